@@ -1,0 +1,56 @@
+# Build helpers shared by every module.
+
+# Adds every folder below ROOT that holds a CMakeLists.txt, in sorted order.
+# Only leaf folders carry one, so nothing is added twice.
+function(terrarch_add_leaf_dirs root)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${root})
+    return()
+  endif()
+  file(GLOB_RECURSE lists LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l ${lists})
+    get_filename_component(dir ${l} DIRECTORY)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
+  endforeach()
+endfunction()
+
+# terrarch_library(NAME SOURCES... [DEPS ...]): a static library whose include root is the repository,
+# so headers are included as "engine/app/clock.hpp" or "game/core/tile.hpp".
+function(terrarch_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC fmt::fmt ${L_DEPS})
+endfunction()
+
+# terrarch_tests(LIBS ...): one test program and one CTest test per *_test.cpp in the calling folder.
+# tests/engine/ecs/group_test.cpp becomes the CTest test "engine.ecs.group" with the label "engine.ecs".
+function(terrarch_tests)
+  cmake_parse_arguments(T "" "" "LIBS;SUPPORT" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "." prefix ${rel})
+  string(REPLACE "/" "_" tprefix ${rel})
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    string(REGEX REPLACE "_test$" "" name ${stem})
+    set(target test_${tprefix}_${name})
+    add_executable(${target} ${src} ${T_SUPPORT})
+    target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+    add_test(NAME ${prefix}.${name} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${prefix}.${name} PROPERTIES LABELS ${prefix}
+      ENVIRONMENT "TERRARCH_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1")
+  endforeach()
+endfunction()
+
+# terrarch_benchmark(NAME SOURCES... LIBS ...): a Google Benchmark program run by `make bench`.
+function(terrarch_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TERRARCH_BENCHMARKS ${name})
+endfunction()
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,66 @@
+// Process-wide log with replaceable sinks.
+#include "engine/app/log.hpp"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace terrarch::engine::app {
+
+namespace {
+
+struct LogState {
+    std::recursive_mutex mutex;  // a sink may log in turn
+    CallbackList<LogLevel, std::string_view> sinks;
+    LogLevel stderrLevel = LogLevel::Info;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+        case LogLevel::Assert: return "Assert";
+        case LogLevel::Exception: return "Exception";
+    }
+    return "Unknown";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.sinks.Empty()) {
+        if (level >= s.stderrLevel) {
+            std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), static_cast<int>(message.size()),
+                         message.data());
+        }
+        return;
+    }
+    s.sinks.Invoke(level, message);
+}
+
+Connection Log::AddSink(LogSink sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    auto inner = s.sinks.Add(std::move(sink));
+    // the inner connection must be disposed under the log's lock
+    auto shared = std::make_shared<Connection>(std::move(inner));
+    return Connection([shared] {
+        std::lock_guard lock(State().mutex);
+        shared->Dispose();
+    });
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().stderrLevel = level;
+}
+
+}  // namespace terrarch::engine::app

@@ -1,0 +1,45 @@
+// Drawing calls on an RGBA frame: the offscreen renderer, and the canvas the window renderer presents.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/render/color.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/rect.hpp"
+
+namespace terrarch::engine::render {
+
+class SoftwareRenderer {
+public:
+    SoftwareRenderer(int width, int height);
+    virtual ~SoftwareRenderer() = default;
+
+    int Width() const { return frame_.Width(); }
+    int Height() const { return frame_.Height(); }
+
+    void Clear(Color color);
+    /// Fills a rectangle, blending by the colour's alpha; clipped to the frame.
+    void FillRect(RectI rect, Color color);
+    /// Draws the `src` region of `image` scaled into `dst` (nearest pixel), tinted, optionally mirrored.
+    void DrawImage(const Image& image, RectI src, RectF dst, Color tint = colors::White, bool flipX = false);
+    /// Draws a whole image at its own size with its top-left corner at (x, y).
+    void DrawImage(const Image& image, int x, int y) {
+        DrawImage(image, {0, 0, image.Width(), image.Height()},
+                  {float(x), float(y), float(image.Width()), float(image.Height())});
+    }
+    /// Draws one line of text with its top-left corner at (x, y).
+    void DrawText(std::string_view text, int x, int y, int pixelSize, Color color);
+
+    /// What the screen shows now.
+    const Image& Frame() const { return frame_; }
+    bool SavePng(const std::filesystem::path& path) const;
+
+    /// Shows the frame; the offscreen renderer has nothing to show.
+    virtual void Present() {}
+
+private:
+    Image frame_;
+};
+
+}  // namespace terrarch::engine::render

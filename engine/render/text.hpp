@@ -1,0 +1,37 @@
+// Text rasterized through SDL2_ttf with the DejaVu font, cached per (text, size, colour).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/color.hpp"
+#include "engine/render/image.hpp"
+
+namespace terrarch::engine::render {
+
+/// The font file used for all texts: $TERRARCH_FONT when set, else DejaVu Sans at its Debian path.
+std::optional<std::filesystem::path> FindDefaultFont();
+
+/// Process-wide text rasterizer. Without a usable font every call yields an empty image and logs once.
+class TextRasterizer {
+public:
+    static TextRasterizer& Instance();
+
+    /// The text as an image of its own size (transparent background); empty for empty text.
+    const Image& Render(std::string_view text, int pixelSize, Color color);
+    /// Width and height the text would take, in pixels.
+    std::pair<int, int> Measure(std::string_view text, int pixelSize);
+    bool Available();
+
+    ~TextRasterizer();
+
+private:
+    TextRasterizer();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace terrarch::engine::render

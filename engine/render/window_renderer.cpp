@@ -1,0 +1,65 @@
+// An SDL2 window presenting the software frame.
+#include "engine/render/window_renderer.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SDL.h>
+
+namespace terrarch::engine::render {
+
+struct WindowRenderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool closed = false;
+
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
+    : SoftwareRenderer(width, height), impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+    }
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE);
+    if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+    if (!impl_->renderer) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(impl_->renderer, width, height);
+    impl_->texture =
+        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!impl_->texture) throw std::runtime_error(std::string("SDL texture: ") + SDL_GetError());
+}
+
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::Present() {
+    SDL_UpdateTexture(impl_->texture, nullptr, Frame().Data(), Width() * 4);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool WindowRenderer::PumpEvents(const std::function<void(const SDL_Event&)>& handler) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) impl_->closed = true;
+        if (handler) handler(e);
+    }
+    return !impl_->closed;
+}
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace terrarch::engine::render

@@ -1,0 +1,102 @@
+// The terrarch program: parses the options, opens a window or runs headless, and runs the frame loop.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/app/data_folder.hpp"
+#include "engine/app/frame_loop.hpp"
+#include "engine/app/log.hpp"
+#include "engine/render/window_renderer.hpp"
+#include "game/app/options.hpp"
+#include "game/app/title_scene.hpp"
+#include "terrarch_version.hpp"
+
+namespace {
+
+constexpr int kScreenWidth = 960;
+constexpr int kScreenHeight = 640;
+constexpr std::int64_t kDefaultHeadlessFrames = 300;
+constexpr const char* kDefaultHeadlessScreenshot = "terrarch-screenshot.png";
+
+using namespace terrarch;
+namespace render = engine::render;
+namespace eapp = engine::app;
+
+int Run(const app::Options& options) {
+    bool headless = options.headless;
+    if (!headless && !render::DisplayAvailable()) {
+        std::fprintf(stderr, "terrarch: no display found (DISPLAY is not set); running headless.\n");
+        headless = true;
+    }
+
+    std::unique_ptr<render::SoftwareRenderer> renderer;
+    render::WindowRenderer* window = nullptr;
+    if (!headless) {
+        try {
+            auto w = std::make_unique<render::WindowRenderer>("Terrarch", kScreenWidth, kScreenHeight);
+            window = w.get();
+            renderer = std::move(w);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "terrarch: cannot open a window (%s); running headless.\n", e.what());
+            headless = true;
+        }
+    }
+    if (!renderer) renderer = std::make_unique<render::SoftwareRenderer>(kScreenWidth, kScreenHeight);
+
+    const auto dataFolder = eapp::ResolveDataFolder(options.dataDir);
+    if (!eapp::EnsureFolder(dataFolder)) return 1;
+
+    std::optional<std::filesystem::path> screenshot = options.screenshot;
+    if (headless && !screenshot) screenshot = kDefaultHeadlessScreenshot;
+    std::int64_t frames = options.frames.value_or(headless ? kDefaultHeadlessFrames : -1);
+
+    eapp::FrameLoop loop(headless ? eapp::ClockMode::Virtual : eapp::ClockMode::Real);
+    std::vector<eapp::Connection> hooks;
+    if (window) {
+        hooks.push_back(loop.On(eapp::Phase::BeginFrame, [&] {
+            if (!window->PumpEvents()) loop.RequestQuit();
+        }));
+    }
+    hooks.push_back(loop.On(eapp::Phase::Render, [&] {
+        app::DrawTitleScene(*renderer, loop.GetClock().FrameCount());
+        renderer->Present();
+    }));
+
+    loop.Run(frames);
+
+    if (screenshot) {
+        if (!renderer->SavePng(*screenshot)) return 1;
+        std::printf("terrarch: screenshot written to %s\n", std::filesystem::absolute(*screenshot).string().c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseOptions(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "terrarch: %s\nTry 'terrarch --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("terrarch %s\n", TERRARCH_VERSION);
+        return 0;
+    }
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& e) {
+        eapp::Log::Exception(e);
+        std::fprintf(stderr, "terrarch: %s\n", e.what());
+        return 1;
+    }
+}

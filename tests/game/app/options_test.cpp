@@ -1,0 +1,44 @@
+// Command-line options: every option, both value spellings, and the errors a user can make.
+#include <gtest/gtest.h>
+
+#include "game/app/options.hpp"
+
+namespace terrarch::app {
+namespace {
+
+TEST(Options, ParsesEveryOption) {
+    auto r = ParseOptions({"--headless", "--frames", "30", "--seed=42", "--screenshot", "out.png", "--data-dir=/tmp/d"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.screenshot, std::filesystem::path("out.png"));
+    EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_TRUE(ParseOptions({"--version"}).options.version);
+    EXPECT_TRUE(ParseOptions({}).ok());
+}
+
+TEST(Options, BadInputGetsAClearMessage) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "option --frames needs a value"},
+        {{"--frames", "-3"}, "--frames wants a whole number of 0 or more, not '-3'"},
+        {{"--frames", "12x"}, "--frames wants a whole number of 0 or more, not '12x'"},
+        {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--screenshot="}, "--screenshot wants a file name"},
+        {{"headless"}, "unknown option 'headless'"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_EQ(r.error, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace terrarch::app

@@ -157,8 +157,12 @@ void* Container::ResolveRaw(std::type_index contract, std::optional<std::type_in
         auto matches = c->FindLocal(contract, requester);
         if (matches.empty()) continue;
         if (matches.size() > 1) {
-            throw ContainerException(fmt::format("[Container] Found {} bindings of {}{}; exactly one was expected",
-                                                 matches.size(), TypeName(contract), Requester(requester)));
+            // a binding made for this very consumer is more specific than the general ones
+            std::erase_if(matches, [](const Match& m) { return !m.binding->injectedInto; });
+        }
+        if (matches.size() != 1) {
+            throw ContainerException(fmt::format("[Container] Found several bindings of {}{}; exactly one was expected",
+                                                 TypeName(contract), Requester(requester)));
         }
         return matches.front().slot->cast(c->Instance(*matches.front().binding));
     }

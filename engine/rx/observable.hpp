@@ -47,9 +47,8 @@ public:
     }
 };
 
-namespace detail {
-
-/// The observer an operator puts between its source and its downstream observer.
+/// Building block of operators: the observer an operator puts between its source and its downstream
+/// observer. Derived classes implement OnNext; errors and completion pass downstream and detach.
 template <typename TIn, typename TOut>
 class OperatorObserver : public IObserver<TIn> {
 public:
@@ -100,7 +99,7 @@ private:
 /// Subscribes an operator observer to its source. A source that finishes the operator during the
 /// subscription (a property delivering its value to First) is unsubscribed before this returns.
 template <typename TIn, typename TOut>
-Disposable Attach(IObservable<TIn>& source, const std::shared_ptr<OperatorObserver<TIn, TOut>>& op) {
+Disposable AttachOperator(IObservable<TIn>& source, const std::shared_ptr<OperatorObserver<TIn, TOut>>& op) {
     Disposable upstream = source.SubscribeCore(op);
     if (op->IsDetached()) {
         upstream.Dispose();
@@ -112,6 +111,8 @@ Disposable Attach(IObservable<TIn>& source, const std::shared_ptr<OperatorObserv
         if (auto o = weak.lock()) o->Detach();
     });
 }
+
+namespace detail {
 
 template <typename T, typename P>
 class WhereObserver final : public OperatorObserver<T, T> {
@@ -251,7 +252,7 @@ template <typename P>
 Observable<T> Observable<T>::Where(P predicate) const {
     return Create<T>([source = *this, predicate](const ObserverPtr<T>& o) mutable {
         auto op = std::make_shared<detail::WhereObserver<T, P>>(o, predicate);
-        return detail::Attach<T, T>(source, op);
+        return AttachOperator<T, T>(source, op);
     });
 }
 
@@ -261,7 +262,7 @@ auto Observable<T>::Select(F selector) const -> Observable<std::decay_t<std::inv
     using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
     return Create<R>([source = *this, selector](const ObserverPtr<R>& o) mutable {
         auto op = std::make_shared<detail::SelectObserver<T, R, F>>(o, selector);
-        return detail::Attach<T, R>(source, op);
+        return AttachOperator<T, R>(source, op);
     });
 }
 
@@ -269,7 +270,7 @@ template <typename T>
 Observable<T> Observable<T>::First() const {
     return Create<T>([source = *this](const ObserverPtr<T>& o) mutable {
         auto op = std::make_shared<detail::FirstObserver<T>>(o);
-        return detail::Attach<T, T>(source, op);
+        return AttachOperator<T, T>(source, op);
     });
 }
 

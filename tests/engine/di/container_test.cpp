@@ -185,6 +185,15 @@ TEST(Container, ConditionalBindingsServeOnlyTheirConsumer) {
     EXPECT_NE(ErrorOf([&] { (void)c.Resolve<Intruder>(); }).find("IA while building"), std::string::npos);
 }
 
+TEST(Container, ABindingForOneConsumerWinsOverTheGeneralOne) {
+    Container c;
+    c.Bind<IA>().To<OtherA>().AsSingle();
+    c.Bind<IA>().To<AB>().AsSingle().WhenInjectedInto<Consumer>();
+    c.Bind<Consumer>();
+    EXPECT_EQ(c.Resolve<Consumer>().a->A(), 1);
+    EXPECT_EQ(c.Resolve<IA>().A(), 2);
+}
+
 TEST(Container, ConstructionArgumentsFillParametersOfTheirType) {
     Container c;
     c.Bind<IA>().To<AB>().AsSingle();
@@ -222,7 +231,7 @@ TEST(Container, ResolutionErrorsNameTheContractAndTheRequester) {
     };
     const std::vector<Case> cases = {
         {"missing", [&] { (void)c.Resolve<double>(); }, {"Unable to resolve double (requested directly)"}},
-        {"several", [&] { (void)c.Resolve<IB>(); }, {"Found 2 bindings of", "IB (requested directly)"}},
+        {"several", [&] { (void)c.Resolve<IB>(); }, {"Found several bindings of", "IB (requested directly)"}},
         {"no source", [&] { (void)c.Resolve<IA>(); }, {"binding of", "IA has no source"}},
         {"while building", [&] { (void)c.Resolve<NeedsName>(); }, {"Unable to resolve std::", "while building", "NeedsName"}},
         {"cycle", [&] { (void)c.Resolve<Cycle1>(); }, {"Circular dependency:", "Cycle1 -> ", "Cycle2 -> ", "Cycle1"}},

@@ -58,21 +58,21 @@ public:
 
     /// Binds to an object that the caller keeps alive for the container's lifetime.
     ScopeBinder FromInstance(T& object) {
-        detail::SetInstance<T>(*binding_, &object, nullptr);
+        detail::SetInstance<T>(*binding_, &object, detail::Owner());
         return *this;
     }
     /// Binds to an object the container takes over.
     template <typename X>
     ScopeBinder FromInstance(std::unique_ptr<X> object) {
         X* raw = object.get();
-        detail::SetInstance<T>(*binding_, raw, std::shared_ptr<void>(std::move(object)));
+        detail::SetInstance<T>(*binding_, raw, detail::Owner::Of(std::move(object)));
         return *this;
     }
     /// Binds to an object the container shares.
     template <typename X>
     ScopeBinder FromInstance(std::shared_ptr<X> object) {
         X* raw = object.get();
-        detail::SetInstance<T>(*binding_, raw, std::move(object));
+        detail::SetInstance<T>(*binding_, raw, detail::Owner::Of(std::move(object)));
         return *this;
     }
     /// Binds to what `method` returns (it may take the Container&): a unique or shared pointer is owned
@@ -92,20 +92,15 @@ public:
 
 namespace detail {
 
-template <typename T, typename L>
-void AddLifecycle(Binding& b) {
-    if constexpr (std::is_base_of_v<L, T>) AddContract<L, T>(b);
-}
-
 /// Adds the lifecycle interfaces T derives from, so binding by interfaces includes them.
 template <typename T>
 void AddLifecycles(Binding& b) {
-    AddLifecycle<T, IInitializable>(b);
-    AddLifecycle<T, ITickable>(b);
-    AddLifecycle<T, ILateTickable>(b);
-    AddLifecycle<T, IFixedTickable>(b);
-    AddLifecycle<T, IGuiRenderable>(b);
-    AddLifecycle<T, IDisposable>(b);
+    if constexpr (std::is_base_of_v<IInitializable, T>) AddContract<IInitializable, T>(b);
+    if constexpr (std::is_base_of_v<ITickable, T>) AddContract<ITickable, T>(b);
+    if constexpr (std::is_base_of_v<ILateTickable, T>) AddContract<ILateTickable, T>(b);
+    if constexpr (std::is_base_of_v<IFixedTickable, T>) AddContract<IFixedTickable, T>(b);
+    if constexpr (std::is_base_of_v<IGuiRenderable, T>) AddContract<IGuiRenderable, T>(b);
+    if constexpr (std::is_base_of_v<IDisposable, T>) AddContract<IDisposable, T>(b);
 }
 
 template <typename T, typename... Cs>
@@ -151,6 +146,7 @@ public:
             detail::SetConstruct<T>(*binding_);
         } else {
             binding_->source = detail::Source::None;
+            binding_->construct = nullptr;
             binding_->produce = nullptr;
         }
         return ConcreteBinder<T>(*binding_);

@@ -27,10 +27,53 @@ struct ContractSlot {
     CastFn cast;
 };
 
+/// Type-erased ownership of one object: a move-only handle that deletes it. Cheaper to instantiate per
+/// class than a shared pointer, which matters with a hundred bindings in one installer.
+class Owner {
+public:
+    Owner() = default;
+    template <typename T>
+    static Owner Of(std::unique_ptr<T> object) {
+        return Of(object.release());
+    }
+    /// Takes `object`, which was made with new.
+    template <typename T>
+    static Owner Of(T* object) {
+        return Owner(object, [](void* p) { delete static_cast<T*>(p); });
+    }
+    template <typename T>
+    static Owner Of(std::shared_ptr<T> object) {
+        return Owner(new std::shared_ptr<T>(std::move(object)), [](void* p) { delete static_cast<std::shared_ptr<T>*>(p); });
+    }
+    Owner(Owner&& other) noexcept
+        : object_(std::exchange(other.object_, nullptr)), delete_(std::exchange(other.delete_, nullptr)) {}
+    Owner& operator=(Owner&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            object_ = std::exchange(other.object_, nullptr);
+            delete_ = std::exchange(other.delete_, nullptr);
+        }
+        return *this;
+    }
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+    ~Owner() { Reset(); }
+
+    void Reset() {
+        if (object_) delete_(std::exchange(object_, nullptr));
+    }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    Owner(void* object, void (*del)(void*)) : object_(object), delete_(del) {}
+    void* object_ = nullptr;
+    void (*delete_)(void*) = nullptr;
+};
+
 /// What a source produced: the object, and its owner when the container is to own it.
 struct Produced {
     void* object = nullptr;
-    std::shared_ptr<void> owner;
+    Owner owner;
 };
 
 enum class Scope { Transient, Cached, Single };
@@ -46,13 +89,14 @@ struct Binding {
     std::vector<ContractSlot> contracts;
     std::type_index concrete = typeid(void);
     Source source = Source::None;
-    std::function<Produced(InjectContext&)> produce;
+    Produced (*construct)(InjectContext&) = nullptr;  // built by injection: no state to keep
+    std::function<Produced(InjectContext&)> produce;  // method and factory sources
     Scope scope = Scope::Transient;
     bool eager = false;
     std::optional<std::type_index> injectedInto;
     std::vector<StoredArg> args;
-    void* instance = nullptr;           // the object of an instance source, or the cached object
-    std::shared_ptr<void> instanceOwner;  // keeps an owned or shared instance alive
+    void* instance = nullptr;  // the object of an instance source, or the cached object
+    Owner instanceOwner;       // keeps an owned or shared instance alive
     bool removed = false;
     bool recorded = false;  // an instance source counts as created at its first use
 
@@ -80,20 +124,26 @@ void SetConcrete(Binding& b) {
 }
 
 template <typename T>
-void SetConstruct(Binding& b) {
-    b.source = Source::Construct;
-    b.produce = [](InjectContext& ctx) {
-        std::unique_ptr<T> object = Construct<T>(ctx);
-        T* raw = object.get();
-        return Produced{raw, std::shared_ptr<void>(std::move(object))};
-    };
+Produced ProduceConstructed(InjectContext& ctx) {
+    T* object = ConstructRaw<T>(ctx);
+    Produced produced{object, Owner::Of(object)};
+    InjectMembers(*object, ctx);
+    return produced;
 }
 
 template <typename T>
-void SetInstance(Binding& b, T* object, std::shared_ptr<void> owner) {
+void SetConstruct(Binding& b) {
+    b.source = Source::Construct;
+    b.construct = &ProduceConstructed<T>;
+    b.produce = nullptr;
+}
+
+template <typename T>
+void SetInstance(Binding& b, T* object, Owner owner) {
     b.source = Source::Instance;
     b.instance = object;
     b.instanceOwner = std::move(owner);
+    b.construct = nullptr;
     b.produce = nullptr;
 }
 
@@ -117,12 +167,12 @@ Produced FromResult(R&& result) {
     if constexpr (std::is_same_v<D, std::unique_ptr<typename Pointee<D>::type>> ||
                   std::is_same_v<D, std::shared_ptr<typename Pointee<D>::type>>) {
         T* raw = result.get();
-        return Produced{raw, std::shared_ptr<void>(std::move(result))};
+        return Produced{raw, Owner::Of(std::move(result))};
     } else if constexpr (std::is_pointer_v<D>) {
-        return Produced{static_cast<T*>(result), nullptr};
+        return Produced{static_cast<T*>(result), Owner()};
     } else {
         static_assert(std::is_lvalue_reference_v<R>, "a method returns a smart pointer, a pointer or a reference");
-        return Produced{static_cast<T*>(&result), nullptr};
+        return Produced{static_cast<T*>(&result), Owner()};
     }
 }
 
@@ -141,6 +191,7 @@ using MethodResult = decltype(CallMethod(std::declval<F&>(), std::declval<Contai
 template <typename T, typename F>
 void SetMethod(Binding& b, F method) {
     b.source = Source::Method;
+    b.construct = nullptr;
     b.produce = [method = std::move(method)](InjectContext& ctx) mutable {
         return FromResult<T>(CallMethod(method, ctx.container));
     };
@@ -150,17 +201,18 @@ template <typename TFactory>
 using FactoryResult = decltype(std::declval<TFactory&>().Create());
 
 /// Hands a factory to the container, which keeps it until it is disposed.
-void KeepFactory(Container& container, std::shared_ptr<void> factory);
+void KeepFactory(Container& container, Owner factory);
 
 template <typename T, typename TFactory>
 void SetFactory(Binding& b) {
     b.source = Source::Factory;
+    b.construct = nullptr;
     b.produce = [](InjectContext& ctx) {
         InjectContext factoryContext{ctx.container, typeid(TFactory), nullptr};
         std::unique_ptr<TFactory> factory = Construct<TFactory>(factoryContext);
         TFactory& f = *factory;
         // the container keeps the factory: what it made may refer to it
-        KeepFactory(ctx.container, std::shared_ptr<void>(std::move(factory)));
+        KeepFactory(ctx.container, Owner::Of(std::move(factory)));
         return FromResult<T>(f.Create());
     };
 }

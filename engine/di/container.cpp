@@ -19,7 +19,7 @@ namespace terrarch::engine::di {
 struct Container::Created {
     detail::Binding* binding;  // nullptr for objects kept without a binding (factories, adopted objects)
     void* object;
-    std::shared_ptr<void> owner;  // empty when the container does not own the object
+    detail::Owner owner;  // empty when the container does not own the object
 };
 
 struct Container::Match {
@@ -69,7 +69,7 @@ std::vector<void*> ResolveAllFor(Container& container, std::type_index contract,
     return container.ResolveAllRaw(contract, requester);
 }
 
-void KeepFactory(Container& container, std::shared_ptr<void> factory) { container.Keep(std::move(factory)); }
+void KeepFactory(Container& container, Owner factory) { container.Keep(std::move(factory)); }
 
 }  // namespace detail
 
@@ -200,10 +200,10 @@ void* Container::ResolveTypeRaw(std::type_index contract, std::type_index view) 
 
 void* Container::Instance(detail::Binding& b) {
     if (b.source == detail::Source::Instance) {
-        if (!b.recorded) Record(b, b.instance, nullptr);
+        if (!b.recorded) Record(b, b.instance, detail::Owner());
         return b.instance;
     }
-    if (b.source == detail::Source::None || !b.produce) {
+    if (b.source == detail::Source::None || (!b.construct && !b.produce)) {
         throw ContainerException(fmt::format(
             "[Container] The binding of {} has no source: add To<T>() or a From... source", ContractList(b)));
     }
@@ -237,7 +237,7 @@ void* Container::Produce(detail::Binding& b) {
     std::vector<detail::ArgRef> args;
     for (const auto& a : b.args) args.push_back({a.type, a.value.get()});
     detail::InjectContext ctx{*this, b.concrete, &args};
-    detail::Produced produced = b.produce(ctx);
+    detail::Produced produced = b.construct ? b.construct(ctx) : b.produce(ctx);
     if (!produced.object) {
         throw ContainerException(fmt::format("[Container] The source of {} produced nothing", ContractList(b)));
     }
@@ -245,15 +245,14 @@ void* Container::Produce(detail::Binding& b) {
     return produced.object;
 }
 
-void Container::Record(detail::Binding& b, void* object, std::shared_ptr<void> owner) {
+void Container::Record(detail::Binding& b, void* object, detail::Owner owner) {
     b.recorded = true;
     created_.push_back({&b, object, std::move(owner)});
 }
 
-void Container::Keep(std::shared_ptr<void> owner) {
+void Container::Keep(detail::Owner owner) {
     CheckUsable();
-    void* object = owner.get();
-    created_.push_back({nullptr, object, std::move(owner)});
+    created_.push_back({nullptr, nullptr, std::move(owner)});
 }
 
 void Container::Install(Installer& installer) {

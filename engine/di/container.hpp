@@ -112,7 +112,7 @@ public:
     template <typename T>
     T& Adopt(std::unique_ptr<T> object) {
         T& ref = *object;
-        Keep(std::shared_ptr<void>(std::move(object)));
+        Keep(detail::Owner::Of(std::move(object)));
         return ref;
     }
 
@@ -148,7 +148,7 @@ public:
     void* ResolveRaw(std::type_index contract, std::optional<std::type_index> requester, bool optional);
     std::vector<void*> ResolveAllRaw(std::type_index contract, std::optional<std::type_index> requester);
     void* ResolveTypeRaw(std::type_index contract, std::type_index view);
-    void Keep(std::shared_ptr<void> owner);
+    void Keep(detail::Owner owner);
 
 private:
     struct Created;
@@ -172,7 +172,7 @@ private:
     std::vector<Match> FindLocal(std::type_index contract, const std::optional<std::type_index>& requester);
     void* Instance(detail::Binding& binding);
     void* Produce(detail::Binding& binding);
-    void Record(detail::Binding& binding, void* object, std::shared_ptr<void> owner);
+    void Record(detail::Binding& binding, void* object, detail::Owner owner);
     template <typename I>
     std::vector<I*> LocalLifecycle();
     void StartTicking();

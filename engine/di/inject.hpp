@@ -130,15 +130,15 @@ decltype(auto) ResolveParam(InjectContext& ctx) {
 }
 
 template <typename T, typename... Params>
-std::unique_ptr<T> MakeWith(InjectContext& ctx, Inject<Params...>*) {
-    // braced initialization resolves the parameters left to right, so creation order is fixed
-    std::tuple<Params...> args{ResolveParam<Params>(ctx)...};
-    return std::apply([](auto&&... a) { return std::make_unique<T>(std::forward<decltype(a)>(a)...); },
-                      std::move(args));
+T* MakeWith(InjectContext& ctx, Inject<Params...>*) {
+    // braces resolve the parameters left to right, so creation order is fixed; a class built by
+    // injection therefore must not have an initializer-list constructor
+    return new T{ResolveParam<Params>(ctx)...};
 }
 
 template <typename T, typename... Params>
 void CallConstruct(T& object, InjectContext& ctx, Inject<Params...>*) {
+    // a braced list fixes the resolution order here too
     std::tuple<Params...> args{ResolveParam<Params>(ctx)...};
     std::apply([&](auto&&... a) { object.Construct(std::forward<decltype(a)>(a)...); }, std::move(args));
 }
@@ -149,18 +149,23 @@ void InjectMembers(T& object, InjectContext& ctx) {
     if constexpr (HasInjectMethod<T>) CallConstruct(object, ctx, static_cast<typename T::InjectMethod*>(nullptr));
 }
 
-/// Builds a T from its declared dependencies, then injects its Construct method.
+/// Builds a T from its declared dependencies; the caller owns the result at once.
 template <typename T>
-std::unique_ptr<T> Construct(InjectContext& ctx) {
+T* ConstructRaw(InjectContext& ctx) {
     static_assert(!std::is_abstract_v<T>, "an abstract class cannot be built: bind it To<a concrete class>()");
-    std::unique_ptr<T> object;
     if constexpr (HasInject<T>) {
-        object = MakeWith<T>(ctx, static_cast<typename T::Inject*>(nullptr));
+        return MakeWith<T>(ctx, static_cast<typename T::Inject*>(nullptr));
     } else {
         static_assert(std::is_default_constructible_v<T>,
                       "declare `using Inject = di::Inject<...>;` for a class without a default constructor");
-        object = std::make_unique<T>();
+        return new T();
     }
+}
+
+/// Builds a T from its declared dependencies, then injects its Construct method.
+template <typename T>
+std::unique_ptr<T> Construct(InjectContext& ctx) {
+    std::unique_ptr<T> object(ConstructRaw<T>(ctx));
     InjectMembers(*object, ctx);
     return object;
 }

@@ -13,7 +13,7 @@ namespace terrarch::engine::di {
 /// Sets how a binding's objects are shared, when they are made and who may receive them.
 /// The default scope is transient: a new object for every injection point.
 class ScopeBinder {
-public:
+  public:
     explicit ScopeBinder(detail::Binding& binding) : binding_(&binding) {}
 
     /// One object per container, shared by every single binding of the same class built by injection.
@@ -42,7 +42,7 @@ public:
         return *this;
     }
 
-protected:
+  protected:
     ScopeBinder Scope(detail::Scope scope) {
         binding_->scope = scope;
         return *this;
@@ -53,7 +53,7 @@ protected:
 /// A binding whose concrete class T is known; by default T is built by injection.
 template <typename T>
 class ConcreteBinder : public ScopeBinder {
-public:
+  public:
     using ScopeBinder::ScopeBinder;
 
     /// Binds to an object that the caller keeps alive for the container's lifetime.
@@ -111,7 +111,8 @@ void AddListed(Binding& b, Contracts<Cs...>*) {
 /// Sets T as the concrete class with its declared contracts and lifecycle interfaces, and `self` too.
 template <typename T>
 void SetInterfaces(Binding& b, bool self) {
-    static_assert(HasContracts<T>, "bind by interfaces needs `using Contracts = di::Contracts<...>;` in the class");
+    static_assert(HasContracts<T>,
+                  "bind by interfaces needs `using Contracts = di::Contracts<...>;` in the class");
     b.concrete = typeid(T);
     AddListed<T>(b, static_cast<typename T::Contracts*>(nullptr));
     AddLifecycles<T>(b);
@@ -127,7 +128,7 @@ constexpr bool kBuildable = !std::is_abstract_v<T> && (HasInject<T> || std::is_d
 /// `Bind<Foo>()` builds Foo itself.
 template <typename... Cs>
 class ContractBinder : public ScopeBinder {
-public:
+  public:
     explicit ContractBinder(detail::Binding& binding) : ScopeBinder(binding) {
         if constexpr (sizeof...(Cs) == 1) {
             using Self = std::tuple_element_t<0, std::tuple<Cs...>>;

@@ -30,7 +30,7 @@ struct ContractSlot {
 /// Type-erased ownership of one object: a move-only handle that deletes it. Cheaper to instantiate per
 /// class than a shared pointer, which matters with a hundred bindings in one installer.
 class Owner {
-public:
+  public:
     Owner() = default;
     template <typename T>
     static Owner Of(std::unique_ptr<T> object) {
@@ -43,7 +43,8 @@ public:
     }
     template <typename T>
     static Owner Of(std::shared_ptr<T> object) {
-        return Owner(new std::shared_ptr<T>(std::move(object)), [](void* p) { delete static_cast<std::shared_ptr<T>*>(p); });
+        return Owner(new std::shared_ptr<T>(std::move(object)),
+                     [](void* p) { delete static_cast<std::shared_ptr<T>*>(p); });
     }
     Owner(Owner&& other) noexcept
         : object_(std::exchange(other.object_, nullptr)), delete_(std::exchange(other.delete_, nullptr)) {}
@@ -64,7 +65,7 @@ public:
     }
     explicit operator bool() const { return object_ != nullptr; }
 
-private:
+  private:
     Owner(void* object, void (*del)(void*)) : object_(object), delete_(del) {}
     void* object_ = nullptr;
     void (*delete_)(void*) = nullptr;
@@ -111,7 +112,8 @@ struct Binding {
 /// Adds contract C, served by concrete class T, unless the binding has it already.
 template <typename C, typename T>
 void AddContract(Binding& b) {
-    static_assert(std::is_convertible_v<T*, C*>, "the bound class must derive from every contract it is bound to");
+    static_assert(std::is_convertible_v<T*, C*>,
+                  "the bound class must derive from every contract it is bound to");
     if (!b.Find(typeid(C))) b.contracts.push_back({typeid(C), &CastTo<C, T>});
 }
 
@@ -171,7 +173,8 @@ Produced FromResult(R&& result) {
     } else if constexpr (std::is_pointer_v<D>) {
         return Produced{static_cast<T*>(result), Owner()};
     } else {
-        static_assert(std::is_lvalue_reference_v<R>, "a method returns a smart pointer, a pointer or a reference");
+        static_assert(std::is_lvalue_reference_v<R>,
+                      "a method returns a smart pointer, a pointer or a reference");
         return Produced{static_cast<T*>(&result), Owner()};
     }
 }

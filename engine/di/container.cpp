@@ -33,12 +33,14 @@ namespace {
 thread_local std::vector<detail::Binding*> gBuilding;
 
 std::string Requester(const std::optional<std::type_index>& requester) {
-    return requester ? fmt::format(" while building {}", TypeName(*requester)) : std::string(" (requested directly)");
+    return requester ? fmt::format(" while building {}", TypeName(*requester))
+                     : std::string(" (requested directly)");
 }
 
 std::string ContractList(const detail::Binding& b) {
     std::string names;
-    for (const auto& c : b.contracts) names += (names.empty() ? "" : ", ") + TypeName(c.type);
+    for (const auto& c : b.contracts)
+        names += (names.empty() ? "" : ", ") + TypeName(c.type);
     return names.empty() ? TypeName(b.concrete) : names;
 }
 
@@ -58,7 +60,9 @@ void* InjectContext::Get(std::type_index type) {
     return container.ResolveRaw(type, requester, false);
 }
 
-std::vector<void*> InjectContext::GetAll(std::type_index type) { return container.ResolveAllRaw(type, requester); }
+std::vector<void*> InjectContext::GetAll(std::type_index type) {
+    return container.ResolveAllRaw(type, requester);
+}
 
 void* ResolveFor(Container& container, std::type_index contract, std::optional<std::type_index> requester) {
     return container.ResolveRaw(contract, requester, false);
@@ -69,7 +73,9 @@ std::vector<void*> ResolveAllFor(Container& container, std::type_index contract,
     return container.ResolveAllRaw(contract, requester);
 }
 
-void KeepFactory(Container& container, Owner factory) { container.Keep(std::move(factory)); }
+void KeepFactory(Container& container, Owner factory) {
+    container.Keep(std::move(factory));
+}
 
 }  // namespace detail
 
@@ -80,7 +86,9 @@ Container::Container(Container* parent) : parent_(parent) {
     if (parent_->signals_) InstallSignalBus();
 }
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 std::unique_ptr<Container> Container::CreateSubContainer() {
     CheckUsable();
@@ -122,7 +130,8 @@ bool Container::UnbindRaw(std::type_index contract) {
     bool any = false;
     for (auto& b : bindings_) {
         if (b->removed) continue;
-        const auto removedSlots = std::erase_if(b->contracts, [&](const auto& c) { return c.type == contract; });
+        const auto removedSlots =
+            std::erase_if(b->contracts, [&](const auto& c) { return c.type == contract; });
         if (removedSlots == 0) continue;
         any = true;
         if (b->contracts.empty()) b->removed = true;  // its objects stay owned until disposal
@@ -151,7 +160,8 @@ std::vector<Container::Match> Container::FindLocal(std::type_index contract,
     return matches;
 }
 
-void* Container::ResolveRaw(std::type_index contract, std::optional<std::type_index> requester, bool optional) {
+void* Container::ResolveRaw(std::type_index contract, std::optional<std::type_index> requester,
+                            bool optional) {
     CheckUsable();
     for (Container* c = this; c; c = c->parent_) {
         auto matches = c->FindLocal(contract, requester);
@@ -161,20 +171,24 @@ void* Container::ResolveRaw(std::type_index contract, std::optional<std::type_in
             std::erase_if(matches, [](const Match& m) { return !m.binding->injectedInto; });
         }
         if (matches.size() != 1) {
-            throw ContainerException(fmt::format("[Container] Found several bindings of {}{}; exactly one was expected",
-                                                 TypeName(contract), Requester(requester)));
+            throw ContainerException(
+                fmt::format("[Container] Found several bindings of {}{}; exactly one was expected",
+                            TypeName(contract), Requester(requester)));
         }
         return matches.front().slot->cast(c->Instance(*matches.front().binding));
     }
     if (optional) return nullptr;
-    throw ContainerException(fmt::format("[Container] Unable to resolve {}{}", TypeName(contract), Requester(requester)));
+    throw ContainerException(
+        fmt::format("[Container] Unable to resolve {}{}", TypeName(contract), Requester(requester)));
 }
 
-std::vector<void*> Container::ResolveAllRaw(std::type_index contract, std::optional<std::type_index> requester) {
+std::vector<void*> Container::ResolveAllRaw(std::type_index contract,
+                                            std::optional<std::type_index> requester) {
     CheckUsable();
     std::vector<void*> list;
     for (Container* c = this; c; c = c->parent_) {
-        for (const Match& m : c->FindLocal(contract, requester)) list.push_back(m.slot->cast(c->Instance(*m.binding)));
+        for (const Match& m : c->FindLocal(contract, requester))
+            list.push_back(m.slot->cast(c->Instance(*m.binding)));
     }
     return list;
 }
@@ -185,8 +199,9 @@ void* Container::ResolveTypeRaw(std::type_index contract, std::type_index view) 
         auto matches = c->FindLocal(contract, std::nullopt);
         if (matches.empty()) continue;
         if (matches.size() > 1) {
-            throw ContainerException(fmt::format("[Container] Found {} bindings of {}; exactly one was expected",
-                                                 matches.size(), TypeName(contract)));
+            throw ContainerException(
+                fmt::format("[Container] Found {} bindings of {}; exactly one was expected", matches.size(),
+                            TypeName(contract)));
         }
         const detail::ContractSlot* slot = matches.front().binding->Find(view);
         if (!slot) {
@@ -195,7 +210,8 @@ void* Container::ResolveTypeRaw(std::type_index contract, std::type_index view) 
         }
         return slot->cast(c->Instance(*matches.front().binding));
     }
-    throw ContainerException(fmt::format("[Container] Unable to resolve {} (requested by type)", TypeName(contract)));
+    throw ContainerException(
+        fmt::format("[Container] Unable to resolve {} (requested by type)", TypeName(contract)));
 }
 
 void* Container::Instance(detail::Binding& b) {
@@ -227,19 +243,23 @@ void* Container::Instance(detail::Binding& b) {
 void* Container::Produce(detail::Binding& b) {
     if (std::find(gBuilding.begin(), gBuilding.end(), &b) != gBuilding.end()) {
         std::string chain;
-        for (const detail::Binding* x : gBuilding) chain += TypeName(x->concrete) + " -> ";
-        throw ContainerException(fmt::format("[Container] Circular dependency: {}{}", chain, TypeName(b.concrete)));
+        for (const detail::Binding* x : gBuilding)
+            chain += TypeName(x->concrete) + " -> ";
+        throw ContainerException(
+            fmt::format("[Container] Circular dependency: {}{}", chain, TypeName(b.concrete)));
     }
     gBuilding.push_back(&b);
     struct Pop {
         ~Pop() { gBuilding.pop_back(); }
     } pop;
     std::vector<detail::ArgRef> args;
-    for (const auto& a : b.args) args.push_back({a.type, a.value.get()});
+    for (const auto& a : b.args)
+        args.push_back({a.type, a.value.get()});
     detail::InjectContext ctx{*this, b.concrete, &args};
     detail::Produced produced = b.construct ? b.construct(ctx) : b.produce(ctx);
     if (!produced.object) {
-        throw ContainerException(fmt::format("[Container] The source of {} produced nothing", ContractList(b)));
+        throw ContainerException(
+            fmt::format("[Container] The source of {} produced nothing", ContractList(b)));
     }
     Record(b, produced.object, std::move(produced.owner));
     return produced.object;
@@ -304,10 +324,12 @@ void Container::Start() {
         if (!b.removed && b.eager) (void)Instance(b);
     }
     std::vector<IInitializable*> initializables = LocalLifecycle<IInitializable>();
-    std::stable_sort(initializables.begin(), initializables.end(), [this](IInitializable* a, IInitializable* b) {
-        return ExecutionOrder(typeid(*a)) < ExecutionOrder(typeid(*b));
-    });
-    for (IInitializable* i : initializables) i->Initialize();
+    std::stable_sort(initializables.begin(), initializables.end(),
+                     [this](IInitializable* a, IInitializable* b) {
+                         return ExecutionOrder(typeid(*a)) < ExecutionOrder(typeid(*b));
+                     });
+    for (IInitializable* i : initializables)
+        i->Initialize();
     StartTicking();
 }
 
@@ -318,28 +340,33 @@ void Container::StartTicking() {
     auto guis = LocalLifecycle<IGuiRenderable>();
     if (ticks.empty() && lates.empty() && fixeds.empty() && guis.empty()) return;
     app::FrameLoop* loop = nullptr;
-    for (Container* c = this; c && !loop; c = c->parent_) loop = c->loop_;
+    for (Container* c = this; c && !loop; c = c->parent_)
+        loop = c->loop_;
     if (!loop) loop = app::FrameLoop::Current();
     if (!loop) throw ContainerException("[Container] Tickable objects need a frame loop");
     auto& scheduler = rx::FrameScheduler::For(*loop);
     if (!ticks.empty()) {
         ticking_.push_back(scheduler.OnPhase(app::Phase::Update, [ticks] {
-            for (ITickable* t : ticks) t->Tick();
+            for (ITickable* t : ticks)
+                t->Tick();
         }));
     }
     if (!lates.empty()) {
         ticking_.push_back(scheduler.OnPhase(app::Phase::LateUpdate, [lates] {
-            for (ILateTickable* t : lates) t->LateTick();
+            for (ILateTickable* t : lates)
+                t->LateTick();
         }));
     }
     if (!fixeds.empty()) {
         ticking_.push_back(scheduler.OnPhase(app::Phase::FixedUpdate, [fixeds] {
-            for (IFixedTickable* t : fixeds) t->FixedTick();
+            for (IFixedTickable* t : fixeds)
+                t->FixedTick();
         }));
     }
     if (!guis.empty()) {
         ticking_.push_back(scheduler.OnPhase(app::Phase::Render, [guis] {
-            for (IGuiRenderable* g : guis) g->GuiRender();
+            for (IGuiRenderable* g : guis)
+                g->GuiRender();
         }));
     }
 }
@@ -348,7 +375,8 @@ void Container::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     const std::vector<Container*> children = children_;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Dispose();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        (*it)->Dispose();
     ticking_.clear();
     std::vector<IDisposable*> disposed;
     for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
@@ -365,10 +393,12 @@ void Container::Dispose() {
             app::Log::Exception(e);
         }
     }
-    while (!created_.empty()) created_.pop_back();
+    while (!created_.empty())
+        created_.pop_back();
     singles_.clear();
     // instances handed over at binding time are the oldest objects: they go last, the bus among them
-    while (!bindings_.empty()) bindings_.pop_back();
+    while (!bindings_.empty())
+        bindings_.pop_back();
     signals_ = nullptr;
     if (parent_) {
         std::erase(parent_->children_, this);

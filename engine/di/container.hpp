@@ -28,7 +28,7 @@ class SignalBus;
 /// ticking), Dispose() (children, ticking stops, IDisposable in reverse creation order, objects
 /// destroyed in reverse creation order). Main thread only.
 class Container {
-public:
+  public:
     Container();
     ~Container();
     Container(const Container&) = delete;
@@ -86,7 +86,8 @@ public:
     template <typename T>
     std::vector<T*> ResolveAll() {
         std::vector<T*> list;
-        for (void* p : ResolveAllRaw(typeid(T), std::nullopt)) list.push_back(static_cast<T*>(p));
+        for (void* p : ResolveAllRaw(typeid(T), std::nullopt))
+            list.push_back(static_cast<T*>(p));
         return list;
     }
     /// The binding of the run-time type `contract`, seen as T (the binding must also serve T).
@@ -150,7 +151,7 @@ public:
     void* ResolveTypeRaw(std::type_index contract, std::type_index view);
     void Keep(detail::Owner owner);
 
-private:
+  private:
     struct Created;
     struct Match;
 
@@ -181,7 +182,7 @@ private:
     std::vector<Container*> children_;
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
     std::vector<std::pair<std::type_index, void*>> singles_;  // single objects by concrete class
-    std::vector<Created> created_;                           // in creation order
+    std::vector<Created> created_;                            // in creation order
     std::vector<std::pair<std::type_index, int>> executionOrders_;
     std::vector<app::Connection> ticking_;
     SignalBus* signals_ = nullptr;

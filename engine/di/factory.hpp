@@ -11,7 +11,7 @@ namespace terrarch::engine::di {
 /// Makes a new T from the given arguments; the caller owns the result.
 template <typename T, typename... Args>
 class IFactory {
-public:
+  public:
     virtual ~IFactory() = default;
     virtual std::unique_ptr<T> Create(Args... args) = 0;
 };
@@ -21,7 +21,7 @@ public:
 /// or derived from, for a factory type of its own.
 template <typename T, typename... Args>
 class PlaceholderFactory : public IFactory<T, Args...> {
-public:
+  public:
     using Inject = di::Inject<Container&>;
     explicit PlaceholderFactory(Container& container) : container_(&container) {}
 
@@ -29,7 +29,7 @@ public:
         return container_->template Instantiate<T>(std::forward<Args>(args)...);
     }
 
-private:
+  private:
     Container* container_;
 };
 

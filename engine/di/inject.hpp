@@ -33,11 +33,17 @@ struct Contracts {};
 namespace detail {
 
 template <typename T>
-concept HasInject = requires { typename T::Inject; };
+concept HasInject = requires {
+    typename T::Inject;
+};
 template <typename T>
-concept HasInjectMethod = requires { typename T::InjectMethod; };
+concept HasInjectMethod = requires {
+    typename T::InjectMethod;
+};
 template <typename T>
-concept HasContracts = requires { typename T::Contracts; };
+concept HasContracts = requires {
+    typename T::Contracts;
+};
 
 /// A construction argument: a value that fills the constructor parameter of exactly its type.
 struct ArgRef {
@@ -75,7 +81,7 @@ struct IsVector<std::vector<X*>> : std::true_type {
 /// `Lazy<IFoo>` gives `IFoo&`; `Lazy<std::vector<IFoo*>>` gives the list, fixed at the first call.
 template <typename T>
 class Lazy {
-public:
+  public:
     Lazy(Container& container, std::type_index requester) : container_(&container), requester_(requester) {}
 
     decltype(auto) Value() {
@@ -94,7 +100,7 @@ public:
         }
     }
 
-private:
+  private:
     using Stored = std::conditional_t<detail::IsVector<T>::value, std::optional<T>, T*>;
     Container* container_;
     std::type_index requester_;
@@ -117,14 +123,16 @@ decltype(auto) ResolveParam(InjectContext& ctx) {
     } else if constexpr (IsVector<D>::value) {
         using X = typename IsVector<D>::Element;
         D list;
-        for (void* p : ctx.GetAll(typeid(X))) list.push_back(static_cast<X*>(p));
+        for (void* p : ctx.GetAll(typeid(X)))
+            list.push_back(static_cast<X*>(p));
         return list;
     } else if constexpr (IsLazy<D>::value) {
         return D(ctx.container, ctx.requester);
     } else if constexpr (std::is_lvalue_reference_v<P>) {
         return *static_cast<D*>(ctx.Get(typeid(D)));
     } else {
-        static_assert(!std::is_pointer_v<D>, "inject a reference, a std::vector<X*> or a Lazy<X>, not a pointer");
+        static_assert(!std::is_pointer_v<D>,
+                      "inject a reference, a std::vector<X*> or a Lazy<X>, not a pointer");
         return D(*static_cast<D*>(ctx.Get(typeid(D))));
     }
 }
@@ -146,13 +154,15 @@ void CallConstruct(T& object, InjectContext& ctx, Inject<Params...>*) {
 /// Calls `object.Construct(...)` with its declared dependencies, when it declares InjectMethod.
 template <typename T>
 void InjectMembers(T& object, InjectContext& ctx) {
-    if constexpr (HasInjectMethod<T>) CallConstruct(object, ctx, static_cast<typename T::InjectMethod*>(nullptr));
+    if constexpr (HasInjectMethod<T>)
+        CallConstruct(object, ctx, static_cast<typename T::InjectMethod*>(nullptr));
 }
 
 /// Builds a T from its declared dependencies; the caller owns the result at once.
 template <typename T>
 T* ConstructRaw(InjectContext& ctx) {
-    static_assert(!std::is_abstract_v<T>, "an abstract class cannot be built: bind it To<a concrete class>()");
+    static_assert(!std::is_abstract_v<T>,
+                  "an abstract class cannot be built: bind it To<a concrete class>()");
     if constexpr (HasInject<T>) {
         return MakeWith<T>(ctx, static_cast<typename T::Inject*>(nullptr));
     } else {

@@ -8,7 +8,7 @@ class Container;
 /// Adds bindings to a container. Installed with `container.Install<MyInstaller>()`, which builds the
 /// installer by injection (so it may receive already-bound settings) and then calls InstallBindings.
 class Installer {
-public:
+  public:
     virtual ~Installer() = default;
     virtual void InstallBindings(Container& container) = 0;
 };

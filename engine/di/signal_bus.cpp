@@ -13,7 +13,9 @@
 
 namespace terrarch::engine::di {
 
-std::string SignalId::ToString() const { return fmt::format("{} {}", ShortTypeName(kind_), value_); }
+std::string SignalId::ToString() const {
+    return fmt::format("{} {}", ShortTypeName(kind_), value_);
+}
 
 struct SignalBus::Declaration {
     struct Subscriber {
@@ -38,7 +40,8 @@ struct SignalBus::State {
     std::vector<rx::Disposable> viaThisBus;  // subscriptions made here to declarations of a parent's bus
 
     /// The declaration and the bus state that owns it, searching this bus, then its parents.
-    std::pair<std::shared_ptr<State>, Declaration*> Find(const std::shared_ptr<State>& self, std::type_index type,
+    std::pair<std::shared_ptr<State>, Declaration*> Find(const std::shared_ptr<State>& self,
+                                                         std::type_index type,
                                                          const std::optional<SignalId>& id) {
         for (std::shared_ptr<State> s = self; s; s = s->parent.lock()) {
             for (auto& d : s->declarations) {
@@ -62,7 +65,8 @@ SignalBus::SignalBus(SignalBus* parent) : state_(std::make_shared<State>()) {
 }
 
 SignalBus::~SignalBus() {
-    for (auto& s : state_->viaThisBus) s.Dispose();
+    for (auto& s : state_->viaThisBus)
+        s.Dispose();
 }
 
 void SignalBus::DeclareRaw(std::type_index type, const SignalOptions& options) {
@@ -82,17 +86,20 @@ bool SignalBus::IsDeclaredRaw(std::type_index type, const std::optional<SignalId
 
 void SignalBus::FireRaw(std::type_index type, const std::optional<SignalId>& id, const void* signal) {
     auto [owner, d] = state_->Find(state_, type, id);
-    if (!d) throw ContainerException(fmt::format("[SignalBus] Fired undeclared signal {}", SignalName(type, id)));
-    const bool heard = std::any_of(d->subscribers.begin(), d->subscribers.end(), [](const auto& s) { return s->alive; });
+    if (!d)
+        throw ContainerException(fmt::format("[SignalBus] Fired undeclared signal {}", SignalName(type, id)));
+    const bool heard =
+        std::any_of(d->subscribers.begin(), d->subscribers.end(), [](const auto& s) { return s->alive; });
     if (!heard) {
         switch (d->missingHandler) {
-            case SignalMissingHandler::Optional: return;
+            case SignalMissingHandler::Optional:
+                return;
             case SignalMissingHandler::Warn:
                 app::Log::Warning("[SignalBus] Fired {} with no subscriber", SignalName(type, id));
                 return;
             case SignalMissingHandler::Require:
-                throw ContainerException(
-                    fmt::format("[SignalBus] Fired {} with no subscriber, but it requires one", SignalName(type, id)));
+                throw ContainerException(fmt::format(
+                    "[SignalBus] Fired {} with no subscriber, but it requires one", SignalName(type, id)));
         }
         return;
     }
@@ -111,7 +118,8 @@ void SignalBus::FireRaw(std::type_index type, const std::optional<SignalId>& id,
     }
 }
 
-rx::Disposable SignalBus::SubscribeRaw(std::type_index type, const std::optional<SignalId>& id, Handler handler) {
+rx::Disposable SignalBus::SubscribeRaw(std::type_index type, const std::optional<SignalId>& id,
+                                       Handler handler) {
     return SubscribeTo(state_, type, id, std::move(handler));
 }
 
@@ -119,9 +127,11 @@ rx::Disposable SignalBus::SubscribeTo(const std::shared_ptr<State>& state, std::
                                       const std::optional<SignalId>& id, Handler handler) {
     auto [owner, d] = state->Find(state, type, id);
     if (!d) {
-        throw ContainerException(fmt::format("[SignalBus] Subscribed to undeclared signal {}", SignalName(type, id)));
+        throw ContainerException(
+            fmt::format("[SignalBus] Subscribed to undeclared signal {}", SignalName(type, id)));
     }
-    auto subscriber = std::make_shared<Declaration::Subscriber>(Declaration::Subscriber{std::move(handler), true});
+    auto subscriber =
+        std::make_shared<Declaration::Subscriber>(Declaration::Subscriber{std::move(handler), true});
     d->subscribers.push_back(subscriber);
     std::weak_ptr<Declaration::Subscriber> weak = subscriber;
     auto end = [weak] {

@@ -18,7 +18,7 @@ namespace terrarch::engine::di {
 /// the parent and of every child container hear it. Firing calls the subscribers synchronously in
 /// subscription order. Subscriptions made through a child bus end when that bus is destroyed.
 class SignalBus {
-public:
+  public:
     explicit SignalBus(SignalBus* parent = nullptr);
     ~SignalBus();
     SignalBus(const SignalBus&) = delete;
@@ -64,9 +64,8 @@ public:
         return rx::Create<T>([weak, id](const rx::ObserverPtr<T>& observer) -> rx::Disposable {
             auto state = weak.lock();
             if (!state) return {};
-            return SubscribeTo(state, typeid(T), id, [observer](const void* s) {
-                observer->OnNext(*static_cast<const T*>(s));
-            });
+            return SubscribeTo(state, typeid(T), id,
+                               [observer](const void* s) { observer->OnNext(*static_cast<const T*>(s)); });
         });
     }
 
@@ -77,7 +76,7 @@ public:
     void FireRaw(std::type_index type, const std::optional<SignalId>& id, const void* signal);
     rx::Disposable SubscribeRaw(std::type_index type, const std::optional<SignalId>& id, Handler handler);
 
-private:
+  private:
     struct Declaration;
     struct State;
 
@@ -86,7 +85,8 @@ private:
         if constexpr (std::is_invocable_v<std::decay_t<F>&, const T&>) {
             return [cb = std::forward<F>(callback)](const void* s) mutable { cb(*static_cast<const T*>(s)); };
         } else {
-            static_assert(std::is_invocable_v<std::decay_t<F>&>, "a signal handler takes the signal or nothing");
+            static_assert(std::is_invocable_v<std::decay_t<F>&>,
+                          "a signal handler takes the signal or nothing");
             return [cb = std::forward<F>(callback)](const void*) mutable { cb(); };
         }
     }

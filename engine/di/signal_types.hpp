@@ -19,16 +19,16 @@ enum class SignalMissingHandler {
 /// The id under which a signal is declared, fired and heard, made from an enumeration or an integer.
 /// Ids of different enumerations never match, even with equal numbers.
 class SignalId {
-public:
+  public:
     template <typename E>
-        requires(std::is_enum_v<E> || std::is_integral_v<E>)
-    SignalId(E value) : kind_(typeid(E)), value_(static_cast<std::int64_t>(value)) {}  // NOLINT: implicit on purpose
+    requires(std::is_enum_v<E> || std::is_integral_v<E>) SignalId(E value)
+        : kind_(typeid(E)), value_(static_cast<std::int64_t>(value)) {}  // NOLINT: implicit on purpose
 
     friend bool operator==(const SignalId&, const SignalId&) = default;
     /// "EWindowLayer 1".
     std::string ToString() const;
 
-private:
+  private:
     std::type_index kind_;
     std::int64_t value_;
 };

@@ -17,7 +17,8 @@ void CompositeDisposable::Clear() {
     // swap first: a disposal may add to or clear this composite again
     std::vector<Disposable> items;
     items.swap(items_);
-    for (auto& item : items) item.Dispose();
+    for (auto& item : items)
+        item.Dispose();
 }
 
 void CompositeDisposable::Dispose() {

@@ -15,7 +15,7 @@ using Disposable = app::Connection;
 /// Holds subscriptions of one owner and disposes them together, in the order they were added.
 /// Once disposed, a handle added later is disposed at once (the owner is gone, so must be its work).
 class CompositeDisposable {
-public:
+  public:
     CompositeDisposable() = default;
     CompositeDisposable(const CompositeDisposable&) = delete;
     CompositeDisposable& operator=(const CompositeDisposable&) = delete;
@@ -30,12 +30,14 @@ public:
     bool IsDisposed() const { return disposed_; }
     std::size_t Count() const { return items_.size(); }
 
-private:
+  private:
     std::vector<Disposable> items_;
     bool disposed_ = false;
 };
 
 /// Hands `handle` to `composite`; reads as `AddTo(x.Subscribe(...), disposables)`.
-inline void AddTo(Disposable handle, CompositeDisposable& composite) { composite.Add(std::move(handle)); }
+inline void AddTo(Disposable handle, CompositeDisposable& composite) {
+    composite.Add(std::move(handle));
+}
 
 }  // namespace terrarch::engine::rx

@@ -41,10 +41,13 @@ struct FrameScheduler::Registry {
 FrameScheduler::FrameScheduler(app::FrameLoop& loop) : loop_(&loop) {}
 
 FrameScheduler::~FrameScheduler() {
-    for (auto& h : hooks_) h.Dispose();
+    for (auto& h : hooks_)
+        h.Dispose();
 }
 
-bool FrameScheduler::Alive() const { return !hooked_ || !token_.expired(); }
+bool FrameScheduler::Alive() const {
+    return !hooked_ || !token_.expired();
+}
 
 FrameScheduler& FrameScheduler::For(app::FrameLoop& loop) {
     auto& list = Registry::List();

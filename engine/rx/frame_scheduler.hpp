@@ -14,7 +14,7 @@ namespace terrarch::engine::rx {
 
 /// Work that a phase advances once per pass until it reports that it has finished.
 class FrameRoutine {
-public:
+  public:
     virtual ~FrameRoutine() = default;
     /// One pass of the routine's phase; returns false once the routine has finished.
     virtual bool Advance(const app::Clock& clock) = 0;
@@ -22,7 +22,7 @@ public:
     /// stops there.
     bool IsCancelled() const { return cancelled_; }
 
-private:
+  private:
     friend class FrameScheduler;
     bool cancelled_ = false;
 };
@@ -32,7 +32,7 @@ private:
 /// a next-frame notification of the update phase always comes after the frame's tickables.
 /// Main thread only.
 class FrameScheduler {
-public:
+  public:
     /// The scheduler of `loop`, made on first use; it lives as long as the loop.
     static FrameScheduler& For(app::FrameLoop& loop);
     /// The scheduler of app::FrameLoop::Current(); throws std::logic_error when there is no loop.
@@ -49,7 +49,7 @@ public:
     /// the handle is disposed.
     [[nodiscard]] Disposable Start(app::Phase phase, std::shared_ptr<FrameRoutine> routine);
 
-private:
+  private:
     struct Runner;
     struct Registry;
     explicit FrameScheduler(app::FrameLoop& loop);

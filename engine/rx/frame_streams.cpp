@@ -18,19 +18,22 @@ double Delta(const app::Clock& clock, TimeKind kind) {
     return kind == TimeKind::Scaled ? clock.DeltaTime() : clock.UnscaledDeltaTime();
 }
 
-std::int64_t FrameNow() { return FrameScheduler::Current().Loop().GetClock().FrameCount(); }
+std::int64_t FrameNow() {
+    return FrameScheduler::Current().Loop().GetClock().FrameCount();
+}
 
 /// Emits a count at every pass of a frame later than the start frame.
 class CycleRoutine final : public FrameRoutine {
-public:
-    CycleRoutine(ObserverPtr<std::int64_t> o, std::int64_t startFrame) : observer_(std::move(o)), start_(startFrame) {}
+  public:
+    CycleRoutine(ObserverPtr<std::int64_t> o, std::int64_t startFrame)
+        : observer_(std::move(o)), start_(startFrame) {}
     bool Advance(const app::Clock& clock) override {
         if (clock.FrameCount() <= start_) return true;
         observer_->OnNext(count_++);
         return true;
     }
 
-private:
+  private:
     ObserverPtr<std::int64_t> observer_;
     std::int64_t start_;
     std::int64_t count_ = 0;
@@ -38,7 +41,7 @@ private:
 
 /// The end-of-frame cycle: the first pass primes, the later ones emit.
 class PrimedCycleRoutine final : public FrameRoutine {
-public:
+  public:
     explicit PrimedCycleRoutine(ObserverPtr<std::int64_t> o) : observer_(std::move(o)) {}
     bool Advance(const app::Clock&) override {
         if (!primed_) {
@@ -49,7 +52,7 @@ public:
         return true;
     }
 
-private:
+  private:
     ObserverPtr<std::int64_t> observer_;
     bool primed_ = false;
     std::int64_t count_ = 0;
@@ -58,7 +61,7 @@ private:
 /// Emits one value and completes once `ready` says so.
 template <typename T, typename Ready>
 class OnceRoutine final : public FrameRoutine {
-public:
+  public:
     OnceRoutine(ObserverPtr<T> o, T value, Ready ready)
         : observer_(std::move(o)), value_(std::move(value)), ready_(std::move(ready)) {}
     bool Advance(const app::Clock& clock) override {
@@ -69,7 +72,7 @@ public:
         return false;
     }
 
-private:
+  private:
     ObserverPtr<T> observer_;
     T value_;
     Ready ready_;
@@ -77,12 +80,12 @@ private:
 
 template <typename T, typename Ready>
 Disposable StartOnce(app::Phase phase, const ObserverPtr<T>& o, T value, Ready ready) {
-    return FrameScheduler::Current().Start(phase,
-                                           std::make_shared<OnceRoutine<T, Ready>>(o, std::move(value), std::move(ready)));
+    return FrameScheduler::Current().Start(
+        phase, std::make_shared<OnceRoutine<T, Ready>>(o, std::move(value), std::move(ready)));
 }
 
 class IntervalRoutine final : public FrameRoutine {
-public:
+  public:
     IntervalRoutine(ObserverPtr<std::int64_t> o, double period, TimeKind kind, std::int64_t startFrame)
         : observer_(std::move(o)), period_(period), kind_(kind), start_(startFrame) {}
     bool Advance(const app::Clock& clock) override {
@@ -95,7 +98,7 @@ public:
         return true;
     }
 
-private:
+  private:
     ObserverPtr<std::int64_t> observer_;
     double period_;
     TimeKind kind_;
@@ -112,22 +115,26 @@ Observable<std::int64_t> Cycle(app::Phase phase) {
 
 }  // namespace
 
-Observable<std::int64_t> EveryUpdate() { return Cycle(app::Phase::Update); }
+Observable<std::int64_t> EveryUpdate() {
+    return Cycle(app::Phase::Update);
+}
 
-Observable<std::int64_t> EveryLateUpdate() { return Cycle(app::Phase::LateUpdate); }
+Observable<std::int64_t> EveryLateUpdate() {
+    return Cycle(app::Phase::LateUpdate);
+}
 
 Observable<std::int64_t> EveryEndOfFrame() {
     return Create<std::int64_t>([](const ObserverPtr<std::int64_t>& o) {
-        return FrameScheduler::Current().Start(app::Phase::EndOfFrame, std::make_shared<PrimedCycleRoutine>(o));
+        return FrameScheduler::Current().Start(app::Phase::EndOfFrame,
+                                               std::make_shared<PrimedCycleRoutine>(o));
     });
 }
 
 Observable<Unit> NextFrame(FrameCountType kind) {
     if (kind == FrameCountType::EndOfFrame) {
         return Create<Unit>([](const ObserverPtr<Unit>& o) {
-            return StartOnce(app::Phase::EndOfFrame, o, Unit{}, [passes = 0](const app::Clock&) mutable {
-                return ++passes >= 2;
-            });
+            return StartOnce(app::Phase::EndOfFrame, o, Unit{},
+                             [passes = 0](const app::Clock&) mutable { return ++passes >= 2; });
         });
     }
     return Create<Unit>([](const ObserverPtr<Unit>& o) {
@@ -138,8 +145,9 @@ Observable<Unit> NextFrame(FrameCountType kind) {
 
 Observable<std::int64_t> TimerFrame(std::int64_t frames) {
     return Create<std::int64_t>([frames](const ObserverPtr<std::int64_t>& o) {
-        return StartOnce(app::Phase::Update, o, std::int64_t{0},
-                         [target = FrameNow() + frames](const app::Clock& c) { return c.FrameCount() >= target; });
+        return StartOnce(
+            app::Phase::Update, o, std::int64_t{0},
+            [target = FrameNow() + frames](const app::Clock& c) { return c.FrameCount() >= target; });
     });
 }
 
@@ -157,8 +165,8 @@ Observable<std::int64_t> Timer(double seconds, TimeKind kind) {
 Observable<std::int64_t> Interval(double period, TimeKind kind) {
     if (!(period > 0.0)) throw std::invalid_argument("[Interval] The period must be greater than zero");
     return Create<std::int64_t>([period, kind](const ObserverPtr<std::int64_t>& o) {
-        return FrameScheduler::Current().Start(app::Phase::Update,
-                                               std::make_shared<IntervalRoutine>(o, period, kind, FrameNow()));
+        return FrameScheduler::Current().Start(
+            app::Phase::Update, std::make_shared<IntervalRoutine>(o, period, kind, FrameNow()));
     });
 }
 

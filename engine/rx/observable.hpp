@@ -20,7 +20,7 @@ class Observable;
 /// (in a CompositeDisposable, a member) for as long as the values are wanted, or Release() it on purpose.
 template <typename T>
 class IObservable {
-public:
+  public:
     virtual ~IObservable() = default;
 
     /// Connects `observer`; implementations decide what it hears first (a property its current value).
@@ -30,8 +30,7 @@ public:
     [[nodiscard]] Disposable Subscribe(const ObserverPtr<T>& observer) { return SubscribeCore(observer); }
     /// Connects a next handler; an error then rethrows out of the notifying call.
     template <typename N>
-        requires(!std::is_convertible_v<N, ObserverPtr<T>>)
-    [[nodiscard]] Disposable Subscribe(N&& onNext) {
+    requires(!std::is_convertible_v<N, ObserverPtr<T>>) [[nodiscard]] Disposable Subscribe(N&& onNext) {
         return SubscribeCore(MakeObserver<T>(std::forward<N>(onNext)));
     }
     /// Connects next and error handlers.
@@ -51,7 +50,7 @@ public:
 /// observer. Derived classes implement OnNext; errors and completion pass downstream and detach.
 template <typename TIn, typename TOut>
 class OperatorObserver : public IObserver<TIn> {
-public:
+  public:
     explicit OperatorObserver(ObserverPtr<TOut> downstream) : downstream_(std::move(downstream)) {}
 
     void OnError(std::exception_ptr error) override {
@@ -75,7 +74,7 @@ public:
         upstream_.Dispose();
     }
 
-protected:
+  protected:
     /// Marks the operator finished and hands back the downstream observer, if it had not finished yet.
     ObserverPtr<TOut> Finish() {
         detached_ = true;
@@ -91,7 +90,7 @@ protected:
 
     ObserverPtr<TOut> downstream_;
 
-private:
+  private:
     Disposable upstream_;
     bool detached_ = false;
 };
@@ -116,7 +115,7 @@ namespace detail {
 
 template <typename T, typename P>
 class WhereObserver final : public OperatorObserver<T, T> {
-public:
+  public:
     WhereObserver(ObserverPtr<T> downstream, P predicate)
         : OperatorObserver<T, T>(std::move(downstream)), predicate_(std::move(predicate)) {}
     void OnNext(const T& value) override {
@@ -134,13 +133,13 @@ public:
         }
     }
 
-private:
+  private:
     P predicate_;
 };
 
 template <typename T, typename R, typename F>
 class SelectObserver final : public OperatorObserver<T, R> {
-public:
+  public:
     SelectObserver(ObserverPtr<R> downstream, F selector)
         : OperatorObserver<T, R>(std::move(downstream)), selector_(std::move(selector)) {}
     void OnNext(const T& value) override {
@@ -157,13 +156,13 @@ public:
         this->Fail(failure);
     }
 
-private:
+  private:
     F selector_;
 };
 
 template <typename T>
 class FirstObserver final : public OperatorObserver<T, T> {
-public:
+  public:
     using OperatorObserver<T, T>::OperatorObserver;
     void OnNext(const T& value) override {
         if (auto d = this->Finish()) {
@@ -173,18 +172,19 @@ public:
         }
     }
     void OnCompleted() override {
-        this->OnError(std::make_exception_ptr(std::runtime_error("[First] The stream completed without a value")));
+        this->OnError(
+            std::make_exception_ptr(std::runtime_error("[First] The stream completed without a value")));
     }
 };
 
 /// A stream made from a subscribe function.
 template <typename T, typename F>
 class AnonymousObservable final : public IObservable<T> {
-public:
+  public:
     explicit AnonymousObservable(F subscribe) : subscribe_(std::move(subscribe)) {}
     Disposable SubscribeCore(const ObserverPtr<T>& observer) override { return subscribe_(observer); }
 
-private:
+  private:
     F subscribe_;
 };
 
@@ -193,7 +193,7 @@ private:
 /// A shared handle to a stream, cheap to copy. A default-constructed handle never emits.
 template <typename T>
 class Observable final : public IObservable<T> {
-public:
+  public:
     Observable() = default;
     explicit Observable(std::shared_ptr<IObservable<T>> source) : source_(std::move(source)) {}
 
@@ -211,14 +211,15 @@ public:
     /// without a value ends this stream with an error.
     Observable<T> First() const;
 
-private:
+  private:
     std::shared_ptr<IObservable<T>> source_;
 };
 
 /// A stream whose subscription runs `subscribe(observer)`, which returns the subscription handle.
 template <typename T, typename F>
 Observable<T> Create(F subscribe) {
-    return Observable<T>(std::make_shared<detail::AnonymousObservable<T, std::decay_t<F>>>(std::move(subscribe)));
+    return Observable<T>(
+        std::make_shared<detail::AnonymousObservable<T, std::decay_t<F>>>(std::move(subscribe)));
 }
 
 /// A stream that completes at once, without values.

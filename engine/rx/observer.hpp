@@ -11,7 +11,7 @@ namespace terrarch::engine::rx {
 /// Receives a stream: any number of OnNext, then at most one of OnError or OnCompleted.
 template <typename T>
 class IObserver {
-public:
+  public:
     virtual ~IObserver() = default;
     virtual void OnNext(const T& value) = 0;
     virtual void OnError(std::exception_ptr error) = 0;
@@ -46,14 +46,14 @@ void InvokeNext(F& f, const T& value) {
 
 template <typename T, typename N, typename E, typename C>
 class LambdaObserver final : public IObserver<T> {
-public:
+  public:
     LambdaObserver(N onNext, E onError, C onCompleted)
         : onNext_(std::move(onNext)), onError_(std::move(onError)), onCompleted_(std::move(onCompleted)) {}
     void OnNext(const T& value) override { InvokeNext<T>(onNext_, value); }
     void OnError(std::exception_ptr error) override { onError_(error); }
     void OnCompleted() override { onCompleted_(); }
 
-private:
+  private:
     N onNext_;
     E onError_;
     C onCompleted_;

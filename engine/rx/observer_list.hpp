@@ -15,7 +15,7 @@ namespace terrarch::engine::rx::detail {
 /// one; an observer removed while it runs hears nothing more. Notifying allocates nothing.
 template <typename T>
 class ObserverList {
-public:
+  public:
     std::uint64_t Add(ObserverPtr<T> observer) {
         const std::uint64_t id = ++nextId_;
         entries_.push_back({id, std::move(observer)});
@@ -59,10 +59,11 @@ public:
     }
 
     bool Empty() const {
-        return std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.observer != nullptr; });
+        return std::none_of(entries_.begin(), entries_.end(),
+                            [](const Entry& e) { return e.observer != nullptr; });
     }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         ObserverPtr<T> observer;

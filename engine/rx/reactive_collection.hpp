@@ -37,7 +37,7 @@ struct CollectionReplaceEvent {
 /// when the count changed, the count stream. Indices out of range throw std::out_of_range.
 template <typename T>
 class ReactiveCollection {
-public:
+  public:
     ReactiveCollection() = default;
     explicit ReactiveCollection(std::vector<T> items) : items_(std::move(items)) {}
     ReactiveCollection(const ReactiveCollection&) = delete;
@@ -101,11 +101,11 @@ public:
         count_.OnCompleted();
     }
 
-private:
+  private:
     std::size_t CheckIndex(std::size_t index, std::size_t limit) const {
         if (index >= limit) {
-            throw std::out_of_range(
-                fmt::format("[ReactiveCollection] Index {} is out of range (count {})", index, items_.size()));
+            throw std::out_of_range(fmt::format("[ReactiveCollection] Index {} is out of range (count {})",
+                                                index, items_.size()));
         }
         return index;
     }

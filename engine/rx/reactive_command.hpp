@@ -12,17 +12,15 @@ namespace terrarch::engine::rx {
 /// Disposing completes the subscribers and turns Execute into a no-op.
 template <typename T = Unit>
 class ReactiveCommand final : public IObservable<T> {
-public:
+  public:
     /// Notifies every subscriber with `value`.
     void Execute(const T& value) { subject_.OnNext(value); }
     /// Notifies every subscriber (commands without a value).
-    void Execute()
-        requires std::is_same_v<T, Unit>
-    {
-        subject_.OnNext(Unit{});
-    }
+    void Execute() requires std::is_same_v<T, Unit> { subject_.OnNext(Unit{}); }
 
-    Disposable SubscribeCore(const ObserverPtr<T>& observer) override { return subject_.SubscribeCore(observer); }
+    Disposable SubscribeCore(const ObserverPtr<T>& observer) override {
+        return subject_.SubscribeCore(observer);
+    }
     /// A shared handle to the stream of executions.
     Observable<T> AsObservable() const { return subject_.AsObservable(); }
     void Dispose() {
@@ -31,7 +29,7 @@ public:
     }
     bool IsDisposed() const { return disposed_; }
 
-private:
+  private:
     Subject<T> subject_;
     bool disposed_ = false;
 };

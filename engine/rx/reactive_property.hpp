@@ -12,7 +12,7 @@ namespace terrarch::engine::rx {
 /// A value that can be read and observed.
 template <typename T>
 class IReadOnlyReactiveProperty : public IObservable<T> {
-public:
+  public:
     virtual const T& Value() const = 0;
 };
 
@@ -21,9 +21,10 @@ public:
 /// forced. Disposing completes every subscriber; later subscribers complete at once.
 template <typename T>
 class ReactiveProperty : public IReadOnlyReactiveProperty<T> {
-public:
+  public:
     ReactiveProperty() : ReactiveProperty(T{}) {}
-    explicit ReactiveProperty(T initial) : value_(std::move(initial)), state_(std::make_shared<State>(this)) {}
+    explicit ReactiveProperty(T initial)
+        : value_(std::move(initial)), state_(std::make_shared<State>(this)) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
     ~ReactiveProperty() override {
@@ -47,7 +48,9 @@ public:
         keep->observers.ForEach([&](IObserver<T>& o) { o.OnNext(current); });
     }
 
-    Disposable SubscribeCore(const ObserverPtr<T>& observer) override { return state_->SubscribeCore(observer); }
+    Disposable SubscribeCore(const ObserverPtr<T>& observer) override {
+        return state_->SubscribeCore(observer);
+    }
 
     /// A shared handle to this property's stream; it stays valid after the property is destroyed.
     Observable<T> AsObservable() const { return Observable<T>(state_); }
@@ -57,15 +60,16 @@ public:
         if (state_->disposed) return;
         state_->disposed = true;
         auto keep = state_;
-        for (auto& o : keep->observers.TakeAll()) o->OnCompleted();
+        for (auto& o : keep->observers.TakeAll())
+            o->OnCompleted();
     }
     bool IsDisposed() const { return state_->disposed; }
 
-protected:
+  protected:
     /// Stores a value that is about to be emitted; derived properties hook in here.
     virtual void SetValue(const T& value) { value_ = value; }
 
-private:
+  private:
     struct State final : IObservable<T>, std::enable_shared_from_this<State> {
         explicit State(ReactiveProperty* o) : owner(o) {}
         ReactiveProperty* owner;

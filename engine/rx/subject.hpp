@@ -15,7 +15,7 @@ namespace terrarch::engine::rx {
 /// Handles from AsObservable() stay valid after the subject is destroyed; they then emit nothing.
 template <typename T>
 class Subject final : public IObserver<T>, public IObservable<T> {
-public:
+  public:
     Subject() : state_(std::make_shared<State>()) {}
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
@@ -34,16 +34,20 @@ public:
         auto keep = state_;
         keep->stopped = true;
         keep->error = error;
-        for (auto& o : keep->observers.TakeAll()) o->OnError(error);
+        for (auto& o : keep->observers.TakeAll())
+            o->OnError(error);
     }
     void OnCompleted() override {
         if (state_->stopped || state_->disposed) return;
         auto keep = state_;
         keep->stopped = true;
-        for (auto& o : keep->observers.TakeAll()) o->OnCompleted();
+        for (auto& o : keep->observers.TakeAll())
+            o->OnCompleted();
     }
 
-    Disposable SubscribeCore(const ObserverPtr<T>& observer) override { return state_->SubscribeCore(observer); }
+    Disposable SubscribeCore(const ObserverPtr<T>& observer) override {
+        return state_->SubscribeCore(observer);
+    }
 
     /// A shared handle to this subject's stream.
     Observable<T> AsObservable() const { return Observable<T>(state_); }
@@ -55,7 +59,7 @@ public:
     }
     bool IsDisposed() const { return state_->disposed; }
 
-private:
+  private:
     struct State final : IObservable<T>, std::enable_shared_from_this<State> {
         detail::ObserverList<T> observers;
         std::exception_ptr error;

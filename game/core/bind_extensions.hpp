@@ -29,7 +29,8 @@ void BindDatabase(engine::di::Container& container, TAsset& asset) {
     }
 }
 
-/// What `factory` creates, or `defaultValue` when it creates nothing; a created value is owned by `container`.
+/// What `factory` creates, or `defaultValue` when it creates nothing; a created value is owned by
+/// `container`.
 template <typename TContract>
 TContract* GetTContract(engine::di::Container& container, engine::di::IFactory<TContract>& factory,
                         TContract& defaultValue) {

@@ -15,7 +15,7 @@ namespace terrarch::core {
 namespace {
 
 struct SdkLevel {
-    AndroidUtils::Bridge bridge = [] () -> std::int32_t {
+    AndroidUtils::Bridge bridge = []() -> std::int32_t {
         throw std::runtime_error("[AndroidUtils] There is no Android runtime on this platform");
     };
     std::optional<std::int32_t> cached;
@@ -47,7 +47,8 @@ ENetworkReachability QueryNetworkReachability() {
         if (!i->ifa_addr) continue;
         const int family = i->ifa_addr->sa_family;
         const bool addressed = family == AF_INET || family == AF_INET6;
-        up = addressed && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+        up = addressed && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+             !(i->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(list);
     // a desktop cannot tell carrier data from a local network; any usable link counts as local

@@ -92,7 +92,8 @@ std::string Written(const std::string& name) {
     const Parsed p = Parse(name);
     if (p.args.empty()) return ShortName(p.base);
     std::string args;
-    for (const auto& a : p.args) args += (args.empty() ? "" : ", ") + Written(a);
+    for (const auto& a : p.args)
+        args += (args.empty() ? "" : ", ") + Written(a);
     return fmt::format("{}<{}>", ShortName(p.base), args);
 }
 
@@ -100,7 +101,8 @@ void AddNamespaces(const std::string& name, std::vector<std::string>& into) {
     if (UniversalTypeConverter::IsUniversalTypeName(name)) return;
     const Parsed p = Parse(name);
     into.push_back(NamespaceOf(p.base));
-    for (const auto& a : p.args) AddNamespaces(a, into);
+    for (const auto& a : p.args)
+        AddNamespaces(a, into);
 }
 
 std::string Written(const ProxyDescription::TypeRef& t) {
@@ -117,13 +119,17 @@ bool SameSignature(const ProxyDescription::MethodEntry& a, const ProxyDescriptio
 
 void CollectMethods(const ProxyDescription& type, std::vector<ProxyDescription::MethodEntry>& into) {
     for (const auto& m : type.Methods()) {
-        const bool listed = std::any_of(into.begin(), into.end(), [&](const auto& x) { return SameSignature(x, m); });
+        const bool listed =
+            std::any_of(into.begin(), into.end(), [&](const auto& x) { return SameSignature(x, m); });
         if (!listed) into.push_back(m);
     }
-    for (const auto& base : type.Bases()) CollectMethods(base, into);
+    for (const auto& base : type.Bases())
+        CollectMethods(base, into);
 }
 
-std::string Quoted(const std::string& s) { return fmt::format("\"{}\"", s); }
+std::string Quoted(const std::string& s) {
+    return fmt::format("\"{}\"", s);
+}
 
 std::string MethodBody(const ProxiedMethodInfo& m, const std::string& wrapped) {
     std::string params, args, anyArgs, types;
@@ -150,13 +156,20 @@ std::string MethodBody(const ProxiedMethodInfo& m, const std::string& wrapped) {
 
 }  // namespace
 
-void ProxyAttribute::Tag(ProxyDescription description) { TaggedList().push_back(std::move(description)); }
+void ProxyAttribute::Tag(ProxyDescription description) {
+    TaggedList().push_back(std::move(description));
+}
 
-const std::vector<ProxyDescription>& ProxyAttribute::Tagged() { return TaggedList(); }
+const std::vector<ProxyDescription>& ProxyAttribute::Tagged() {
+    return TaggedList();
+}
 
-void ProxyAttribute::Clear() { TaggedList().clear(); }
+void ProxyAttribute::Clear() {
+    TaggedList().clear();
+}
 
-std::vector<ProxyDescription::MethodEntry> ProxifierUtils::GetMethodsIncludingDerivedTypes(const ProxyDescription& type) {
+std::vector<ProxyDescription::MethodEntry> ProxifierUtils::GetMethodsIncludingDerivedTypes(
+    const ProxyDescription& type) {
     std::vector<ProxyDescription::MethodEntry> methods;
     CollectMethods(type, methods);
     return methods;
@@ -202,7 +215,8 @@ std::string ProxifierGenerator::GetProxiedImplBody(const ProxiedInterfaceInfo& i
     text += "#include <any>\n#include <cstdint>\n#include <map>\n#include <memory>\n#include <stdexcept>\n";
     text += "#include <string>\n#include <vector>\n\n#include \"game/core/proxy_notifier.hpp\"\n\n";
     std::vector<std::string> imports{"terrarch::core"};
-    for (const auto& ns : info.NameSpaces) imports.push_back(ns);
+    for (const auto& ns : info.NameSpaces)
+        imports.push_back(ns);
     std::vector<std::string> seen;
     for (const auto& ns : imports) {
         if (ns.empty() || std::find(seen.begin(), seen.end(), ns) != seen.end()) continue;
@@ -211,34 +225,46 @@ std::string ProxifierGenerator::GetProxiedImplBody(const ProxiedInterfaceInfo& i
     }
     const std::string proxy = info.Name + "Proxy";
     std::string wrapped = "_" + info.Name;
-    std::transform(wrapped.begin(), wrapped.end(), wrapped.begin(), [](unsigned char c) { return std::tolower(c); });
-    text += fmt::format("\nnamespace Proxies {{\n\nclass {} final : public I{} {{\npublic:\n", proxy, info.Name);
-    text += fmt::format("    {}(I{}& {}, INotifier& notifier) : _notifier(notifier), {}({}) {{\n", proxy, info.Name,
-                        wrapped.substr(1), wrapped, wrapped.substr(1));
+    std::transform(wrapped.begin(), wrapped.end(), wrapped.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    text +=
+        fmt::format("\nnamespace Proxies {{\n\nclass {} final : public I{} {{\npublic:\n", proxy, info.Name);
+    text += fmt::format("    {}(I{}& {}, INotifier& notifier) : _notifier(notifier), {}({}) {{\n", proxy,
+                        info.Name, wrapped.substr(1), wrapped, wrapped.substr(1));
     for (const auto& m : info.MethodInfos) {
         if (m.IsSpecial) continue;
         std::string types;
-        for (const auto& p : m.Parameters) types += (types.empty() ? "" : ", ") + Quoted(p.Type);
-        text += fmt::format("        AddMethod({}, {{{}}}, {});\n", Quoted(m.Name), types, Quoted(m.ReturnValue.Type));
+        for (const auto& p : m.Parameters)
+            types += (types.empty() ? "" : ", ") + Quoted(p.Type);
+        text += fmt::format("        AddMethod({}, {{{}}}, {});\n", Quoted(m.Name), types,
+                            Quoted(m.ReturnValue.Type));
     }
     text += "    }\n";
     for (const auto& m : info.MethodInfos) {
         if (!m.IsSpecial) continue;
-        text += fmt::format("\n    {} {}() const override {{ return {}.{}(); }}\n", m.ReturnValue.Type, m.Name, wrapped,
-                            m.Name);
+        text += fmt::format("\n    {} {}() const override {{ return {}.{}(); }}\n", m.ReturnValue.Type,
+                            m.Name, wrapped, m.Name);
     }
     for (const auto& m : info.MethodInfos) {
         if (!m.IsSpecial) text += "\n" + MethodBody(m, wrapped);
     }
     text += "\nprivate:\n";
-    text += "    void AddMethod(std::string name, std::vector<std::string> parameterTypes, std::string returnType) {\n";
+    text +=
+        "    void AddMethod(std::string name, std::vector<std::string> parameterTypes, std::string "
+        "returnType) {\n";
     text += "        MethodDescription method{name, std::move(parameterTypes), std::move(returnType)};\n";
     text += fmt::format("        if (!_methods.emplace(name, std::move(method)).second) {{\n");
-    text += fmt::format("            throw std::logic_error(\"[{}] Two methods are named \" + name);\n        }}\n    }}\n", proxy);
+    text += fmt::format(
+        "            throw std::logic_error(\"[{}] Two methods are named \" + name);\n        }}\n    }}\n",
+        proxy);
     text += "    void Before(const MethodDescription& method, const std::vector<std::any>& args) {\n";
     text += "        _notifier.Before(std::make_shared<MethodMessage>(method, args));\n    }\n";
-    text += "    void After(const MethodDescription& method, const std::vector<std::any>& args, std::any result) {\n";
-    text += "        _notifier.After(std::make_shared<ReturnMessage>(method, args, std::move(result)));\n    }\n\n";
+    text +=
+        "    void After(const MethodDescription& method, const std::vector<std::any>& args, std::any result) "
+        "{\n";
+    text +=
+        "        _notifier.After(std::make_shared<ReturnMessage>(method, args, std::move(result)));\n    "
+        "}\n\n";
     text += fmt::format("    INotifier& _notifier;\n    I{}& {};\n", info.Name, wrapped);
     text += "    std::map<std::string, MethodDescription> _methods;\n};\n\n}  // namespace Proxies\n";
     return text;
@@ -253,17 +279,19 @@ ProxyFiles ProxifierGenerator::GenerateProxy(const ProxyDescription& proxied,
 std::vector<ProxyFiles> ProxifierGenerator::GenerateProxy(const std::filesystem::path& generationDirectory) {
     std::filesystem::create_directories(generationDirectory);
     std::vector<ProxyFiles> files;
-    for (const auto& tagged : ProxyAttribute::Tagged()) files.push_back(GenerateProxy(tagged, generationDirectory));
+    for (const auto& tagged : ProxyAttribute::Tagged())
+        files.push_back(GenerateProxy(tagged, generationDirectory));
     return files;
 }
 
-bool ProxifierSerializer::Save(const std::vector<ProxyFiles>& files, const std::filesystem::path& outputFolder) {
+bool ProxifierSerializer::Save(const std::vector<ProxyFiles>& files,
+                               const std::filesystem::path& outputFolder) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(fs::absolute(outputFolder), ec);
     if (ec) {
-        engine::app::Log::Error("[ProxifierSerializer] Cannot resolve the output folder {}: {}", outputFolder.string(),
-                                ec.message());
+        engine::app::Log::Error("[ProxifierSerializer] Cannot resolve the output folder {}: {}",
+                                outputFolder.string(), ec.message());
         return false;
     }
     bool all = true;
@@ -292,7 +320,8 @@ bool ProxifierSerializer::Save(const std::vector<ProxyFiles>& files, const std::
         }
         fs::rename(temporary, target, ec);
         if (ec) {
-            engine::app::Log::Error("[ProxifierSerializer] Cannot replace {}: {}", target.string(), ec.message());
+            engine::app::Log::Error("[ProxifierSerializer] Cannot replace {}: {}", target.string(),
+                                    ec.message());
             fs::remove(temporary, ec);
             all = false;
         }

@@ -39,7 +39,7 @@ struct ProxyFiles {
 /// interface names its methods (with their signature types), its getters and the interfaces it extends.
 /// Ordinary methods are written as non-const, getters as const.
 class ProxyDescription {
-public:
+  public:
     struct TypeRef {
         std::string demangled;
         bool isConst = false;
@@ -64,8 +64,8 @@ public:
         MethodEntry m{std::move(name), false, Ref<R>(), {}};
         const std::vector<TypeRef> types{Ref<A>()...};
         for (std::size_t i = 0; i < types.size(); ++i) {
-            m.parameters.emplace_back(i < parameterNames.size() ? parameterNames[i] : "arg" + std::to_string(i),
-                                      types[i]);
+            m.parameters.emplace_back(
+                i < parameterNames.size() ? parameterNames[i] : "arg" + std::to_string(i), types[i]);
         }
         methods_.push_back(std::move(m));
         return *this;
@@ -85,7 +85,7 @@ public:
     const std::vector<MethodEntry>& Methods() const { return methods_; }
     const std::vector<ProxyDescription>& Bases() const { return bases_; }
 
-private:
+  private:
     template <typename T>
     static TypeRef Ref() {
         using D = std::remove_cvref_t<T>;
@@ -100,7 +100,7 @@ private:
 
 /// The tag of interfaces to proxy: a tagged interface registers its description here.
 class ProxyAttribute {
-public:
+  public:
     static void Tag(ProxyDescription description);
     /// Every tagged interface, in tagging order.
     static const std::vector<ProxyDescription>& Tagged();
@@ -109,7 +109,8 @@ public:
 
 struct ProxifierUtils {
     /// The interface's own methods, then those of every interface it extends that are not listed yet.
-    static std::vector<ProxyDescription::MethodEntry> GetMethodsIncludingDerivedTypes(const ProxyDescription& type);
+    static std::vector<ProxyDescription::MethodEntry> GetMethodsIncludingDerivedTypes(
+        const ProxyDescription& type);
 };
 
 /// Maps the compiler's names of the fifteen built-in types (integers of 8 to 64 bits, both floats,
@@ -124,7 +125,8 @@ struct ProxifierGenerator {
     /// Creates `generationDirectory` when missing and generates one file per tagged interface.
     static std::vector<ProxyFiles> GenerateProxy(const std::filesystem::path& generationDirectory);
     /// The file of one interface: "<Name>Proxy.hpp" in `generationDirectory`.
-    static ProxyFiles GenerateProxy(const ProxyDescription& proxied, const std::filesystem::path& generationDirectory);
+    static ProxyFiles GenerateProxy(const ProxyDescription& proxied,
+                                    const std::filesystem::path& generationDirectory);
     static ProxiedInterfaceInfo GetProxiedInfo(const ProxyDescription& proxied);
     static std::string GetProxiedImplBody(const ProxiedInterfaceInfo& info);
 };

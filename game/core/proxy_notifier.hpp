@@ -21,7 +21,7 @@ struct MethodDescription {
 };
 
 class IMethodMessage {
-public:
+  public:
     virtual ~IMethodMessage() = default;
     virtual const MethodDescription& MethodInfo() const = 0;
     /// The call's arguments, in order.
@@ -29,39 +29,39 @@ public:
 };
 
 class IReturnMessage : public IMethodMessage {
-public:
+  public:
     /// The result; empty for a method without one.
     virtual const std::any& ReturnValue() const = 0;
 };
 
 class MethodMessage : public IMethodMessage {
-public:
+  public:
     MethodMessage(MethodDescription methodInfo, std::vector<std::any> args)
         : methodInfo_(std::move(methodInfo)), args_(std::move(args)) {}
     const MethodDescription& MethodInfo() const override { return methodInfo_; }
     const std::vector<std::any>& Args() const override { return args_; }
 
-private:
+  private:
     MethodDescription methodInfo_;
     std::vector<std::any> args_;
 };
 
 class ReturnMessage final : public IReturnMessage {
-public:
+  public:
     ReturnMessage(MethodDescription methodInfo, std::vector<std::any> args, std::any returnValue)
         : call_(std::move(methodInfo), std::move(args)), returnValue_(std::move(returnValue)) {}
     const MethodDescription& MethodInfo() const override { return call_.MethodInfo(); }
     const std::vector<std::any>& Args() const override { return call_.Args(); }
     const std::any& ReturnValue() const override { return returnValue_; }
 
-private:
+  private:
     MethodMessage call_;
     std::any returnValue_;
 };
 
 /// Hears every call of a proxied service, before and after it runs.
 class INotifier {
-public:
+  public:
     virtual ~INotifier() = default;
     virtual void Before(std::shared_ptr<const IMethodMessage> message) = 0;
     virtual void After(std::shared_ptr<const IReturnMessage> message) = 0;
@@ -77,14 +77,14 @@ struct SignalMethodAfter {
 /// Raises SignalMethodBefore and SignalMethodAfter for the reports it hears; the project container
 /// declares both with optional subscribers.
 class ProxyNotifier final : public INotifier {
-public:
+  public:
     using Inject = engine::di::Inject<engine::di::SignalBus&>;
     using Contracts = engine::di::Contracts<INotifier>;
     explicit ProxyNotifier(engine::di::SignalBus& signalBus) : signalBus_(&signalBus) {}
     void Before(std::shared_ptr<const IMethodMessage> message) override;
     void After(std::shared_ptr<const IReturnMessage> message) override;
 
-private:
+  private:
     engine::di::SignalBus* signalBus_;
 };
 

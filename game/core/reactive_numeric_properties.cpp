@@ -8,7 +8,9 @@ namespace terrarch::core {
 namespace {
 
 // Two's-complement wrap-around without signed overflow.
-std::int32_t Wrap(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+std::int32_t Wrap(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ std::optional<PropertyEvent> AIntPropertyWithEvent::Use(std::int32_t value) {
     return Deferred(ENumeralEventType::Sub, value);
 }
 
-engine::rx::Disposable AIntPropertyWithEvent::SubscribeCore(const engine::rx::ObserverPtr<std::int32_t>& observer) {
+engine::rx::Disposable AIntPropertyWithEvent::SubscribeCore(
+    const engine::rx::ObserverPtr<std::int32_t>& observer) {
     observer->OnNext(_value);
     return _changeCommand.SubscribeCore(observer);
 }

@@ -1,4 +1,5 @@
-// Reactive numeric properties: amounts (coins, mana, happiness) that push new totals and raise change signals.
+// Reactive numeric properties: amounts (coins, mana, happiness) that push new totals and raise change
+// signals.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ using PropertyEvent = std::function<void()>;
 /// An observable amount with guarded spending.
 template <typename T>
 class INumeralPropertyWithEvent : public engine::rx::IObservable<T> {
-public:
+  public:
     virtual T Value() const = 0;
     virtual void Set(T value) = 0;
     virtual void AddForce(T value) = 0;
@@ -36,7 +37,7 @@ public:
 };
 
 class IIntPropertyWithEvent : public INumeralPropertyWithEvent<std::int32_t> {
-public:
+  public:
     /// The requested amount of every refused use.
     virtual engine::rx::Observable<std::int32_t> UseFailObservable() const = 0;
 };
@@ -45,7 +46,7 @@ public:
 /// immediate operations) raises the change signal through InvokeEvent, so signal receivers read the new
 /// amount. Amounts are not clamped: additions wrap around at the 32-bit limits, subtractions may go below 0.
 class AIntPropertyWithEvent : public IIntPropertyWithEvent {
-public:
+  public:
     AIntPropertyWithEvent(engine::di::SignalBus& signalBus, std::int32_t value);
     ~AIntPropertyWithEvent() override;
 
@@ -61,11 +62,12 @@ public:
     /// Hands the observer the current amount at once, then every new total.
     engine::rx::Disposable SubscribeCore(const engine::rx::ObserverPtr<std::int32_t>& observer) override;
 
-protected:
+  protected:
     /// Builds this property's change signal from the kind and the amount and fires it on `signalBus`.
-    virtual void InvokeEvent(engine::di::SignalBus& signalBus, ENumeralEventType eventType, std::int32_t value) = 0;
+    virtual void InvokeEvent(engine::di::SignalBus& signalBus, ENumeralEventType eventType,
+                             std::int32_t value) = 0;
 
-private:
+  private:
     void Store(std::int32_t value);
     PropertyEvent Deferred(ENumeralEventType eventType, std::int32_t value);
 
@@ -81,7 +83,7 @@ private:
 /// `TInterface` is the interface it implements, INumeralPropertyWithEvent<T> or a refinement of it.
 template <typename T, typename TInterface = INumeralPropertyWithEvent<T>>
 class AInfinityNumeralProperty : public TInterface {
-public:
+  public:
     /// The shared no-op action handed out by Add, Sub and Use.
     static const PropertyEvent& Empty() {
         static const PropertyEvent empty = [] {};
@@ -100,14 +102,15 @@ public:
 };
 
 /// An unlimited integer amount that always reads `value`.
-class IntInfinityPropertyWithEvent final : public AInfinityNumeralProperty<std::int32_t, IIntPropertyWithEvent> {
-public:
+class IntInfinityPropertyWithEvent final
+    : public AInfinityNumeralProperty<std::int32_t, IIntPropertyWithEvent> {
+  public:
     explicit IntInfinityPropertyWithEvent(std::int32_t value) : _value(value) {}
     std::int32_t Value() const override { return _value; }
     /// Completes at once without values.
     engine::rx::Observable<std::int32_t> UseFailObservable() const override;
 
-private:
+  private:
     std::int32_t _value;
 };
 

@@ -18,7 +18,7 @@ struct ChangeHistory {
 
 template <typename T>
 class IReactiveRollbackProperty {
-public:
+  public:
     virtual ~IReactiveRollbackProperty() = default;
     virtual engine::rx::Observable<ChangeHistory<T>> OnHistory() = 0;
 };
@@ -27,7 +27,7 @@ public:
 /// subscribers hear the new value.
 template <typename T>
 class ReactiveRollbackProperty : public engine::rx::ReactiveProperty<T>, public IReactiveRollbackProperty<T> {
-public:
+  public:
     using engine::rx::ReactiveProperty<T>::ReactiveProperty;
 
     /// The history stream, made at the first call; once disposed, a stream that completes at once.
@@ -42,21 +42,21 @@ public:
         engine::rx::ReactiveProperty<T>::Dispose();
     }
 
-protected:
+  protected:
     void SetValue(const T& value) override {
         T old = this->Value();
         engine::rx::ReactiveProperty<T>::SetValue(value);
         if (_changeHistory) _changeHistory->OnNext(ChangeHistory<T>{std::move(old), value});
     }
 
-private:
+  private:
     bool _isDisposed = false;
     std::unique_ptr<engine::rx::Subject<ChangeHistory<T>>> _changeHistory;
 };
 
 /// A rollback property of 64-bit integers, starting at 0.
 class LongReactiveRollback final : public ReactiveRollbackProperty<std::int64_t> {
-public:
+  public:
     LongReactiveRollback() : ReactiveRollbackProperty<std::int64_t>(0) {}
 };
 
@@ -64,16 +64,16 @@ public:
 /// that completes without a value passes nothing on, not even the completion; an error passes on.
 template <typename T>
 class SingleOperator final : public engine::rx::IObservable<T> {
-public:
+  public:
     explicit SingleOperator(engine::rx::Observable<T> source) : _source(std::move(source)) {}
 
     engine::rx::Disposable SubscribeCore(const engine::rx::ObserverPtr<T>& observer) override {
         return engine::rx::AttachOperator<T, T>(_source, std::make_shared<SingleObservable>(observer));
     }
 
-private:
+  private:
     class SingleObservable final : public engine::rx::OperatorObserver<T, T> {
-    public:
+      public:
         using engine::rx::OperatorObserver<T, T>::OperatorObserver;
         void OnNext(const T& value) override {
             if (auto d = this->Finish()) {

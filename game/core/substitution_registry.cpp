@@ -28,8 +28,9 @@ void Put(std::type_index contract, Entry entry, bool replace, const char* what) 
         return;
     }
     if (!replace) {
-        throw std::invalid_argument(fmt::format("[ResourceSubstitute] A substitute {} for {} is already registered",
-                                                what, engine::di::TypeName(contract)));
+        throw std::invalid_argument(
+            fmt::format("[ResourceSubstitute] A substitute {} for {} is already registered", what,
+                        engine::di::TypeName(contract)));
     }
     it->second = std::move(entry);
 }

@@ -16,7 +16,7 @@ namespace terrarch::core {
 /// production instance before binding it.
 template <typename T>
 class IWrapper {
-public:
+  public:
     virtual ~IWrapper() = default;
     virtual void SetWrapped(T& wrapped) = 0;
 };
@@ -26,7 +26,7 @@ public:
 /// containers are built and Clear() afterwards. Keys are exact contract types; a substitute registered
 /// under a base interface of a contract does not apply to it. Read at installation time only; main thread.
 class ResourceSubstitute {
-public:
+  public:
     using ScopeBinder = engine::di::ScopeBinder;
     using Container = engine::di::Container;
 
@@ -96,7 +96,8 @@ public:
     /// production factory TFactory creates.
     template <typename TContract, typename TFactory>
     static ScopeBinder FromFactorySubstitute(engine::di::ContractBinder<TContract> binder) {
-        if (auto substitute = GetSubstituteData<TContract>()) return binder.FromInstance(std::move(substitute));
+        if (auto substitute = GetSubstituteData<TContract>())
+            return binder.FromInstance(std::move(substitute));
         return binder.template FromFactory<TFactory>();
     }
     /// Binds TContract to its registered instance, else to class TType.
@@ -114,7 +115,7 @@ public:
         (BindOwnClass(container, instances), ...);
     }
 
-private:
+  private:
     using Bind = std::function<ScopeBinder(Container&)>;
     struct DataEntry {
         std::shared_ptr<void> object;  // points at the TContract part of the registered object
@@ -135,7 +136,8 @@ private:
     }
     template <typename TContract, typename TObject>
     static DataEntry MakeData(std::shared_ptr<TObject> instance) {
-        static_assert(std::is_convertible_v<TObject*, TContract*>, "a substitute must implement its contract");
+        static_assert(std::is_convertible_v<TObject*, TContract*>,
+                      "a substitute must implement its contract");
         std::shared_ptr<TContract> asContract = instance;
         return DataEntry{std::move(asContract), [instance](Container& c) -> ScopeBinder {
                              if constexpr (engine::di::detail::HasContracts<TObject>) {
@@ -147,7 +149,8 @@ private:
     }
     template <typename TContract, typename TConcrete>
     static TypeEntry MakeType() {
-        static_assert(std::is_convertible_v<TConcrete*, TContract*>, "a substitute must implement its contract");
+        static_assert(std::is_convertible_v<TConcrete*, TContract*>,
+                      "a substitute must implement its contract");
         return TypeEntry{typeid(TConcrete), [](Container& c) { return BindClass<TContract, TConcrete>(c); }};
     }
     template <typename T>

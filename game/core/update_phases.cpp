@@ -39,7 +39,8 @@ std::vector<std::pair<TPhase*, std::int32_t>> Prioritize(const std::vector<TPhas
         }
         list.emplace_back(object, distinct.empty() ? 0 : distinct.front());
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
     return list;
 }
 
@@ -52,8 +53,9 @@ void CallEach(const std::vector<TInfo>& list, const char* operation, Target targ
         try {
             run(*object);
         } catch (...) {
-            std::throw_with_nested(engine::di::ContainerException(fmt::format(
-                "Error occurred while calling {}.{}", engine::di::ShortTypeName(typeid(*object)), operation)));
+            std::throw_with_nested(engine::di::ContainerException(
+                fmt::format("Error occurred while calling {}.{}", engine::di::ShortTypeName(typeid(*object)),
+                            operation)));
         }
     }
 }
@@ -73,7 +75,8 @@ void EndOfFrameManager::OnEndOfFrame() {
         [](IEndOfFrame& o) { o.EndOfFrame(); });
 }
 
-LateFixedManager::LateFixedManager(std::vector<ILateFixed*> updatables, std::vector<PhaseOrder<ILateFixed>*> orders) {
+LateFixedManager::LateFixedManager(std::vector<ILateFixed*> updatables,
+                                   std::vector<PhaseOrder<ILateFixed>*> orders) {
     for (auto [object, priority] : Prioritize(updatables, orders, "LateFixedManager")) {
         _updatables.push_back({object, priority});
     }
@@ -100,7 +103,8 @@ void GizmoRenderableManager::OnGizmoRender() {
 
 void EndOfFrameUpdate::Construct(EndOfFrameManager& manager) {
     _endOfFrameManager = &manager;
-    _disposable = engine::rx::EveryEndOfFrame().Subscribe([this](std::int64_t) { _endOfFrameManager->OnEndOfFrame(); });
+    _disposable =
+        engine::rx::EveryEndOfFrame().Subscribe([this](std::int64_t) { _endOfFrameManager->OnEndOfFrame(); });
 }
 
 void LateFixedUpdate::Construct(LateFixedManager& lateFixedManager) {

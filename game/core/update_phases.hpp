@@ -14,21 +14,21 @@ namespace terrarch::core {
 
 /// Called once per frame, after the frame has been rendered.
 class IEndOfFrame {
-public:
+  public:
     virtual ~IEndOfFrame() = default;
     virtual void EndOfFrame() = 0;
 };
 
 /// Called after every fixed step.
 class ILateFixed {
-public:
+  public:
     virtual ~ILateFixed() = default;
     virtual void LateFixed() = 0;
 };
 
 /// Called when debug shapes are drawn; nothing connects this phase in the game.
 class IGizmoRenderable {
-public:
+  public:
     virtual ~IGizmoRenderable() = default;
     virtual void GizmoRender() = 0;
 };
@@ -55,7 +55,7 @@ struct PhaseOrder {
 
 /// Calls every IEndOfFrame of its container (and its parents) in priority order, ties in binding order.
 class EndOfFrameManager {
-public:
+  public:
     struct UpdatableInfo {
         IEndOfFrame* Updatable;
         std::int32_t Priority;
@@ -69,13 +69,13 @@ public:
     void OnEndOfFrame();
     const std::vector<UpdatableInfo>& Updatables() const { return _updatables; }
 
-private:
+  private:
     std::vector<UpdatableInfo> _updatables;
 };
 
 /// Calls every ILateFixed in priority order after each fixed step.
 class LateFixedManager {
-public:
+  public:
     struct UpdatableInfo {
         ILateFixed* Updatable;
         std::int32_t Priority;
@@ -86,13 +86,13 @@ public:
     void OnLateFixed();
     const std::vector<UpdatableInfo>& Updatables() const { return _updatables; }
 
-private:
+  private:
     std::vector<UpdatableInfo> _updatables;
 };
 
 /// Calls every IGizmoRenderable in priority order when gizmos are drawn.
 class GizmoRenderableManager {
-public:
+  public:
     struct RenderableInfo {
         IGizmoRenderable* Renderable;
         std::int32_t Priority;
@@ -105,49 +105,49 @@ public:
     void OnGizmoRender();
     const std::vector<RenderableInfo>& Renderables() const { return _renderables; }
 
-private:
+  private:
     std::vector<RenderableInfo> _renderables;
 };
 
 /// Runs its manager at every end-of-frame point from the end of the frame after its injection.
 class EndOfFrameUpdate {
-public:
+  public:
     using InjectMethod = engine::di::Inject<EndOfFrameManager&>;
     void Construct(EndOfFrameManager& manager);
 
-private:
+  private:
     EndOfFrameManager* _endOfFrameManager = nullptr;
     engine::rx::Disposable _disposable;  // empty until Construct, so an early teardown is harmless
 };
 
 /// Runs its manager after every fixed step from its injection on.
 class LateFixedUpdate {
-public:
+  public:
     using InjectMethod = engine::di::Inject<LateFixedManager&>;
     void Construct(LateFixedManager& lateFixedManager);
 
-private:
+  private:
     LateFixedManager* _lateFixedManager = nullptr;
     engine::rx::Disposable _routine;
 };
 
 /// Forwards gizmo drawing to its manager; the engine has no gizmo drawing, so nothing calls it.
 class GizmoRenderer {
-public:
+  public:
     using InjectMethod = engine::di::Inject<GizmoRenderableManager&>;
     void Construct(GizmoRenderableManager& renderableManager) { _renderableManager = &renderableManager; }
     void OnDrawGizmos() {
         if (_renderableManager) _renderableManager->OnGizmoRender();
     }
 
-private:
+  private:
     GizmoRenderableManager* _renderableManager = nullptr;
 };
 
 /// Binds the late-fixed and end-of-frame managers and their drivers; the drivers are made when the
 /// container starts, which makes and injects the managers.
 class UpdateManagersInstaller final : public engine::di::Installer {
-public:
+  public:
     void InstallBindings(engine::di::Container& container) override;
 };
 

@@ -12,27 +12,27 @@ namespace terrarch::engine::di {
 namespace {
 
 class IA {
-public:
+  public:
     virtual ~IA() = default;
     virtual int A() const = 0;
 };
 class IB {
-public:
+  public:
     virtual ~IB() = default;
 };
 class AB final : public IA, public IB {
-public:
+  public:
     using Contracts = di::Contracts<IA, IB>;
     int A() const override { return 1; }
 };
 class OtherA final : public IA {
-public:
+  public:
     int A() const override { return 2; }
 };
 
 // Records which objects it was built with.
 class Consumer {
-public:
+  public:
     using Inject = di::Inject<IA&, std::vector<IB*>>;
     Consumer(IA& a, std::vector<IB*> bs) : a(&a), bs(std::move(bs)) {}
     IA* a;
@@ -179,8 +179,9 @@ TEST(Container, ConditionalBindingsServeOnlyTheirConsumer) {
     c.Bind<IA>().To<AB>().WhenInjectedInto<Consumer>();
     c.Bind<Consumer>();
     EXPECT_EQ(c.Resolve<Consumer>().a->A(), 1);
-    EXPECT_EQ(ErrorOf([&] { (void)c.Resolve<IA>(); }),
-              "[Container] Unable to resolve terrarch::engine::di::(anonymous namespace)::IA (requested directly)");
+    EXPECT_EQ(
+        ErrorOf([&] { (void)c.Resolve<IA>(); }),
+        "[Container] Unable to resolve terrarch::engine::di::(anonymous namespace)::IA (requested directly)");
     c.Bind<Intruder>();
     EXPECT_NE(ErrorOf([&] { (void)c.Resolve<Intruder>(); }).find("IA while building"), std::string::npos);
 }
@@ -233,14 +234,19 @@ TEST(Container, ResolutionErrorsNameTheContractAndTheRequester) {
         {"missing", [&] { (void)c.Resolve<double>(); }, {"Unable to resolve double (requested directly)"}},
         {"several", [&] { (void)c.Resolve<IB>(); }, {"Found several bindings of", "IB (requested directly)"}},
         {"no source", [&] { (void)c.Resolve<IA>(); }, {"binding of", "IA has no source"}},
-        {"while building", [&] { (void)c.Resolve<NeedsName>(); }, {"Unable to resolve std::", "while building", "NeedsName"}},
-        {"cycle", [&] { (void)c.Resolve<Cycle1>(); }, {"Circular dependency:", "Cycle1 -> ", "Cycle2 -> ", "Cycle1"}},
+        {"while building",
+         [&] { (void)c.Resolve<NeedsName>(); },
+         {"Unable to resolve std::", "while building", "NeedsName"}},
+        {"cycle",
+         [&] { (void)c.Resolve<Cycle1>(); },
+         {"Circular dependency:", "Cycle1 -> ", "Cycle2 -> ", "Cycle1"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         const std::string message = ErrorOf(k.resolve);
         EXPECT_EQ(message.rfind("[Container] ", 0), 0u) << message;
-        for (const auto& f : k.fragments) EXPECT_NE(message.find(f), std::string::npos) << message;
+        for (const auto& f : k.fragments)
+            EXPECT_NE(message.find(f), std::string::npos) << message;
     }
 }
 

@@ -14,7 +14,7 @@ struct Settings {
 };
 
 class WorkAction {
-public:
+  public:
     using Factory = PlaceholderFactory<WorkAction, int, const std::string&>;
     using Inject = di::Inject<const Settings&, int, const std::string&>;
     WorkAction(const Settings& settings, int id, const std::string& plan)
@@ -25,7 +25,7 @@ public:
 };
 
 class Manager {
-public:
+  public:
     using Inject = di::Inject<WorkAction::Factory&>;
     explicit Manager(WorkAction::Factory& factory) : factory(&factory) {}
     WorkAction::Factory* factory;

@@ -17,9 +17,12 @@ using Log = std::vector<std::string>;
 
 // A service that writes every lifecycle call, with its name, into a shared log.
 template <int N>
-class Probe : public IInitializable, public ITickable, public ILateTickable, public IFixedTickable,
+class Probe : public IInitializable,
+              public ITickable,
+              public ILateTickable,
+              public IFixedTickable,
               public IDisposable {
-public:
+  public:
     using Inject = di::Inject<Log&>;
     using Contracts = di::Contracts<>;
     explicit Probe(Log& log) : log_(&log) { Write("made"); }
@@ -30,7 +33,7 @@ public:
     void FixedTick() override { Write("fixed"); }
     void Dispose() override { Write("dispose"); }
 
-private:
+  private:
     void Write(const std::string& what) { log_->push_back(what + " " + std::to_string(N)); }
     Log* log_;
 };
@@ -95,8 +98,8 @@ TEST(Lifecycle, DisposesInReverseCreationOrderChildrenFirst) {
     (void)child->Resolve<Probe<3>>();
     log.clear();
     parent.Dispose();
-    EXPECT_EQ(log, (std::vector<std::string>{"dispose 3", "destroyed 3", "dispose 1", "dispose 2", "destroyed 1",
-                                             "destroyed 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dispose 3", "destroyed 3", "dispose 1", "dispose 2",
+                                             "destroyed 1", "destroyed 2"}));
     EXPECT_TRUE(child->IsDisposed());
     EXPECT_EQ(child->Parent(), nullptr);
 }

@@ -20,7 +20,7 @@ enum class ELayer { Local = 0, Project = 1 };
 enum class EOther { Zero = 0, One = 1 };
 
 class SignalBusTest : public ::testing::Test {
-protected:
+  protected:
     SignalBusTest() {
         project.InstallSignalBus();
         sink = app::Log::AddSink([this](app::LogLevel level, std::string_view m) {
@@ -77,7 +77,8 @@ TEST_F(SignalBusTest, DeliversSynchronouslyToSubscribersOfTheContainerAndItsChil
     project.DeclareSignal<SignalCoins>();
     auto scene = project.CreateSubContainer();
     std::vector<std::string> seen;
-    rx::Disposable a = Bus().Subscribe<SignalCoins>([&](const SignalCoins& s) { seen.push_back("project " + std::to_string(s.value)); });
+    rx::Disposable a = Bus().Subscribe<SignalCoins>(
+        [&](const SignalCoins& s) { seen.push_back("project " + std::to_string(s.value)); });
     rx::Disposable b = scene->Resolve<SignalBus>().Subscribe<SignalCoins>(
         [&](const SignalCoins& s) { seen.push_back("scene " + std::to_string(s.value)); });
     Bus().Fire(SignalCoins{5});
@@ -95,21 +96,25 @@ TEST_F(SignalBusTest, IdsKeepDeclarationsApart) {
     project.DeclareSignal<SignalCoins>({.id = ELayer::Local});
     project.DeclareSignal<SignalCoins>({.id = ELayer::Project});
     std::vector<int> local;
-    rx::Disposable d = Bus().SubscribeId<SignalCoins>(ELayer::Local, [&](const SignalCoins& s) { local.push_back(s.value); });
+    rx::Disposable d = Bus().SubscribeId<SignalCoins>(
+        ELayer::Local, [&](const SignalCoins& s) { local.push_back(s.value); });
     Bus().FireId(ELayer::Local, SignalCoins{1});
     Bus().FireId(ELayer::Project, SignalCoins{2});
-    EXPECT_THROW(Bus().FireId(EOther::Zero, SignalCoins{3}), ContainerException);  // same number, other enumeration
-    EXPECT_THROW(Bus().Fire(SignalCoins{4}), ContainerException);                  // no id is an id of its own
+    EXPECT_THROW(Bus().FireId(EOther::Zero, SignalCoins{3}),
+                 ContainerException);                              // same number, other enumeration
+    EXPECT_THROW(Bus().Fire(SignalCoins{4}), ContainerException);  // no id is an id of its own
     EXPECT_EQ(local, std::vector<int>{1});
 }
 
 TEST_F(SignalBusTest, StreamsSubscribeToTheBus) {
     project.DeclareSignal<SignalCoins>();
     std::vector<int> seen;
-    rx::Disposable d = Bus().GetStream<SignalCoins>()
+    rx::Disposable d = Bus()
+                           .GetStream<SignalCoins>()
                            .Where([](const SignalCoins& s) { return s.value > 1; })
                            .Subscribe([&](const SignalCoins& s) { seen.push_back(s.value); });
-    for (int v : {1, 2, 3}) Bus().Fire(SignalCoins{v});
+    for (int v : {1, 2, 3})
+        Bus().Fire(SignalCoins{v});
     d.Dispose();
     Bus().Fire(SignalCoins{4});
     EXPECT_EQ(seen, (std::vector<int>{2, 3}));

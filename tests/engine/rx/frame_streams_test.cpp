@@ -14,14 +14,15 @@ namespace terrarch::engine::rx {
 namespace {
 
 class FrameStreams : public ::testing::Test {
-protected:
+  protected:
     app::FrameLoop loop{app::ClockMode::Virtual};
     std::vector<std::string> log;
 
     std::int64_t Frame() const { return loop.GetClock().FrameCount(); }
     void Note(const std::string& what) { log.push_back(what + " " + std::to_string(Frame())); }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) loop.RunFrame();
+        for (int i = 0; i < frames; ++i)
+            loop.RunFrame();
     }
     /// Runs `work` once, in the given phase of frame `frame`.
     app::Connection At(std::int64_t frame, app::Phase phase, std::function<void()> work) {
@@ -34,9 +35,8 @@ protected:
 TEST_F(FrameStreams, EndOfFrameNotificationFiresAtTheSecondEndOfFramePoint) {
     Disposable before = NextFrame(FrameCountType::EndOfFrame).Subscribe([&] { Note("early"); });
     Disposable during;
-    auto hook = At(3, app::Phase::Update, [&] {
-        during = NextFrame(FrameCountType::EndOfFrame).Subscribe([&] { Note("reset"); });
-    });
+    auto hook = At(3, app::Phase::Update,
+                   [&] { during = NextFrame(FrameCountType::EndOfFrame).Subscribe([&] { Note("reset"); }); });
     Run(6);
     // requested before the first frame: the end of frame 1 is the first point, frame 2 the second
     EXPECT_EQ(log, (std::vector<std::string>{"early 2", "reset 4"}));
@@ -69,7 +69,8 @@ TEST_F(FrameStreams, EveryFrameStreamsCountFromZero) {
         Disposable d = c.stream().Subscribe([&](std::int64_t n) {
             seen.push_back(std::to_string(n) + " " + std::to_string(own.GetClock().FrameCount()));
         });
-        for (int i = 0; i < 4; ++i) own.RunFrame();
+        for (int i = 0; i < 4; ++i)
+            own.RunFrame();
         d.Dispose();
         own.RunFrame();
         EXPECT_EQ(seen, c.expected);
@@ -109,7 +110,8 @@ TEST_F(FrameStreams, TimersCountTheirOwnClock) {
         Disposable d = Timer(c.seconds, c.kind)
                            .Subscribe([&](std::int64_t) { fired = own.GetClock().FrameCount(); },
                                       [](std::exception_ptr) {}, [&] { completed = true; });
-        for (int i = 0; i < 60; ++i) own.RunFrame();
+        for (int i = 0; i < 60; ++i)
+            own.RunFrame();
         EXPECT_EQ(fired, c.frame);
         EXPECT_EQ(completed, c.frame.has_value());
     }

@@ -25,9 +25,11 @@ struct Recorder {
 TEST(Operators, WhereAndSelectTransformValuesAndPassEndings) {
     Subject<int> subject;
     Recorder r;
-    auto stream = subject.AsObservable().Where([](int v) { return v % 2 == 0; }).Select([](int v) { return v * 10; });
+    auto stream =
+        subject.AsObservable().Where([](int v) { return v % 2 == 0; }).Select([](int v) { return v * 10; });
     Disposable d = r.Listen(stream);
-    for (int v : {1, 2, 3, 4}) subject.OnNext(v);
+    for (int v : {1, 2, 3, 4})
+        subject.OnNext(v);
     subject.OnCompleted();
     EXPECT_EQ(r.log, (std::vector<std::string>{"20", "40", "done"}));
 }
@@ -40,7 +42,8 @@ TEST(Operators, AThrowingPredicateEndsTheStreamWithItsError) {
         return true;
     });
     Disposable d = r.Listen(stream);
-    for (int v : {1, 2, 3}) subject.OnNext(v);
+    for (int v : {1, 2, 3})
+        subject.OnNext(v);
     EXPECT_EQ(r.log, (std::vector<std::string>{"1", "error"}));
     EXPECT_FALSE(subject.HasObservers());
 }

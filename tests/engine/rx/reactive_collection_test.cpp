@@ -15,7 +15,8 @@ TEST(ReactiveCollection, ReportsEachKindOfChange) {
     std::vector<std::string> log;
     CompositeDisposable d;
     AddTo(items.ObserveAdd().Subscribe([&](const CollectionAddEvent<std::string>& e) {
-        log.push_back("add " + std::to_string(e.Index) + " " + e.Value + " n=" + std::to_string(items.Count()));
+        log.push_back("add " + std::to_string(e.Index) + " " + e.Value +
+                      " n=" + std::to_string(items.Count()));
     }),
           d);
     AddTo(items.ObserveRemove().Subscribe([&](const CollectionRemoveEvent<std::string>& e) {
@@ -27,7 +28,8 @@ TEST(ReactiveCollection, ReportsEachKindOfChange) {
     }),
           d);
     AddTo(items.ObserveReset().Subscribe([&] { log.push_back("reset"); }), d);
-    AddTo(items.ObserveCountChanged().Subscribe([&](std::size_t n) { log.push_back("count " + std::to_string(n)); }),
+    AddTo(items.ObserveCountChanged().Subscribe(
+              [&](std::size_t n) { log.push_back("count " + std::to_string(n)); }),
           d);
 
     items.Add("a");
@@ -37,8 +39,9 @@ TEST(ReactiveCollection, ReportsEachKindOfChange) {
     EXPECT_FALSE(items.Remove("zzz"));
     items.Clear();
     items.Clear();  // already empty: a reset, but no count change
-    EXPECT_EQ(log, (std::vector<std::string>{"add 0 a n=1", "count 1", "add 0 b n=2", "count 2", "replace 1 a->c",
-                                             "remove 0 b", "count 1", "reset", "count 0", "reset"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"add 0 a n=1", "count 1", "add 0 b n=2", "count 2", "replace 1 a->c",
+                                        "remove 0 b", "count 1", "reset", "count 0", "reset"}));
 }
 
 TEST(ReactiveCollection, IndicesOutOfRangeThrowAndChangeNothing) {

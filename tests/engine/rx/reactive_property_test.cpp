@@ -47,17 +47,18 @@ TEST(ReactiveProperty, StreamHandleCompletesOnceThePropertyIsGone) {
     }
     bool completed = false;
     int values = 0;
-    Disposable d = stream.Subscribe([&](int) { ++values; }, [](std::exception_ptr) {}, [&] { completed = true; });
+    Disposable d =
+        stream.Subscribe([&](int) { ++values; }, [](std::exception_ptr) {}, [&] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(values, 0);
 }
 
 // A derived property that hooks the store step sees the old value before subscribers see the new one.
 class RecordingProperty final : public ReactiveProperty<int> {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
 
-protected:
+  protected:
     void SetValue(const int& value) override {
         log->push_back("store " + std::to_string(Value()) + "->" + std::to_string(value));
         ReactiveProperty<int>::SetValue(value);

@@ -31,7 +31,8 @@ TEST(Subject, ChangesDuringNotificationApplyFromTheNextValue) {
     Disposable first = subject.Subscribe([&](int v) {
         seen.push_back("first" + std::to_string(v));
         second.Dispose();  // removed while the subject is notifying: hears nothing more
-        if (!late.Connected()) late = subject.Subscribe([&](int w) { seen.push_back("late" + std::to_string(w)); });
+        if (!late.Connected())
+            late = subject.Subscribe([&](int w) { seen.push_back("late" + std::to_string(w)); });
     });
     second = subject.Subscribe([&](int v) { seen.push_back("second" + std::to_string(v)); });
     subject.OnNext(1);

@@ -14,14 +14,14 @@ namespace {
 using Log = std::vector<std::string>;
 
 class ITileDatabase {
-public:
+  public:
     virtual ~ITileDatabase() = default;
     virtual std::string Name() const = 0;
 };
 
 // An asset: made outside the container, injected and initialized by it.
 class TilesDatabase final : public ITileDatabase, public engine::di::IInitializable {
-public:
+  public:
     using InjectMethod = engine::di::Inject<Log&>;
     void Construct(Log& log) {
         log_ = &log;
@@ -30,31 +30,31 @@ public:
     void Initialize() override { log_->push_back("init database"); }
     std::string Name() const override { return "tiles"; }
 
-private:
+  private:
     Log* log_ = nullptr;
 };
 
 class FakeTiles final : public ITileDatabase, public engine::di::IInitializable {
-public:
+  public:
     void Initialize() override { initialized = true; }
     std::string Name() const override { return "fake"; }
     bool initialized = false;
 };
 
 class MapService final : public engine::di::IInitializable {
-public:
+  public:
     using Inject = engine::di::Inject<Log&, ITileDatabase&>;
     using Contracts = engine::di::Contracts<>;
     MapService(Log& log, ITileDatabase& tiles) : log_(&log), tiles_(&tiles) {}
     void Initialize() override { log_->push_back("init service reads " + tiles_->Name()); }
 
-private:
+  private:
     Log* log_;
     ITileDatabase* tiles_;
 };
 
 class BindExtensions : public ::testing::Test {
-protected:
+  protected:
     BindExtensions() { ResourceSubstitute::Clear(); }
     ~BindExtensions() override { ResourceSubstitute::Clear(); }
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
@@ -68,7 +68,8 @@ TEST_F(BindExtensions, ADatabaseInitializesBeforeServicesBoundEarlier) {
     c.BindInterfacesTo<MapService>().AsSingle();  // order 0, bound first
     BindDatabase<ITileDatabase>(c, tiles);
     c.Start();
-    EXPECT_EQ(log, (std::vector<std::string>{"inject database", "init database", "init service reads tiles"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"inject database", "init database", "init service reads tiles"}));
 }
 
 TEST_F(BindExtensions, ASubstituteDatabaseIsBoundButTheAssetIsInitialized) {
@@ -90,7 +91,7 @@ struct Setting {
 };
 
 class SettingFactory final : public engine::di::IFactory<Setting> {
-public:
+  public:
     explicit SettingFactory(std::string value) : value_(std::move(value)) {}
     std::unique_ptr<Setting> Create() override {
         ++calls;
@@ -98,7 +99,7 @@ public:
     }
     int calls = 0;
 
-private:
+  private:
     std::string value_;
 };
 
@@ -122,8 +123,10 @@ TEST_F(BindExtensions, RebindValueKeepsTheOldValueWhenTheFactoryGivesNothing) {
 }
 
 class LabelFactory final : public engine::di::IFactory<Setting, int> {
-public:
-    std::unique_ptr<Setting> Create(int n) override { return std::make_unique<Setting>(Setting{std::to_string(n)}); }
+  public:
+    std::unique_ptr<Setting> Create(int n) override {
+        return std::make_unique<Setting>(Setting{std::to_string(n)});
+    }
 };
 
 TEST_F(BindExtensions, BindFactoryInterfaceServesTheFactoryOfItsParameters) {

@@ -32,7 +32,7 @@ TEST(BitUtils, PowerTwoIndexAndBitCount) {
 
 TEST(AndroidUtils, ReadsTheBridgeOnceAndFailsWithoutOne) {
     AndroidUtils::SetBridge(nullptr);
-    AndroidUtils::SetBridge([] () -> std::int32_t { throw std::runtime_error("no runtime"); });
+    AndroidUtils::SetBridge([]() -> std::int32_t { throw std::runtime_error("no runtime"); });
     EXPECT_THROW((void)AndroidUtils::GetSDKInt(), std::runtime_error);
     int reads = 0;
     AndroidUtils::SetBridge([&] {
@@ -72,11 +72,15 @@ TEST(StoreType, FlagsContainment) {
 TEST(DummyConsentDialogService, LoadsAndConsentsOnTheNextFramesUpdate) {
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     std::vector<std::string> log;
-    auto note = [&](const std::string& what) { log.push_back(what + " " + std::to_string(loop.GetClock().FrameCount())); };
+    auto note = [&](const std::string& what) {
+        log.push_back(what + " " + std::to_string(loop.GetClock().FrameCount()));
+    };
     DummyConsentDialogService service;
     engine::rx::Disposable loaded = service.LoadDialog().Subscribe([&] { note("loaded"); });
-    engine::rx::Disposable answered = service.ShowDialog().Subscribe([&](bool yes) { note(yes ? "consent" : "refusal"); });
-    engine::rx::Disposable failed = service.OnConsentLoadFailed().Subscribe([&](const std::string&) { note("failed"); });
+    engine::rx::Disposable answered =
+        service.ShowDialog().Subscribe([&](bool yes) { note(yes ? "consent" : "refusal"); });
+    engine::rx::Disposable failed =
+        service.OnConsentLoadFailed().Subscribe([&](const std::string&) { note("failed"); });
     loop.RunFrame();
     (void)service.LoadDialog();  // every call schedules one more firing
     loop.RunFrame();

@@ -16,20 +16,20 @@ namespace terrarch::core {
 namespace {
 
 class IResettable {
-public:
+  public:
     virtual ~IResettable() = default;
     virtual void Reset() = 0;
 };
 
 class IMapService : public IResettable {
-public:
+  public:
     virtual int Size() const = 0;
     virtual bool Place(int x, const std::string& name) = 0;
     virtual std::vector<int> Rows(std::vector<int> filter) = 0;
 };
 
 class MapService final : public IMapService {
-public:
+  public:
     using Contracts = engine::di::Contracts<IMapService>;
     int Size() const override { return 3; }
     bool Place(int x, const std::string&) override { return x > 0; }
@@ -39,7 +39,7 @@ public:
 
 // A wrapper written the way the generator writes them, to show the binding.
 class MapServiceProxy final : public IMapService {
-public:
+  public:
     using Inject = engine::di::Inject<IMapService&, INotifier&>;
     MapServiceProxy(IMapService& real, INotifier& notifier) : real_(&real), notifier_(&notifier) {}
     int Size() const override { return real_->Size(); }
@@ -54,7 +54,7 @@ public:
     std::vector<int> Rows(std::vector<int> filter) override { return real_->Rows(filter); }
     void Reset() override { real_->Reset(); }
 
-private:
+  private:
     IMapService* real_;
     INotifier* notifier_;
 };
@@ -99,14 +99,16 @@ TEST(ProxifierGenerator, DescribesTheInterfaceWithItsBases) {
     std::vector<std::string> methods;
     for (const auto& m : info.MethodInfos) {
         std::string params;
-        for (const auto& p : m.Parameters) params += (params.empty() ? "" : ", ") + p.Type + " " + p.Name;
-        methods.push_back(std::string(m.IsSpecial ? "get " : "") + m.ReturnValue.Type + " " + m.Name + "(" + params + ")");
+        for (const auto& p : m.Parameters)
+            params += (params.empty() ? "" : ", ") + p.Type + " " + p.Name;
+        methods.push_back(std::string(m.IsSpecial ? "get " : "") + m.ReturnValue.Type + " " + m.Name + "(" +
+                          params + ")");
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"get std::int32_t Size()",
-                                                 "bool Place(std::int32_t x, const std::string& name)",
-                                                 "vector<std::int32_t, allocator<std::int32_t>> Rows(vector<std::int32_t, "
-                                                 "allocator<std::int32_t>> filter)",
-                                                 "void Reset()"}));
+    EXPECT_EQ(methods, (std::vector<std::string>{
+                           "get std::int32_t Size()", "bool Place(std::int32_t x, const std::string& name)",
+                           "vector<std::int32_t, allocator<std::int32_t>> Rows(vector<std::int32_t, "
+                           "allocator<std::int32_t>> filter)",
+                           "void Reset()"}));
     ASSERT_FALSE(info.NameSpaces.empty());
     EXPECT_EQ(info.NameSpaces.front(), "terrarch::core::(anonymous namespace)");
     EXPECT_NE(std::find(info.NameSpaces.begin(), info.NameSpaces.end(), "std"), info.NameSpaces.end());
@@ -178,9 +180,10 @@ TEST(ProxifierSerializer, WritesInsideItsFolderOnlyAndReplacesWhole) {
         old << "an older, longer text that must not survive";
     }
     std::vector<std::string> errors;
-    engine::app::Connection sink = engine::app::Log::AddSink([&](engine::app::LogLevel level, std::string_view m) {
-        if (level == engine::app::LogLevel::Error) errors.emplace_back(m);
-    });
+    engine::app::Connection sink =
+        engine::app::Log::AddSink([&](engine::app::LogLevel level, std::string_view m) {
+            if (level == engine::app::LogLevel::Error) errors.emplace_back(m);
+        });
     const std::vector<ProxyFiles> files = {
         {root / "out" / "A.hpp", "new"},
         {root / "out" / ".." / "escape.hpp", "outside"},

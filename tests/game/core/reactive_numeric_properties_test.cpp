@@ -14,10 +14,10 @@ namespace terrarch::core {
 namespace {
 
 class CoinProperty final : public AIntPropertyWithEvent {
-public:
+  public:
     using AIntPropertyWithEvent::AIntPropertyWithEvent;
 
-protected:
+  protected:
     void InvokeEvent(engine::di::SignalBus& bus, ENumeralEventType type, std::int32_t value) override {
         bus.Fire(SignalCoinChange{type, value});
     }
@@ -30,8 +30,8 @@ struct Harness {
         property.emplace(bus, start);
         totals = property->Subscribe([this](std::int32_t v) { log.push_back("total " + std::to_string(v)); });
         signals = bus.Subscribe<SignalCoinChange>([this](const SignalCoinChange& s) {
-            log.push_back("signal " + std::to_string(static_cast<int>(s.EventType)) + " " + std::to_string(s.Value) +
-                          " reads " + std::to_string(property->Value()));
+            log.push_back("signal " + std::to_string(static_cast<int>(s.EventType)) + " " +
+                          std::to_string(s.Value) + " reads " + std::to_string(property->Value()));
         });
         fails = property->UseFailObservable().Subscribe(
             [this](std::int32_t v) { log.push_back("fail " + std::to_string(v)); });
@@ -55,11 +55,18 @@ TEST(AIntPropertyWithEvent, ImmediateChangesPushTheTotalThenRaiseTheSignal) {
         {"add", 90, [](CoinProperty& p) { p.AddForce(10); }, {"total 100", "signal 0 10 reads 100"}},
         {"sub below zero", 5, [](CoinProperty& p) { p.SubForce(7); }, {"total -2", "signal 1 7 reads -2"}},
         {"set", 5, [](CoinProperty& p) { p.Set(40); }, {"total 40", "signal 2 40 reads 40"}},
-        {"add wraps", INT_MAX, [](CoinProperty& p) { p.AddForce(1); },
+        {"add wraps",
+         INT_MAX,
+         [](CoinProperty& p) { p.AddForce(1); },
          {"total -2147483648", "signal 0 1 reads -2147483648"}},
-        {"use all", 5, [](CoinProperty& p) { EXPECT_TRUE(p.UseForce(5)); }, {"total 0", "signal 1 5 reads 0"}},
+        {"use all",
+         5,
+         [](CoinProperty& p) { EXPECT_TRUE(p.UseForce(5)); },
+         {"total 0", "signal 1 5 reads 0"}},
         {"use too much", 5, [](CoinProperty& p) { EXPECT_FALSE(p.UseForce(6)); }, {"fail 6"}},
-        {"negative use raises", 5, [](CoinProperty& p) { EXPECT_TRUE(p.UseForce(-3)); },
+        {"negative use raises",
+         5,
+         [](CoinProperty& p) { EXPECT_TRUE(p.UseForce(-3)); },
          {"total 8", "signal 1 -3 reads 8"}},
     };
     for (const auto& c : cases) {
@@ -78,7 +85,8 @@ TEST(AIntPropertyWithEvent, DeferredSignalsRaiseOncePerInvocation) {
     add();
     add();
     PropertyEvent never = h.property->Sub(1);  // never invoked: no signal
-    EXPECT_EQ(h.log, (std::vector<std::string>{"total 13", "signal 0 3 reads 13", "signal 0 3 reads 13", "total 12"}));
+    EXPECT_EQ(h.log, (std::vector<std::string>{"total 13", "signal 0 3 reads 13", "signal 0 3 reads 13",
+                                               "total 12"}));
 }
 
 TEST(AIntPropertyWithEvent, UseHandsBackTheSignalOnlyWhenItSucceeds) {
@@ -114,8 +122,8 @@ TEST(IntInfinityProperty, IgnoresChangesAndNeverRefuses) {
     int heard = 0;
     bool failCompleted = false;
     engine::rx::Disposable d = property.Subscribe([&](std::int32_t) { ++heard; });
-    engine::rx::Disposable f = property.UseFailObservable().Subscribe([&](std::int32_t) { ++heard; },
-                                                                      [](std::exception_ptr) {}, [&] { failCompleted = true; });
+    engine::rx::Disposable f = property.UseFailObservable().Subscribe(
+        [&](std::int32_t) { ++heard; }, [](std::exception_ptr) {}, [&] { failCompleted = true; });
     EXPECT_TRUE(property.UseForce(1000));
     property.Set(3);
     property.SubForce(10);

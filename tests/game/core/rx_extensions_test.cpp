@@ -15,7 +15,8 @@ struct Recorder {
     std::vector<std::string> log;
     engine::rx::Disposable Listen(engine::rx::Observable<int> stream) {
         return stream.Subscribe([this](int v) { log.push_back(std::to_string(v)); },
-                                [this](std::exception_ptr) { log.push_back("error"); }, [this] { log.push_back("done"); });
+                                [this](std::exception_ptr) { log.push_back("error"); },
+                                [this] { log.push_back("done"); });
     }
 };
 
@@ -61,25 +62,28 @@ TEST(ToSingle, ASourceThatAnswersDuringSubscriptionIsLeftAtOnce) {
 TEST(ReactiveRollbackProperty, ReportsEachStoredChangeBeforeItsSubscribers) {
     LongReactiveRollback property;
     std::vector<std::string> log;
-    engine::rx::Disposable history = property.OnHistory().Subscribe([&](const ChangeHistory<std::int64_t>& h) {
-        log.push_back("history " + std::to_string(h.OldValue) + "->" + std::to_string(h.NewValue));
-    });
-    engine::rx::Disposable values = property.Subscribe([&](std::int64_t v) { log.push_back("value " + std::to_string(v)); });
+    engine::rx::Disposable history =
+        property.OnHistory().Subscribe([&](const ChangeHistory<std::int64_t>& h) {
+            log.push_back("history " + std::to_string(h.OldValue) + "->" + std::to_string(h.NewValue));
+        });
+    engine::rx::Disposable values =
+        property.Subscribe([&](std::int64_t v) { log.push_back("value " + std::to_string(v)); });
     property.Set(5);
     property.Set(5);  // equal: nothing stored, nothing reported
     property.SetValueAndForceNotify(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"value 0", "history 0->5", "value 5", "history 5->5", "value 5"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"value 0", "history 0->5", "value 5", "history 5->5", "value 5"}));
 }
 
 TEST(ReactiveRollbackProperty, OnceDisposedItsHistoryCompletesAtOnce) {
     LongReactiveRollback property;
     bool earlyDone = false;
     bool lateDone = false;
-    engine::rx::Disposable early = property.OnHistory().Subscribe([](const auto&) {}, [](std::exception_ptr) {},
-                                                                  [&] { earlyDone = true; });
+    engine::rx::Disposable early = property.OnHistory().Subscribe(
+        [](const auto&) {}, [](std::exception_ptr) {}, [&] { earlyDone = true; });
     property.Dispose();
-    engine::rx::Disposable late = property.OnHistory().Subscribe([](const auto&) {}, [](std::exception_ptr) {},
-                                                                 [&] { lateDone = true; });
+    engine::rx::Disposable late = property.OnHistory().Subscribe(
+        [](const auto&) {}, [](std::exception_ptr) {}, [&] { lateDone = true; });
     EXPECT_FALSE(earlyDone);  // the history subject is not completed
     EXPECT_TRUE(lateDone);
     EXPECT_TRUE(property.IsDisposed());

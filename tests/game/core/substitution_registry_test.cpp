@@ -12,53 +12,55 @@ namespace terrarch::core {
 namespace {
 
 class ISeedProvider {
-public:
+  public:
     virtual ~ISeedProvider() = default;
     virtual std::string Name() const = 0;
 };
 class IResetable {
-public:
+  public:
     virtual ~IResetable() = default;
 };
 class ISeedBase {
-public:
+  public:
     virtual ~ISeedBase() = default;
 };
 
 class SeedProvider final : public ISeedProvider {
-public:
+  public:
     using Contracts = engine::di::Contracts<ISeedProvider>;
     std::string Name() const override { return "production"; }
 };
 // A fake with one more interface than production: binding it binds that contract too.
 class FixedSeedProvider final : public ISeedProvider, public IResetable {
-public:
+  public:
     using Contracts = engine::di::Contracts<ISeedProvider, IResetable>;
     std::string Name() const override { return "fixed type"; }
 };
 class SeedInstance final : public ISeedProvider, public ISeedBase {
-public:
+  public:
     explicit SeedInstance(std::string name) : name_(std::move(name)) {}
     std::string Name() const override { return name_; }
 
-private:
+  private:
     std::string name_;
 };
 class SeedFactory {
-public:
+  public:
     std::unique_ptr<ISeedProvider> Create() { return std::make_unique<SeedInstance>("from factory"); }
 };
 class SeedWrapper final : public ISeedProvider, public IWrapper<ISeedProvider> {
-public:
+  public:
     void SetWrapped(ISeedProvider& wrapped) override { wrapped_ = &wrapped; }
-    std::string Name() const override { return "wrapped " + (wrapped_ ? wrapped_->Name() : std::string("nothing")); }
+    std::string Name() const override {
+        return "wrapped " + (wrapped_ ? wrapped_->Name() : std::string("nothing"));
+    }
 
-private:
+  private:
     ISeedProvider* wrapped_ = nullptr;
 };
 
 class Substitutes : public ::testing::Test {
-protected:
+  protected:
     Substitutes() { ResourceSubstitute::Clear(); }
     ~Substitutes() override { ResourceSubstitute::Clear(); }
 
@@ -75,7 +77,8 @@ protected:
     }
     std::string ViaFactory() {
         engine::di::Container c;
-        ResourceSubstitute::FromFactorySubstitute<ISeedProvider, SeedFactory>(c.Bind<ISeedProvider>()).AsSingle();
+        ResourceSubstitute::FromFactorySubstitute<ISeedProvider, SeedFactory>(c.Bind<ISeedProvider>())
+            .AsSingle();
         return c.Resolve<ISeedProvider>().Name();
     }
     std::string ViaClass() {
@@ -94,7 +97,8 @@ TEST_F(Substitutes, PrecedenceOfEveryBindingOperation) {
         const char *viaInstance, *viaInterfaces, *viaFactory, *viaClass;
     };
     const Case cases[] = {
-        {"nothing registered", false, false, "production instance", "production", "from factory", "production"},
+        {"nothing registered", false, false, "production instance", "production", "from factory",
+         "production"},
         {"a type", true, false, "production instance", "fixed type", "from factory", "production"},
         {"an instance", false, true, "fake", "fake", "fake", "fake"},
         {"both", true, true, "fake", "fixed type", "fake", "fake"},
@@ -103,7 +107,8 @@ TEST_F(Substitutes, PrecedenceOfEveryBindingOperation) {
         SCOPED_TRACE(c.name);
         ResourceSubstitute::Clear();
         if (c.type) ResourceSubstitute::AddSubstitute<ISeedProvider, FixedSeedProvider>();
-        if (c.instance) ResourceSubstitute::AddSubstitute<ISeedProvider>(std::make_shared<SeedInstance>("fake"));
+        if (c.instance)
+            ResourceSubstitute::AddSubstitute<ISeedProvider>(std::make_shared<SeedInstance>("fake"));
         EXPECT_EQ(ViaInstance(), c.viaInstance);
         EXPECT_EQ(ViaInterfaces(), c.viaInterfaces);
         EXPECT_EQ(ViaFactory(), c.viaFactory);
@@ -116,7 +121,8 @@ TEST_F(Substitutes, ASubstituteClassBindsItsOwnInterfaces) {
     engine::di::Container c;
     ResourceSubstitute::BindSubstituteInterfacesTo<ISeedProvider, SeedProvider>(c).AsSingle();
     EXPECT_NE(c.TryResolve<IResetable>(), nullptr);
-    EXPECT_EQ(*ResourceSubstitute::GetSubstituteType<ISeedProvider>(), std::type_index(typeid(FixedSeedProvider)));
+    EXPECT_EQ(*ResourceSubstitute::GetSubstituteType<ISeedProvider>(),
+              std::type_index(typeid(FixedSeedProvider)));
 }
 
 TEST_F(Substitutes, DuplicatesAreErrorsAndReplaceOverwrites) {

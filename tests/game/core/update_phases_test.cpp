@@ -17,7 +17,7 @@ using Log = std::vector<std::string>;
 
 template <int N>
 class Phased final : public IEndOfFrame, public ILateFixed, public IGizmoRenderable {
-public:
+  public:
     using Inject = engine::di::Inject<Log&, engine::app::FrameLoop&>;
     using Contracts = engine::di::Contracts<IEndOfFrame, ILateFixed, IGizmoRenderable>;
     Phased(Log& log, engine::app::FrameLoop& loop) : log_(&log), loop_(&loop) {}
@@ -25,7 +25,7 @@ public:
     void LateFixed() override { Write("late fixed"); }
     void GizmoRender() override { Write("gizmo"); }
 
-private:
+  private:
     void Write(const char* what) {
         log_->push_back(std::string(what) + " " + std::to_string(N) + " frame " +
                         std::to_string(loop_->GetClock().FrameCount()));
@@ -35,7 +35,7 @@ private:
 };
 
 class Thrower final : public IEndOfFrame {
-public:
+  public:
     using Contracts = engine::di::Contracts<IEndOfFrame>;
     void EndOfFrame() override {
         if (armed) throw std::runtime_error("broken");
@@ -44,14 +44,15 @@ public:
 };
 
 class UpdatePhases : public ::testing::Test {
-protected:
+  protected:
     UpdatePhases() {
         loop.SetVirtualFrameSeconds(0.05);  // two fixed steps in frame 1, three in frame 2
         container.Bind<Log>().FromInstance(log);
         container.Bind<engine::app::FrameLoop>().FromInstance(loop);
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) loop.RunFrame();
+        for (int i = 0; i < frames; ++i)
+            loop.RunFrame();
     }
 
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
@@ -64,14 +65,15 @@ TEST_F(UpdatePhases, EndOfFrameStartsAtTheEndOfTheSecondFrameInBindingOrder) {
     container.BindInterfacesTo<Phased<2>>().AsSingle();
     container.Install<UpdateManagersInstaller>();
     container.Start();
-    engine::app::Connection fixedMark = loop.On(engine::app::Phase::FixedUpdate, [&] { log.push_back("fixed step"); });
+    engine::app::Connection fixedMark =
+        loop.On(engine::app::Phase::FixedUpdate, [&] { log.push_back("fixed step"); });
     Run(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"fixed step", "late fixed 1 frame 1", "late fixed 2 frame 1", "fixed step",
-                                             "late fixed 1 frame 1", "late fixed 2 frame 1", "fixed step",
-                                             "late fixed 1 frame 2", "late fixed 2 frame 2", "fixed step",
-                                             "late fixed 1 frame 2", "late fixed 2 frame 2", "fixed step",
-                                             "late fixed 1 frame 2", "late fixed 2 frame 2", "end 1 frame 2",
-                                             "end 2 frame 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed step", "late fixed 1 frame 1", "late fixed 2 frame 1",
+                                             "fixed step", "late fixed 1 frame 1", "late fixed 2 frame 1",
+                                             "fixed step", "late fixed 1 frame 2", "late fixed 2 frame 2",
+                                             "fixed step", "late fixed 1 frame 2", "late fixed 2 frame 2",
+                                             "fixed step", "late fixed 1 frame 2", "late fixed 2 frame 2",
+                                             "end 1 frame 2", "end 2 frame 2"}));
 }
 
 TEST_F(UpdatePhases, NothingBoundRunsAndDoesNothing) {
@@ -88,8 +90,12 @@ TEST_F(UpdatePhases, OrdersSortTheListStably) {
     container.BindInterfacesTo<Phased<3>>().AsSingle();
     auto five = PhaseOrder<IGizmoRenderable>::For<Phased<1>>(5);
     auto minusOne = PhaseOrder<IGizmoRenderable>::For<Phased<3>>(-1);
-    container.Bind<PhaseOrder<IGizmoRenderable>>().FromInstance(five).WhenInjectedInto<GizmoRenderableManager>();
-    container.Bind<PhaseOrder<IGizmoRenderable>>().FromInstance(minusOne).WhenInjectedInto<GizmoRenderableManager>();
+    container.Bind<PhaseOrder<IGizmoRenderable>>()
+        .FromInstance(five)
+        .WhenInjectedInto<GizmoRenderableManager>();
+    container.Bind<PhaseOrder<IGizmoRenderable>>()
+        .FromInstance(minusOne)
+        .WhenInjectedInto<GizmoRenderableManager>();
     container.Bind<GizmoRenderableManager>().AsSingle();
     container.Bind<GizmoRenderer>().AsSingle();
     container.Resolve<GizmoRenderer>().OnDrawGizmos();

@@ -18,13 +18,12 @@ namespace terrarch::core {
 
 namespace {
 
-/// Each object with the one order bound for its class (0 without one), sorted by order, ties kept in
-/// the container's order.
-template <typename TPhase>
-std::vector<std::pair<TPhase*, std::int32_t>> Prioritize(const std::vector<TPhase*>& objects,
-                                                         const std::vector<PhaseOrder<TPhase>*>& orders,
-                                                         const char* manager) {
-    std::vector<std::pair<TPhase*, std::int32_t>> list;
+/// Each object with the one order bound for its class (0 without one) as a {object, priority} record,
+/// sorted by order, ties kept in the container's order.
+template <typename TInfo, typename TPhase>
+std::vector<TInfo> Prioritize(const std::vector<TPhase*>& objects,
+                              const std::vector<PhaseOrder<TPhase>*>& orders, const char* manager) {
+    std::vector<TInfo> list;
     for (TPhase* object : objects) {
         std::vector<std::int32_t> distinct;
         for (const PhaseOrder<TPhase>* order : orders) {
@@ -37,21 +36,21 @@ std::vector<std::pair<TPhase*, std::int32_t>> Prioritize(const std::vector<TPhas
             throw std::logic_error(fmt::format("[{}] {} has {} different orders", manager,
                                                engine::di::ShortTypeName(typeid(*object)), distinct.size()));
         }
-        list.emplace_back(object, distinct.empty() ? 0 : distinct.front());
+        list.push_back(TInfo{object, distinct.empty() ? 0 : distinct.front()});
     }
     std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
+                     [](const TInfo& a, const TInfo& b) { return a.Priority < b.Priority; });
     return list;
 }
 
-/// Calls `call` on each entry by index, reading the length anew each step; a failure becomes the
-/// container's exception with the failure nested.
-template <typename TInfo, typename Target, typename Run>
-void CallEach(const std::vector<TInfo>& list, const char* operation, Target target, Run run) {
+/// Calls `call` on each record's object by index, reading the length anew each step; a failure becomes
+/// the container's exception with the failure nested, and ends the pass.
+template <typename TInfo, typename TPhase>
+void CallEach(const std::vector<TInfo>& list, void (TPhase::*call)(), const char* operation) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto* object = target(list[i]);
+        const auto& [object, priority] = list[i];
         try {
-            run(*object);
+            (object->*call)();
         } catch (...) {
             std::throw_with_nested(engine::di::ContainerException(
                 fmt::format("Error occurred while calling {}.{}", engine::di::ShortTypeName(typeid(*object)),
@@ -63,42 +62,27 @@ void CallEach(const std::vector<TInfo>& list, const char* operation, Target targ
 }  // namespace
 
 EndOfFrameManager::EndOfFrameManager(std::vector<IEndOfFrame*> updatables,
-                                     std::vector<PhaseOrder<IEndOfFrame>*> orders) {
-    for (auto [object, priority] : Prioritize(updatables, orders, "EndOfFrameManager")) {
-        _updatables.push_back({object, priority});
-    }
-}
+                                     std::vector<PhaseOrder<IEndOfFrame>*> orders)
+    : _updatables(Prioritize<UpdatableInfo>(updatables, orders, "EndOfFrameManager")) {}
 
 void EndOfFrameManager::OnEndOfFrame() {
-    CallEach(
-        _updatables, "EndOfFrame", [](const UpdatableInfo& i) { return i.Updatable; },
-        [](IEndOfFrame& o) { o.EndOfFrame(); });
+    CallEach(_updatables, &IEndOfFrame::EndOfFrame, "EndOfFrame");
 }
 
 LateFixedManager::LateFixedManager(std::vector<ILateFixed*> updatables,
-                                   std::vector<PhaseOrder<ILateFixed>*> orders) {
-    for (auto [object, priority] : Prioritize(updatables, orders, "LateFixedManager")) {
-        _updatables.push_back({object, priority});
-    }
-}
+                                   std::vector<PhaseOrder<ILateFixed>*> orders)
+    : _updatables(Prioritize<UpdatableInfo>(updatables, orders, "LateFixedManager")) {}
 
 void LateFixedManager::OnLateFixed() {
-    CallEach(
-        _updatables, "LateFixed", [](const UpdatableInfo& i) { return i.Updatable; },
-        [](ILateFixed& o) { o.LateFixed(); });
+    CallEach(_updatables, &ILateFixed::LateFixed, "LateFixed");
 }
 
 GizmoRenderableManager::GizmoRenderableManager(std::vector<IGizmoRenderable*> renderables,
-                                               std::vector<PhaseOrder<IGizmoRenderable>*> orders) {
-    for (auto [object, priority] : Prioritize(renderables, orders, "GizmoRenderableManager")) {
-        _renderables.push_back({object, priority});
-    }
-}
+                                               std::vector<PhaseOrder<IGizmoRenderable>*> orders)
+    : _renderables(Prioritize<RenderableInfo>(renderables, orders, "GizmoRenderableManager")) {}
 
 void GizmoRenderableManager::OnGizmoRender() {
-    CallEach(
-        _renderables, "GizmoRender", [](const RenderableInfo& i) { return i.Renderable; },
-        [](IGizmoRenderable& o) { o.GizmoRender(); });
+    CallEach(_renderables, &IGizmoRenderable::GizmoRender, "GizmoRender");
 }
 
 void EndOfFrameUpdate::Construct(EndOfFrameManager& manager) {

@@ -182,3 +182,8 @@ std::unique_ptr<T> Construct(InjectContext& ctx) {
 
 }  // namespace detail
 }  // namespace terrarch::engine::di
+
+namespace terrarch {
+/// Lets game code write `di::Inject<...>`.
+namespace di = engine::di;
+}  // namespace terrarch

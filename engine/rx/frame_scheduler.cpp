@@ -51,7 +51,14 @@ bool FrameScheduler::Alive() const {
 
 FrameScheduler& FrameScheduler::For(app::FrameLoop& loop) {
     auto& list = Registry::List();
-    std::erase_if(list, [](const auto& s) { return !s->Alive(); });
+    // dead schedulers leave the list before they are destroyed: what their routines held may itself
+    // reach for a scheduler while it goes
+    std::vector<std::unique_ptr<FrameScheduler>> dead;
+    for (auto& s : list) {
+        if (!s->Alive()) dead.push_back(std::move(s));
+    }
+    std::erase(list, nullptr);
+    dead.clear();
     for (auto& s : list) {
         if (s->loop_ == &loop) return *s;
     }

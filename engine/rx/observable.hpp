@@ -276,3 +276,8 @@ Observable<T> Observable<T>::First() const {
 }
 
 }  // namespace terrarch::engine::rx
+
+namespace terrarch {
+/// Lets game code write `rx::Observable<T>`.
+namespace rx = engine::rx;
+}  // namespace terrarch

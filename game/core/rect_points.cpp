@@ -18,12 +18,8 @@ float InverseLerp(float a, float b, float v) {
 
 }  // namespace
 
-Vector2Short RectPoints::operator[](std::int32_t index) const {
-    // The row is taken from the float quotient, as the original order does; exact below 2^24 tiles.
-    const std::int32_t row =
-        tile_math::TruncateToInt32(std::floor(static_cast<float>(index) / static_cast<float>(width)));
-    const std::int32_t column = tile_math::Wrap32(std::int64_t{index} - std::int64_t{row} * width);
-    return {tile_math::Wrap32(std::int64_t{x} + column), tile_math::Wrap32(std::int64_t{y} + row)};
+std::int32_t RectPoints::FloatRow(std::int32_t index) const {
+    return tile_math::TruncateToInt32(std::floor(static_cast<float>(index) / static_cast<float>(width)));
 }
 
 RectPoints RectPoints::IntersectUnsafe(const RectPoints& a, const RectPoints& b) {

@@ -52,7 +52,12 @@ struct RectPoints {
     constexpr std::int32_t Points() const { return std::int32_t{width} * height; }
     constexpr std::int32_t GetArea() const { return Points(); }
     /// The index-th tile, row by row from the bottom row, each row from xMin to xMax.
-    Vector2Short operator[](std::int32_t index) const;
+    Vector2Short operator[](std::int32_t index) const {
+        // The row is the floor of the float quotient index ÷ width; below 2^24 that is integer division.
+        const std::int32_t row = index >= 0 && index < (1 << 24) && width > 0 ? index / width : FloatRow(index);
+        const std::int32_t column = tile_math::Wrap32(std::int64_t{index} - std::int64_t{row} * width);
+        return {tile_math::Wrap32(std::int64_t{x} + column), tile_math::Wrap32(std::int64_t{y} + row)};
+    }
 
     /// True when width or height is 0 (negative sizes are not empty, though they contain nothing).
     constexpr bool IsEmpty() const { return width == 0 || height == 0; }
@@ -98,6 +103,7 @@ struct RectPoints {
     std::string ToString() const;
 
 private:
+    std::int32_t FloatRow(std::int32_t index) const;
     constexpr bool ContainsXY(std::int32_t px, std::int32_t py) const {
         return xMin() <= px && px <= xMax() && yMin() <= py && py <= yMax();
     }

@@ -118,6 +118,10 @@ TEST(RectPoints, IndexerRunsRowByRowFromTheBottom) {
     const RectPoints offset(-5, 10, 2, 2);
     EXPECT_EQ(offset[3], V(-4, 11));
     EXPECT_EQ(offset[-1], V(-4, 9));  // floor division: index −1 is the last tile of the row below
+    const RectPoints huge(0, 0, 32767, 32767);
+    EXPECT_EQ(huge[(1 << 24) - 1], V(511, 512));  // integer division
+    EXPECT_EQ(huge[1 << 24], V(512, 512));        // float quotient from here on
+    EXPECT_EQ(RectPoints(3, 3, 0, 2)[0], V(3, 3));  // zero width: the quotient is NaN, still defined
 }
 
 TEST(RectPoints, ContainmentOverlapAndEmptiness) {

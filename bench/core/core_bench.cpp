@@ -19,7 +19,8 @@ constexpr int kListItems = 64;
 void BM_ListPoolObtainFillDispose(benchmark::State& state) {
     for (auto _ : state) {
         auto handle = ListPool<int>::Instance().Obtain();
-        for (int i = 0; i < kListItems; ++i) handle->push_back(i);
+        for (int i = 0; i < kListItems; ++i)
+            handle->push_back(i);
         benchmark::DoNotOptimize(handle->data());
     }
 }
@@ -28,7 +29,8 @@ BENCHMARK(BM_ListPoolObtainFillDispose);
 void BM_Baseline_FreshVectorFill(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<int> list;
-        for (int i = 0; i < kListItems; ++i) list.push_back(i);
+        for (int i = 0; i < kListItems; ++i)
+            list.push_back(i);
         benchmark::DoNotOptimize(list.data());
     }
 }
@@ -37,7 +39,8 @@ BENCHMARK(BM_Baseline_FreshVectorFill);
 std::vector<int> RandomValues(std::size_t n) {
     std::mt19937 random(42);
     std::vector<int> values(n);
-    for (int& v : values) v = static_cast<int>(random());
+    for (int& v : values)
+        v = static_cast<int>(random());
     return values;
 }
 
@@ -80,7 +83,8 @@ void BM_Baseline_NestedLoopWalk(benchmark::State& state) {
     for (auto _ : state) {
         int sum = 0;
         for (int y = 20; y < 20 + 128; ++y) {
-            for (int x = 10; x < 10 + 128; ++x) sum += x ^ y;
+            for (int x = 10; x < 10 + 128; ++x)
+                sum += x ^ y;
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -91,8 +95,10 @@ void BM_QuickerStackPushPop(benchmark::State& state) {
     QuickerStack<int*> stack(256);
     int value = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 256; ++i) stack.Push(&value);
-        for (int i = 0; i < 256; ++i) benchmark::DoNotOptimize(stack.Pop());
+        for (int i = 0; i < 256; ++i)
+            stack.Push(&value);
+        for (int i = 0; i < 256; ++i)
+            benchmark::DoNotOptimize(stack.Pop());
     }
 }
 BENCHMARK(BM_QuickerStackPushPop);
@@ -102,7 +108,8 @@ void BM_Baseline_VectorPushPop(benchmark::State& state) {
     stack.reserve(256);
     int value = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 256; ++i) stack.push_back(&value);
+        for (int i = 0; i < 256; ++i)
+            stack.push_back(&value);
         for (int i = 0; i < 256; ++i) {
             benchmark::DoNotOptimize(stack.back());
             stack.pop_back();

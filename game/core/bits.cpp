@@ -10,7 +10,9 @@ Bits::Bits(std::int32_t bits) : bits_(static_cast<std::size_t>(GetArrayLength(bi
 Bits::Bits(std::vector<std::int32_t> words)
     : bits_(std::move(words)), length_(static_cast<std::int32_t>(bits_.size()) * INT_BIT_SIZE) {}
 
-std::int32_t Bits::GetArrayLength(std::int32_t n) { return n > 0 ? (n - 1) / INT_BIT_SIZE + 1 : 0; }
+std::int32_t Bits::GetArrayLength(std::int32_t n) {
+    return n > 0 ? (n - 1) / INT_BIT_SIZE + 1 : 0;
+}
 
 std::int32_t Bits::HammingWeight(std::int32_t v) {
     std::uint32_t u = static_cast<std::uint32_t>(v);
@@ -40,10 +42,13 @@ void Bits::Set(std::int32_t index, bool value) {
 }
 
 void Bits::SetAll(bool value) {
-    for (auto& word : bits_) word = value ? -1 : 0;
+    for (auto& word : bits_)
+        word = value ? -1 : 0;
 }
 
-void Bits::Clear() { SetAll(false); }
+void Bits::Clear() {
+    SetAll(false);
+}
 
 std::int32_t Bits::GetBitsCount(bool value) const {
     std::int32_t count = 0;

@@ -44,7 +44,8 @@ void Completable::Invoke() {
 }
 
 void Completable::Clear() {
-    for (auto& action : actions_) action = nullptr;
+    for (auto& action : actions_)
+        action = nullptr;
     lastIndex_ = 0;
     ++clearings_;
 }

@@ -79,7 +79,8 @@ public:
             const std::lock_guard lock(state_->mutex);
             snapshot = state_->list;
         }
-        for (const auto& entry : *snapshot) (*entry.callback)(args...);
+        for (const auto& entry : *snapshot)
+            (*entry.callback)(args...);
     }
 
 private:

@@ -10,9 +10,13 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool SameFloat(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
-std::uint32_t FloatHash(float f) { return f == 0.0f ? 0u : std::bit_cast<std::uint32_t>(f); }
+std::uint32_t FloatHash(float f) {
+    return f == 0.0f ? 0u : std::bit_cast<std::uint32_t>(f);
+}
 
 }  // namespace
 
@@ -23,7 +27,9 @@ bool Ellipse::Contains(float px, float py) const {
     return dx * dx / (a * a) + dy * dy / (b * b) <= 1.0f;
 }
 
-float Ellipse::Area() const { return width * height * kPi * 0.25f; }
+float Ellipse::Area() const {
+    return width * height * kPi * 0.25f;
+}
 
 float Ellipse::Circumference() const {
     const float a = width * 0.5f, b = height * 0.5f;

@@ -36,7 +36,8 @@ private:
 
     static std::size_t Slot(TEnum member) {
         const auto index = static_cast<std::int64_t>(member);
-        if (index < 0 || index >= Length) throw std::out_of_range("[EnumCounter] Member outside the counters");
+        if (index < 0 || index >= Length)
+            throw std::out_of_range("[EnumCounter] Member outside the counters");
         return static_cast<std::size_t>(index);
     }
 

@@ -54,14 +54,14 @@ constexpr int ProbeMax() {
 }
 
 template <typename E>
-inline constexpr auto kValues = Probe<E, ProbeMin<E>()>(
-    std::make_integer_sequence<int, ProbeMax<E>() - ProbeMin<E>() + 1>{});
+inline constexpr auto kValues =
+    Probe<E, ProbeMin<E>()>(std::make_integer_sequence<int, ProbeMax<E>() - ProbeMin<E>() + 1>{});
 
 }  // namespace enum_detail
 
 /// Every declared value of the enumeration E, ascending (within EnumRange<E>).
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr const auto& EnumValues() {
     return enum_detail::kValues<E>;
 }
@@ -107,13 +107,17 @@ constexpr std::int32_t GetMaxExistedEnumInt32Index(std::int32_t limit) {
 namespace FlagUtils {
 
 /// True when the two share at least one set bit.
-constexpr bool HasFlag(std::int64_t flags, std::int64_t flag) { return (flags & flag) != 0; }
+constexpr bool HasFlag(std::int64_t flags, std::int64_t flag) {
+    return (flags & flag) != 0;
+}
 /// `flag` shifted left by one bit.
 constexpr std::int64_t GetNextFlag(std::int64_t flag) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(flag) << 1);
 }
 /// `flag` shifted right by one bit, sign kept.
-constexpr std::int64_t GetPreviousFlag(std::int64_t flag) { return flag >> 1; }
+constexpr std::int64_t GetPreviousFlag(std::int64_t flag) {
+    return flag >> 1;
+}
 /// The lowest set bit of the flag value's 32-bit integer.
 template <typename T>
 constexpr T GetRightmostFlag(T e) {

@@ -35,7 +35,9 @@ namespace TimeExtensions {
 namespace {
 
 // Whole milliseconds, as a duration built from seconds keeps them.
-std::int64_t Milliseconds(double seconds) { return std::llround(seconds * 1000.0); }
+std::int64_t Milliseconds(double seconds) {
+    return std::llround(seconds * 1000.0);
+}
 
 // A component of a duration in two digits; a negative duration keeps its sign on every component.
 std::string TwoDigits(std::int64_t value) {

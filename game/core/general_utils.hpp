@@ -46,8 +46,7 @@ bool Equals(const std::optional<float>& a, const std::optional<float>& b, float 
 bool Equals(const std::optional<Vector2>& a, const std::optional<Vector2>& b, float precision);
 /// Any other type: its own equality.
 template <typename T>
-    requires(!std::is_same_v<T, float>)
-bool Equals(const std::optional<T>& a, const std::optional<T>& b) {
+requires(!std::is_same_v<T, float>) bool Equals(const std::optional<T>& a, const std::optional<T>& b) {
     if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
     return *a == *b;
 }
@@ -92,48 +91,45 @@ Color ToColor(std::string_view s);
 namespace ObjectUtils {
 
 namespace detail {
+// Half-open range test on the 16-bit value of an object type.
 template <typename E>
-constexpr std::int32_t Value16(E type) {
-    return static_cast<std::uint16_t>(static_cast<std::int64_t>(type));
+constexpr bool InRange(E type, std::int32_t from, std::int32_t to) {
+    const std::int32_t v = static_cast<std::uint16_t>(static_cast<std::int64_t>(type));
+    return v >= from && v < to;
 }
 }  // namespace detail
 
-/// Object kinds by range (EObjectType or its 16-bit value): units 200 … 399.
+// Object kinds by range, for EObjectType or its 16-bit value. The building tiles end at 1198 (not 1199).
+
+/// Units 200 … 399.
 template <typename E>
 constexpr bool IsUnit(E type) {
-    const auto v = detail::Value16(type);
-    return v >= 200 && v < 400;
+    return detail::InRange(type, 200, 400);
+}
+template <typename E>
+constexpr bool IsBuildingNotTile(E type) {
+    return detail::InRange(type, 400, 600);
+}
+template <typename E>
+constexpr bool IsBuildingTile(E type) {
+    return detail::InRange(type, 800, 1199);
+}
+template <typename E>
+constexpr bool IsBuildingFloorTile(E type) {
+    return detail::InRange(type, 800, 1000);
+}
+template <typename E>
+constexpr bool IsBuildingWallTile(E type) {
+    return detail::InRange(type, 1000, 1199);
+}
+template <typename E>
+constexpr bool IsEnvironment(E type) {
+    return detail::InRange(type, 600, 800);
 }
 /// Buildings 400 … 599 and building tiles 800 … 1198.
 template <typename E>
 constexpr bool IsBuilding(E type) {
-    const auto v = detail::Value16(type);
-    return (v >= 400 && v < 600) || (v >= 800 && v < 1199);
-}
-template <typename E>
-constexpr bool IsBuildingNotTile(E type) {
-    const auto v = detail::Value16(type);
-    return v >= 400 && v < 600;
-}
-template <typename E>
-constexpr bool IsBuildingTile(E type) {
-    const auto v = detail::Value16(type);
-    return v >= 800 && v < 1199;
-}
-template <typename E>
-constexpr bool IsBuildingFloorTile(E type) {
-    const auto v = detail::Value16(type);
-    return v >= 800 && v < 1000;
-}
-template <typename E>
-constexpr bool IsBuildingWallTile(E type) {
-    const auto v = detail::Value16(type);
-    return v >= 1000 && v < 1199;
-}
-template <typename E>
-constexpr bool IsEnvironment(E type) {
-    const auto v = detail::Value16(type);
-    return v >= 600 && v < 800;
+    return IsBuildingNotTile(type) || IsBuildingTile(type);
 }
 
 }  // namespace ObjectUtils

@@ -65,7 +65,8 @@ public:
             throw std::out_of_range("[HashQueue] Destination array is too small");
         }
         auto out = array.begin() + arrayIndex;
-        for (const T& item : linkedList_) *out++ = item;
+        for (const T& item : linkedList_)
+            *out++ = item;
     }
 
     auto begin() const { return linkedList_.begin(); }

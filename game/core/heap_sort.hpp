@@ -40,7 +40,8 @@ template <typename List, typename Better>
 void HeapSort(List& list, Better better) {
     const std::size_t n = list.size();
     if (n > 1) {
-        for (std::size_t i = n / 2; i-- > 0;) SiftDown(list, n, i, better);
+        for (std::size_t i = n / 2; i-- > 0;)
+            SiftDown(list, n, i, better);
     }
     for (std::size_t i = n; i-- > 0;) {
         using std::swap;

@@ -14,7 +14,8 @@ namespace terrarch::core {
 template <typename TData, typename TResult>
 class JobData {
 public:
-    JobData(std::span<const TData> datas, std::vector<TResult>& results) : datas_(datas), results_(&results) {}
+    JobData(std::span<const TData> datas, std::vector<TResult>& results)
+        : datas_(datas), results_(&results) {}
 
     /// Input `index`; throws std::out_of_range outside the inputs.
     const TData& Get(std::int32_t index) const {

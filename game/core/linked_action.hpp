@@ -24,7 +24,8 @@ public:
     /// Puts `first` in front of the root of this node's chain and makes it the root.
     void SetFirst(T& first) {
         LinkedAction* root = this;
-        while (root->previousAction_ != nullptr) root = root->previousAction_;
+        while (root->previousAction_ != nullptr)
+            root = root->previousAction_;
         first.nextAction_ = static_cast<T*>(root);
         root->previousAction_ = &first;
         first.disposed_ = false;
@@ -34,7 +35,8 @@ public:
     /// Puts `last` after the last node of this node's chain.
     void SetLast(T& last) {
         LinkedAction* tail = this;
-        while (tail->nextAction_ != nullptr) tail = tail->nextAction_;
+        while (tail->nextAction_ != nullptr)
+            tail = tail->nextAction_;
         last.previousAction_ = static_cast<T*>(tail);
         last.disposed_ = false;
         tail->nextAction_ = &last;

@@ -101,10 +101,12 @@ void Sort(List& list, Weight getElementWeight) {
     const auto n = static_cast<std::int64_t>(list.size());
     if (n == 0) return;
     std::int64_t lo = 0;
-    while (lo < n && getElementWeight(list[lo]) == -1) ++lo;
+    while (lo < n && getElementWeight(list[lo]) == -1)
+        ++lo;
     if (lo == n) lo = 0;
     std::int64_t hi = n - 1;
-    while (hi >= 0 && getElementWeight(list[hi]) == 1) --hi;
+    while (hi >= 0 && getElementWeight(list[hi]) == 1)
+        --hi;
     if (hi < 0) hi = 0;
     std::int64_t mid = lo;
     using std::swap;

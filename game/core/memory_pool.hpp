@@ -49,7 +49,8 @@ public:
 
     /// Creates the capacity's worth of objects in advance.
     virtual void Initialize() {
-        for (std::int32_t i = 0; i < capacity_; ++i) pool_.Push(InternalCreate());
+        for (std::int32_t i = 0; i < capacity_; ++i)
+            pool_.Push(InternalCreate());
     }
 
     /// A free object, or a new one when none is free.

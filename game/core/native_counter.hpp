@@ -27,7 +27,8 @@ public:
     };
 
     /// Allocates the counter with the given allocator label and sets it to 0.
-    explicit NativeCounter(Allocator label) : counter_(std::make_unique<std::int32_t>(0)), allocatorLabel_(label) {}
+    explicit NativeCounter(Allocator label)
+        : counter_(std::make_unique<std::int32_t>(0)), allocatorLabel_(label) {}
     NativeCounter(NativeCounter&&) noexcept = default;
     NativeCounter& operator=(NativeCounter&&) noexcept = default;
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/app/assert.hpp"
+#include "game/core/storage_array.hpp"
 
 namespace terrarch::core {
 
@@ -41,7 +42,8 @@ public:
     }
     /// Resets the counted elements to T{} and sets the count to 0; the storage keeps its length.
     void Clear() {
-        for (std::int32_t i = 0; i < count_; ++i) storage_[i] = T{};
+        for (std::int32_t i = 0; i < count_; ++i)
+            storage_[i] = T{};
         count_ = 0;
     }
 
@@ -64,9 +66,7 @@ private:
         return static_cast<std::size_t>(index);
     }
     void Reallocate(std::int32_t capacity) {
-        auto grown = std::make_unique<T[]>(static_cast<std::size_t>(capacity));
-        for (std::int32_t i = 0; i < count_; ++i) grown[i] = std::move(storage_[i]);
-        storage_ = std::move(grown);
+        GrowStorage(storage_, count_, capacity);
         capacity_ = capacity;
     }
 
@@ -114,7 +114,8 @@ std::span<T> ExtractArrayFromList(StorageList<T>& list) {
 template <typename T>
 void ResizeList(StorageList<T>& list, std::int32_t size) {
     if (size == list.Count()) return;
-    if (size < 0 || size > list.Capacity()) throw std::invalid_argument("[NativeUtils] invalid size to resize. (size)");
+    if (size < 0 || size > list.Capacity())
+        throw std::invalid_argument("[NativeUtils] invalid size to resize. (size)");
     list.SetCountUnchecked(size);
 }
 /// Sets the count without checks.

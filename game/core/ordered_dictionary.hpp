@@ -23,7 +23,8 @@ public:
     /// Filled from `source`'s pairs in its iteration order; a duplicate key throws std::invalid_argument.
     template <typename Range>
     explicit OrderedDictionary(const Range& source) {
-        for (const auto& [key, value] : source) Add(key, value);
+        for (const auto& [key, value] : source)
+            Add(key, value);
     }
 
     /// The value of `key`, or TValue{} when absent.
@@ -46,7 +47,8 @@ public:
 
     /// Appends; a key that is present throws std::invalid_argument.
     void Add(const TKey& key, TValue value) {
-        if (index_.contains(key)) throw std::invalid_argument("[OrderedDictionary] An item with the same key exists");
+        if (index_.contains(key))
+            throw std::invalid_argument("[OrderedDictionary] An item with the same key exists");
         Append(key, std::move(value));
     }
     void Add(const Pair& pair) { Add(pair.first, pair.second); }
@@ -91,13 +93,15 @@ public:
     std::vector<TKey> Keys() const {
         std::vector<TKey> keys;
         keys.reserve(entries_.size());
-        for (const auto& entry : entries_) keys.push_back(entry.first);
+        for (const auto& entry : entries_)
+            keys.push_back(entry.first);
         return keys;
     }
     std::vector<TValue> Values() const {
         std::vector<TValue> values;
         values.reserve(entries_.size());
-        for (const auto& entry : entries_) values.push_back(entry.second);
+        for (const auto& entry : entries_)
+            values.push_back(entry.second);
         return values;
     }
     /// Copies the pairs in insertion order into `array` from `index`; throws std::out_of_range if short.

@@ -32,12 +32,15 @@ std::vector<std::unique_ptr<PersistantNativeAllocator::Holder>>& PersistantNativ
 
 void PersistantNativeAllocator::Add(std::unique_ptr<Holder> holder) {
     // A container made after the release would be freed at once and leave its caller a dangling view.
-    if (gDisposed) throw std::logic_error("[PersistantNativeAllocator] Allocation after the application quit");
+    if (gDisposed)
+        throw std::logic_error("[PersistantNativeAllocator] Allocation after the application quit");
     WatchQuit();
     Containers().push_back(std::move(holder));
 }
 
-bool PersistantNativeAllocator::IsDisposed() { return gDisposed; }
+bool PersistantNativeAllocator::IsDisposed() {
+    return gDisposed;
+}
 
 void PersistantNativeAllocator::DisposeAll() {
     Containers().clear();

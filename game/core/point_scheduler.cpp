@@ -15,7 +15,8 @@ void PointSchedulerService::Tick() {
     if (Observer == nullptr) return;
     ForEachFromBack([steps](PointScheduleObserver& observer) {
         IPointScheduled& client = observer.Client();
-        const std::int64_t points = std::int64_t{client.CurrentPoints()} + std::int64_t{steps} * client.Step();
+        const std::int64_t points =
+            std::int64_t{client.CurrentPoints()} + std::int64_t{steps} * client.Step();
         client.SetCurrentPoints(tile_math::Wrap32(points));
         if (client.CurrentPoints() >= client.RequiredPoints()) observer.Schedule();
     });

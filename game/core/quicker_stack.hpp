@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/core/storage_array.hpp"
+
 namespace terrarch::core {
 
 /// Stack over a plain storage array. Removed slots are reset to T{} so no reference lingers.
@@ -50,23 +52,22 @@ public:
 
     /// Resets every used slot to T{}; the storage keeps its length.
     void Clear() {
-        for (std::int32_t i = 0; i < size_; ++i) array_[i] = T{};
+        for (std::int32_t i = 0; i < size_; ++i)
+            array_[i] = T{};
         lastElementIndex_ = -1;
         size_ = 0;
     }
 
 private:
     std::size_t CheckedSlot(std::int32_t index) const {
-        if (index < 0 || index >= length_) throw std::out_of_range("[QuickerStack] Index outside the storage");
+        if (index < 0 || index >= length_)
+            throw std::out_of_range("[QuickerStack] Index outside the storage");
         return static_cast<std::size_t>(index);
     }
 
     void Grow() {
-        const std::int32_t length = size_ + kGrowth;
-        auto grown = std::make_unique<T[]>(static_cast<std::size_t>(length));
-        for (std::int32_t i = 0; i < size_; ++i) grown[i] = std::move(array_[i]);
-        array_ = std::move(grown);
-        length_ = length;
+        GrowStorage(array_, size_, size_ + kGrowth);
+        length_ = size_ + kGrowth;
     }
 
     std::unique_ptr<T[]> array_;

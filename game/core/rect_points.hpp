@@ -54,7 +54,8 @@ struct RectPoints {
     /// The index-th tile, row by row from the bottom row, each row from xMin to xMax.
     Vector2Short operator[](std::int32_t index) const {
         // The row is the floor of the float quotient index ÷ width; below 2^24 that is integer division.
-        const std::int32_t row = index >= 0 && index < (1 << 24) && width > 0 ? index / width : FloatRow(index);
+        const std::int32_t row =
+            index >= 0 && index < (1 << 24) && width > 0 ? index / width : FloatRow(index);
         const std::int32_t column = tile_math::Wrap32(std::int64_t{index} - std::int64_t{row} * width);
         return {tile_math::Wrap32(std::int64_t{x} + column), tile_math::Wrap32(std::int64_t{y} + row)};
     }
@@ -73,7 +74,8 @@ struct RectPoints {
     constexpr bool IsInside(const RectPoints& outer) const { return outer.Contains(*this); }
     /// Whether `outer` has at least one tile beyond each side of this rectangle.
     constexpr bool IsInsideStrict(const RectPoints& outer) const {
-        return outer.xMin() < xMin() && xMax() < outer.xMax() && outer.yMin() < yMin() && yMax() < outer.yMax();
+        return outer.xMin() < xMin() && xMax() < outer.xMax() && outer.yMin() < yMin() &&
+               yMax() < outer.yMax();
     }
     /// Whether the two rectangles share at least one tile.
     constexpr bool Overlaps(const RectPoints& other) const {
@@ -86,7 +88,9 @@ struct RectPoints {
     /// `v` pulled onto the tile range of `r`; on an empty axis the result is the minimum.
     static Vector2Short Clamp(const RectPoints& r, Vector2Short v);
     /// `r` with its position moved by `move` (wrapped) and the same size.
-    static RectPoints Moved(const RectPoints& r, Vector2Short move) { return {r.position() + move, r.size()}; }
+    static RectPoints Moved(const RectPoints& r, Vector2Short move) {
+        return {r.position() + move, r.size()};
+    }
     /// Grows this rectangle by `expandSize` on every side; negative sizes shrink it.
     void ExpandBorders(Vector2Short expandSize) { *this = ExpandBorders(*this, expandSize); }
     static RectPoints ExpandBorders(const RectPoints& rect, Vector2Short expandSize);

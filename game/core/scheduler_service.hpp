@@ -69,7 +69,8 @@ public:
     ASchedulerService(const ASchedulerService&) = delete;
     ASchedulerService& operator=(const ASchedulerService&) = delete;
     ~ASchedulerService() override {
-        while (Observer != nullptr) Observer->Dispose();
+        while (Observer != nullptr)
+            Observer->Dispose();
     }
 
     /// Appends a registration at the end of the chain, or makes it the root of an empty one.

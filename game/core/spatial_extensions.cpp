@@ -18,9 +18,13 @@ float InverseLerp(float a, float b, float v) {
     return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
-std::int32_t RoundEven(float v) { return TruncateToInt32(tile_math::Round(v, MidpointRounding::ToEven)); }
+std::int32_t RoundEven(float v) {
+    return TruncateToInt32(tile_math::Round(v, MidpointRounding::ToEven));
+}
 
 }  // namespace
 
@@ -30,21 +34,37 @@ Vector2Int FloorToVector2Int(Vector2 v) {
     return {TruncateToInt32(std::floor(v.x)), TruncateToInt32(std::floor(v.y))};
 }
 
-Vector2Short ToVector2Short(Vector2 v) { return Vector2Short::RoundToInt(v, MidpointRounding::AwayFromZero); }
+Vector2Short ToVector2Short(Vector2 v) {
+    return Vector2Short::RoundToInt(v, MidpointRounding::AwayFromZero);
+}
 
-Vector2Short RoundVector2Short(Vector2 v) { return Vector2Short::RoundToInt(v, MidpointRounding::ToEven); }
+Vector2Short RoundVector2Short(Vector2 v) {
+    return Vector2Short::RoundToInt(v, MidpointRounding::ToEven);
+}
 
-Vector2Short FloorToVector2Short(Vector2 v) { return Vector2Short::FloorToInt(v); }
+Vector2Short FloorToVector2Short(Vector2 v) {
+    return Vector2Short::FloorToInt(v);
+}
 
-Vector2Short ToVector2Short(Vector3 v) { return RoundVector2Short({v.x, v.y}); }
+Vector2Short ToVector2Short(Vector3 v) {
+    return RoundVector2Short({v.x, v.y});
+}
 
-Vector3Int ToVector3Int(Vector2 v) { return {RoundEven(v.x), RoundEven(v.y), 0}; }
+Vector3Int ToVector3Int(Vector2 v) {
+    return {RoundEven(v.x), RoundEven(v.y), 0};
+}
 
-Vector3Int ToVector3Int(Vector3 v) { return {RoundEven(v.x), RoundEven(v.y), RoundEven(v.z)}; }
+Vector3Int ToVector3Int(Vector3 v) {
+    return {RoundEven(v.x), RoundEven(v.y), RoundEven(v.z)};
+}
 
-Vector2Int Right(Vector2Int v) { return {v.y, Wrap32(-std::int64_t{v.x})}; }
+Vector2Int Right(Vector2Int v) {
+    return {v.y, Wrap32(-std::int64_t{v.x})};
+}
 
-Vector2Int Left(Vector2Int v) { return {Wrap32(-std::int64_t{v.y}), v.x}; }
+Vector2Int Left(Vector2Int v) {
+    return {Wrap32(-std::int64_t{v.y}), v.x};
+}
 
 }  // namespace VectorExtensions
 
@@ -96,11 +116,13 @@ bool Overlaps(const RectInt& rect, const RectInt& other) {
 }
 
 RectInt Moved(const RectInt& rect, Vector2Int move) {
-    return {Wrap32(std::int64_t{rect.xMin()} + move.x), Wrap32(std::int64_t{rect.yMin()} + move.y), rect.width,
-            rect.height};
+    return {Wrap32(std::int64_t{rect.xMin()} + move.x), Wrap32(std::int64_t{rect.yMin()} + move.y),
+            rect.width, rect.height};
 }
 
-std::int32_t GetArea(const RectInt& rect) { return Wrap32(std::int64_t{rect.height} * rect.width); }
+std::int32_t GetArea(const RectInt& rect) {
+    return Wrap32(std::int64_t{rect.height} * rect.width);
+}
 
 Vector2 NormalizedToPoint(const RectInt& rect, Vector2 n) {
     return {Lerp(float(rect.x), float(rect.xMax()), n.x), Lerp(float(rect.y), float(rect.yMax()), n.y)};
@@ -123,7 +145,9 @@ RectInt IntersectUnsafe(const RectInt& rect, const RectInt& other) {
     return {x, y, Wrap32(std::max<std::int64_t>(w, 0)), Wrap32(std::max<std::int64_t>(h, 0))};
 }
 
-bool IsInside(const RectInt& insideRect, const RectInt& outerRect) { return Contains(outerRect, insideRect); }
+bool IsInside(const RectInt& insideRect, const RectInt& outerRect) {
+    return Contains(outerRect, insideRect);
+}
 
 bool IsInsideStrict(const RectInt& insideRect, const RectInt& outerRect) {
     return insideRect.xMin() > outerRect.xMin() && insideRect.xMax() < outerRect.xMax() &&
@@ -139,7 +163,9 @@ std::uint8_t ToByte(float f) {
     return static_cast<std::uint8_t>(std::trunc(double(std::clamp(f, 0.0f, 1.0f)) * 255.0));
 }
 
-std::string ToRgbHex(Color c) { return fmt::format("#{:02X}{:02X}{:02X}", ToByte(c.r), ToByte(c.g), ToByte(c.b)); }
+std::string ToRgbHex(Color c) {
+    return fmt::format("#{:02X}{:02X}{:02X}", ToByte(c.r), ToByte(c.g), ToByte(c.b));
+}
 
 std::string ToRgbaHex(Color c) {
     return fmt::format("#{:02X}{:02X}{:02X}{:02X}", ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));

@@ -14,12 +14,20 @@ enum class ERotation : std::int32_t { Right = 0, Up = 1, Left = 2, Down = 3 };
 
 namespace VectorExtensions {
 
-constexpr Vector2 To2D(Vector3 v) { return {v.x, v.y}; }
-constexpr Vector3 To3D(Vector2 v) { return {v.x, v.y, 0.0f}; }
+constexpr Vector2 To2D(Vector3 v) {
+    return {v.x, v.y};
+}
+constexpr Vector3 To3D(Vector2 v) {
+    return {v.x, v.y, 0.0f};
+}
 /// from.x × to.y − from.y × to.x.
-constexpr float Determinant(Vector2 from, Vector2 to) { return from.x * to.y - from.y * to.x; }
+constexpr float Determinant(Vector2 from, Vector2 to) {
+    return from.x * to.y - from.y * to.x;
+}
 /// Whether `direction` turns counter-clockwise from `forward`.
-constexpr bool IsLeft(Vector2 forward, Vector2 direction) { return Determinant(forward, direction) > 0.0f; }
+constexpr bool IsLeft(Vector2 forward, Vector2 direction) {
+    return Determinant(forward, direction) > 0.0f;
+}
 Vector2Int FloorToVector2Int(Vector2 v);
 /// Rounds ties away from zero (2.5 → 3), in double precision, then cuts to 16 bits.
 Vector2Short ToVector2Short(Vector2 v);
@@ -28,26 +36,46 @@ Vector2Short RoundVector2Short(Vector2 v);
 Vector2Short FloorToVector2Short(Vector2 v);
 /// x and y rounded ties to even, then cut to 16 bits; z is ignored.
 Vector2Short ToVector2Short(Vector3 v);
-constexpr Vector2Short ToVector2Short(Vector3Int v) { return {v.x, v.y}; }
-constexpr Vector2Short ToVector2Short(Int2 v) { return {v.x, v.y}; }
+constexpr Vector2Short ToVector2Short(Vector3Int v) {
+    return {v.x, v.y};
+}
+constexpr Vector2Short ToVector2Short(Int2 v) {
+    return {v.x, v.y};
+}
 /// (round(x), round(y), 0), ties to even.
 Vector3Int ToVector3Int(Vector2 v);
 /// All three components rounded, ties to even.
 Vector3Int ToVector3Int(Vector3 v);
-constexpr Vector2 ToVector2(Vector3Int v) { return {float(v.x), float(v.y)}; }
-constexpr Vector2 ToVector2(Int2 v) { return {float(v.x), float(v.y)}; }
-constexpr Vector3 ToVector3(Vector2Short v) { return {float(v.x), float(v.y), 0.0f}; }
-constexpr Vector3 ToVector3(Vector2Int v) { return {float(v.x), float(v.y), 0.0f}; }
+constexpr Vector2 ToVector2(Vector3Int v) {
+    return {float(v.x), float(v.y)};
+}
+constexpr Vector2 ToVector2(Int2 v) {
+    return {float(v.x), float(v.y)};
+}
+constexpr Vector3 ToVector3(Vector2Short v) {
+    return {float(v.x), float(v.y), 0.0f};
+}
+constexpr Vector3 ToVector3(Vector2Int v) {
+    return {float(v.x), float(v.y), 0.0f};
+}
 /// v.x < value < v.y: both ends excluded for floats.
-constexpr bool ValueInRange(Vector2 v, float value) { return v.x < value && value < v.y; }
+constexpr bool ValueInRange(Vector2 v, float value) {
+    return v.x < value && value < v.y;
+}
 /// v.x ≤ value ≤ v.y: both ends included for integers.
-constexpr bool ValueInRange(Vector2Int v, std::int32_t value) { return v.x <= value && value <= v.y; }
+constexpr bool ValueInRange(Vector2Int v, std::int32_t value) {
+    return v.x <= value && value <= v.y;
+}
 /// The quarter turn clockwise, (y, −x).
 Vector2Int Right(Vector2Int v);
-constexpr Vector2Short Right(Vector2Short v) { return {v.y, -v.x}; }
+constexpr Vector2Short Right(Vector2Short v) {
+    return {v.y, -v.x};
+}
 /// The quarter turn counter-clockwise, (−y, x).
 Vector2Int Left(Vector2Int v);
-constexpr Vector2Short Left(Vector2Short v) { return {-v.y, v.x}; }
+constexpr Vector2Short Left(Vector2Short v) {
+    return {-v.y, v.x};
+}
 
 }  // namespace VectorExtensions
 
@@ -93,14 +121,20 @@ constexpr ERotation GetRotationByNormalized(Vector2Short direction) {
     return ERotation::Down;
 }
 /// Right 0, Up 90, Left 180, Down 270.
-constexpr std::int32_t RotationToDegrees(ERotation rotation) { return static_cast<std::int32_t>(rotation) * 90; }
+constexpr std::int32_t RotationToDegrees(ERotation rotation) {
+    return static_cast<std::int32_t>(rotation) * 90;
+}
 
 }  // namespace RotationUtil
 
 namespace ColorExtensions {
 
-constexpr Vector3 ToVector3(Color c) { return {c.r, c.g, c.b}; }
-constexpr Color ToColor(Vector3 v) { return {v.x, v.y, v.z, 1.0f}; }
+constexpr Vector3 ToVector3(Color c) {
+    return {c.r, c.g, c.b};
+}
+constexpr Color ToColor(Vector3 v) {
+    return {v.x, v.y, v.z, 1.0f};
+}
 
 }  // namespace ColorExtensions
 

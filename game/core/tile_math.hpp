@@ -45,10 +45,14 @@ inline std::int16_t RoundToShort(double v, MidpointRounding rule) {
 }
 
 /// `v` rounded down, converted to 32 bits, then cut to 16.
-inline std::int16_t FloorToShort(double v) { return Wrap16(TruncateToInt32(std::floor(v))); }
+inline std::int16_t FloorToShort(double v) {
+    return Wrap16(TruncateToInt32(std::floor(v)));
+}
 
 /// `v` rounded up, converted to 32 bits, then cut to 16.
-inline std::int16_t CeilToShort(double v) { return Wrap16(TruncateToInt32(std::ceil(v))); }
+inline std::int16_t CeilToShort(double v) {
+    return Wrap16(TruncateToInt32(std::ceil(v)));
+}
 
 }  // namespace tile_math
 }  // namespace terrarch::core

@@ -7,7 +7,9 @@
 
 namespace terrarch::core {
 
-float Vector2Short::magnitude() const { return static_cast<float>(std::sqrt(double(sqrMagnitude()))); }
+float Vector2Short::magnitude() const {
+    return static_cast<float>(std::sqrt(double(sqrMagnitude())));
+}
 
 Vector2 Vector2Short::normalized() const {
     const Vector2 v = *this;
@@ -30,7 +32,9 @@ Vector2Short Vector2Short::CeilToInt(Vector2 v) {
     return r;
 }
 
-Vector2Short Vector2Short::RoundToInt(Vector2 v) { return RoundToInt(v, MidpointRounding::ToEven); }
+Vector2Short Vector2Short::RoundToInt(Vector2 v) {
+    return RoundToInt(v, MidpointRounding::ToEven);
+}
 
 Vector2Short Vector2Short::RoundToInt(Vector2 v, MidpointRounding rounding) {
     Vector2Short r;
@@ -39,6 +43,8 @@ Vector2Short Vector2Short::RoundToInt(Vector2 v, MidpointRounding rounding) {
     return r;
 }
 
-std::string Vector2Short::ToString() const { return fmt::format("({}, {})", x, y); }
+std::string Vector2Short::ToString() const {
+    return fmt::format("({}, {})", x, y);
+}
 
 }  // namespace terrarch::core

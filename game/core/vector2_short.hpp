@@ -122,34 +122,64 @@ inline constexpr Vector2Short Vector2Short::downRight{1, -1};
 inline constexpr Vector2ShortEqualityComparer Vector2Short::Comparer{};
 
 // Mixed arithmetic. The engine's integer vector keeps full 32 bits; the mathematics vector wraps at 16.
+namespace vector2_short_detail {
+
+template <typename R, typename A, typename B, typename Op>
+constexpr R Zip(A a, B b, Op op) {
+    return R{tile_math::Wrap32(op(std::int64_t{a.x}, std::int64_t{b.x})),
+             tile_math::Wrap32(op(std::int64_t{a.y}, std::int64_t{b.y}))};
+}
+template <typename R, typename A, typename B>
+constexpr R Add(A a, B b) {
+    return Zip<R>(a, b, [](std::int64_t l, std::int64_t r) { return l + r; });
+}
+template <typename R, typename A, typename B>
+constexpr R Sub(A a, B b) {
+    return Zip<R>(a, b, [](std::int64_t l, std::int64_t r) { return l - r; });
+}
+template <typename R, typename A, typename B>
+constexpr R Mul(A a, B b) {
+    return Zip<R>(a, b, [](std::int64_t l, std::int64_t r) { return l * r; });
+}
+
+}  // namespace vector2_short_detail
+
 constexpr Vector2Int operator+(Vector2Int a, Vector2Short b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} + b.x), tile_math::Wrap32(std::int64_t{a.y} + b.y)};
+    return vector2_short_detail::Add<Vector2Int>(a, b);
 }
 constexpr Vector2Int operator-(Vector2Int a, Vector2Short b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} - b.x), tile_math::Wrap32(std::int64_t{a.y} - b.y)};
+    return vector2_short_detail::Sub<Vector2Int>(a, b);
 }
 constexpr Vector2Int operator*(Vector2Int a, Vector2Short b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} * b.x), tile_math::Wrap32(std::int64_t{a.y} * b.y)};
+    return vector2_short_detail::Mul<Vector2Int>(a, b);
 }
-constexpr Vector2Int operator+(Vector2Short a, Vector2Int b) { return b + a; }
+constexpr Vector2Int operator+(Vector2Short a, Vector2Int b) {
+    return vector2_short_detail::Add<Vector2Int>(a, b);
+}
 constexpr Vector2Int operator-(Vector2Short a, Vector2Int b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} - b.x), tile_math::Wrap32(std::int64_t{a.y} - b.y)};
+    return vector2_short_detail::Sub<Vector2Int>(a, b);
 }
-constexpr Vector2Int operator*(Vector2Short a, Vector2Int b) { return b * a; }
+constexpr Vector2Int operator*(Vector2Short a, Vector2Int b) {
+    return vector2_short_detail::Mul<Vector2Int>(a, b);
+}
 constexpr Vector2Short operator+(Int2 a, Vector2Short b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} + b.x), tile_math::Wrap32(std::int64_t{a.y} + b.y)};
+    return vector2_short_detail::Add<Vector2Short>(a, b);
 }
 constexpr Vector2Short operator-(Int2 a, Vector2Short b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} - b.x), tile_math::Wrap32(std::int64_t{a.y} - b.y)};
+    return vector2_short_detail::Sub<Vector2Short>(a, b);
 }
 constexpr Vector2Short operator*(Int2 a, Vector2Short b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} * b.x), tile_math::Wrap32(std::int64_t{a.y} * b.y)};
+    return vector2_short_detail::Mul<Vector2Short>(a, b);
 }
-constexpr Vector2Short operator+(Vector2Short a, Int2 b) { return b + a; }
+constexpr Vector2Short operator+(Vector2Short a, Int2 b) {
+    return vector2_short_detail::Add<Vector2Short>(a, b);
+}
 constexpr Vector2Short operator-(Vector2Short a, Int2 b) {
-    return {tile_math::Wrap32(std::int64_t{a.x} - b.x), tile_math::Wrap32(std::int64_t{a.y} - b.y)};
+    return vector2_short_detail::Sub<Vector2Short>(a, b);
 }
-constexpr Vector2Short operator*(Vector2Short a, Int2 b) { return b * a; }
+constexpr Vector2Short operator*(Vector2Short a, Int2 b) {
+    return vector2_short_detail::Mul<Vector2Short>(a, b);
+}
 
 }  // namespace terrarch::core
 

@@ -29,5 +29,9 @@ private:
 }
 // Kept out of line: once inlined, the compiler pairs malloc and free with new and delete and warns
 // about a mismatch that is not there. The library's array forms call these.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

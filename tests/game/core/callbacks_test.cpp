@@ -17,7 +17,8 @@ namespace {
 TEST(Completable, RunsEachCallbackOnceInOrder) {
     Completable completable;
     std::string order;
-    for (const char c : {'a', 'b', 'c'}) completable.Subscribe([&order, c] { order += c; });
+    for (const char c : {'a', 'b', 'c'})
+        completable.Subscribe([&order, c] { order += c; });
     completable.Invoke();
     EXPECT_EQ(order, "abc");
     completable.Invoke();
@@ -44,13 +45,15 @@ TEST(Completable, CallbackSubscribedDuringInvokeRunsInTheSamePass) {
 TEST(Completable, ClearDropsCallbacksAndReuseAllocatesNothing) {
     Completable completable;
     int calls = 0;
-    for (int i = 0; i < 3; ++i) completable.Subscribe([&calls] { ++calls; });
+    for (int i = 0; i < 3; ++i)
+        completable.Subscribe([&calls] { ++calls; });
     completable.Clear();
     completable.Invoke();
     EXPECT_EQ(calls, 0);
     testing::AllocationScope scope;
     for (int round = 0; round < 10; ++round) {
-        for (int i = 0; i < 3; ++i) completable.Subscribe([&calls] { ++calls; });
+        for (int i = 0; i < 3; ++i)
+            completable.Subscribe([&calls] { ++calls; });
         completable.Invoke();
     }
     EXPECT_EQ(calls, 30);
@@ -118,7 +121,8 @@ TEST(EventHolder, TwoArgumentsAndASnapshotPerInvoke) {
     engine::app::Connection late;
     auto first = holder.Add([&](const std::string& name, bool added) {
         seen.push_back(name + (added ? "+" : "-"));
-        if (!late.Connected()) late = holder.Add([&](const std::string& n, bool) { seen.push_back("late " + n); });
+        if (!late.Connected())
+            late = holder.Add([&](const std::string& n, bool) { seen.push_back("late " + n); });
     });
     holder.Invoke("hut", true);
     EXPECT_EQ(seen, (std::vector<std::string>{"hut+"}));  // added during the call: heard next time
@@ -137,7 +141,8 @@ TEST(EventHolder, AddAndRemoveFromManyThreads) {
             }
         });
     }
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     EXPECT_FALSE(holder.HasListeners());
 }
 

@@ -74,12 +74,14 @@ TEST(Bits, HammingWeight) {
         int ones;
     };
     const Case cases[] = {{-1, 32}, {0, 0}, {INT32_MIN, 1}, {0x0F0F0F0F, 16}, {5, 2}};
-    for (const auto& c : cases) EXPECT_EQ(Bits::HammingWeight(c.word), c.ones) << c.word;
+    for (const auto& c : cases)
+        EXPECT_EQ(Bits::HammingWeight(c.word), c.ones) << c.word;
 }
 
 std::string Lower(const std::string& s) {
     std::string lower;
-    for (const char c : s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char c : s)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
 
@@ -104,7 +106,8 @@ TEST(HashQueue, KeepsQueueOrderAndUsesTheGivenEquality) {
         bool operator()(const std::string& a, const std::string& b) const { return Lower(a) == Lower(b); }
     };
     HashQueue<std::string, CaseInsensitiveHash, CaseInsensitiveEqual> queue{CaseInsensitiveHash{}};
-    for (const char* s : {"x", "Y", "z", "X"}) queue.Enqueue(s);
+    for (const char* s : {"x", "Y", "z", "X"})
+        queue.Enqueue(s);
     EXPECT_TRUE(queue.Contains("y"));
     queue.Remove("Y");
     std::vector<std::string> order(queue.begin(), queue.end());
@@ -127,7 +130,8 @@ TEST(SingletonList, OneReadOnlyItem) {
     EXPECT_EQ(list[0], 7);
     EXPECT_THROW(list[1], std::out_of_range);
     int visits = 0;
-    for (int item : list) visits += item;
+    for (int item : list)
+        visits += item;
     EXPECT_EQ(visits, 7);
     std::vector<int> target(2, 0);
     list.CopyTo(target, 1);

@@ -68,10 +68,7 @@ TEST(ArrayExtensions, SortByWeightPartitionsInThreeGroups) {
         std::vector<int> weights, sorted;
     };
     const Case cases[] = {
-        {{1, 1, 0, 1, 0}, {0, 0, 1, 1, 1}},
-        {{-1, -1}, {-1, -1}},
-        {{1, 1}, {1, 1}},
-        {{}, {}},
+        {{1, 1, 0, 1, 0}, {0, 0, 1, 1, 1}},           {{-1, -1}, {-1, -1}}, {{1, 1}, {1, 1}}, {{}, {}},
         {{1, -1, 0, -1, 1, 0}, {-1, -1, 0, 0, 1, 1}},
     };
     for (const auto& c : cases) {
@@ -83,7 +80,8 @@ TEST(ArrayExtensions, SortByWeightPartitionsInThreeGroups) {
 
 TEST(ListExtensions, FluidAddRangeChains) {
     std::vector<int> list{1};
-    ListExtensions::FluidAddRange(ListExtensions::FluidAddRange(list, std::vector<int>{2, 3}), std::vector<int>{4});
+    ListExtensions::FluidAddRange(ListExtensions::FluidAddRange(list, std::vector<int>{2, 3}),
+                                  std::vector<int>{4});
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -187,8 +185,10 @@ TEST(TimeExtensions, Texts) {
         double seconds;
         std::string hms, ms;
     };
-    const Case cases[] = {
-        {0, "0:00:00", "0:00"}, {125, "0:02:05", "2:05"}, {3725, "1:02:05", "62:05"}, {90000, "25:00:00", "1500:00"}};
+    const Case cases[] = {{0, "0:00:00", "0:00"},
+                          {125, "0:02:05", "2:05"},
+                          {3725, "1:02:05", "62:05"},
+                          {90000, "25:00:00", "1500:00"}};
     for (const auto& c : cases) {
         EXPECT_EQ(TimeExtensions::ToTimeHMS(c.seconds), c.hms) << c.seconds;
         EXPECT_EQ(TimeExtensions::ToTimeMS(c.seconds), c.ms) << c.seconds;
@@ -204,9 +204,15 @@ TEST(DateTimeExtensions, HourWindows) {
         bool inRange;
     };
     const Case cases[] = {
-        {day + 23h + 30min, 23, 9, true},  {day + 8h + 59min, 23, 9, true},   {day + 9h, 23, 9, true},
-        {day + 9h + 1s, 23, 9, false},     {day + 12h, 23, 9, false},         {day + 12h, 11, 13, true},
-        {day + 13h + 1s, 11, 13, false},   {day + 15h + 30min, 15.5, 20, true}, {day + 15h + 29min, 15.5, 20, false},
+        {day + 23h + 30min, 23, 9, true},
+        {day + 8h + 59min, 23, 9, true},
+        {day + 9h, 23, 9, true},
+        {day + 9h + 1s, 23, 9, false},
+        {day + 12h, 23, 9, false},
+        {day + 12h, 11, 13, true},
+        {day + 13h + 1s, 11, 13, false},
+        {day + 15h + 30min, 15.5, 20, true},
+        {day + 15h + 29min, 15.5, 20, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DateTimeExtensions::IsInRange(c.at, c.start, c.end), c.inRange)
@@ -233,10 +239,14 @@ TEST(ObjectUtils, RangesOfObjectKinds) {
         bool unit, building, notTile, tile, floor, wall, environment;
     };
     const Case cases[] = {
-        {0, false, false, false, false, false, false, false},    {200, true, false, false, false, false, false, false},
-        {399, true, false, false, false, false, false, false},   {400, false, true, true, false, false, false, false},
-        {600, false, false, false, false, false, false, true},   {800, false, true, false, true, true, false, false},
-        {1000, false, true, false, true, false, true, false},    {1198, false, true, false, true, false, true, false},
+        {0, false, false, false, false, false, false, false},
+        {200, true, false, false, false, false, false, false},
+        {399, true, false, false, false, false, false, false},
+        {400, false, true, true, false, false, false, false},
+        {600, false, false, false, false, false, false, true},
+        {800, false, true, false, true, true, false, false},
+        {1000, false, true, false, true, false, true, false},
+        {1198, false, true, false, true, false, true, false},
         {1199, false, false, false, false, false, false, false},
     };
     for (const auto& c : cases) {

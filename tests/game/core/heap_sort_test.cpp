@@ -27,7 +27,8 @@ TEST(HeapSort, MatchesAReferenceSortOnRandomLists) {
     std::mt19937 random(7);
     for (int n : {2, 3, 7, 16, 101}) {
         std::vector<int> values(static_cast<std::size_t>(n));
-        for (int& v : values) v = static_cast<int>(random() % 20);
+        for (int& v : values)
+            v = static_cast<int>(random() % 20);
         auto ascending = values;
         HS::MinHeapSort(ascending, [](int a, int b) { return a - b; });
         EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end())) << n;

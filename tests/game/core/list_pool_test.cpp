@@ -33,7 +33,8 @@ TEST(ListPool, TwoHandlesHoldTwoListsAndTheLastDisposedComesBackFirst) {
 TEST(ListPool, ReturnedListIsEmptyButKeepsItsCapacity) {
     {
         auto handle = ListPool<long>::Instance().Obtain();
-        for (int i = 0; i < 1000; ++i) handle->push_back(i);
+        for (int i = 0; i < 1000; ++i)
+            handle->push_back(i);
     }  // the scope's end gives the list back
     auto handle = ListPool<long>::Instance().Obtain();
     EXPECT_TRUE(handle->empty());

@@ -20,7 +20,8 @@ TEST(QuickerStack, GrowsByFourSlots) {
         EXPECT_EQ(stack.StorageLength(), expectedLength[i]) << "after push " << i + 1;
     }
     EXPECT_EQ(stack.Count(), 9);
-    for (int i = 8; i >= 0; --i) EXPECT_EQ(stack.Pop(), i);  // elements survive every growth
+    for (int i = 8; i >= 0; --i)
+        EXPECT_EQ(stack.Pop(), i);  // elements survive every growth
     QuickerStack<int> sized(2);
     EXPECT_EQ(sized.StorageLength(), 2);
 }
@@ -36,7 +37,8 @@ TEST(QuickerStack, PopAndClearEmptyTheirSlots) {
     stack.Clear();
     EXPECT_EQ(stack.Count(), 0);
     EXPECT_EQ(stack.StorageLength(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(stack[i], "") << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stack[i], "") << i;
     EXPECT_THROW(stack.Pop(), std::out_of_range);
     EXPECT_THROW(stack.Peek(), std::out_of_range);
     EXPECT_THROW(stack[4], std::out_of_range);
@@ -79,10 +81,12 @@ TEST(AQuickerMemoryPool, ReusesTheLastDespawnedObjectFirst) {
     pool.Initialize();
     EXPECT_EQ(pool.FreeCount(), 3);
     std::vector<Item*> spawned;
-    for (int i = 0; i < 4; ++i) spawned.push_back(pool.Spawn());
+    for (int i = 0; i < 4; ++i)
+        spawned.push_back(pool.Spawn());
     EXPECT_EQ(spawned[0]->id, 3);  // the last object created in advance is on top
     EXPECT_EQ(spawned[3]->id, 4);  // the fourth spawn had to create one
-    for (Item* item : spawned) pool.Despawn(item);
+    for (Item* item : spawned)
+        pool.Despawn(item);
     EXPECT_EQ(pool.Spawn(), spawned[3]);
     EXPECT_EQ(pool.log.back(), "spawned 4");
 }
@@ -94,8 +98,10 @@ TEST(SimpleMemoryPool, WarmPoolAllocatesNothing) {
     held.reserve(4);
     testing::AllocationScope scope;
     for (int round = 0; round < 100; ++round) {
-        for (int i = 0; i < 4; ++i) held.push_back(pool.Spawn());
-        for (auto* list : held) pool.Despawn(list);
+        for (int i = 0; i < 4; ++i)
+            held.push_back(pool.Spawn());
+        for (auto* list : held)
+            pool.Despawn(list);
         held.clear();
     }
     EXPECT_EQ(scope.Count(), 0);

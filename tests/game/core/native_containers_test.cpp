@@ -16,7 +16,8 @@ namespace {
 StorageList<int> ListWithStorage(std::int32_t capacity, std::int32_t count) {
     StorageList<int> list(capacity);
     auto storage = NativeUtils::ExtractArrayFromList(list);
-    for (std::size_t i = 0; i < storage.size(); ++i) storage[i] = static_cast<int>(i) * 10;
+    for (std::size_t i = 0; i < storage.size(); ++i)
+        storage[i] = static_cast<int>(i) * 10;
     NativeUtils::ResizeList(list, count);
     return list;
 }
@@ -25,7 +26,8 @@ TEST(NativeUtils, ResizeListExposesWhatTheStorageHolds) {
     auto list = ListWithStorage(8, 3);
     NativeUtils::ResizeList(list, 8);
     EXPECT_EQ(list.Count(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(list[i], i * 10) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(list[i], i * 10) << i;
     NativeUtils::ResizeList(list, 2);
     NativeUtils::ResizeList(list, 2);  // the current count: nothing to do
     EXPECT_EQ(list.Count(), 2);
@@ -62,7 +64,8 @@ TEST(NativeUtils, JobWritesIntoTheStorageThenTheCountIsSet) {
     auto storage = NativeUtils::ExtractArrayFromList(path);
     EXPECT_EQ(storage.size(), 32u);
     const int written = [&] {  // a job that writes its points and returns how many
-        for (int i = 0; i < 5; ++i) storage[static_cast<std::size_t>(i)] = 100 + i;
+        for (int i = 0; i < 5; ++i)
+            storage[static_cast<std::size_t>(i)] = 100 + i;
         return 5;
     }();
     NativeUtils::ResizeListUnsafe(path, written);
@@ -71,7 +74,8 @@ TEST(NativeUtils, JobWritesIntoTheStorageThenTheCountIsSet) {
 
 TEST(StorageList, GrowsKeepingItsElements) {
     StorageList<int> list;
-    for (int i = 0; i < 9; ++i) list.Add(i);
+    for (int i = 0; i < 9; ++i)
+        list.Add(i);
     EXPECT_EQ(list.Count(), 9);
     EXPECT_EQ(list.Capacity(), 16);
     EXPECT_EQ(list[8], 8);
@@ -102,13 +106,16 @@ TEST(NativeCounter, ConcurrentIncrementsAreDistinctAndComplete) {
     std::vector<std::thread> workers;
     for (auto& out : seen) {
         workers.emplace_back([&out, concurrent]() mutable {
-            for (int i = 0; i < 250; ++i) out.push_back(concurrent.Increment());
+            for (int i = 0; i < 250; ++i)
+                out.push_back(concurrent.Increment());
         });
     }
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     EXPECT_EQ(counter.Count(), 1000);
     std::set<int> all;
-    for (const auto& out : seen) all.insert(out.begin(), out.end());
+    for (const auto& out : seen)
+        all.insert(out.begin(), out.end());
     EXPECT_EQ(all.size(), 1000u);
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 1000);
@@ -125,10 +132,12 @@ TEST(JobData, WorkersAppendResultsUnderTheLock) {
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w) {
         workers.emplace_back([&job, w] {
-            for (int i = w; i < 8; i += 4) job.Put(job.Get(i) * job.Get(i));
+            for (int i = w; i < 8; i += 4)
+                job.Put(job.Get(i) * job.Get(i));
         });
     }
-    for (auto& t : workers) t.join();
+    for (auto& t : workers)
+        t.join();
     std::sort(job.GetResult().begin(), job.GetResult().end());
     EXPECT_EQ(results, (std::vector<int>{1, 4, 9, 16, 25, 36, 49, 64}));
     EXPECT_THROW(job.Get(8), std::out_of_range);

@@ -11,7 +11,8 @@ namespace {
 // The culture's group separator, a no-break space.
 std::string G(std::string text) {
     std::string out;
-    for (const char c : text) out += c == ' ' ? std::string(NumberSuffixHelper::GroupSeparator) : std::string(1, c);
+    for (const char c : text)
+        out += c == ' ' ? std::string(NumberSuffixHelper::GroupSeparator) : std::string(1, c);
     return out;
 }
 
@@ -39,7 +40,8 @@ TEST(NumberSuffixHelper, ShortensWithoutUnderstating) {
         {-15000, G("-15 000")},
         {INT64_MAX, G("9 224QA")},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberSuffixHelper::ToStringWithSuffix(c.number, "N0"), c.text) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberSuffixHelper::ToStringWithSuffix(c.number, "N0"), c.text) << c.number;
     EXPECT_THROW(NumberSuffixHelper::ToStringWithSuffix(5, "F2"), std::invalid_argument);
 }
 
@@ -48,8 +50,10 @@ TEST(NumberSuffixHelper, MemorySizesCountInThousands) {
         std::int64_t number;
         std::string text;
     };
-    const Case cases[] = {{0, "0"}, {999, "999"}, {1536, "2Kb"}, {1499, "1Kb"}, {2600000, "3Mb"}, {7000000000, "7Gb"}};
-    for (const auto& c : cases) EXPECT_EQ(NumberSuffixHelper::ToStringWithMemorySuffix(c.number), c.text) << c.number;
+    const Case cases[] = {{0, "0"},      {999, "999"},     {1536, "2Kb"},
+                          {1499, "1Kb"}, {2600000, "3Mb"}, {7000000000, "7Gb"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberSuffixHelper::ToStringWithMemorySuffix(c.number), c.text) << c.number;
     EXPECT_THROW(NumberSuffixHelper::ToStringWithMemorySuffix(INT64_MAX), std::out_of_range);
 }
 

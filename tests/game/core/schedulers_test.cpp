@@ -11,7 +11,8 @@ namespace terrarch::core {
 namespace {
 
 struct TimeClient final : ITimeScheduled {
-    TimeClient(std::string n, float t, std::vector<std::string>& log) : name(std::move(n)), time(t), calls(log) {}
+    TimeClient(std::string n, float t, std::vector<std::string>& log)
+        : name(std::move(n)), time(t), calls(log) {}
     void OnSchedule() override { calls.push_back(name); }
     float ScheduledTime() const override { return time; }
     std::string name;
@@ -112,7 +113,8 @@ TEST(PointScheduler, CountsWholeSecondsAndCarriesTheFraction) {
     PointSchedulerService service([&now] { return now; });
     PointClient client(1, 100);
     auto registration = service.Schedule(client);
-    const Step steps[] = {{0.9f, 0, 0.0f}, {2.7f, 2, 2.0f}, {3.1f, 3, 3.0f}, {3.9f, 3, 3.0f}, {6.0f, 6, 6.0f}};
+    const Step steps[] = {
+        {0.9f, 0, 0.0f}, {2.7f, 2, 2.0f}, {3.1f, 3, 3.0f}, {3.9f, 3, 3.0f}, {6.0f, 6, 6.0f}};
     for (const auto& s : steps) {
         now = s.time;
         service.Tick();

@@ -88,9 +88,13 @@ TEST(RotationUtil, DirectionsAndDegrees) {
         V direction;
         ERotation rotation;
     };
-    const Case cases[] = {{V(1, 1), ERotation::Right}, {V(-1, 1), ERotation::Left}, {V(0, 1), ERotation::Up},
-                          {V(0, 0), ERotation::Down},  {V(2, 0), ERotation::Down}};
-    for (const auto& c : cases) EXPECT_EQ(RotationUtil::GetRotationByNormalized(c.direction), c.rotation);
+    const Case cases[] = {{V(1, 1), ERotation::Right},
+                          {V(-1, 1), ERotation::Left},
+                          {V(0, 1), ERotation::Up},
+                          {V(0, 0), ERotation::Down},
+                          {V(2, 0), ERotation::Down}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RotationUtil::GetRotationByNormalized(c.direction), c.rotation);
     EXPECT_EQ(RotationUtil::RotationToDegrees(ERotation::Right), 0);
     EXPECT_EQ(RotationUtil::RotationToDegrees(ERotation::Down), 270);
 }
@@ -101,7 +105,8 @@ TEST(ColorExtension, BytesAndHexTexts) {
         std::uint8_t out;
     };
     const Case cases[] = {{0.5f, 127}, {1.0f, 255}, {1.5f, 255}, {-1.0f, 0}, {NAN, 0}};
-    for (const auto& c : cases) EXPECT_EQ(ColorExtension::ToByte(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(ColorExtension::ToByte(c.in), c.out) << c.in;
     EXPECT_EQ(ColorExtension::ToRgbHex({1.0f, 0.5f, 0.0f, 1.0f}), "#FF7F00");
     EXPECT_EQ(ColorExtension::ToRgbaHex({1.0f, 0.5f, 0.0f, 0.5f}), "#FF7F007F");
     EXPECT_EQ(ColorExtensions::ToColor(ColorExtensions::ToVector3({0.1f, 0.2f, 0.3f, 0.4f})),

@@ -23,11 +23,13 @@ TEST(Vector2Short, ArithmeticWrapsAtSixteenBits) {
         {-V(-32768, 5), V(-32768, -5)},
         {V(-32768, 0) - V(1, 0), V(32767, 0)},
         {V(300, -2) * V(300, 3), V(static_cast<std::int16_t>(90000 & 0xFFFF), -6)},
-        {V(2, 3) * 40000, V(static_cast<std::int16_t>(80000 & 0xFFFF), static_cast<std::int16_t>(120000 & 0xFFFF))},
+        {V(2, 3) * 40000,
+         V(static_cast<std::int16_t>(80000 & 0xFFFF), static_cast<std::int16_t>(120000 & 0xFFFF))},
         {V(70000, -70000), V(4464, -4464)},
         {V(Int2{65537, -1}), V(1, -1)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.got.ToString();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.got.ToString();
 }
 
 TEST(Vector2Short, MixedArithmeticKeepsOrWrapsByKind) {
@@ -108,19 +110,21 @@ TEST(RectPoints, DerivedValuesWrap) {
     EXPECT_EQ(r.Points(), 20);
     const RectPoints edge(32767, 0, 2, 1);
     EXPECT_EQ(edge.xMax(), -32768);
-    for (const V p : {V(32767, 0), V(-32768, 0), V(0, 0)}) EXPECT_FALSE(edge.Contains(p)) << p.ToString();
+    for (const V p : {V(32767, 0), V(-32768, 0), V(0, 0)})
+        EXPECT_FALSE(edge.Contains(p)) << p.ToString();
 }
 
 TEST(RectPoints, IndexerRunsRowByRowFromTheBottom) {
     const RectPoints r(0, 0, 3, 2);
     const std::vector<V> expected{V(0, 0), V(1, 0), V(2, 0), V(0, 1), V(1, 1), V(2, 1)};
-    for (int i = 0; i < r.Points(); ++i) EXPECT_EQ(r[i], expected[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < r.Points(); ++i)
+        EXPECT_EQ(r[i], expected[static_cast<std::size_t>(i)]) << i;
     const RectPoints offset(-5, 10, 2, 2);
     EXPECT_EQ(offset[3], V(-4, 11));
     EXPECT_EQ(offset[-1], V(-4, 9));  // floor division: index −1 is the last tile of the row below
     const RectPoints huge(0, 0, 32767, 32767);
-    EXPECT_EQ(huge[(1 << 24) - 1], V(511, 512));  // integer division
-    EXPECT_EQ(huge[1 << 24], V(512, 512));        // float quotient from here on
+    EXPECT_EQ(huge[(1 << 24) - 1], V(511, 512));    // integer division
+    EXPECT_EQ(huge[1 << 24], V(512, 512));          // float quotient from here on
     EXPECT_EQ(RectPoints(3, 3, 0, 2)[0], V(3, 3));  // zero width: the quotient is NaN, still defined
 }
 

@@ -39,6 +39,10 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     if (parent && &parent->GetGameObject().GetScene() != this) {
         throw std::logic_error(fmt::format("[Scene] Parent of {} belongs to another scene", name));
     }
+    if (parent && parent->GetGameObject().destroying_) {
+        throw std::logic_error(fmt::format("[Scene] Cannot create {} under {} while it is being destroyed", name,
+                                           parent->GetGameObject().Name()));
+    }
     // the constructor is private to keep every object owned by a scene
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
     GameObject& ref = *object;
@@ -150,6 +154,7 @@ void Scene::RunLateUpdates() {
 }
 
 void Scene::Destroy(GameObject& object) {
+    if (object.scene_ != this) return object.scene_->Destroy(object);
     if (object.IsDestroyed()) return;
     object.destroyQueued_ = true;
     destroyQueue_.emplace_back(&object, object.LifeToken());
@@ -166,6 +171,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
+    if (object.scene_ != this) return object.scene_->DestroyImmediate(object);
     if (object.destroying_) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);

@@ -30,7 +30,8 @@ public:
     /// A new copy of `t` under `parent`: built inactive, then activated unless the template says otherwise.
     /// If the recipe throws, the half-built copy is destroyed and the exception passes on.
     GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
-    /// Destroys `object` and everything below it at the end of the frame (FlushDestroyed).
+    /// Destroys `object` and everything below it at the end of the frame (FlushDestroyed). An object of
+    /// another scene is handed to its own scene (so are the DestroyImmediate ones).
     void Destroy(GameObject& object);
     /// Destroys `object` and everything below it now: OnDisable, then OnDestroy, then the memory.
     void DestroyImmediate(GameObject& object);

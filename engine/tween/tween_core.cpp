@@ -22,6 +22,11 @@ void TweenCore::Finish(bool callbacks) {
 
 void TweenCore::AdvanceTo(double t, bool callbacks) {
     if (!Alive() || t < 0) return;
+    if (TargetGone()) {
+        // its setters would write into a destroyed object
+        Kill();
+        return;
+    }
     t = std::min(t, Span());
     if (!started_) {
         started_ = true;

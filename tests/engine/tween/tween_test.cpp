@@ -144,6 +144,7 @@ TEST_F(TweenTest, DiesQuietlyWithItsTarget) {
     EXPECT_LT(renderer.GetColor().a, 255);
     EXPECT_LT(renderer.GetColor().g, 255);
     scene.DestroyImmediate(go);
+    color.Complete();  // must not write into the destroyed renderer
     Ticks(40);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_FALSE(color.IsActive());

@@ -15,12 +15,9 @@ struct Vector2 {
     friend constexpr bool operator==(Vector2, Vector2) = default;
 };
 
+/// An aggregate: {x, y} leaves z at 0.
 struct Vector3 {
     float x = 0, y = 0, z = 0;
-
-    constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
-    constexpr explicit Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}
 
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }

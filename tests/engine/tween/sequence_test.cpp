@@ -60,6 +60,18 @@ TEST_F(SequenceTest, JoinAfterAnIntervalStartsWithTheInterval) {
     EXPECT_EQ(journal, (Journal{"2 joined end", "2 delayed start", "4 after"}));
 }
 
+TEST_F(SequenceTest, EachChildStartsFromWhereThePreviousLeftTheValue) {
+    Sequence s = Sequence::Create();
+    s.Append(Value(1, 0.25f)).Append(Value(3, 0.25f)).Append(Value(-1, 0.125f));
+    Ticks(6);
+    EXPECT_FLOAT_EQ(value, 2);  // the second tween runs from 1, where the first ended
+    Ticks(2);
+    EXPECT_FLOAT_EQ(value, 3);
+    Ticks(2);
+    EXPECT_FLOAT_EQ(value, -1);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceTest, LoopsRunChildrenAgainAndTheLastFrameStaysThroughTheNextWait) {
     int passes = 0;
     Sequence counted = Sequence::Create();

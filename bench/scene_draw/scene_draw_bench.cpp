@@ -1,5 +1,5 @@
-// A frame of a 512 x 512 world through the camera (tile layers, then a sprite batch), each beside a plain loop
-// over plain arrays drawing the same pixels.
+// A frame of a 512 x 512 world through the camera (tile layers, then a sprite batch), each beside a plain
+// loop over plain arrays drawing the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,7 +20,8 @@ constexpr int kW = 960, kH = 640, kMap = 512, kTypes = 25, kTexels = 16, kSprite
 
 // Regions of 16 x 16 tiles share a type, the way terrain comes in patches.
 int TypeAt(int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>(x / 16) * 73856093u ^ static_cast<std::uint32_t>(y / 16) * 19349663u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x / 16) * 73856093u ^ static_cast<std::uint32_t>(y / 16) * 19349663u;
     return static_cast<int>(h % kTypes);
 }
 
@@ -28,8 +29,9 @@ std::shared_ptr<const render::Sprite> MakeTile(int type, float ppu) {
     auto t = std::make_shared<render::Texture>(kTexels, kTexels);
     for (int y = 0; y < kTexels; ++y)
         for (int x = 0; x < kTexels; ++x)
-            t->SetPixel(x, y, Color::Rgb(static_cast<std::uint8_t>(type * 10), static_cast<std::uint8_t>(x * 16),
-                                         static_cast<std::uint8_t>(y * 16)));
+            t->SetPixel(x, y,
+                        Color::Rgb(static_cast<std::uint8_t>(type * 10), static_cast<std::uint8_t>(x * 16),
+                                   static_cast<std::uint8_t>(y * 16)));
     return render::Sprite::Create(t, {0.5f, 0.5f}, ppu);
 }
 
@@ -51,9 +53,11 @@ struct World {
             go.AddComponent<render::TileLayerRenderer>().SetSortingOrder(type - kTypes);
         }
         std::vector<std::shared_ptr<const render::Sprite>> tiles;
-        for (int type = 0; type < kTypes; ++type) tiles.push_back(MakeTile(type, kTexels));
+        for (int type = 0; type < kTypes; ++type)
+            tiles.push_back(MakeTile(type, kTexels));
         for (int y = 0; y < kMap; ++y)
-            for (int x = 0; x < kMap; ++x) layers[TypeAt(x, y)]->SetTile(x, y, tiles[TypeAt(x, y)]);
+            for (int x = 0; x < kMap; ++x)
+                layers[TypeAt(x, y)]->SetTile(x, y, tiles[TypeAt(x, y)]);
     }
 };
 
@@ -73,7 +77,8 @@ void BM_PlainTileLoop(benchmark::State& state) {
     const float size = static_cast<float>(state.range(0));
     std::vector<std::uint8_t> types(kMap * kMap);
     for (int y = 0; y < kMap; ++y)
-        for (int x = 0; x < kMap; ++x) types[y * kMap + x] = static_cast<std::uint8_t>(TypeAt(x, y));
+        for (int x = 0; x < kMap; ++x)
+            types[y * kMap + x] = static_cast<std::uint8_t>(TypeAt(x, y));
     std::vector<std::uint32_t> texels(kTypes * kTexels * kTexels, 0xff336699u), frame(kW * kH);
     const float k = kH / (2 * size), left = kMap / 2.0f - kW / (2 * k), top = kMap / 2.0f + size;
     for (auto _ : state) {
@@ -97,7 +102,8 @@ void BM_PlainTileLoop(benchmark::State& state) {
 void BM_SpriteBatch(benchmark::State& state) {
     World world(25);
     auto texture = std::make_shared<render::Texture>(kTexels, kTexels, Color::Rgb(200, 80, 40));
-    for (int i = 0; i < kTexels; ++i) texture->SetPixel(i, i, render::colors::Transparent);
+    for (int i = 0; i < kTexels; ++i)
+        texture->SetPixel(i, i, render::colors::Transparent);
     auto sprite = render::Sprite::Create(texture, {0.5f, 0}, kTexels);
     for (int i = 0; i < kSprites; ++i) {
         auto& r = world.scene.CreateObject("unit").AddComponent<render::SpriteRenderer>(sprite);
@@ -118,9 +124,11 @@ void BM_SpriteBatch(benchmark::State& state) {
 void BM_PlainSpriteLoop(benchmark::State& state) {
     constexpr int kSide = 13;
     std::vector<std::uint32_t> frame(kW * kH), sprite(kSide * kSide, 0xff2850c8u);
-    for (int i = 0; i < kSide; ++i) sprite[i * kSide + i] = 0;
+    for (int i = 0; i < kSide; ++i)
+        sprite[i * kSide + i] = 0;
     std::vector<std::pair<int, int>> at;
-    for (int i = 0; i < kSprites; ++i) at.emplace_back((i * 7919) % (kW - kSide), (i * 104729) % (kH - kSide));
+    for (int i = 0; i < kSprites; ++i)
+        at.emplace_back((i * 7919) % (kW - kSide), (i * 104729) % (kH - kSide));
     for (auto _ : state) {
         std::fill(frame.begin(), frame.end(), 0xff000000u);
         for (const auto& [x0, y0] : at) {

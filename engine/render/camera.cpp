@@ -30,22 +30,30 @@ scene::Vector3 OrthographicCamera::WorldToScreenPoint(scene::Vector3 world) cons
 scene::Vector3 OrthographicCamera::ScreenToWorldPoint(scene::Vector3 screen) const {
     const scene::Vector3 eye = GetTransform().Position();
     const float k = PixelsPerUnit();
-    return {eye.x + (screen.x - width_ * 0.5f) / k, eye.y + (screen.y - height_ * 0.5f) / k, eye.z - screen.z};
+    return {eye.x + (screen.x - width_ * 0.5f) / k, eye.y + (screen.y - height_ * 0.5f) / k,
+            eye.z - screen.z};
 }
 
 DrawContext OrthographicCamera::MakeContext(SoftwareRenderer& target) const {
     const scene::Vector3 eye = GetTransform().Position();
     const float k = PixelsPerUnit();
     const float halfW = width_ * 0.5f / k;
-    return {target,   k,           width_ * 0.5f - eye.x * k, height_ * 0.5f + eye.y * k, eye.x - halfW,
-            eye.y - size_, eye.x + halfW, eye.y + size_};
+    return {target,
+            k,
+            width_ * 0.5f - eye.x * k,
+            height_ * 0.5f + eye.y * k,
+            eye.x - halfW,
+            eye.y - size_,
+            eye.x + halfW,
+            eye.y + size_};
 }
 
 void OrthographicCamera::Render(SoftwareRenderer& target) {
     SetPixelSize(target.Width(), target.Height());
     if (clears_) target.Clear(background_);
     const DrawContext ctx = MakeContext(target);
-    for (const Renderer* r : Renderer::InDrawingOrder()) r->Draw(ctx);
+    for (const Renderer* r : Renderer::InDrawingOrder())
+        r->Draw(ctx);
 }
 
 }  // namespace terrarch::engine::render

@@ -13,7 +13,7 @@ namespace terrarch::engine::render {
 /// Screen points are in pixels with the origin at the bottom-left corner and y up; a screen point's z is
 /// the distance in front of the camera.
 class OrthographicCamera : public scene::Component {
-public:
+  public:
     OrthographicCamera(int pixelWidth = 960, int pixelHeight = 640) { SetPixelSize(pixelWidth, pixelHeight); }
 
     /// Half the visible height in world units.
@@ -28,7 +28,8 @@ public:
 
     int PixelWidth() const { return width_; }
     int PixelHeight() const { return height_; }
-    /// The screen size used by the conversions; Render sets it to its target's size. Sizes below 1 count as 1.
+    /// The screen size used by the conversions; Render sets it to its target's size. Sizes below 1 count
+    /// as 1.
     void SetPixelSize(int width, int height);
 
     scene::Vector3 WorldToScreenPoint(scene::Vector3 world) const;
@@ -39,7 +40,7 @@ public:
     /// The mapping of one draw into a frame of the camera's pixel size.
     DrawContext MakeContext(SoftwareRenderer& target) const;
 
-private:
+  private:
     float PixelsPerUnit() const { return height_ / (2.0f * size_); }
 
     float size_ = 5.0f;

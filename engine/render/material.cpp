@@ -46,20 +46,26 @@ float Material::GetFloat(int id) const {
     return v ? *v : 0.0f;
 }
 
-void Material::SetFloat(int id, float value) { Put(floats_, id, value); }
+void Material::SetFloat(int id, float value) {
+    Put(floats_, id, value);
+}
 
 Color Material::GetColor(int id) const {
     const Color* v = Find(colors_, id);
     return v ? *v : colors::Transparent;
 }
 
-void Material::SetColor(int id, Color value) { Put(colors_, id, value); }
+void Material::SetColor(int id, Color value) {
+    Put(colors_, id, value);
+}
 
 std::shared_ptr<const Texture> Material::GetTexture(int id) const {
     const auto* v = Find(textures_, id);
     return v ? *v : nullptr;
 }
 
-void Material::SetTexture(int id, std::shared_ptr<const Texture> texture) { Put(textures_, id, std::move(texture)); }
+void Material::SetTexture(int id, std::shared_ptr<const Texture> texture) {
+    Put(textures_, id, std::move(texture));
+}
 
 }  // namespace terrarch::engine::render

@@ -16,7 +16,7 @@ class Material;
 
 /// Decides the colour of each pixel a renderer draws with a material that carries this shader.
 class Shader {
-public:
+  public:
     virtual ~Shader() = default;
     /// `texel` is the sprite's (or tile's) texel, `tint` the renderer's colour (times the cell colour).
     virtual Color Shade(Color texel, Color tint, const Material& material) const = 0;
@@ -24,7 +24,7 @@ public:
 
 /// Without a shader a renderer draws texel x tint. Copying a material makes an independent one.
 class Material {
-public:
+  public:
     explicit Material(std::string name, std::shared_ptr<const Shader> shader = nullptr)
         : name_(std::move(name)), shader_(std::move(shader)) {}
 
@@ -48,7 +48,7 @@ public:
     std::shared_ptr<const Texture> GetTexture(int id) const;
     void SetTexture(int id, std::shared_ptr<const Texture> texture);
 
-private:
+  private:
     template <typename T>
     using Table = std::vector<std::pair<int, T>>;
 

@@ -14,7 +14,9 @@ namespace terrarch::engine::render::raster {
 
 /// The first pixel whose centre lies at or right of `edge`: pixels [First(a), First(b)) cover [a, b).
 /// Neighbours that share an edge value therefore share no pixel and leave no gap.
-inline int FirstPixel(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+inline int FirstPixel(float edge) {
+    return static_cast<int>(std::ceil(edge - 0.5f));
+}
 
 /// Frame position of texel coordinates (u right, v down): (a u + b v + tx, c u + d v + ty).
 struct Affine2 {

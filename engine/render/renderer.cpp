@@ -35,7 +35,9 @@ Renderer::~Renderer() {
     r.all.pop_back();
 }
 
-const std::vector<Renderer*>& Renderer::All() { return GetRegistry().all; }
+const std::vector<Renderer*>& Renderer::All() {
+    return GetRegistry().all;
+}
 
 std::vector<const Renderer*> Renderer::InDrawingOrder() {
     std::vector<const Renderer*> out;

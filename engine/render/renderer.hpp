@@ -24,7 +24,7 @@ struct DrawContext {
 
 /// Renderers draw in ascending sorting layer, then sorting order, then the order they were made.
 class Renderer : public scene::Component {
-public:
+  public:
     ~Renderer() override;
 
     int SortingLayer() const { return sortingLayer_; }
@@ -45,10 +45,10 @@ public:
     /// The active and enabled renderers, in drawing order.
     static std::vector<const Renderer*> InDrawingOrder();
 
-protected:
+  protected:
     Renderer();
 
-private:
+  private:
     std::uint64_t sequence_;
     std::size_t slot_;  // index in the registry
     int sortingLayer_ = 0;

@@ -12,15 +12,16 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> text
     if (!texture) throw std::invalid_argument(fmt::format("[Sprite] {} has no texture", name));
     if (rect.w <= 0 || rect.h <= 0 || !texture->Contains(rect.x, rect.y) ||
         !texture->Contains(rect.x + rect.w - 1, rect.y + rect.h - 1)) {
-        throw std::invalid_argument(fmt::format("[Sprite] {}: rect ({}, {}, {}, {}) is not inside the {} x {} texture",
-                                                name, rect.x, rect.y, rect.w, rect.h, texture->Width(),
-                                                texture->Height()));
+        throw std::invalid_argument(
+            fmt::format("[Sprite] {}: rect ({}, {}, {}, {}) is not inside the {} x {} texture", name, rect.x,
+                        rect.y, rect.w, rect.h, texture->Width(), texture->Height()));
     }
     if (!(pixelsPerUnit > 0)) {
-        throw std::invalid_argument(fmt::format("[Sprite] {}: pixels per unit must be above 0, not {}", name,
-                                                pixelsPerUnit));
+        throw std::invalid_argument(
+            fmt::format("[Sprite] {}: pixels per unit must be above 0, not {}", name, pixelsPerUnit));
     }
-    return std::make_shared<const Sprite>(Key{}, std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
+    return std::make_shared<const Sprite>(Key{}, std::move(texture), rect, pivot, pixelsPerUnit,
+                                          std::move(name));
 }
 
 std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, scene::Vector2 pivot,

@@ -46,7 +46,8 @@ void SpriteRenderer::Draw(const DrawContext& ctx) const {
         const float x0 = map.tx, x1 = map.a * w + map.tx;
         const float y0 = map.ty, y1 = map.d * h + map.ty;
         const RectF rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        if (rect.x >= frame.Width() || rect.y >= frame.Height() || rect.x + rect.w <= 0 || rect.y + rect.h <= 0) {
+        if (rect.x >= frame.Width() || rect.y >= frame.Height() || rect.x + rect.w <= 0 ||
+            rect.y + rect.h <= 0) {
             return;
         }
         raster::WithOp(GetMaterial().get(), color_, [&](const auto& op) {

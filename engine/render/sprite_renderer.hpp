@@ -12,7 +12,7 @@ namespace terrarch::engine::render {
 /// The sprite's pivot sits at the object's origin; the object's world matrix places, turns and scales it.
 /// Only x and y of the result reach the screen, so a turn about x squashes the sprite towards a line.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<const Sprite> sprite) : sprite_(std::move(sprite)) {}
 
@@ -28,7 +28,7 @@ public:
 
     void Draw(const DrawContext& context) const override;
 
-private:
+  private:
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = colors::White;
     bool flipX_ = false;

@@ -11,7 +11,8 @@ Texture::Texture(int width, int height, Color fill, std::string name)
       name_(std::move(name)),
       texels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
-Texture::Texture(const Image& image, std::string name) : Texture(image.Width(), image.Height(), {}, std::move(name)) {
+Texture::Texture(const Image& image, std::string name)
+    : Texture(image.Width(), image.Height(), {}, std::move(name)) {
     for (int y = 0; y < height_; ++y) {
         const Color* src = &image.At(0, height_ - 1 - y);
         std::copy(src, src + width_, texels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)));

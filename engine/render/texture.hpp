@@ -15,7 +15,7 @@ namespace terrarch::engine::render {
 /// Texel (x, y) has y counted up from the bottom row; raw index x + y * width. Sampled by nearest texel
 /// and clamped at the edges. Changes to the texels show at the next draw.
 class Texture {
-public:
+  public:
     /// A texture of `width` x `height` texels (negative sizes count as 0) filled with `fill`.
     Texture(int width, int height, Color fill = colors::Transparent, std::string name = {});
     /// The picture of `image` (whose row 0 is its top row).
@@ -39,7 +39,7 @@ public:
     /// The texels of the region whose bottom-left texel is (x, y), seen top row first.
     TexelView Region(int x, int y, int w, int h) const;
 
-private:
+  private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

@@ -17,7 +17,9 @@ namespace {
 
 const std::shared_ptr<const Sprite> kNoTile;
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile)
     if (auto it = paletteIndex_.find(tile.get()); it != paletteIndex_.end()) return it->second;
     if (palette_.size() > std::numeric_limits<std::uint16_t>::max()) {
         throw std::length_error(fmt::format("[TileLayer] More than {} different tiles on {}",
-                                            std::numeric_limits<std::uint16_t>::max(), GetGameObject().Name()));
+                                            std::numeric_limits<std::uint16_t>::max(),
+                                            GetGameObject().Name()));
     }
     const auto index = static_cast<std::uint16_t>(palette_.size());
     palette_.push_back(tile);
@@ -121,9 +124,7 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
 
     // one cell of margin for tiles whose sprites reach past their cell
     const TileLayer::CellBounds b = layer->Bounds();
-    const auto clampCell = [](float v) {
-        return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f));
-    };
+    const auto clampCell = [](float v) { return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f)); };
     const int i0 = std::max(b.minX, clampCell(std::floor((ctx.minX - ox) / sx)) - 1);
     const int i1 = std::min(b.maxX, clampCell(std::floor((ctx.maxX - ox) / sx)) + 1);
     const int j0 = std::max(b.minY, clampCell(std::floor((ctx.minY - oy) / sy)) - 1);
@@ -131,9 +132,12 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
     if (i0 > i1 || j0 > j1) return;
 
     // cell edges in the frame, shared by neighbours so that cells meet without gaps
-    std::vector<float> colEdge(static_cast<std::size_t>(i1 - i0) + 2), rowEdge(static_cast<std::size_t>(j1 - j0) + 2);
-    for (std::size_t n = 0; n < colEdge.size(); ++n) colEdge[n] = ctx.FrameX(ox + (i0 + static_cast<int>(n)) * sx);
-    for (std::size_t n = 0; n < rowEdge.size(); ++n) rowEdge[n] = ctx.FrameY(oy + (j0 + static_cast<int>(n)) * sy);
+    std::vector<float> colEdge(static_cast<std::size_t>(i1 - i0) + 2),
+        rowEdge(static_cast<std::size_t>(j1 - j0) + 2);
+    for (std::size_t n = 0; n < colEdge.size(); ++n)
+        colEdge[n] = ctx.FrameX(ox + (i0 + static_cast<int>(n)) * sx);
+    for (std::size_t n = 0; n < rowEdge.size(); ++n)
+        rowEdge[n] = ctx.FrameY(oy + (j0 + static_cast<int>(n)) * sy);
 
     struct Entry {
         TexelView texels;
@@ -174,15 +178,16 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                     const float right = colEdge[static_cast<std::size_t>(i - i0) + 1];
                     raster::WithOp(material, tint, [&](const auto& op) {
                         if (e.fitsCell) {
-                            raster::BlitSpan(frame, e.texels, raster::FirstPixel(left), raster::FirstPixel(right),
-                                             py0, py1, {left, top, right - left, bottom - top}, false, false, op);
+                            raster::BlitSpan(frame, e.texels, raster::FirstPixel(left),
+                                             raster::FirstPixel(right), py0, py1,
+                                             {left, top, right - left, bottom - top}, false, false, op);
                             return;
                         }
                         const scene::Vector2 size = e.sprite->Size(), pivot = e.sprite->Pivot();
                         const float w = size.x * sx * ctx.pixelsPerUnit, h = size.y * sy * ctx.pixelsPerUnit;
                         const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
-                        raster::BlitRect(frame, e.texels, {cx - pivot.x * w, cy - (1 - pivot.y) * h, w, h}, false,
-                                         false, op);
+                        raster::BlitRect(frame, e.texels, {cx - pivot.x * w, cy - (1 - pivot.y) * h, w, h},
+                                         false, false, op);
                     });
                 }
             }

@@ -1,4 +1,5 @@
-// Tile layers: a grid of one-unit cells, each holding a tile sprite and a colour, and the renderer that draws it.
+// Tile layers: a grid of one-unit cells, each holding a tile sprite and a colour, and the renderer that draws
+// it.
 #pragma once
 
 #include <array>
@@ -18,7 +19,7 @@ namespace terrarch::engine::render {
 /// sprite's pivot at the cell's centre. Cells are stored in blocks made on first use, so a layer costs
 /// memory only where it holds tiles.
 class TileLayer : public scene::Component {
-public:
+  public:
     static constexpr int kBlockBits = 5;
     static constexpr int kBlockSize = 1 << kBlockBits;  // cells per block side
 
@@ -37,9 +38,9 @@ public:
     std::size_t TileCount() const { return tileCount_; }
 
     struct Block {
-        std::array<std::uint16_t, kBlockSize * kBlockSize> cells{};  // palette index; 0 is empty
+        std::array<std::uint16_t, kBlockSize * kBlockSize> cells{};          // palette index; 0 is empty
         std::unique_ptr<std::array<Color, kBlockSize * kBlockSize>> colors;  // made on the first colour
-        int count = 0;                                                   // cells holding a tile
+        int count = 0;                                                       // cells holding a tile
     };
     /// The block of block coordinates (bx, by), or null when no tile was ever put there.
     const Block* FindBlock(int bx, int by) const;
@@ -51,9 +52,10 @@ public:
     };
     CellBounds Bounds() const { return bounds_; }
 
-private:
+  private:
     static std::uint64_t Key(int bx, int by) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(bx)) << 32) | static_cast<std::uint32_t>(by);
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(bx)) << 32) |
+               static_cast<std::uint32_t>(by);
     }
     static int Cell(int x, int y) { return (y & (kBlockSize - 1)) * kBlockSize + (x & (kBlockSize - 1)); }
     Block* Lookup(int x, int y) const;
@@ -71,7 +73,7 @@ private:
 
 /// Draws the TileLayer of its own object. Only the object's world position and scale apply (no rotation).
 class TileLayerRenderer : public Renderer {
-public:
+  public:
     void Draw(const DrawContext& context) const override;
 };
 

@@ -14,7 +14,7 @@ class Transform;
 /// enabled, Start once before its first LateUpdate, LateUpdate every frame while active and enabled,
 /// OnDisable when it stops being active and enabled (also before destruction), OnDestroy once if it woke.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -32,7 +32,7 @@ public:
     /// Expires when the component is destroyed (with its object).
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -40,7 +40,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

@@ -8,7 +8,8 @@ namespace terrarch::engine::scene {
 
 GameObject::~GameObject() {
     // later components may lean on earlier ones, so they go first
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 void GameObject::SetActive(bool active) {
@@ -29,9 +30,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (activeInHierarchy_ && !destroying_) scene_->Wake(c);
 }
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -16,7 +16,7 @@ class Scene;
 
 /// Made and owned by a Scene (Scene::CreateObject, Scene::Instantiate); gone after Scene::Destroy.
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -57,7 +57,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (std::size_t i = 0; i < transform_.ChildCount(); ++i) {
-            if (T* t = transform_.GetChild(i).GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = transform_.GetChild(i).GetGameObject().GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -75,7 +76,7 @@ public:
     /// Expires when the object is destroyed.
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -15,7 +15,8 @@ namespace {
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     Transform& t = root.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i) CollectSubtree(t.GetChild(i).GetGameObject(), out);
+    for (std::size_t i = 0; i < t.ChildCount(); ++i)
+        CollectSubtree(t.GetChild(i).GetGameObject(), out);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ Scene::Scene(std::string name, app::FrameLoop* loop) : name_(std::move(name)) {
 
 Scene::~Scene() {
     hooks_.clear();
-    while (!roots_.empty()) DestroyImmediate(roots_.back()->GetGameObject());
+    while (!roots_.empty())
+        DestroyImmediate(roots_.back()->GetGameObject());
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -40,8 +42,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
         throw std::logic_error(fmt::format("[Scene] Parent of {} belongs to another scene", name));
     }
     if (parent && parent->GetGameObject().destroying_) {
-        throw std::logic_error(fmt::format("[Scene] Cannot create {} under {} while it is being destroyed", name,
-                                           parent->GetGameObject().Name()));
+        throw std::logic_error(fmt::format("[Scene] Cannot create {} under {} while it is being destroyed",
+                                           name, parent->GetGameObject().Name()));
     }
     // the constructor is private to keep every object owned by a scene
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
@@ -76,7 +78,8 @@ GameObject& Scene::Instantiate(const Template& t, Transform* parent) {
 
 Transform& Scene::GetRoot(std::size_t index) const {
     if (index >= roots_.size()) {
-        throw std::out_of_range(fmt::format("[Scene] Root index {} of {} in {}", index, roots_.size(), name_));
+        throw std::out_of_range(
+            fmt::format("[Scene] Root index {} of {} in {}", index, roots_.size(), name_));
     }
     return *roots_[index];
 }
@@ -110,13 +113,15 @@ void Scene::RefreshActivation(GameObject& root) {
         if (active == o.activeInHierarchy_) return;  // nothing below can change either
         o.activeInHierarchy_ = active;
         changed.push_back(&o);
-        for (Transform* child : o.transform_.children_) self(self, child->GetGameObject());
+        for (Transform* child : o.transform_.children_)
+            self(self, child->GetGameObject());
     };
     visit(visit, root);
 
     std::vector<std::pair<Component*, std::weak_ptr<const void>>> todo;
     for (GameObject* o : changed) {
-        for (const auto& c : o->components_) todo.emplace_back(c.get(), c->life_);
+        for (const auto& c : o->components_)
+            todo.emplace_back(c.get(), c->life_);
     }
     for (auto& [c, life] : todo) {
         // a hook may have destroyed or switched what comes later
@@ -175,20 +180,24 @@ void Scene::DestroyImmediate(GameObject& object) {
     if (object.destroying_) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroying_ = true;
+    for (GameObject* o : subtree)
+        o->destroying_ = true;
 
     std::vector<Component*> all;
     for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) all.push_back(c.get());
+        for (const auto& c : o->components_)
+            all.push_back(c.get());
     }
-    for (Component* c : all) Sleep(*c);
+    for (Component* c : all)
+        Sleep(*c);
     for (Component* c : all) {
         if (c->awoken_) c->OnDestroy();
     }
 
     Unlink(object.transform_);
     // children before parents: a component's destructor may still look at its parents
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) Free(**it);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        Free(**it);
 }
 
 void Scene::Unlink(Transform& t) {
@@ -199,7 +208,8 @@ void Scene::Unlink(Transform& t) {
 }
 
 void Scene::Free(GameObject& object) {
-    for (const auto& c : object.components_) c->life_.reset();
+    for (const auto& c : object.components_)
+        c->life_.reset();
     deadComponents_ += object.components_.size();
     object.life_.reset();
     // the children list only points into the subtree being freed

@@ -17,7 +17,7 @@ namespace terrarch::engine::scene {
 /// LateUpdate in LateUpdate, and deferred destruction at EndOfFrame; without one the owner calls
 /// RunStarts, RunLateUpdates and FlushDestroyed itself. Destroying the scene destroys every object in it.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name = "Scene", app::FrameLoop* loop = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -47,7 +47,7 @@ public:
     /// Carries out the Destroy calls made so far.
     void FlushDestroyed();
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Component;
@@ -68,7 +68,8 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<ComponentRef> components_;  // every component in the order added; expired ones are dropped lazily
+    std::vector<ComponentRef>
+        components_;  // every component in the order added; expired ones are dropped lazily
     std::size_t deadComponents_ = 0;
     int iterating_ = 0;
     std::vector<ComponentRef> pendingStart_;

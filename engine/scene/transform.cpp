@@ -14,7 +14,9 @@ namespace terrarch::engine::scene {
 
 namespace {
 
-float SafeDivide(float a, float b) { return b == 0 ? a : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? a : a / b;
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void Transform::SetPosition(Vector3 p) {
 
 Quaternion Transform::Rotation() const {
     Quaternion q = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        q = p->localRotation_ * q;
     return q;
 }
 
@@ -46,7 +49,8 @@ void Transform::SetRotation(Quaternion q) {
 
 Vector3 Transform::LossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = Scale(s, p->localScale_);
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = Scale(s, p->localScale_);
     return s;
 }
 
@@ -61,8 +65,8 @@ std::vector<Transform*>& Transform::Siblings() const {
 
 Transform& Transform::GetChild(std::size_t index) const {
     if (index >= children_.size()) {
-        throw std::out_of_range(fmt::format("[Transform] Child index {} of {} on {}", index, children_.size(),
-                                            owner_->Name()));
+        throw std::out_of_range(
+            fmt::format("[Transform] Child index {} of {} on {}", index, children_.size(), owner_->Name()));
     }
     return *children_[index];
 }
@@ -79,7 +83,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(Siblings().size()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(Siblings().size());
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
@@ -88,13 +94,15 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-std::weak_ptr<const void> Transform::LifeToken() const { return owner_->LifeToken(); }
+std::weak_ptr<const void> Transform::LifeToken() const {
+    return owner_->LifeToken();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
-        app::Log::Error("[Transform] Cannot make {} a child of itself or of its descendant {}", owner_->Name(),
-                        parent->owner_->Name());
+        app::Log::Error("[Transform] Cannot make {} a child of itself or of its descendant {}",
+                        owner_->Name(), parent->owner_->Name());
         return;
     }
     if (parent && parent->owner_->scene_ != owner_->scene_) {

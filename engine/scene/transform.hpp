@@ -18,7 +18,7 @@ enum class Space { Self, World };
 /// The placement of one game object. Every game object has exactly one; it lives and dies with it.
 /// World values are computed from the parent chain on every read, so they are never stale.
 class Transform {
-public:
+  public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -74,7 +74,7 @@ public:
 
     std::weak_ptr<const void> LifeToken() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     explicit Transform(GameObject& owner) : owner_(&owner) {}

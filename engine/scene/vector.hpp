@@ -38,10 +38,14 @@ struct Vector3 {
 };
 
 /// Component-wise product, the way scales combine.
-constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 /// `a` at t = 0, `b` at t = 1; exact at both ends.
-constexpr float Lerp(float a, float b, float t) { return (1 - t) * a + t * b; }
+constexpr float Lerp(float a, float b, float t) {
+    return (1 - t) * a + t * b;
+}
 constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }

@@ -8,7 +8,7 @@ namespace terrarch::engine::scene {
 /// Holds `T*` beside the target's life token; Get() is nullptr after the target is destroyed.
 template <typename T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(T* target) : target_(target), life_(target ? target->LifeToken() : std::weak_ptr<const void>{}) {}
     WeakRef(T& target) : WeakRef(&target) {}
@@ -18,7 +18,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() { *this = WeakRef(); }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<const void> life_;
 };

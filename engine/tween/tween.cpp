@@ -90,7 +90,8 @@ void Sequence::Place(const Tween& child, double at, const char* operation) {
     auto core = child.Lock();
     if (!seq || !core) return;
     if (!core->Alive() || core->Started() || core->parent || core.get() == seq) {
-        app::Log::Error("[Sequence] {} of a tween that ended, started or already sits in a sequence", operation);
+        app::Log::Error("[Sequence] {} of a tween that ended, started or already sits in a sequence",
+                        operation);
         return;
     }
     if (core->loops < 0) {

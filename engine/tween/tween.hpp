@@ -13,7 +13,7 @@ namespace terrarch::engine::tween {
 /// that has ended does nothing. A tween nested in a sequence is run by the sequence: Kill and Complete on
 /// it are errors (logged, nothing done).
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(const std::shared_ptr<detail::TweenCore>& core) : core_(core) {}
 
@@ -39,7 +39,7 @@ public:
     /// Runs in unscaled time (it keeps going while the game's time scale is 0).
     Tween& SetUnscaled(bool unscaled = true);
 
-protected:
+  protected:
     friend class Sequence;
     /// The core while the tween runs at top level; logs an error naming `operation` otherwise.
     detail::TweenCore* Controllable(const char* operation) const;
@@ -51,7 +51,7 @@ protected:
 /// A tween of one value of type T.
 template <typename T>
 class Tweener : public Tween {
-public:
+  public:
     using Tween::Tween;
 
     /// Starts from `value` instead of the value found when the tween starts, and sets it at once.
@@ -67,7 +67,7 @@ public:
 
 /// Children placed on one timeline. Children can be added until the sequence first moves.
 class Sequence : public Tween {
-public:
+  public:
     using Tween::Tween;
 
     /// A new, empty sequence in the current manager.
@@ -86,7 +86,7 @@ public:
     /// Runs `callback` when the sequence reaches `seconds` from the start.
     Sequence& InsertCallback(float seconds, std::function<void()> callback);
 
-private:
+  private:
     detail::SequenceCore* Open(const char* operation) const;
     void Place(const Tween& child, double at, const char* operation);
 };

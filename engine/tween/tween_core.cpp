@@ -92,13 +92,15 @@ void SequenceCore::Startup() {
 
 void SequenceCore::Rewind() {
     TweenCore::Rewind();
-    for (Item& item : items) item.core->Rewind();
+    for (Item& item : items)
+        item.core->Rewind();
 }
 
 void SequenceCore::Pass(double from, double to, bool callbacks) {
     // a later pass of a looping sequence runs its children again from their starts
     if (from < 0 && CompletedLoops() > 0) {
-        for (Item& item : items) item.core->Rewind();
+        for (Item& item : items)
+            item.core->Rewind();
     }
     for (Item& item : items) {
         const double local = to - item.at;
@@ -119,8 +121,8 @@ void ShakeCore::Startup() {
     for (int i = 0; i + 1 < n; ++i) {
         const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(n - 1) : 1.0f;
         const float rad = angle * std::numbers::pi_v<float> / 180.0f;
-        points_.push_back(
-            {strength.x * std::cos(rad) * fade, strength.y * std::sin(rad) * fade, strength.z * std::cos(rad) * fade});
+        points_.push_back({strength.x * std::cos(rad) * fade, strength.y * std::sin(rad) * fade,
+                           strength.z * std::cos(rad) * fade});
         // roughly the other way each time, by up to `randomness` degrees off
         angle += 180.0f + manager->RandomRange(-spread, spread);
     }

@@ -21,7 +21,7 @@ namespace detail {
 /// One tween, callback or sequence. A top-level core is owned by its manager, a nested one by its sequence.
 /// Its timeline runs from 0 to duration x loops; positions below 0 mean "not started".
 class TweenCore {
-public:
+  public:
     virtual ~TweenCore() = default;
 
     // set up before the first tick
@@ -54,17 +54,18 @@ public:
     /// Back to "not started this pass" for a sequence that loops; start values stay as captured.
     virtual void Rewind();
 
-protected:
+  protected:
     /// Captures start values; runs once, when the timeline first reaches 0.
     virtual void Startup() {}
-    /// One pass of a loop from local position `from` (negative: the pass begins) to `to` (at most the duration).
+    /// One pass of a loop from local position `from` (negative: the pass begins) to `to` (at most the
+    /// duration).
     virtual void Pass(double from, double to, bool callbacks) = 0;
     int CompletedLoops() const { return completedLoops_; }
     float Progress(double position) const {
         return duration > 0 ? static_cast<float>(position / duration) : 1.0f;
     }
 
-private:
+  private:
     void Finish(bool callbacks);
 
     bool started_ = false;
@@ -75,8 +76,12 @@ private:
     double last_ = -1;
 };
 
-inline float Interpolate(float a, float b, float t) { return scene::Lerp(a, b, t); }
-inline scene::Vector3 Interpolate(scene::Vector3 a, scene::Vector3 b, float t) { return scene::Lerp(a, b, t); }
+inline float Interpolate(float a, float b, float t) {
+    return scene::Lerp(a, b, t);
+}
+inline scene::Vector3 Interpolate(scene::Vector3 a, scene::Vector3 b, float t) {
+    return scene::Lerp(a, b, t);
+}
 inline scene::Quaternion Interpolate(scene::Quaternion a, scene::Quaternion b, float t) {
     return scene::Slerp(a, b, t);
 }
@@ -90,25 +95,27 @@ inline render::Color Interpolate(render::Color a, render::Color b, float t) {
 /// Moves a value from its start (read at start-up unless given) to its end through a setter.
 template <typename T>
 class ValueTween : public TweenCore {
-public:
+  public:
     std::function<T()> getter;
     std::function<void(const T&)> setter;
     T start{}, end{};
     bool hasFrom = false;
 
-protected:
+  protected:
     void Startup() override {
         if (!hasFrom) start = getter();
     }
-    void Pass(double, double to, bool) override { setter(Interpolate(start, end, Evaluate(ease, Progress(to)))); }
+    void Pass(double, double to, bool) override {
+        setter(Interpolate(start, end, Evaluate(ease, Progress(to))));
+    }
 };
 
 /// Runs a function as the timeline passes its position.
 class CallbackCore : public TweenCore {
-public:
+  public:
     std::function<void()> callback;
 
-protected:
+  protected:
     void Pass(double, double, bool callbacks) override {
         if (callbacks && callback) callback();
     }
@@ -116,7 +123,7 @@ protected:
 
 /// Children placed on one timeline; a child runs as the sequence passes its span.
 class SequenceCore : public TweenCore {
-public:
+  public:
     struct Item {
         std::shared_ptr<TweenCore> core;
         double at;
@@ -126,26 +133,26 @@ public:
 
     void Rewind() override;
 
-protected:
+  protected:
     void Startup() override;
     void Pass(double from, double to, bool callbacks) override;
 };
 
 /// Offsets a start value along random directions that fade out, ending back at the start value.
 class ShakeCore : public TweenCore {
-public:
+  public:
     scene::Vector3 strength;
     int vibrato = 10;
     float randomness = 90;
     bool fadeOut = true;
     std::function<void(scene::Vector3 offset)> apply;  // offset from the start value
-    std::function<void()> capture;                      // remembers the start value
+    std::function<void()> capture;                     // remembers the start value
 
-protected:
+  protected:
     void Startup() override;
     void Pass(double from, double to, bool callbacks) override;
 
-private:
+  private:
     std::vector<scene::Vector3> points_;  // offsets at the end of each shake; the last is zero
 };
 

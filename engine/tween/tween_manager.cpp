@@ -23,14 +23,18 @@ TweenManager::~TweenManager() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-TweenManager* TweenManager::Current() { return gCurrent; }
+TweenManager* TweenManager::Current() {
+    return gCurrent;
+}
 
 TweenManager& TweenManager::Require() {
     if (!gCurrent) throw std::logic_error("[TweenManager] No tween manager is running");
     return *gCurrent;
 }
 
-std::int64_t TweenManager::Frame() const { return loop_ ? loop_->GetClock().FrameCount() : ticks_; }
+std::int64_t TweenManager::Frame() const {
+    return loop_ ? loop_->GetClock().FrameCount() : ticks_;
+}
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
     core->manager = this;
@@ -62,12 +66,14 @@ void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
 
 std::size_t TweenManager::ActiveCount() const {
     std::size_t n = 0;
-    for (const auto& c : tweens_) n += c->Alive() && !c->parent;
+    for (const auto& c : tweens_)
+        n += c->Alive() && !c->parent;
     return n;
 }
 
 void TweenManager::KillAll() {
-    for (auto& c : tweens_) c->Kill();
+    for (auto& c : tweens_)
+        c->Kill();
     if (depth_ == 0) tweens_.clear();
 }
 

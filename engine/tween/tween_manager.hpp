@@ -16,7 +16,7 @@ namespace terrarch::engine::tween {
 /// owner calls Tick. A tween made during a frame first moves in the next one, so its first step is a whole
 /// frame of time after it was made. The tween constructors use the current manager (the newest alive).
 class TweenManager {
-public:
+  public:
     explicit TweenManager(app::FrameLoop* loop = nullptr);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -44,7 +44,7 @@ public:
     /// The frame number a tween made now records.
     std::int64_t Frame() const;
 
-private:
+  private:
     app::FrameLoop* loop_;
     app::Connection hook_;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;

@@ -59,12 +59,24 @@ Tweener<Vector3> Move(Transform& t, Vector3 to, float duration) {
                                            t.LifeToken(), true);
 }
 
-Tweener<float> LocalMoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, true, to, duration); }
-Tweener<float> LocalMoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, true, to, duration); }
-Tweener<float> LocalMoveZ(Transform& t, float to, float duration) { return MoveAxis(t, 2, true, to, duration); }
-Tweener<float> MoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, false, to, duration); }
-Tweener<float> MoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, false, to, duration); }
-Tweener<float> MoveZ(Transform& t, float to, float duration) { return MoveAxis(t, 2, false, to, duration); }
+Tweener<float> LocalMoveX(Transform& t, float to, float duration) {
+    return MoveAxis(t, 0, true, to, duration);
+}
+Tweener<float> LocalMoveY(Transform& t, float to, float duration) {
+    return MoveAxis(t, 1, true, to, duration);
+}
+Tweener<float> LocalMoveZ(Transform& t, float to, float duration) {
+    return MoveAxis(t, 2, true, to, duration);
+}
+Tweener<float> MoveX(Transform& t, float to, float duration) {
+    return MoveAxis(t, 0, false, to, duration);
+}
+Tweener<float> MoveY(Transform& t, float to, float duration) {
+    return MoveAxis(t, 1, false, to, duration);
+}
+Tweener<float> MoveZ(Transform& t, float to, float duration) {
+    return MoveAxis(t, 2, false, to, duration);
+}
 
 Tweener<Quaternion> LocalRotate(Transform& t, Vector3 to, float duration) {
     return detail::MakeValueTween<Quaternion>([&t] { return t.LocalRotation(); },
@@ -84,8 +96,8 @@ Tweener<Vector3> ScaleTo(Transform& t, Vector3 to, float duration) {
                                            t.LifeToken(), true);
 }
 
-Tween ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
-                    bool fadeOut) {
+Tween ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool snapping, bool fadeOut) {
     auto base = std::make_shared<Vector3>();
     return MakeShake(
         t, duration, strength, vibrato, randomness, fadeOut, [&t, base] { *base = t.LocalPosition(); },
@@ -96,7 +108,8 @@ Tween ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato,
         });
 }
 
-Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool fadeOut) {
     auto base = std::make_shared<Quaternion>();
     return MakeShake(
         t, duration, strength, vibrato, randomness, fadeOut, [&t, base] { *base = t.LocalRotation(); },
@@ -104,8 +117,8 @@ Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato,
 }
 
 Tweener<float> To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
-    return detail::MakeValueTween<float>(std::move(get), [set = std::move(set)](const float& v) { set(v); }, to,
-                                         duration);
+    return detail::MakeValueTween<float>(
+        std::move(get), [set = std::move(set)](const float& v) { set(v); }, to, duration);
 }
 
 }  // namespace terrarch::engine::tween

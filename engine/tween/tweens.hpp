@@ -95,25 +95,24 @@ Tweener<float> To(std::function<float()> get, std::function<void(float)> set, fl
 template <ColorTarget T>
 Tweener<render::Color> ColorTo(T& target, render::Color to, float duration) {
     return detail::MakeValueTween<render::Color>([&target] { return render::Color(target.GetColor()); },
-                                                 [&target](const render::Color& c) { target.SetColor(c); }, to,
-                                                 duration, detail::LifeOf(target), detail::Mortal<T>);
+                                                 [&target](const render::Color& c) { target.SetColor(c); },
+                                                 to, duration, detail::LifeOf(target), detail::Mortal<T>);
 }
 
 /// Fades the target's opacity to `alpha` (0 to 1): a canvas group's alpha, or a colour's alpha channel.
 template <typename T>
-    requires AlphaTarget<T> || ColorTarget<T>
-Tweener<float> Fade(T& target, float alpha, float duration) {
+requires AlphaTarget<T> || ColorTarget<T> Tweener<float> Fade(T& target, float alpha, float duration) {
     if constexpr (AlphaTarget<T>) {
         return detail::MakeValueTween<float>([&target] { return static_cast<float>(target.Alpha()); },
-                                             [&target](const float& a) { target.SetAlpha(a); }, alpha, duration,
-                                             detail::LifeOf(target), detail::Mortal<T>);
+                                             [&target](const float& a) { target.SetAlpha(a); }, alpha,
+                                             duration, detail::LifeOf(target), detail::Mortal<T>);
     } else {
         return detail::MakeValueTween<float>(
             [&target] { return render::Color(target.GetColor()).a / 255.0f; },
             [&target](const float& a) {
                 const float clamped = std::clamp(a, 0.0f, 1.0f);
-                target.SetColor(render::Color(target.GetColor()).WithAlpha(
-                    static_cast<std::uint8_t>(std::lround(clamped * 255.0f))));
+                target.SetColor(render::Color(target.GetColor())
+                                    .WithAlpha(static_cast<std::uint8_t>(std::lround(clamped * 255.0f))));
             },
             alpha, duration, detail::LifeOf(target), detail::Mortal<T>);
     }

@@ -11,13 +11,14 @@ using testing::kBack;
 using testing::Paint;
 using testing::Stage;
 
-const std::map<char, Color> kPalette = {{'A', Color::Rgb(250, 0, 0)},   {'B', Color::Rgb(0, 250, 0)},
-                                        {'C', Color::Rgb(0, 0, 250)},   {'D', Color::Rgb(250, 250, 0)},
+const std::map<char, Color> kPalette = {{'A', Color::Rgb(250, 0, 0)},     {'B', Color::Rgb(0, 250, 0)},
+                                        {'C', Color::Rgb(0, 0, 250)},     {'D', Color::Rgb(250, 250, 0)},
                                         {'W', Color::Rgb(255, 255, 255)}, {'r', Color::Rgb(255, 0, 0)}};
 
 std::string Rows(std::initializer_list<const char*> rows) {
     std::string s;
-    for (const char* r : rows) (s += r) += '\n';
+    for (const char* r : rows)
+        (s += r) += '\n';
     return s;
 }
 
@@ -30,19 +31,39 @@ TEST(SpriteRenderer, PlacesTurnsAndMirrorsAboutThePivot) {
         bool flip;
         std::string picture;  // 8 x 8 frame, world origin at pixel (4, 4)
     };
-    const std::string blank = Rows({"........", "........", "........", "........", "........", "........",
-                                    "........", "........"});
+    const std::string blank = Rows(
+        {"........", "........", "........", "........", "........", "........", "........", "........"});
     const Case cases[] = {
-        {"upright", {0, 0, 0}, {1, 1, 1}, false,
-         Rows({"........", "........", "....AB..", "....CD..", "........", "........", "........", "........"})},
-        {"mirrored", {0, 0, 0}, {1, 1, 1}, true,
-         Rows({"........", "........", "..BA....", "..DC....", "........", "........", "........", "........"})},
-        {"quarter turn", {0, 0, 90}, {1, 1, 1}, false,
-         Rows({"........", "........", "..BD....", "..AC....", "........", "........", "........", "........"})},
-        {"stretched", {0, 0, 0}, {2, 1, 1}, false,
-         Rows({"........", "........", "....AABB", "....CCDD", "........", "........", "........", "........"})},
-        {"upside down", {0, 0, 0}, {1, -1, 1}, false,
-         Rows({"........", "........", "........", "........", "....CD..", "....AB..", "........", "........"})},
+        {"upright",
+         {0, 0, 0},
+         {1, 1, 1},
+         false,
+         Rows({"........", "........", "....AB..", "....CD..", "........", "........", "........",
+               "........"})},
+        {"mirrored",
+         {0, 0, 0},
+         {1, 1, 1},
+         true,
+         Rows({"........", "........", "..BA....", "..DC....", "........", "........", "........",
+               "........"})},
+        {"quarter turn",
+         {0, 0, 90},
+         {1, 1, 1},
+         false,
+         Rows({"........", "........", "..BD....", "..AC....", "........", "........", "........",
+               "........"})},
+        {"stretched",
+         {0, 0, 0},
+         {2, 1, 1},
+         false,
+         Rows({"........", "........", "....AABB", "....CCDD", "........", "........", "........",
+               "........"})},
+        {"upside down",
+         {0, 0, 0},
+         {1, -1, 1},
+         false,
+         Rows({"........", "........", "........", "........", "....CD..", "....AB..", "........",
+               "........"})},
         {"edge-on", {90, 0, 0}, {1, 1, 1}, false, blank},
     };
     for (const Case& c : cases) {
@@ -60,8 +81,8 @@ TEST(SpriteRenderer, TintsBlendsAndHidesWithItsObject) {
     auto white = Sprite::Create(Paint({"WW", "WW"}, kPalette), {0.5f, 0.5f}, 1);
     SpriteRenderer& r = stage.AddSprite(white, {0, 0, 0});
     r.SetColor(Color::Rgb(255, 0, 0));
-    EXPECT_EQ(stage.Picture(kPalette),
-              Rows({"........", "........", "........", "...rr...", "...rr...", "........", "........", "........"}));
+    EXPECT_EQ(stage.Picture(kPalette), Rows({"........", "........", "........", "...rr...", "...rr...",
+                                             "........", "........", "........"}));
     r.SetColor(Color{255, 255, 255, 128});
     const Color half = stage.Draw().At(3, 3);
     EXPECT_NEAR(half.r, (255 + kBack.r) / 2, 2);

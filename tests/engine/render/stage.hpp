@@ -16,7 +16,8 @@ namespace terrarch::engine::render::testing {
 inline constexpr Color kBack = Color::Rgb(10, 20, 30);
 
 /// '.' is transparent; other letters take their colour from `palette`. The first row is the top.
-inline std::shared_ptr<Texture> Paint(std::initializer_list<const char*> rows, const std::map<char, Color>& palette) {
+inline std::shared_ptr<Texture> Paint(std::initializer_list<const char*> rows,
+                                      const std::map<char, Color>& palette) {
     const int h = static_cast<int>(rows.size());
     const int w = static_cast<int>(std::string(*rows.begin()).size());
     auto t = std::make_shared<Texture>(w, h);

@@ -8,13 +8,15 @@
 namespace terrarch::engine::render {
 namespace {
 
+using scene::GameObject;
 using testing::kBack;
 using testing::Paint;
 using testing::Stage;
-using scene::GameObject;
 
-const std::map<char, Color> kPalette = {{'s', Color::Rgb(230, 210, 120)}, {'w', Color::Rgb(30, 90, 200)},
-                                        {'g', Color::Rgb(40, 140, 50)},   {'W', Color::Rgb(255, 255, 255)},
+const std::map<char, Color> kPalette = {{'s', Color::Rgb(230, 210, 120)},
+                                        {'w', Color::Rgb(30, 90, 200)},
+                                        {'g', Color::Rgb(40, 140, 50)},
+                                        {'W', Color::Rgb(255, 255, 255)},
                                         {'r', Color::Rgb(255, 0, 0)}};
 
 std::shared_ptr<const Sprite> Tile(char c, int texels = 2) {
@@ -65,7 +67,8 @@ TEST(TileLayerRenderer, DrawsCellsWhereTheLayerSits) {
     layer.SetTile(0, 0, Tile('s'));
     layer.SetTile(1, 0, Tile('w'));
     layer.SetTile(3, 1, Tile('g'));
-    layer.SetColor(1, 0, kPalette.at('r'));  // white tint would keep water; red on water is dark blue-less red
+    layer.SetColor(1, 0,
+                   kPalette.at('r'));  // white tint would keep water; red on water is dark blue-less red
     EXPECT_EQ(stage.Picture(kPalette), "......gg\n......gg\nss??....\nss??....\n");
     EXPECT_EQ(stage.Draw().At(2, 3), Multiply(kPalette.at('w'), kPalette.at('r')));
 
@@ -80,9 +83,11 @@ TEST(TileLayerRenderer, CellsMeetWithoutGapsOrOverlapAtAnyZoom) {
         GameObject& go = stage.scene.CreateObject("ground");
         TileLayer& layer = go.AddComponent<TileLayer>();
         go.AddComponent<TileLayerRenderer>();
-        auto glass = Sprite::Create(std::make_shared<Texture>(3, 3, Color{255, 255, 255, 128}), {0.5f, 0.5f}, 3);
+        auto glass =
+            Sprite::Create(std::make_shared<Texture>(3, 3, Color{255, 255, 255, 128}), {0.5f, 0.5f}, 3);
         for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x) layer.SetTile(x, y, glass);
+            for (int x = 0; x < 10; ++x)
+                layer.SetTile(x, y, glass);
         const Image& img = stage.Draw();
         const Color once = Blend(kBack, Color{255, 255, 255, 128});
         const DrawContext ctx = stage.camera->MakeContext(stage.frame);

@@ -13,10 +13,10 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class Probe : public Component {
-public:
+  public:
     Probe(Journal& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -24,7 +24,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_.push_back(tag_ + "." + hook); }
     Journal& journal_;
     std::string tag_;
@@ -32,7 +32,8 @@ private:
 
 std::string Take(Journal& j) {
     std::string s;
-    for (const auto& e : j) s += (s.empty() ? "" : " ") + e;
+    for (const auto& e : j)
+        s += (s.empty() ? "" : " ") + e;
     j.clear();
     return s;
 }

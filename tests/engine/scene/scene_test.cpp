@@ -15,26 +15,26 @@ using Journal = std::vector<std::string>;
 
 // Finds its partner on the child object when it wakes: the whole copy must exist by then.
 class Holder : public Component {
-public:
+  public:
     explicit Holder(Journal& j) : journal_(j) {}
     class Part* part = nullptr;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { journal_.push_back("holder.OnEnable"); }
 
-private:
+  private:
     Journal& journal_;
 };
 
 class Part : public Component {
-public:
+  public:
     explicit Part(Journal& j) : journal_(j) {}
 
-protected:
+  protected:
     void Awake() override { journal_.push_back("part.Awake"); }
 
-private:
+  private:
     Journal& journal_;
 };
 
@@ -60,8 +60,8 @@ TEST(Scene, InstantiateWakesTheCopyOnceItIsBuilt) {
     const Template t = HolderTemplate(j);
     GameObject& a = scene.Instantiate(t, &parent.GetTransform());
     GameObject& b = scene.Instantiate(t);
-    EXPECT_EQ(j, (Journal{"holder.Awake found part", "holder.OnEnable", "part.Awake", "holder.Awake found part",
-                          "holder.OnEnable", "part.Awake"}));
+    EXPECT_EQ(j, (Journal{"holder.Awake found part", "holder.OnEnable", "part.Awake",
+                          "holder.Awake found part", "holder.OnEnable", "part.Awake"}));
     EXPECT_EQ(a.Name(), "Holder");
     EXPECT_NE(a.GetComponent<Holder>()->part, b.GetComponent<Holder>()->part);
     EXPECT_FLOAT_EQ(a.GetTransform().GetChild(0).Position().x, 5);
@@ -89,15 +89,15 @@ TEST(Scene, AFailingTemplateLeavesNothingBehind) {
 }
 
 class Ticker : public Component {
-public:
+  public:
     explicit Ticker(Journal& j) : journal_(j) {}
 
-protected:
+  protected:
     void Start() override { journal_.push_back("Start"); }
     void LateUpdate() override { journal_.push_back("LateUpdate"); }
     void OnDestroy() override { journal_.push_back("OnDestroy"); }
 
-private:
+  private:
     Journal& journal_;
 };
 

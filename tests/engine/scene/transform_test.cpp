@@ -11,8 +11,8 @@ namespace terrarch::engine::scene {
 namespace {
 
 void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_TRUE(ApproxEqual(a, b, eps)) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                        << b.y << ", " << b.z << ")";
+    EXPECT_TRUE(ApproxEqual(a, b, eps))
+        << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 TEST(Quaternion, EulerRoundTripsAndRotatesLikeTheAxesSay) {
@@ -39,7 +39,8 @@ TEST(Quaternion, EulerRoundTripsAndRotatesLikeTheAxesSay) {
     EXPECT_NEAR(Angle(Quaternion::Identity(), Quaternion::Euler(0, 0, 180)), 180, 1e-3f);
     const Quaternion half = Slerp(Quaternion::Identity(), Quaternion::Euler(0, 0, 180), 0.5f);
     ExpectNear(half.EulerAngles(), {0, 0, 90}, 1e-2f);
-    EXPECT_EQ(Slerp(Quaternion::Identity(), Quaternion::Euler(0, 0, 180), 1.0f), Quaternion::Euler(0, 0, 180));
+    EXPECT_EQ(Slerp(Quaternion::Identity(), Quaternion::Euler(0, 0, 180), 1.0f),
+              Quaternion::Euler(0, 0, 180));
 }
 
 TEST(Transform, WorldPlacementFollowsParents) {
@@ -121,10 +122,12 @@ TEST(Transform, SiblingOrder) {
     Scene scene;
     Transform& parent = scene.CreateObject("parent").GetTransform();
     std::vector<Transform*> kids;
-    for (const char* n : {"a", "b", "c"}) kids.push_back(&scene.CreateObject(n, &parent).GetTransform());
+    for (const char* n : {"a", "b", "c"})
+        kids.push_back(&scene.CreateObject(n, &parent).GetTransform());
     auto names = [&] {
         std::string s;
-        for (std::size_t i = 0; i < parent.ChildCount(); ++i) s += parent.GetChild(i).GetGameObject().Name();
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+            s += parent.GetChild(i).GetGameObject().Name();
         return s;
     };
     EXPECT_EQ(names(), "abc");

@@ -23,7 +23,8 @@ struct SequenceTest : ::testing::Test {
         return [this, what] { journal.push_back(std::to_string(tick) + " " + what); };
     }
     Tween Value(float to, float duration) {
-        return To([this] { return value; }, [this](float v) { value = v; }, to, duration).SetEase(Ease::Linear);
+        return To([this] { return value; }, [this](float v) { value = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
@@ -46,14 +47,16 @@ TEST_F(SequenceTest, ChildrenRunWhereTheyArePlaced) {
     s.OnStart(Note("start")).OnComplete(Note("end"));
     EXPECT_FLOAT_EQ(s.Duration(), 0.375f);
     Ticks(8);
-    EXPECT_EQ(journal, (Journal{"1 start", "1 a", "1 c", "2 b", "2 f start", "2 g start", "4 g end", "6 f end",
-                                "6 d", "6 end"}));
+    EXPECT_EQ(journal, (Journal{"1 start", "1 a", "1 c", "2 b", "2 f start", "2 g start", "4 g end",
+                                "6 f end", "6 d", "6 end"}));
     EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(SequenceTest, JoinAfterAnIntervalStartsWithTheInterval) {
     Sequence s = Sequence::Create();
-    s.AppendInterval(0.25f).Join(Value(1, 0.125f).OnComplete(Note("joined end"))).AppendCallback(Note("after"));
+    s.AppendInterval(0.25f)
+        .Join(Value(1, 0.125f).OnComplete(Note("joined end")))
+        .AppendCallback(Note("after"));
     Tween delayed = Value(5, 0.0625f).SetDelay(0.125f).OnStart(Note("delayed start"));
     s.Insert(0, delayed);
     Ticks(4);
@@ -150,9 +153,11 @@ TEST(SequenceFrameLoop, FramesOfATenthAndMoreEndAtTheirSumWithinAFrame) {
     TweenManager manager(&loop);
     double endedAt = -1;
     Sequence s = Sequence::Create();
-    for (const float d : {0.1f, 0.2f, 0.1f, 0.3f}) s.AppendCallback([] {}).AppendInterval(d);
+    for (const float d : {0.1f, 0.2f, 0.1f, 0.3f})
+        s.AppendCallback([] {}).AppendInterval(d);
     s.OnComplete([&] { endedAt = loop.GetClock().Time(); });
-    while (s.IsActive() && loop.GetClock().FrameCount() < 100) loop.RunFrame();
+    while (s.IsActive() && loop.GetClock().FrameCount() < 100)
+        loop.RunFrame();
     EXPECT_NEAR(endedAt, 0.7, app::FrameLoop::kVirtualFrameSeconds + 1e-6);
 }
 

@@ -41,14 +41,16 @@ TEST(Shake, StaysWithinItsStrengthFadesAndComesToRest) {
     }
     EXPECT_GT(early, 1.0f);
     EXPECT_LT(late, early);
-    for (std::size_t i = 32; i < path.size(); ++i) EXPECT_TRUE(ApproxEqual(path[i], {0, 0, 0}, 1e-5f)) << i;
+    for (std::size_t i = 32; i < path.size(); ++i)
+        EXPECT_TRUE(ApproxEqual(path[i], {0, 0, 0}, 1e-5f)) << i;
 }
 
 TEST(Shake, SameSeedSamePath) {
     EXPECT_EQ(ShakePath(3), ShakePath(3));
     EXPECT_NE(ShakePath(3), ShakePath(4));
     // a single shake just goes back to rest
-    for (const Vector3& o : ShakePath(3, 1)) EXPECT_TRUE(ApproxEqual(o, {0, 0, 0}, 1e-5f));
+    for (const Vector3& o : ShakePath(3, 1))
+        EXPECT_TRUE(ApproxEqual(o, {0, 0, 0}, 1e-5f));
 }
 
 TEST(Shake, RotationShakesAboutItsAxisAndKillLeavesItWhereItIs) {
@@ -74,7 +76,8 @@ TEST(Shake, RotationShakesAboutItsAxisAndKillLeavesItWhereItIs) {
 
     scene::Transform& camera = s.CreateObject("camera").GetTransform();
     Tween second = ShakePosition(camera, 1, {1, 1, 0});
-    for (int i = 0; i < 5; ++i) manager.Tick(1 / 64.0f, 1 / 64.0f);
+    for (int i = 0; i < 5; ++i)
+        manager.Tick(1 / 64.0f, 1 / 64.0f);
     second.Kill();
     const Vector3 where = camera.LocalPosition();
     manager.Tick(1 / 64.0f, 1 / 64.0f);

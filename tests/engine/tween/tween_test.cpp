@@ -19,7 +19,8 @@ struct Fixture : ::testing::Test {
     scene::Scene scene;
     scene::Transform& t = scene.CreateObject("t").GetTransform();
     void Ticks(int n, float dt = kStep) {
-        for (int i = 0; i < n; ++i) manager.Tick(dt, dt);
+        for (int i = 0; i < n; ++i)
+            manager.Tick(dt, dt);
     }
 };
 
@@ -78,7 +79,8 @@ TEST_F(TweenTest, EasesAndKindsOfValue) {
 
 TEST_F(TweenTest, CompleteRunsCallbacksAndKillDoesNot) {
     std::vector<std::string> log;
-    Tween a = MoveX(t, 8, 1).OnStart([&] { log.push_back("a start"); }).OnComplete([&] { log.push_back("a end"); });
+    Tween a =
+        MoveX(t, 8, 1).OnStart([&] { log.push_back("a start"); }).OnComplete([&] { log.push_back("a end"); });
     Tween b = MoveZ(t, 5, 1).OnComplete([&] { log.push_back("b end"); });
     Ticks(2);
     a.Complete();

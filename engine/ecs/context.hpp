@@ -118,6 +118,7 @@ template <typename TEntity>
 class Context : public ContextBase {
 public:
     using ContextBase::ContextBase;
+    using ContextBase::GetEntityIndex;
 
     /// A new or reused entity with a fresh creation index.
     TEntity& CreateEntity() { return static_cast<TEntity&>(CreateEntityBase()); }

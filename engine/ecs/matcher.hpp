@@ -24,7 +24,7 @@ struct TriggerOnEvent;
 /// component names serve printing only. Build with the chained members: `Matcher().AllOf({1, 2}).NoneOf({3})`.
 class Matcher {
 public:
-    using MatcherList = std::initializer_list<std::reference_wrapper<const Matcher>>;
+    using MatcherList = std::initializer_list<Matcher>;
 
     Matcher() = default;
 

@@ -158,4 +158,32 @@ std::string Entity::ToString() const {
     return s + ")";
 }
 
+namespace {
+void CopyOne(const Entity& source, Entity& receiver, CopyExisting existing, int index, CopyComponentFn copy) {
+    if (!source.HasComponent(index)) return;
+    if (receiver.HasComponent(index)) {
+        if (existing == CopyExisting::Skip) return;
+        if (existing == CopyExisting::Fail) {
+            const auto names = source.GetInfo().componentNames;
+            const auto i = static_cast<std::size_t>(index);
+            throw EntityAlreadyHasComponentException(
+                index,
+                fmt::format("Cannot copy component '{}' to {}!", i < names.size() ? names[i] : "",
+                            receiver.ToString()),
+                "If replacement is intended, please call CopyTo() with `replaceExisting` set to true.");
+        }
+    }
+    copy(receiver, *source.GetComponent(index));
+}
+}  // namespace
+
+void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, CopyComponentFn copy) {
+    for (int i = 0; i < source.TotalComponents(); ++i) CopyOne(source, receiver, existing, i, copy);
+}
+
+void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, std::span<const int> indices,
+                  CopyComponentFn copy) {
+    for (int i : indices) CopyOne(source, receiver, existing, i, copy);
+}
+
 }  // namespace terrarch::engine::ecs

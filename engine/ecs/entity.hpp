@@ -139,4 +139,16 @@ private:
     Event<Entity&> onDestroyed_;
 };
 
+/// What copying an entity does with a component the receiver already has.
+enum class CopyExisting { Fail, Replace, Skip };
+/// Copies one component object onto a receiver (generated per context: replaces, or sets a flag).
+using CopyComponentFn = void (*)(Entity& receiver, const IComponent& component);
+
+/// Copies every component of `source` onto `receiver` in index order through `copy`. With Fail, a
+/// component the receiver has ends the copy with the already-has-component error; what was copied stays.
+void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, CopyComponentFn copy);
+/// The same over `indices`, in their order (an index given twice is copied twice).
+void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, std::span<const int> indices,
+                  CopyComponentFn copy);
+
 }  // namespace terrarch::engine::ecs

@@ -49,7 +49,8 @@ void BM_PlainGroupIterate(benchmark::State& state) {
     }
     for (auto _ : state) {
         float sum = 0;
-        for (const Plain& d : data) sum += d.px + d.vx + d.py + d.vy;
+        for (const Plain& d : data)
+            sum += d.px + d.vx + d.py + d.vy;
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
@@ -59,12 +60,16 @@ void BM_PlainGroupIterate(benchmark::State& state) {
 void BM_EcsAddReplaceRemove(benchmark::State& state) {
     BenchContext context;
     std::vector<BenchEntity*> entities;
-    for (int i = 0; i < kEntities; ++i) entities.push_back(&context.CreateEntity());
+    for (int i = 0; i < kEntities; ++i)
+        entities.push_back(&context.CreateEntity());
     auto& group = context.GetGroup(BenchMatcher::Position());
     for (auto _ : state) {
-        for (BenchEntity* e : entities) e->AddPosition(1.f, 2.f);
-        for (BenchEntity* e : entities) e->ReplacePosition(3.f, 4.f);
-        for (BenchEntity* e : entities) e->RemovePosition();
+        for (BenchEntity* e : entities)
+            e->AddPosition(1.f, 2.f);
+        for (BenchEntity* e : entities)
+            e->ReplacePosition(3.f, 4.f);
+        for (BenchEntity* e : entities)
+            e->RemovePosition();
         benchmark::DoNotOptimize(group.Count());
     }
     state.SetItemsProcessed(state.iterations() * kEntities * 3);
@@ -76,9 +81,12 @@ void BM_PlainAddReplaceRemove(benchmark::State& state) {
     };
     std::vector<std::optional<Position>> slots(kEntities);
     for (auto _ : state) {
-        for (auto& s : slots) s.emplace(Position{1.f, 2.f});
-        for (auto& s : slots) s = Position{3.f, 4.f};
-        for (auto& s : slots) s.reset();
+        for (auto& s : slots)
+            s.emplace(Position{1.f, 2.f});
+        for (auto& s : slots)
+            s = Position{3.f, 4.f};
+        for (auto& s : slots)
+            s.reset();
         benchmark::DoNotOptimize(slots.data());
     }
     state.SetItemsProcessed(state.iterations() * kEntities * 3);
@@ -91,9 +99,10 @@ BENCHMARK(BM_PlainAddReplaceRemove);
 
 // Prints each run as usual and remembers its time, so that the ECS-to-plain ratios come last.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs)
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;

@@ -5,9 +5,13 @@
 
 namespace terrarch::engine::ecs {
 
-Collector::Collector(std::vector<Trigger> triggers) : triggers_(std::move(triggers)) { Activate(); }
+Collector::Collector(std::vector<Trigger> triggers) : triggers_(std::move(triggers)) {
+    Activate();
+}
 
-Collector::~Collector() { Deactivate(); }
+Collector::~Collector() {
+    Deactivate();
+}
 
 void Collector::Activate() {
     if (active_) return;
@@ -32,13 +36,15 @@ void Collector::Deactivate() {
 
 void Collector::ClearCollectedEntities() {
     if (collected_.Empty()) return;
-    for (Entity* e : collected_) e->Release();
+    for (Entity* e : collected_)
+        e->Release();
     collected_.Clear();
 }
 
 std::string Collector::ToString() const {
     std::string groups;
-    for (const auto& [group, groupEvent] : triggers_) groups += (groups.empty() ? "" : ", ") + group->ToString();
+    for (const auto& [group, groupEvent] : triggers_)
+        groups += (groups.empty() ? "" : ", ") + group->ToString();
     return fmt::format("Collector({})", groups);
 }
 

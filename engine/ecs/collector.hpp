@@ -15,7 +15,7 @@ namespace terrarch::engine::ecs {
 /// marked, so that an entity destroyed meanwhile is still a valid, empty object when the marks are read.
 /// Active from construction. The groups (and so their context) must outlive the collector.
 class Collector {
-public:
+  public:
     using Trigger = std::pair<GroupBase*, GroupEvent>;
 
     explicit Collector(std::vector<Trigger> triggers);
@@ -42,7 +42,7 @@ public:
     /// "Collector(Group(AllOf(Position)))".
     std::string ToString() const;
 
-private:
+  private:
     void Mark(Entity& entity) {
         if (collected_.Add(&entity)) entity.Retain();
     }

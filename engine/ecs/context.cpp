@@ -73,18 +73,22 @@ void ContextBase::Reset() {
 GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     if (auto it = groups_.find(matcher); it != groups_.end()) return *it->second;
     if (matcher.Indices().empty()) {
-        throw std::invalid_argument(fmt::format("[Context] A group of {} needs a matcher with a component", ToString()));
+        throw std::invalid_argument(
+            fmt::format("[Context] A group of {} needs a matcher with a component", ToString()));
     }
     for (int i : matcher.Indices()) {
         if (i < 0 || i >= TotalComponents()) {
-            throw std::out_of_range(fmt::format("[Context] Matcher {} names component index {} outside {} (0..{})",
-                                                matcher.ToString(), i, ToString(), TotalComponents() - 1));
+            throw std::out_of_range(
+                fmt::format("[Context] Matcher {} names component index {} outside {} (0..{})",
+                            matcher.ToString(), i, ToString(), TotalComponents() - 1));
         }
     }
     auto owned = NewGroup(matcher);
     GroupBase& group = *owned;
-    for (Entity* e : entities_) group.HandleEntitySilently(*e);
-    for (int i : matcher.Indices()) groupsForIndex_[static_cast<std::size_t>(i)].push_back(&group);
+    for (Entity* e : entities_)
+        group.HandleEntitySilently(*e);
+    for (int i : matcher.Indices())
+        groupsForIndex_[static_cast<std::size_t>(i)].push_back(&group);
     groups_.emplace(matcher, std::move(owned));
     return group;
 }
@@ -109,7 +113,8 @@ void ContextBase::HandleAddedOrRemoved(Entity& entity, int index, IComponent* co
         GroupBase* g = groupsForIndex_[static_cast<std::size_t>(index)][i];
         changes.push_back({g, g->HandleEntity(entity)});
     }
-    for (const GroupChange& c : changes) c.group->Raise(c.change, entity, index, component);
+    for (const GroupChange& c : changes)
+        c.group->Raise(c.change, entity, index, component);
 }
 
 void ContextBase::HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) {
@@ -126,7 +131,8 @@ std::unique_ptr<Collector> ContextBase::CreateCollector(const Matcher& matcher, 
 
 std::unique_ptr<Collector> ContextBase::CreateCollector(std::initializer_list<TriggerOnEvent> triggers) {
     std::vector<Collector::Trigger> resolved;
-    for (const TriggerOnEvent& t : triggers) resolved.emplace_back(&GetGroupBase(t.matcher), t.groupEvent);
+    for (const TriggerOnEvent& t : triggers)
+        resolved.emplace_back(&GetGroupBase(t.matcher), t.groupEvent);
     return std::make_unique<Collector>(std::move(resolved));
 }
 
@@ -145,16 +151,17 @@ IEntityIndex& ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
 IEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
     auto it = indices_.find(std::string(name));
     if (it == indices_.end()) {
-        throw EntityIndexException(fmt::format("[Context] Cannot get entity index '{}' from {}!", name, ToString()),
-                                   "No entity index of this name was added.");
+        throw EntityIndexException(
+            fmt::format("[Context] Cannot get entity index '{}' from {}!", name, ToString()),
+            "No entity index of this name was added.");
     }
     return *it->second;
 }
 
 void ThrowEntityIndexKind(const ContextBase& context, std::string_view name) {
-    throw EntityIndexException(
-        fmt::format("[Context] Entity index '{}' of {} is of another kind than asked", name, context.ToString()),
-        "Ask for the index with the class it was registered as.");
+    throw EntityIndexException(fmt::format("[Context] Entity index '{}' of {} is of another kind than asked",
+                                           name, context.ToString()),
+                               "Ask for the index with the class it was registered as.");
 }
 
 }  // namespace terrarch::engine::ecs

@@ -26,7 +26,7 @@ using ContextEntityEvent = Event<ContextBase&, Entity&>;
 /// entity still retained elsewhere stays valid and empty and is reused only after its last release.
 /// Component pools live as long as the context, across resets.
 class ContextBase {
-public:
+  public:
     ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info);
     ContextBase(const ContextBase&) = delete;
     ContextBase& operator=(const ContextBase&) = delete;
@@ -58,14 +58,17 @@ public:
     GroupBase& GetGroupBase(const Matcher& matcher);
 
     /// A collector of the entities that enter (or leave) the matcher's group; active from the start.
-    std::unique_ptr<Collector> CreateCollector(const Matcher& matcher, GroupEvent groupEvent = GroupEvent::Added);
+    std::unique_ptr<Collector> CreateCollector(const Matcher& matcher,
+                                               GroupEvent groupEvent = GroupEvent::Added);
     std::unique_ptr<Collector> CreateCollector(std::initializer_list<TriggerOnEvent> triggers);
 
     /// Registers an entity index under its name. Error: an index of that name exists.
     IEntityIndex& AddEntityIndex(std::unique_ptr<IEntityIndex> index);
     /// Error: no index of that name.
     IEntityIndex& GetEntityIndex(std::string_view name) const;
-    bool HasEntityIndex(std::string_view name) const { return indices_.find(std::string(name)) != indices_.end(); }
+    bool HasEntityIndex(std::string_view name) const {
+        return indices_.find(std::string(name)) != indices_.end();
+    }
 
     ComponentPools& Pools() { return pools_; }
     const ComponentPools& Pools() const { return pools_; }
@@ -77,13 +80,13 @@ public:
     /// (context, entity) once the entity is empty, before the entity's own destroyed event.
     ContextEntityEvent& OnEntityDestroyed() { return onDestroyed_; }
 
-protected:
+  protected:
     Entity& CreateEntityBase();
     const EntitySet& LiveEntities() const { return entities_; }
     virtual std::unique_ptr<Entity> NewEntity() = 0;
     virtual std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) = 0;
 
-private:
+  private:
     friend class Entity;
     void HandleAddedOrRemoved(Entity& entity, int index, IComponent* component);
     void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next);
@@ -116,13 +119,15 @@ private:
 /// The context of one entity class; generated contexts derive from it.
 template <typename TEntity>
 class Context : public ContextBase {
-public:
+  public:
     using ContextBase::ContextBase;
     using ContextBase::GetEntityIndex;
 
     /// A new or reused entity with a fresh creation index.
     TEntity& CreateEntity() { return static_cast<TEntity&>(CreateEntityBase()); }
-    Group<TEntity>& GetGroup(const Matcher& matcher) { return static_cast<Group<TEntity>&>(GetGroupBase(matcher)); }
+    Group<TEntity>& GetGroup(const Matcher& matcher) {
+        return static_cast<Group<TEntity>&>(GetGroupBase(matcher));
+    }
     /// The live entities in creation order.
     EntityRange<TEntity> Entities() const { return EntityRange<TEntity>(LiveEntities()); }
     /// Clears `buffer`, fills it with the live entities in creation order and returns it.
@@ -140,13 +145,13 @@ public:
         return *typed;
     }
 
-protected:
+  protected:
     std::unique_ptr<Entity> NewEntity() override { return std::make_unique<TEntity>(); }
     std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) override {
         return std::make_unique<Group<TEntity>>(matcher);
     }
 
-private:
+  private:
     [[noreturn]] void ThrowIndexKind(std::string_view name) const;
 };
 

@@ -60,7 +60,8 @@ void Entity::AddComponent(int index, IComponent* component) {
             index, fmt::format("[Entity] Cannot add component '{}' to {}!", name, ToString()),
             fmt::format("Test Has{0}() before adding it, or use Replace{0}() instead.", name));
     }
-    if (!component) throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
+    if (!component)
+        throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
     slot = component;
     context_->HandleAddedOrRemoved(*this, index, component);
     onAdded_.Invoke(*this, index, component);
@@ -178,12 +179,14 @@ void CopyOne(const Entity& source, Entity& receiver, CopyExisting existing, int 
 }  // namespace
 
 void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, CopyComponentFn copy) {
-    for (int i = 0; i < source.TotalComponents(); ++i) CopyOne(source, receiver, existing, i, copy);
+    for (int i = 0; i < source.TotalComponents(); ++i)
+        CopyOne(source, receiver, existing, i, copy);
 }
 
 void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, std::span<const int> indices,
                   CopyComponentFn copy) {
-    for (int i : indices) CopyOne(source, receiver, existing, i, copy);
+    for (int i : indices)
+        CopyOne(source, receiver, existing, i, copy);
 }
 
 }  // namespace terrarch::engine::ecs

@@ -28,7 +28,7 @@ struct ContextInfo {
 /// and add accessors, never data. Every change goes through add, replace and remove by component index,
 /// which keep the context's groups current and raise the entity's component events.
 class Entity {
-public:
+  public:
     Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -107,10 +107,11 @@ public:
     /// Raised at the end of Destroy, after every component is gone.
     Event<Entity&>& OnDestroyed() { return onDestroyed_; }
 
-private:
+  private:
     friend class ContextBase;
 
-    void Initialize(ContextBase* context, ComponentPools* pools, const ContextInfo* info, int id, int creationIndex);
+    void Initialize(ContextBase* context, ComponentPools* pools, const ContextInfo* info, int id,
+                    int creationIndex);
     void Reactivate(int creationIndex);
     void RemoveAllComponents();
     void CheckIndex(int index) const {

@@ -18,7 +18,7 @@ namespace terrarch::engine::ecs {
 
 /// What a context's registry keeps: an index known by its name.
 class IEntityIndex {
-public:
+  public:
     virtual ~IEntityIndex() = default;
     virtual const std::string& Name() const = 0;
 };
@@ -29,18 +29,19 @@ public:
 /// in the group when the index is made and then reads the entity itself.
 template <typename TEntity, typename TKey>
 class AEntityIndex : public IEntityIndex {
-public:
+  public:
     using KeyGetter = std::function<TKey(const TEntity& entity, const IComponent* component)>;
 
     const std::string& Name() const override { return name_; }
 
-protected:
+  protected:
     AEntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
         : name_(std::move(name)), group_(group), getKey_(std::move(getKey)) {}
 
     /// Files the group's present members and starts following it; derived constructors call it last.
     void Activate() {
-        for (TEntity* e : group_) AddEntity(*e, getKey_(*e, nullptr));
+        for (TEntity* e : group_)
+            AddEntity(*e, getKey_(*e, nullptr));
         added_ = group_.OnEntityAdded().Add([this](GroupBase&, Entity& e, int, IComponent* c) {
             auto& entity = static_cast<TEntity&>(e);
             AddEntity(entity, getKey_(entity, c));
@@ -61,7 +62,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::string name_;
     Group<TEntity>& group_;
     KeyGetter getKey_;
@@ -74,7 +75,7 @@ template <typename TEntity, typename TKey, typename THash = std::hash<TKey>>
 class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
     using Base = AEntityIndex<TEntity, TKey>;
 
-public:
+  public:
     PrimaryEntityIndex(std::string name, Group<TEntity>& group, typename Base::KeyGetter getKey)
         : Base(std::move(name), group, std::move(getKey)) {
         Base::Activate();
@@ -87,7 +88,7 @@ public:
     }
     std::size_t Count() const { return entities_.size(); }
 
-private:
+  private:
     void AddEntity(TEntity& entity, const TKey& key) override {
         auto [it, inserted] = entities_.try_emplace(key, &entity);
         if (!inserted && it->second != &entity) {
@@ -110,7 +111,7 @@ template <typename TEntity, typename TKey, typename THash = std::hash<TKey>>
 class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     using Base = AEntityIndex<TEntity, TKey>;
 
-public:
+  public:
     EntityIndex(std::string name, Group<TEntity>& group, typename Base::KeyGetter getKey)
         : Base(std::move(name), group, std::move(getKey)) {
         Base::Activate();
@@ -124,7 +125,7 @@ public:
         return EntityRange<TEntity>(*set);
     }
 
-private:
+  private:
     void AddEntity(TEntity& entity, const TKey& key) override {
         auto& set = sets_[key];
         if (!set) set = std::make_unique<EntitySet>();

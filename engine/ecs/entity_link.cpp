@@ -13,8 +13,8 @@ EntityLink::~EntityLink() {
 
 void EntityLink::Link(Entity& entity) {
     if (entity_) {
-        throw EcsException(fmt::format("[EntityLink] Cannot link {}: already linked to {}!", entity.ToString(),
-                                       entity_->ToString()),
+        throw EcsException(fmt::format("[EntityLink] Cannot link {}: already linked to {}!",
+                                       entity.ToString(), entity_->ToString()),
                            "Unlink it before linking it again.");
     }
     entity.Retain();
@@ -22,7 +22,8 @@ void EntityLink::Link(Entity& entity) {
 }
 
 void EntityLink::Unlink() {
-    if (!entity_) throw EcsException("[EntityLink] Cannot unlink: the link is not linked!", "Test IsLinked() first.");
+    if (!entity_)
+        throw EcsException("[EntityLink] Cannot unlink: the link is not linked!", "Test IsLinked() first.");
     Entity* entity = entity_;
     entity_ = nullptr;
     entity->Release();

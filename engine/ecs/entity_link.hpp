@@ -8,7 +8,7 @@ namespace terrarch::engine::ecs {
 /// Linking retains the entity and unlinking releases it, so a linked entity that gets destroyed stays a
 /// valid, empty object until the link lets go. Unlinks itself when destroyed.
 class EntityLink {
-public:
+  public:
     EntityLink() = default;
     EntityLink(const EntityLink&) = delete;
     EntityLink& operator=(const EntityLink&) = delete;
@@ -22,7 +22,7 @@ public:
     /// The linked entity, or nullptr.
     Entity* GetEntity() const { return entity_; }
 
-private:
+  private:
     Entity* entity_ = nullptr;
 };
 

@@ -33,7 +33,8 @@ void EntitySet::Insert(std::int32_t key, std::int32_t value) {
     if ((count_ + 1) * 2 > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = Home(key);
-    while (slots_[i].key != kEmpty) i = (i + 1) & mask;
+    while (slots_[i].key != kEmpty)
+        i = (i + 1) & mask;
     slots_[i] = {key, value};
 }
 
@@ -59,13 +60,15 @@ void EntitySet::Grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(size, Slot{kEmpty, 0});
     int bits = 0;
-    while ((std::size_t{1} << bits) < size) ++bits;
+    while ((std::size_t{1} << bits) < size)
+        ++bits;
     shift_ = 32 - bits;
     const std::size_t mask = size - 1;
     for (const Slot& s : old) {
         if (s.key == kEmpty) continue;
         std::size_t i = Home(s.key);
-        while (slots_[i].key != kEmpty) i = (i + 1) & mask;
+        while (slots_[i].key != kEmpty)
+            i = (i + 1) & mask;
         slots_[i] = s;
     }
 }
@@ -110,13 +113,17 @@ bool EntitySet::Remove(Entity* entity) {
     return true;
 }
 
-bool EntitySet::Contains(const Entity* entity) const { return entity && Find(entity->Id()) != nullptr; }
+bool EntitySet::Contains(const Entity* entity) const {
+    return entity && Find(entity->Id()) != nullptr;
+}
 
 void EntitySet::Clear() {
-    for (Slot& s : slots_) s.key = kEmpty;
+    for (Slot& s : slots_)
+        s.key = kEmpty;
     if (leases_ > 0) {
         // Running iterations still index into items_: blank it instead of shrinking it.
-        for (Entity*& e : items_) e = nullptr;
+        for (Entity*& e : items_)
+            e = nullptr;
         holes_ = items_.size();
     } else {
         items_.clear();

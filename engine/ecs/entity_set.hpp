@@ -15,13 +15,13 @@ class Entity;
 /// meanwhile are skipped and entities added meanwhile are left for the next iteration, so changing the set
 /// inside a loop over it never invalidates the loop. Adding and removing allocate only when storage grows.
 class EntitySet {
-public:
+  public:
     struct Sentinel {};
 
     /// Forward iterator over the members, typed as `T*` (a class derived from Entity).
     template <typename T>
     class Iterator {
-    public:
+      public:
         using value_type = T*;
         using difference_type = std::ptrdiff_t;
 
@@ -61,11 +61,12 @@ public:
         bool operator==(Sentinel) const { return !set_ || pos_ >= Limit(); }
         bool operator==(const Iterator& o) const { return pos_ == o.pos_ && set_ == o.set_; }
 
-    private:
+      private:
         std::size_t Limit() const { return end_ < set_->items_.size() ? end_ : set_->items_.size(); }
         void Skip() {
             const std::size_t limit = Limit();
-            while (pos_ < limit && set_->items_[pos_] == nullptr) ++pos_;
+            while (pos_ < limit && set_->items_[pos_] == nullptr)
+                ++pos_;
         }
         const EntitySet* set_ = nullptr;
         std::size_t pos_ = 0;
@@ -99,7 +100,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Slot {
         std::int32_t key;    // entity id, kEmpty when free
         std::int32_t value;  // position in items_
@@ -125,7 +126,7 @@ private:
 /// A typed view of a set owned elsewhere (a group, a collector, an index); cheap to copy.
 template <typename T>
 class EntityRange {
-public:
+  public:
     explicit EntityRange(const EntitySet& set) : set_(&set) {}
     EntitySet::Iterator<T> begin() const { return EntitySet::Iterator<T>(set_, 0); }
     EntitySet::Sentinel end() const { return {}; }
@@ -134,7 +135,7 @@ public:
     bool Contains(const T* entity) const { return set_->Contains(entity); }
     const EntitySet& Set() const { return *set_; }
 
-private:
+  private:
     const EntitySet* set_;
 };
 

@@ -20,7 +20,7 @@ using engine::app::Connection;
 /// The owner of the list must outlive every invocation of it.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     Event() = default;
@@ -72,7 +72,7 @@ public:
         if (core_->depth == 0) core_->Compact();
     }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Callback callback;

@@ -14,27 +14,33 @@ Feature& Feature::Add(ISystem& system) {
 
 // Index loops: a member may add systems while a phase runs; those join from the next call.
 void Feature::Initialize() {
-    for (std::size_t i = 0, n = initialize_.size(); i < n; ++i) initialize_[i]->Initialize();
+    for (std::size_t i = 0, n = initialize_.size(); i < n; ++i)
+        initialize_[i]->Initialize();
 }
 
 void Feature::Update() {
-    for (std::size_t i = 0, n = update_.size(); i < n; ++i) update_[i]->Update();
+    for (std::size_t i = 0, n = update_.size(); i < n; ++i)
+        update_[i]->Update();
 }
 
 void Feature::Cleanup() {
-    for (std::size_t i = 0, n = cleanup_.size(); i < n; ++i) cleanup_[i]->Cleanup();
+    for (std::size_t i = 0, n = cleanup_.size(); i < n; ++i)
+        cleanup_[i]->Cleanup();
 }
 
 void Feature::ActivateReactiveSystems() {
-    for (std::size_t i = 0, n = reactive_.size(); i < n; ++i) reactive_[i]->Activate();
+    for (std::size_t i = 0, n = reactive_.size(); i < n; ++i)
+        reactive_[i]->Activate();
 }
 
 void Feature::DeactivateReactiveSystems() {
-    for (std::size_t i = 0, n = reactive_.size(); i < n; ++i) reactive_[i]->Deactivate();
+    for (std::size_t i = 0, n = reactive_.size(); i < n; ++i)
+        reactive_[i]->Deactivate();
 }
 
 void Feature::ClearReactiveSystems() {
-    for (std::size_t i = 0, n = reactive_.size(); i < n; ++i) reactive_[i]->Clear();
+    for (std::size_t i = 0, n = reactive_.size(); i < n; ++i)
+        reactive_[i]->Clear();
 }
 
 }  // namespace terrarch::engine::ecs

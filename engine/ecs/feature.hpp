@@ -13,7 +13,7 @@ namespace terrarch::engine::ecs {
 /// A system group. Each phase runs the members of that kind in insertion order; activating, deactivating
 /// and clearing reach every reactive member, nested features included.
 class Feature : public IInitializeSystem, public IReactiveSystem, public ICleanupSystem {
-public:
+  public:
     Feature() = default;
     explicit Feature(std::string name) : name_(std::move(name)) {}
     Feature(const Feature&) = delete;
@@ -44,7 +44,7 @@ public:
     const std::string& Name() const { return name_; }
     std::size_t Count() const { return systems_.size(); }
 
-private:
+  private:
     std::string name_;
     std::vector<ISystem*> systems_;
     std::vector<IInitializeSystem*> initialize_;

@@ -7,7 +7,9 @@
 
 namespace terrarch::engine::ecs {
 
-std::string GroupBase::ToString() const { return fmt::format("Group({})", matcher_.ToString()); }
+std::string GroupBase::ToString() const {
+    return fmt::format("Group({})", matcher_.ToString());
+}
 
 void GroupBase::HandleEntitySilently(Entity& entity) {
     if (entity.IsEnabled() && matcher_.Matches(entity)) {
@@ -18,7 +20,8 @@ void GroupBase::HandleEntitySilently(Entity& entity) {
 }
 
 GroupBase::Change GroupBase::HandleEntity(Entity& entity) {
-    if (entity.IsEnabled() && matcher_.Matches(entity)) return entities_.Add(&entity) ? Change::Added : Change::None;
+    if (entity.IsEnabled() && matcher_.Matches(entity))
+        return entities_.Add(&entity) ? Change::Added : Change::None;
     return entities_.Remove(&entity) ? Change::Removed : Change::None;
 }
 
@@ -42,10 +45,11 @@ Entity* GroupBase::SingleEntityBase() const {
     if (count == 0) return nullptr;
     if (count == 1) return *entities_.begin();
     std::string members;
-    for (Entity* e : entities_) members += (members.empty() ? "" : ", ") + e->ToString();
+    for (Entity* e : entities_)
+        members += (members.empty() ? "" : ", ") + e->ToString();
     throw GroupSingleEntityException(
-        fmt::format("[Group] Cannot get the single entity from {}! Group contains {} entities: {}", ToString(),
-                    count, members),
+        fmt::format("[Group] Cannot get the single entity from {}! Group contains {} entities: {}",
+                    ToString(), count, members),
         "Make sure the group holds at most one entity.");
 }
 

@@ -19,7 +19,7 @@ using GroupUpdatedEvent = Event<GroupBase&, Entity&, int, IComponent*, IComponen
 /// The untyped group; made and kept current by its context (one group per matcher). Members iterate in
 /// the order they joined.
 class GroupBase {
-public:
+  public:
     explicit GroupBase(Matcher matcher) : matcher_(std::move(matcher)) {}
     GroupBase(const GroupBase&) = delete;
     GroupBase& operator=(const GroupBase&) = delete;
@@ -48,10 +48,10 @@ public:
     void Raise(Change change, Entity& entity, int index, IComponent* component);
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* next);
 
-protected:
+  protected:
     Entity* SingleEntityBase() const;
 
-private:
+  private:
     Matcher matcher_;
     EntitySet entities_;
     GroupChangedEvent onAdded_;
@@ -62,7 +62,7 @@ private:
 /// A group of one context's entity class.
 template <typename TEntity>
 class Group : public GroupBase {
-public:
+  public:
     using GroupBase::GroupBase;
 
     EntitySet::Iterator<TEntity> begin() const { return EntitySet::Iterator<TEntity>(&Entities(), 0); }

@@ -18,7 +18,8 @@ std::vector<int> Matcher::Merge(std::vector<int> into, std::span<const int> add)
 
 std::vector<int> Matcher::Collect(MatcherList matchers) {
     std::vector<int> all;
-    for (const Matcher& m : matchers) all = Merge(std::move(all), m.Indices());
+    for (const Matcher& m : matchers)
+        all = Merge(std::move(all), m.Indices());
     return all;
 }
 
@@ -81,11 +82,14 @@ void Matcher::Update() {
     indices_ = Merge(Merge(allOf_, anyOf_), noneOf_);
     std::size_t h = 0;
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (int i : allOf_) mix(static_cast<std::size_t>(i));
+    for (int i : allOf_)
+        mix(static_cast<std::size_t>(i));
     mix(0xA11);
-    for (int i : anyOf_) mix(static_cast<std::size_t>(i));
+    for (int i : anyOf_)
+        mix(static_cast<std::size_t>(i));
     mix(0xA21);
-    for (int i : noneOf_) mix(static_cast<std::size_t>(i));
+    for (int i : noneOf_)
+        mix(static_cast<std::size_t>(i));
     hash_ = h;
 }
 
@@ -109,9 +113,15 @@ bool Matcher::Matches(const Entity& entity) const {
     return true;
 }
 
-TriggerOnEvent Matcher::Added() const { return {*this, GroupEvent::Added}; }
-TriggerOnEvent Matcher::Removed() const { return {*this, GroupEvent::Removed}; }
-TriggerOnEvent Matcher::AddedOrRemoved() const { return {*this, GroupEvent::AddedOrRemoved}; }
+TriggerOnEvent Matcher::Added() const {
+    return {*this, GroupEvent::Added};
+}
+TriggerOnEvent Matcher::Removed() const {
+    return {*this, GroupEvent::Removed};
+}
+TriggerOnEvent Matcher::AddedOrRemoved() const {
+    return {*this, GroupEvent::AddedOrRemoved};
+}
 
 std::string Matcher::ToString() const {
     auto part = [this](std::string_view label, const std::vector<int>& indices) {

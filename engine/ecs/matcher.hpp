@@ -21,24 +21,31 @@ enum class GroupEvent { Added, Removed, AddedOrRemoved };
 struct TriggerOnEvent;
 
 /// An immutable description of a set of entities. Two matchers are equal when their index sets are; the
-/// component names serve printing only. Build with the chained members: `Matcher().AllOf({1, 2}).NoneOf({3})`.
+/// component names serve printing only. Build with the chained members: `Matcher().AllOf({1,
+/// 2}).NoneOf({3})`.
 class Matcher {
-public:
+  public:
     using MatcherList = std::initializer_list<Matcher>;
 
     Matcher() = default;
 
     /// A copy that also requires every one of `indices`.
-    Matcher AllOf(std::initializer_list<int> indices) const { return AllOf(std::span(indices.begin(), indices.size())); }
+    Matcher AllOf(std::initializer_list<int> indices) const {
+        return AllOf(std::span(indices.begin(), indices.size()));
+    }
     Matcher AllOf(std::span<const int> indices) const;
     /// A copy that also requires every index of every matcher in `matchers`.
     Matcher AllOf(MatcherList matchers) const;
     /// A copy that also requires at least one of `indices`.
-    Matcher AnyOf(std::initializer_list<int> indices) const { return AnyOf(std::span(indices.begin(), indices.size())); }
+    Matcher AnyOf(std::initializer_list<int> indices) const {
+        return AnyOf(std::span(indices.begin(), indices.size()));
+    }
     Matcher AnyOf(std::span<const int> indices) const;
     Matcher AnyOf(MatcherList matchers) const;
     /// A copy that also excludes every one of `indices`.
-    Matcher NoneOf(std::initializer_list<int> indices) const { return NoneOf(std::span(indices.begin(), indices.size())); }
+    Matcher NoneOf(std::initializer_list<int> indices) const {
+        return NoneOf(std::span(indices.begin(), indices.size()));
+    }
     Matcher NoneOf(std::span<const int> indices) const;
     Matcher NoneOf(MatcherList matchers) const;
     /// A copy printed with these component names (indexed by component index); must outlive the matcher.
@@ -65,10 +72,11 @@ public:
     std::string ToString() const;
 
     bool operator==(const Matcher& other) const {
-        return hash_ == other.hash_ && allOf_ == other.allOf_ && anyOf_ == other.anyOf_ && noneOf_ == other.noneOf_;
+        return hash_ == other.hash_ && allOf_ == other.allOf_ && anyOf_ == other.anyOf_ &&
+               noneOf_ == other.noneOf_;
     }
 
-private:
+  private:
     static std::vector<int> Merge(std::vector<int> into, std::span<const int> add);
     static std::vector<int> Collect(MatcherList matchers);
     void Update();

@@ -17,7 +17,7 @@ namespace terrarch::engine::ecs {
 /// emptied. Changes made during `Execute` are collected for the next update. Not re-entrant.
 template <typename TEntity>
 class ReactiveSystem : public IReactiveSystem {
-public:
+  public:
     ReactiveSystem(const ReactiveSystem&) = delete;
     ReactiveSystem& operator=(const ReactiveSystem&) = delete;
     ~ReactiveSystem() override { collector_->Deactivate(); }
@@ -31,7 +31,8 @@ public:
         struct ReleaseGuard {
             std::vector<TEntity*>& buffer;
             ~ReleaseGuard() {
-                for (TEntity* e : buffer) e->Release();
+                for (TEntity* e : buffer)
+                    e->Release();
                 buffer.clear();
             }
         } guard{buffer_};
@@ -47,7 +48,7 @@ public:
 
     const Collector& GetCollector() const { return *collector_; }
 
-protected:
+  protected:
     /// Takes the collector that feeds the system (make it with the context's CreateCollector).
     explicit ReactiveSystem(std::unique_ptr<Collector> collector) : collector_(std::move(collector)) {}
 
@@ -56,7 +57,7 @@ protected:
     /// Processes the filtered entities; the span must not be kept.
     virtual void Execute(std::span<TEntity* const> entities) = 0;
 
-private:
+  private:
     std::unique_ptr<Collector> collector_;
     std::vector<TEntity*> buffer_;  // reused: an update allocates only when it handles more than ever before
 };

@@ -60,7 +60,7 @@ class ModelTest(unittest.TestCase):
                      events=[{"target": "Any", "type": "Added"}])
         lone = comp("Ecs.C.LoneComponent", fields=INT, events=[{"type": "Added"}])
         model = load([self.c.write("Item", [owner, lone]), self.c.write("Game", [owner])])
-        item = model.contexts[0]
+        item = next(c for c in model.contexts if c.name == "Item")
         self.assertEqual([(x.name, x.interface, x.method) for x in item.listeners], [
             ("ItemAnyOwnerAddedListener", "IItemAnyOwnerAddedListener", "OnAnyOwnerAdded"),
             ("LoneAddedListener", "ILoneAddedListener", "OnLoneAdded")])

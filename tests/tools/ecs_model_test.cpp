@@ -19,14 +19,14 @@ std::vector<std::string> Names() {
 
 TEST(GeneratedModel, IndicesFollowTheOrdinalOrderOfFullClassNames) {
     EXPECT_EQ(Names<ItemComponentsLookup>(),
-              (std::vector<std::string>{"AmountAddedListener", "DeliveringAddedListener", "DeliveringRemovedListener",
-                                        "Amount", "Destroyed", "Link", "Owner", "Uid", "Delivering", "ItemType",
-                                        "ItemAnyOwnerAddedListener", "ItemDestroyedAddedListener",
-                                        "ItemTypeAddedListener"}));
+              (std::vector<std::string>{"AmountAddedListener", "DeliveringAddedListener",
+                                        "DeliveringRemovedListener", "Amount", "Destroyed", "Link", "Owner",
+                                        "Uid", "Delivering", "ItemType", "ItemAnyOwnerAddedListener",
+                                        "ItemDestroyedAddedListener", "ItemTypeAddedListener"}));
     EXPECT_EQ(Names<WorldComponentsLookup>(),
-              (std::vector<std::string>{"AnimalsAddedListener", "AnyInfoAddedListener", "ContextLoaded", "Age",
-                                        "Buildings", "Deaths", "Infected", "Population", "Animals", "Info",
-                                        "WorldAgeAddedListener", "WorldBuildingsAddedListener",
+              (std::vector<std::string>{"AnimalsAddedListener", "AnyInfoAddedListener", "ContextLoaded",
+                                        "Age", "Buildings", "Deaths", "Infected", "Population", "Animals",
+                                        "Info", "WorldAgeAddedListener", "WorldBuildingsAddedListener",
                                         "WorldDeathsAddedListener", "WorldInfectedAddedListener",
                                         "WorldPopulationAddedListener"}));
     EXPECT_EQ(ItemComponentsLookup::TotalComponents, 13);
@@ -38,7 +38,9 @@ TEST(GeneratedModel, IndicesFollowTheOrdinalOrderOfFullClassNames) {
 
 TEST(GeneratedModel, LookupMapsClassesToIndices) {
     for (int i = 0; i < TownComponentsLookup::TotalComponents; ++i) {
-        EXPECT_EQ(TownComponentsLookup::GetComponentIndex(*TownComponentsLookup::ComponentTypes[static_cast<std::size_t>(i)]), i);
+        EXPECT_EQ(TownComponentsLookup::GetComponentIndex(
+                      *TownComponentsLookup::ComponentTypes[static_cast<std::size_t>(i)]),
+                  i);
     }
     EXPECT_EQ(ItemComponentsLookup::GetComponentIndex(typeid(UidComponent)), 7);
     EXPECT_EQ(WorldComponentsLookup::GetComponentIndex(typeid(UidComponent)), -1);
@@ -49,7 +51,8 @@ TEST(GeneratedModel, DataAccessorsAddReplaceAndPool) {
     ItemContext context;
     ItemEntity& item = context.CreateEntity();
     std::vector<std::string> events;
-    auto a = item.OnComponentAdded().Add([&](Entity&, int i, IComponent*) { events.push_back(fmt::format("added {}", i)); });
+    auto a = item.OnComponentAdded().Add(
+        [&](Entity&, int i, IComponent*) { events.push_back(fmt::format("added {}", i)); });
     auto r = item.OnComponentReplaced().Add(
         [&](Entity&, int i, IComponent*, IComponent*) { events.push_back(fmt::format("replaced {}", i)); });
     item.ReplaceAmount(5);
@@ -124,9 +127,11 @@ TEST(GeneratedModel, CopyToStopsAtAComponentTheReceiverHas) {
         FAIL();
     } catch (const engine::ecs::EntityAlreadyHasComponentException& ex) {
         EXPECT_EQ(ex.Index(), ItemComponentsLookup::Owner);
-        EXPECT_EQ(ex.Message(), "Cannot copy component 'Owner' to Entity_1(Ecs.Common.Components.AmountComponent, "
-                                "Owner: Uid #2)!");
-        EXPECT_EQ(ex.Hint(), "If replacement is intended, please call CopyTo() with `replaceExisting` set to true.");
+        EXPECT_EQ(ex.Message(),
+                  "Cannot copy component 'Owner' to Entity_1(Ecs.Common.Components.AmountComponent, "
+                  "Owner: Uid #2)!");
+        EXPECT_EQ(ex.Hint(),
+                  "If replacement is intended, please call CopyTo() with `replaceExisting` set to true.");
     }
     EXPECT_EQ(target.Amount().Value, 3) << "what was copied stays";
     ItemEntity& skip = context.CreateEntity();
@@ -155,7 +160,8 @@ TEST(GeneratedModel, CloneAndCopyComponentTo) {
     DestroyedComponent destroyed;
     clone.CopyComponentTo(&destroyed);
     EXPECT_TRUE(clone.IsDestroyed());
-    EXPECT_NE(clone.GetComponent(ItemComponentsLookup::Destroyed), &destroyed) << "the given object is not stored";
+    EXPECT_NE(clone.GetComponent(ItemComponentsLookup::Destroyed), &destroyed)
+        << "the given object is not stored";
     AnimalsComponent other;
     clone.CopyComponentTo(&other);  // a class of another context: ignored
     clone.CopyComponentTo(nullptr);
@@ -168,7 +174,8 @@ TEST(GeneratedModel, CopiesShareListenerListsButCloneClonableLists) {
     TownContext context;
     TownEntity& source = context.CreateEntity();
     source.AddMemory(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2}));
-    source.AddPath(Point{1, 2}, Point{3, 4}, std::make_shared<std::vector<Point>>(std::vector<Point>{{5, 6}}));
+    source.AddPath(Point{1, 2}, Point{3, 4},
+                   std::make_shared<std::vector<Point>>(std::vector<Point>{{5, 6}}));
     source.AddNameAddedListener(nullptr);
     TownEntity& target = context.CreateEntity();
     source.CopyTo(target, true);
@@ -189,10 +196,12 @@ TEST(GeneratedModel, UniqueDataComponentsLiveOnOneHolder) {
         context.SetAnimals(4);
         FAIL();
     } catch (const EcsException& ex) {
-        EXPECT_EQ(ex.Message(),
-                  "Could not set Animals!\nWorld already has an entity with Ecs.World.Component.AnimalsComponent!");
-        EXPECT_EQ(ex.Hint(), "You should check if the context already has a AnimalsEntity before setting it or use "
-                             "context.ReplaceAnimals().");
+        EXPECT_EQ(
+            ex.Message(),
+            "Could not set Animals!\nWorld already has an entity with Ecs.World.Component.AnimalsComponent!");
+        EXPECT_EQ(ex.Hint(),
+                  "You should check if the context already has a AnimalsEntity before setting it or use "
+                  "context.ReplaceAnimals().");
     }
     context.ReplaceAnimals(5);
     EXPECT_EQ(context.AnimalsEntity(), &holder);
@@ -239,7 +248,9 @@ TEST(GeneratedModel, EntityIndicesFromTheMarks) {
 TEST(GeneratedModel, MatchersAreCachedAndNamed) {
     EXPECT_EQ(&ItemMatcher::Amount(), &ItemMatcher::Amount());
     EXPECT_EQ(ItemMatcher::Amount().ToString(), "AllOf(Amount)");
-    EXPECT_EQ(ItemMatcher::AllOf({ItemMatcher::Owner(), ItemMatcher::Uid()}).NoneOf({ItemComponentsLookup::Destroyed}).ToString(),
+    EXPECT_EQ(ItemMatcher::AllOf({ItemMatcher::Owner(), ItemMatcher::Uid()})
+                  .NoneOf({ItemComponentsLookup::Destroyed})
+                  .ToString(),
               "AllOf(Owner, Uid).NoneOf(Destroyed)");
     ItemContext context;
     ItemEntity& e = context.CreateEntity();
@@ -255,8 +266,9 @@ TEST(GeneratedModel, TextForms) {
     e.AddColor(1.f, 0.5f, 0.f);
     e.IsMovingToTile(true);
     e.IsDestroyed(true);
-    EXPECT_EQ(e.ToString(), "Entity_0(Destroyed, Owner: Uid #5, Color: 1.0 0.5 0.0, "
-                            "Ecs.Town.Components.Flags.MovingToTile, Path: (1, 2) -> (3, 4))");
+    EXPECT_EQ(e.ToString(),
+              "Entity_0(Destroyed, Owner: Uid #5, Color: 1.0 0.5 0.0, "
+              "Ecs.Town.Components.Flags.MovingToTile, Path: (1, 2) -> (3, 4))");
 }
 
 // Code written once for every entity class that has Age.

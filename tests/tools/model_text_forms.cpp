@@ -5,6 +5,8 @@
 
 namespace terrarch::tools::test {
 
-std::string ColorComponent::ToString() const { return fmt::format("Color: {:.1f} {:.1f} {:.1f}", R, G, B); }
+std::string ColorComponent::ToString() const {
+    return fmt::format("Color: {:.1f} {:.1f} {:.1f}", R, G, B);
+}
 
 }  // namespace terrarch::tools::test

@@ -27,7 +27,7 @@ struct Point {
 enum class EItemType : std::int32_t { None = 0, Wood = 1, Stone = 2 };
 
 class ILinkable {
-public:
+  public:
     virtual ~ILinkable() = default;
 };
 

@@ -16,6 +16,16 @@ class Writer:
     def text(self):
         return "\n".join(self.lines) + "\n"
 
+    def end_class(self):
+        self.depth -= 1
+        self("};")
+        self()
+
+    def finish(self, namespace):
+        """Closes the namespace and returns the file's text."""
+        self(f"}}  // namespace {namespace}")
+        return self.text()
+
 
 def qualify(namespace, name):
     return f"::{namespace}::{name}"

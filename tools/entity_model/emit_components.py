@@ -110,30 +110,34 @@ def emit_listener_interface(w, lst):
     w()
 
 
-def shared_header(model, namespace):
+def _components_header(purpose, includes):
     w = Writer()
-    w(HEADER.format(purpose="Component classes that belong to more than one context, and their entity interfaces."))
+    w(HEADER.format(purpose=purpose))
     w("#pragma once")
     w()
     for inc in STD_INCLUDES:
         w(_include_line(inc))
     w()
-    w('#include "engine/ecs/component.hpp"')
+    for inc in ["engine/ecs/component.hpp", *includes]:
+        w(_include_line(inc))
+    w()
+    return w
+
+
+def shared_header(model, namespace):
     includes = []
     for ctx in model.contexts:
         if any(c.shared for c in ctx.own):
             includes += [i for i in ctx.includes if i not in includes]
-    for inc in includes:
-        w(_include_line(inc))
-    w()
+    w = _components_header("Component classes that belong to more than one context, and their entity interfaces.",
+                           includes)
     w(f"namespace {namespace} {{")
     w()
     for comp in model.shared:
         emit_class(w, comp)
     for comp in model.shared:
         emit_concept(w, comp)
-    w(f"}}  // namespace {namespace}")
-    return w.text()
+    return w.finish(namespace)
 
 
 def shared_source(model, namespace, header):
@@ -147,23 +151,12 @@ def shared_source(model, namespace, header):
     w()
     for comp in model.shared:
         emit_to_string(w, comp)
-    w(f"}}  // namespace {namespace}")
-    return w.text()
+    return w.finish(namespace)
 
 
 def context_header(ctx, namespace, shared_include):
-    w = Writer()
-    w(HEADER.format(purpose=f"The {ctx.name} context's components, listener interfaces and component lookup."))
-    w("#pragma once")
-    w()
-    for inc in STD_INCLUDES:
-        w(_include_line(inc))
-    w()
-    w('#include "engine/ecs/component.hpp"')
-    w(_include_line(shared_include))
-    for inc in ctx.includes:
-        w(_include_line(inc))
-    w()
+    w = _components_header(f"The {ctx.name} context's components, listener interfaces and component lookup.",
+                           [shared_include, *ctx.includes])
     w(f"namespace {namespace} {{")
     w()
     w(f"class {ctx.entity};")
@@ -191,11 +184,8 @@ def context_header(ctx, namespace, shared_include):
     w("/// The index of a component class in this context, or -1.")
     w("static int GetComponentIndex(const std::type_info& type);")
     w(f"static int GetComponentIndex(const {ENGINE}::IComponent& component) {{ return GetComponentIndex(typeid(component)); }}")
-    w.depth -= 1
-    w("};")
-    w()
-    w(f"}}  // namespace {namespace}")
-    return w.text()
+    w.end_class()
+    return w.finish(namespace)
 
 
 def context_lookup_source(w, ctx):

@@ -77,10 +77,10 @@ def context_header(ctx, namespace, entity_include):
             else:
                 w(f"/// The index's own set of the entities whose {idx.component.name}.{idx.field.name} is `key`.")
                 w(f"{ENGINE}::EntityRange<{ent}> GetEntitiesWith{idx.name}(const {key}& key);")
-    w.depth -= 1
     private = [c for c in ctx.components if c.unique] or ctx.indices
     if private:
         w()
+        w.depth -= 1
         w("private:")
         w.depth += 1
         for comp in ctx.components:
@@ -89,11 +89,8 @@ def context_header(ctx, namespace, entity_include):
         for idx in ctx.indices:
             t, _ = _index_type(ctx, idx, namespace)
             w(f"{t}* {_member(idx.name)}Index_ = nullptr;")
-        w.depth -= 1
-    w("};")
-    w()
-    w(f"}}  // namespace {namespace}")
-    return w.text()
+    w.end_class()
+    return w.finish(namespace)
 
 
 def context_source(w, ctx, namespace):

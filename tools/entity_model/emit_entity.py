@@ -116,11 +116,8 @@ def entity_header(ctx, namespace, components_include, engine_includes):
         w(f"static {ENGINE}::Matcher {builder}({ENGINE}::Matcher::MatcherList matchers);")
     w(f"/// The cached single-component matcher of `index`.")
     w(f"static const {ENGINE}::Matcher& Get(int index);")
-    w.depth -= 1
-    w("};")
-    w()
-    w(f"}}  // namespace {namespace}")
-    return w.text()
+    w.end_class()
+    return w.finish(namespace)
 
 
 def entity_source(w, ctx, namespace):

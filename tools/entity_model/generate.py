@@ -38,8 +38,7 @@ def _model_source(ctx, namespace, prefix):
     emit_components.context_lookup_source(w, ctx)
     emit_entity.entity_source(w, ctx, namespace)
     emit_context.context_source(w, ctx, namespace)
-    w(f"}}  // namespace {namespace}")
-    return w.text()
+    return w.finish(namespace)
 
 
 def _umbrella(model, prefix):

@@ -380,8 +380,9 @@ def _check_names(ctx):
 
 
 def load(paths):
-    """Reads every catalogue (one per context) and resolves them together."""
-    contexts = [_read_catalogue(p) for p in paths]
+    """Reads every catalogue (one per context) and resolves them together; contexts come by name, whatever
+    the order of the files."""
+    contexts = sorted((_read_catalogue(p) for p in paths), key=lambda c: c.name)
     seen = {}
     for ctx in contexts:
         if ctx.name in seen:

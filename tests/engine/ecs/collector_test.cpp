@@ -8,7 +8,8 @@ namespace {
 
 std::vector<int> Marked(const Collector& collector) {
     std::vector<int> out;
-    for (TestEntity* e : collector.Collected<TestEntity>()) out.push_back(e->CreationIndex());
+    for (TestEntity* e : collector.Collected<TestEntity>())
+        out.push_back(e->CreationIndex());
     return out;
 }
 

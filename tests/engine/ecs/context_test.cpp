@@ -28,7 +28,8 @@ TEST(Context, CreatesNumberedEntitiesAndReusesTheLastReleasedFirst) {
 TEST(Context, ResetDestroysEverythingInCreationOrderAndRestartsNumbering) {
     TestContext context;
     auto& group = context.GetGroup(AllOf({kHealth}));
-    for (int i = 0; i < 3; ++i) context.CreateEntity().AddHealth(i);
+    for (int i = 0; i < 3; ++i)
+        context.CreateEntity().AddHealth(i);
     Journal journal;
     auto c = context.OnEntityWillBeDestroyed().Add(
         [&](ContextBase&, Entity& e) { journal.Add(fmt::format("destroy {}", e.CreationIndex())); });
@@ -47,10 +48,12 @@ TEST(Context, ResetDestroysEverythingInCreationOrderAndRestartsNumbering) {
 TEST(Context, EntitiesIterateInCreationOrder) {
     TestContext context;
     std::vector<TestEntity*> made;
-    for (int i = 0; i < 4; ++i) made.push_back(&context.CreateEntity());
+    for (int i = 0; i < 4; ++i)
+        made.push_back(&context.CreateEntity());
     made[1]->Destroy();
     std::vector<TestEntity*> seen;
-    for (TestEntity* e : context.Entities()) seen.push_back(e);
+    for (TestEntity* e : context.Entities())
+        seen.push_back(e);
     EXPECT_EQ(seen, (std::vector<TestEntity*>{made[0], made[2], made[3]}));
     std::vector<TestEntity*> buffer;
     EXPECT_EQ(context.GetEntities(buffer), seen);

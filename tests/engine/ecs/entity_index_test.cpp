@@ -16,12 +16,13 @@ int HealthKey(const TestEntity& e, const IComponent* c) {
 
 std::vector<TestEntity*> Members(EntityRange<TestEntity> range) {
     std::vector<TestEntity*> out;
-    for (TestEntity* e : range) out.push_back(e);
+    for (TestEntity* e : range)
+        out.push_back(e);
     return out;
 }
 
 class EntityIndexTest : public ::testing::Test {
-protected:
+  protected:
     TestEntity& Make(int health) {
         TestEntity& e = context.CreateEntity();
         e.AddHealth(health);
@@ -33,7 +34,8 @@ protected:
 
 TEST_F(EntityIndexTest, PrimaryFindsByKeyAndRefusesADuplicate) {
     TestEntity& existing = Make(7);  // indexed when the index is made
-    auto& index = static_cast<Primary&>(context.AddEntityIndex(std::make_unique<Primary>("Health", group, HealthKey)));
+    auto& index =
+        static_cast<Primary&>(context.AddEntityIndex(std::make_unique<Primary>("Health", group, HealthKey)));
     EXPECT_EQ(index.GetEntity(7), &existing);
     TestEntity& other = Make(8);
     other.ReplaceHealth(9);
@@ -50,7 +52,8 @@ TEST_F(EntityIndexTest, PrimaryFindsByKeyAndRefusesADuplicate) {
 }
 
 TEST_F(EntityIndexTest, MultiValuedKeepsFilingOrderAndAnEmptySetForUnknownKeys) {
-    auto& index = static_cast<Multi&>(context.AddEntityIndex(std::make_unique<Multi>("Health", group, HealthKey)));
+    auto& index =
+        static_cast<Multi&>(context.AddEntityIndex(std::make_unique<Multi>("Health", group, HealthKey)));
     EXPECT_TRUE(index.GetEntities(1).Empty());
     TestEntity& a = Make(1);
     TestEntity& b = Make(2);

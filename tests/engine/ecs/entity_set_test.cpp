@@ -11,13 +11,15 @@ namespace terrarch::engine::ecs::test {
 namespace {
 
 class EntitySetTest : public ::testing::Test {
-protected:
+  protected:
     void Make(int n) {
-        for (int i = 0; i < n; ++i) entities.push_back(&context.CreateEntity());
+        for (int i = 0; i < n; ++i)
+            entities.push_back(&context.CreateEntity());
     }
     std::vector<Entity*> Members() const {
         std::vector<Entity*> out;
-        for (Entity* e : set) out.push_back(e);
+        for (Entity* e : set)
+            out.push_back(e);
         return out;
     }
     TestContext context;
@@ -42,7 +44,8 @@ TEST_F(EntitySetTest, MatchesAnOrderedReferenceUnderRandomChanges) {
         if (step % 1000 == 0) {
             ASSERT_EQ(Members(), reference) << "step " << step;
             for (Entity* x : entities) {
-                ASSERT_EQ(set.Contains(x), std::find(reference.begin(), reference.end(), x) != reference.end());
+                ASSERT_EQ(set.Contains(x),
+                          std::find(reference.begin(), reference.end(), x) != reference.end());
             }
         }
     }
@@ -55,17 +58,21 @@ TEST_F(EntitySetTest, MatchesAnOrderedReferenceUnderRandomChanges) {
 
 TEST_F(EntitySetTest, IterationSkipsRemovedMembersAndLeavesNewOnesForLater) {
     Make(100);
-    for (int i = 0; i < 50; ++i) set.Add(entities[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        set.Add(entities[static_cast<std::size_t>(i)]);
     std::vector<Entity*> seen;
     for (Entity* e : set) {
         seen.push_back(e);
         if (seen.size() == 1) {
-            for (int i = 1; i < 40; ++i) set.Remove(entities[static_cast<std::size_t>(i)]);  // enough to compact
-            for (int i = 50; i < 100; ++i) set.Add(entities[static_cast<std::size_t>(i)]);
+            for (int i = 1; i < 40; ++i)
+                set.Remove(entities[static_cast<std::size_t>(i)]);  // enough to compact
+            for (int i = 50; i < 100; ++i)
+                set.Add(entities[static_cast<std::size_t>(i)]);
         }
     }
     std::vector<Entity*> expected{entities[0]};
-    for (int i = 40; i < 50; ++i) expected.push_back(entities[static_cast<std::size_t>(i)]);
+    for (int i = 40; i < 50; ++i)
+        expected.push_back(entities[static_cast<std::size_t>(i)]);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Members().size(), 61u);
     EXPECT_EQ(Members().back(), entities[99]);
@@ -73,7 +80,8 @@ TEST_F(EntitySetTest, IterationSkipsRemovedMembersAndLeavesNewOnesForLater) {
 
 TEST_F(EntitySetTest, ClearDuringIterationEndsIt) {
     Make(5);
-    for (Entity* e : entities) set.Add(e);
+    for (Entity* e : entities)
+        set.Add(e);
     int visits = 0;
     for (Entity* e : set) {
         (void)e;

@@ -10,15 +10,18 @@ namespace terrarch::engine::ecs::test {
 namespace {
 
 class EntityTest : public ::testing::Test {
-protected:
+  protected:
     void Watch(TestEntity& e) {
-        connections.push_back(e.OnComponentAdded().Add(
-            [this](Entity&, int i, IComponent* c) { journal.Add(fmt::format("added {} {}", i, c->ToString())); }));
-        connections.push_back(e.OnComponentRemoved().Add(
-            [this](Entity&, int i, IComponent* c) { journal.Add(fmt::format("removed {} {}", i, c->ToString())); }));
-        connections.push_back(e.OnComponentReplaced().Add([this](Entity&, int i, IComponent* p, IComponent* n) {
-            journal.Add(fmt::format("replaced {} {} -> {}", i, p->ToString(), n->ToString()));
+        connections.push_back(e.OnComponentAdded().Add([this](Entity&, int i, IComponent* c) {
+            journal.Add(fmt::format("added {} {}", i, c->ToString()));
         }));
+        connections.push_back(e.OnComponentRemoved().Add([this](Entity&, int i, IComponent* c) {
+            journal.Add(fmt::format("removed {} {}", i, c->ToString()));
+        }));
+        connections.push_back(
+            e.OnComponentReplaced().Add([this](Entity&, int i, IComponent* p, IComponent* n) {
+                journal.Add(fmt::format("replaced {} {} -> {}", i, p->ToString(), n->ToString()));
+            }));
     }
     TestContext context;
     Journal journal;
@@ -33,8 +36,9 @@ TEST_F(EntityTest, ReplaceOnEmptySlotAddsThenReplacesAndPoolsThePrevious) {
     e.ReplaceHealth(5);  // equal value: still a fresh object and a replaced event
     EXPECT_NE(e.GetComponent(kHealth), first);
     e.RemoveComponent(kHealth);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"added 1 Health: 5", "replaced 1 Health: 5 -> Health: 5",
-                                                       "removed 1 Health: 5"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"added 1 Health: 5", "replaced 1 Health: 5 -> Health: 5",
+                                        "removed 1 Health: 5"}));
     // LIFO: the last object removed is the first handed out again.
     const auto& pool = context.Pools().Pool(kHealth);
     ASSERT_EQ(pool.size(), 2u);
@@ -76,7 +80,8 @@ TEST_F(EntityTest, FaultsAreRefusedWithTheirErrorAndChangeNothing) {
          "[Entity] Cannot add component 'Health' to Entity_0()!", "destroyed"},
         {"replace destroyed", [](TestEntity& e) { e.Destroy(); }, [](TestEntity& e) { e.ReplaceHealth(1); },
          "[Entity] Cannot replace component 'Health' on Entity_0()!", "destroyed"},
-        {"remove destroyed", [](TestEntity& e) { e.Destroy(); }, [](TestEntity& e) { e.RemoveComponent(kHealth); },
+        {"remove destroyed", [](TestEntity& e) { e.Destroy(); },
+         [](TestEntity& e) { e.RemoveComponent(kHealth); },
          "[Entity] Cannot remove component 'Health' from Entity_0()!", "destroyed"},
         {"destroy twice", [](TestEntity& e) { e.Destroy(); }, [](TestEntity& e) { e.Destroy(); },
          "[Entity] Cannot destroy Entity_0()!", "destroyed already"},
@@ -124,14 +129,18 @@ TEST_F(EntityTest, DestroyRaisesWillBeDestroyedRemovesInIndexOrderThenRaisesDest
     auto c1 = context.OnEntityWillBeDestroyed().Add([&](ContextBase&, Entity& x) {
         journal.Add(fmt::format("context will-be-destroyed enabled={} {}", x.IsEnabled(), x.ToString()));
     });
-    auto c2 = e.OnWillBeDestroyed().Add([&](Entity& x) { journal.Add(fmt::format("will-be-destroyed {}", x.IsEnabled())); });
-    auto c3 = context.OnEntityDestroyed().Add([&](ContextBase&, Entity& x) { journal.Add("context destroyed " + x.ToString()); });
-    auto c4 = e.OnDestroyed().Add([&](Entity& x) { journal.Add(fmt::format("destroyed {}", x.IsEnabled())); });
+    auto c2 = e.OnWillBeDestroyed().Add(
+        [&](Entity& x) { journal.Add(fmt::format("will-be-destroyed {}", x.IsEnabled())); });
+    auto c3 = context.OnEntityDestroyed().Add(
+        [&](ContextBase&, Entity& x) { journal.Add("context destroyed " + x.ToString()); });
+    auto c4 =
+        e.OnDestroyed().Add([&](Entity& x) { journal.Add(fmt::format("destroyed {}", x.IsEnabled())); });
     e.Destroy();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{
-                                 "context will-be-destroyed enabled=true Entity_0(Position: 1,2, Name: a, IsDead)",
-                                 "will-be-destroyed true", "removed 0 Position: 1,2", "removed 2 Name: a",
-                                 "removed 3 IsDead", "context destroyed Entity_0()", "destroyed false"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{
+                  "context will-be-destroyed enabled=true Entity_0(Position: 1,2, Name: a, IsDead)",
+                  "will-be-destroyed true", "removed 0 Position: 1,2", "removed 2 Name: a",
+                  "removed 3 IsDead", "context destroyed Entity_0()", "destroyed false"}));
     EXPECT_EQ(context.Count(), 0u);
 }
 

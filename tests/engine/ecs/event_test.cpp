@@ -17,7 +17,8 @@ TEST(Event, ChangesWhileInvokingTakeEffectFromTheNextInvocation) {
     Connection first = event.Add([&](int v) {
         calls.push_back("first " + std::to_string(v));
         second.Dispose();  // a later callback removed: does not run
-        if (!added.Connected()) added = event.Add([&](int w) { calls.push_back("added " + std::to_string(w)); });
+        if (!added.Connected())
+            added = event.Add([&](int w) { calls.push_back("added " + std::to_string(w)); });
     });
     second = event.Add([&](int) { calls.push_back("second"); });
     event.Invoke(1);

@@ -40,10 +40,10 @@ TEST(Feature, RunsEachPhaseOverItsMembersInInsertionOrder) {
     outer.Deactivate();
     outer.Activate();
     outer.Clear();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.initialize", "b.initialize", "a.update", "b.update",
-                                                       "plain.update", "a.cleanup", "b.cleanup", "a.deactivate",
-                                                       "b.deactivate", "a.activate", "b.activate", "a.clear",
-                                                       "b.clear"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"a.initialize", "b.initialize", "a.update", "b.update",
+                                        "plain.update", "a.cleanup", "b.cleanup", "a.deactivate",
+                                        "b.deactivate", "a.activate", "b.activate", "a.clear", "b.clear"}));
     EXPECT_EQ(outer.Count(), 3u);
     EXPECT_EQ(inner.Name(), "inner");
 }

@@ -64,8 +64,9 @@ TEST(Group, ReplaceRaisesRemovedPreviousAddedNewThenUpdated) {
     e.ReplaceHealth(2);
     e.AddName("x");  // not a component of the matcher: no event
     e.Destroy();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"added Health: 1", "removed Health: 1", "added Health: 2",
-                                                       "updated Health: 1 -> Health: 2", "removed Health: 2"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"added Health: 1", "removed Health: 1", "added Health: 2",
+                                        "updated Health: 1 -> Health: 2", "removed Health: 2"}));
 }
 
 TEST(Group, OneGroupPerMatcherWhateverItsNames) {
@@ -82,12 +83,15 @@ TEST(Group, IteratesInJoinOrderAndFillsABuffer) {
     TestContext context;
     auto& group = context.GetGroup(AllOf({kHealth}));
     std::vector<TestEntity*> made;
-    for (int i = 0; i < 5; ++i) made.push_back(&context.CreateEntity());
-    for (int i : {3, 1, 4, 0}) made[static_cast<std::size_t>(i)]->AddHealth(i);
+    for (int i = 0; i < 5; ++i)
+        made.push_back(&context.CreateEntity());
+    for (int i : {3, 1, 4, 0})
+        made[static_cast<std::size_t>(i)]->AddHealth(i);
     made[1]->RemoveComponent(kHealth);
     made[1]->AddHealth(1);  // rejoins at the end
     std::vector<TestEntity*> seen;
-    for (TestEntity* e : group) seen.push_back(e);
+    for (TestEntity* e : group)
+        seen.push_back(e);
     EXPECT_EQ(seen, (std::vector<TestEntity*>{made[3], made[4], made[0], made[1]}));
     std::vector<TestEntity*> buffer{made[2]};
     EXPECT_EQ(group.GetEntities(buffer), seen) << "the buffer is cleared first";
@@ -106,8 +110,9 @@ TEST(Group, SingleEntity) {
         group.GetSingleEntity();
         FAIL();
     } catch (const GroupSingleEntityException& ex) {
-        EXPECT_EQ(ex.Message(), "[Group] Cannot get the single entity from Group(AllOf(Name))! Group contains 2 "
-                                "entities: Entity_0(Name: one), Entity_1(Name: two)");
+        EXPECT_EQ(ex.Message(),
+                  "[Group] Cannot get the single entity from Group(AllOf(Name))! Group contains 2 "
+                  "entities: Entity_0(Name: one), Entity_1(Name: two)");
     }
 }
 
@@ -124,8 +129,9 @@ TEST(Group, ChangesDuringIterationDoNotInvalidateIt) {
         const int h = e->Health();
         seen.push_back(h);
         if (h % 2 == 0) {
-            e->Destroy();                                                           // the visited member leaves
-            if (h < 10) made[static_cast<std::size_t>(39 - h)]->RemoveComponent(kHealth);  // a later one leaves
+            e->Destroy();  // the visited member leaves
+            if (h < 10)
+                made[static_cast<std::size_t>(39 - h)]->RemoveComponent(kHealth);  // a later one leaves
             context.CreateEntity().AddHealth(100);  // joins, reusing a destroyed object: not visited now
         }
     }
@@ -135,7 +141,8 @@ TEST(Group, ChangesDuringIterationDoNotInvalidateIt) {
     }
     EXPECT_EQ(seen, expected);
     std::vector<int> after;
-    for (TestEntity* e : group) after.push_back(e->Health());
+    for (TestEntity* e : group)
+        after.push_back(e->Health());
     EXPECT_EQ(std::count(after.begin(), after.end(), 100), 20);
 }
 

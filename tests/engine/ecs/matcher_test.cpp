@@ -31,10 +31,12 @@ TEST(Matcher, TextForm) {
     const std::vector<Case> cases = {
         {AllOf({kHealth}), "AllOf(Health)"},
         {Matcher().AllOf({1, 0}), "AllOf(0, 1)"},
-        {AllOf({kHealth}).AnyOf({kName, kDead}).NoneOf({kPosition}), "AllOf(Health).AnyOf(Name, Dead).NoneOf(Position)"},
+        {AllOf({kHealth}).AnyOf({kName, kDead}).NoneOf({kPosition}),
+         "AllOf(Health).AnyOf(Name, Dead).NoneOf(Position)"},
         {Matcher().AnyOf({kDead}).WithNames(kNames), "AnyOf(Dead)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.matcher.ToString(), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.matcher.ToString(), c.text);
 }
 
 }  // namespace

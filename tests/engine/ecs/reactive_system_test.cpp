@@ -10,17 +10,18 @@ namespace terrarch::engine::ecs::test {
 namespace {
 
 class HealthSystem : public ReactiveSystem<TestEntity> {
-public:
+  public:
     explicit HealthSystem(TestContext& context) : ReactiveSystem(context.CreateCollector(AllOf({kHealth}))) {}
     std::function<bool(TestEntity&)> filter = [](TestEntity& e) { return e.HasComponent(kHealth); };
     std::function<void(std::span<TestEntity* const>)> execute;
     std::vector<std::vector<int>> runs;
 
-protected:
+  protected:
     bool Filter(TestEntity& e) override { return filter(e); }
     void Execute(std::span<TestEntity* const> entities) override {
         std::vector<int> run;
-        for (TestEntity* e : entities) run.push_back(e->CreationIndex());
+        for (TestEntity* e : entities)
+            run.push_back(e->CreationIndex());
         runs.push_back(run);
         if (execute) execute(entities);
     }
@@ -30,14 +31,16 @@ TEST(ReactiveSystem, HandsOverFilteredEntitiesRetainedDuringExecute) {
     TestContext context;
     HealthSystem system(context);
     std::vector<TestEntity*> made;
-    for (int i = 0; i < 3; ++i) made.push_back(&context.CreateEntity());
+    for (int i = 0; i < 3; ++i)
+        made.push_back(&context.CreateEntity());
     made[2]->AddHealth(1);
     made[0]->AddHealth(1);
     made[1]->AddHealth(1);
     made[1]->Destroy();  // collected, held, empty: the filter rejects it
     std::vector<int> retainsDuringExecute;
     system.execute = [&](std::span<TestEntity* const> entities) {
-        for (TestEntity* e : entities) retainsDuringExecute.push_back(e->RetainCount());
+        for (TestEntity* e : entities)
+            retainsDuringExecute.push_back(e->RetainCount());
         made[0]->ReplaceHealth(5);  // collected for the next update
     };
     system.Update();

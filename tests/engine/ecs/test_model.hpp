@@ -32,12 +32,12 @@ struct DeadComponent : IComponent {
 
 enum : int { kPosition, kHealth, kName, kDead, kTotal };
 inline constexpr std::array<std::string_view, kTotal> kNames{"Position", "Health", "Name", "Dead"};
-inline const std::array<const std::type_info*, kTotal> kTypes{&typeid(PositionComponent), &typeid(HealthComponent),
-                                                              &typeid(NameComponent), &typeid(DeadComponent)};
+inline const std::array<const std::type_info*, kTotal> kTypes{
+    &typeid(PositionComponent), &typeid(HealthComponent), &typeid(NameComponent), &typeid(DeadComponent)};
 
 /// What generated accessors do, written out for a few components.
 class TestEntity : public Entity {
-public:
+  public:
     void AddHealth(int v) { AddComponent(kHealth, MakeHealth(v)); }
     void ReplaceHealth(int v) { ReplaceComponent(kHealth, MakeHealth(v)); }
     int Health() const { return static_cast<const HealthComponent*>(GetComponent(kHealth))->value; }
@@ -69,7 +69,7 @@ public:
     }
     static inline DeadComponent sharedDead;
 
-private:
+  private:
     HealthComponent* MakeHealth(int v) {
         auto* c = CreateComponent<HealthComponent>(kHealth);
         c->value = v;
@@ -78,11 +78,13 @@ private:
 };
 
 class TestContext : public Context<TestEntity> {
-public:
+  public:
     TestContext() : Context(kTotal, 0, ContextInfo{"Test", kNames, kTypes}) {}
 };
 
-inline Matcher AllOf(std::initializer_list<int> indices) { return Matcher().AllOf(indices).WithNames(kNames); }
+inline Matcher AllOf(std::initializer_list<int> indices) {
+    return Matcher().AllOf(indices).WithNames(kNames);
+}
 
 /// Records events as short texts, in the order they arrive.
 struct Journal {

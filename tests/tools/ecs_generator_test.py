@@ -68,8 +68,8 @@ class ModelTest(unittest.TestCase):
 
     def test_the_test_catalogues_resolve(self):
         model = load(CATALOGUES)
-        self.assertEqual([c.name for c in model.contexts], ["Item", "Town", "World"])
-        town = model.contexts[1]
+        self.assertEqual([c.name for c in model.contexts], ["Empty", "Item", "Town", "World"])
+        town = model.contexts[2]
         self.assertEqual([(i.name, i.primary) for i in town.indices], [("Owner", False), ("Uid", True)])
 
     def test_faulty_catalogues_are_refused_with_the_reason(self):

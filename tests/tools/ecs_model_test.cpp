@@ -271,6 +271,16 @@ TEST(GeneratedModel, TextForms) {
               "Ecs.Town.Components.Flags.MovingToTile, Path: (1, 2) -> (3, 4))");
 }
 
+TEST(GeneratedModel, AContextWithoutComponents) {
+    EmptyContext context;
+    EXPECT_EQ(EmptyComponentsLookup::TotalComponents, 0);
+    EmptyEntity& a = context.CreateEntity();
+    EmptyEntity& b = context.CreateEntity();
+    a.CopyTo(b);
+    EXPECT_EQ(b.ToString(), "Entity_1()");
+    EXPECT_EQ(context.ToString(), "Empty");
+}
+
 // Code written once for every entity class that has Age.
 template <IAgeEntity E>
 int AddDay(E& entity) {

@@ -33,8 +33,10 @@ Entity& ContextBase::CreateEntityBase() {
 }
 
 void ContextBase::DestroyEntity(Entity& entity) {
+    entity.destroying_ = true;  // a Destroy from a will-be-destroyed handler leaves the rest to this call
     onWillBeDestroyed_.Invoke(*this, entity);
     entity.onWillBeDestroyed_.Invoke(entity);
+    entity.destroying_ = false;
     entities_.Remove(&entity);
     entity.enabled_ = false;
     entity.RemoveAllComponents();

@@ -139,6 +139,7 @@ void Entity::Release() {
 }
 
 void Entity::Destroy() {
+    if (destroying_) return;
     if (!enabled_) {
         throw EntityIsNotEnabledException(fmt::format("[Entity] Cannot destroy {}!", ToString()),
                                           "The entity was destroyed already.");

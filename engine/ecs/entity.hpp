@@ -91,8 +91,8 @@ class Entity {
     void Release();
     int RetainCount() const { return retainCount_; }
 
-    /// Raises will-be-destroyed, removes every component in index order, raises destroyed.
-    /// Error: not enabled (destroyed already).
+    /// Raises will-be-destroyed, removes every component in index order, raises destroyed. Called again
+    /// from a will-be-destroyed handler, it does nothing. Error: not enabled (destroyed already).
     void Destroy();
 
     /// "Entity_3(Health: 5, IsDead)": the creation index and the components' text forms.
@@ -133,6 +133,7 @@ class Entity {
     int creationIndex_ = 0;
     int retainCount_ = 0;
     bool enabled_ = false;
+    bool destroying_ = false;
     Event<Entity&, int, IComponent*> onAdded_;
     Event<Entity&, int, IComponent*> onRemoved_;
     Event<Entity&, int, IComponent*, IComponent*> onReplaced_;

@@ -144,6 +144,19 @@ TEST_F(EntityTest, DestroyRaisesWillBeDestroyedRemovesInIndexOrderThenRaisesDest
     EXPECT_EQ(context.Count(), 0u);
 }
 
+TEST_F(EntityTest, DestroyFromAWillBeDestroyedHandlerIsLeftToTheRunningDestroy) {
+    TestEntity& e = context.CreateEntity();
+    e.AddHealth(1);
+    int destroyed = 0;
+    auto c1 = e.OnWillBeDestroyed().Add([](Entity& x) { x.Destroy(); });
+    auto c2 = context.OnEntityDestroyed().Add([&](ContextBase&, Entity&) { ++destroyed; });
+    e.Destroy();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(context.ReusableEntitiesCount(), 1);
+    EXPECT_EQ(&context.CreateEntity(), &e);
+    EXPECT_EQ(context.ReusableEntitiesCount(), 0);
+}
+
 TEST_F(EntityTest, ADestroyedButRetainedEntityStaysEmptyAndIsNotReused) {
     TestEntity& held = context.CreateEntity();
     EXPECT_EQ(held.RetainCount(), 1) << "the context holds every live entity";

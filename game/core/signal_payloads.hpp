@@ -1,13 +1,13 @@
 // Payloads of the game's own signals: balance changes, era change, spins and window-opening requests.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/vector.hpp"
 #include "game/core/reactive_numeric_properties.hpp"
 
 // Types of other modules that the payloads only carry. The enumerations are 32-bit; their members,
@@ -25,15 +25,15 @@ enum class EBonusType : std::int32_t;
 enum class EValueTypes : std::int32_t;
 }  // namespace terrarch::ui::screens
 namespace terrarch::engine::render {
-class Image;
+class Sprite;
 }
 
 namespace terrarch::core {
 
 /// An action carried by a window request; an empty one does nothing.
 using SignalAction = std::function<void()>;
-/// A sprite carried by a window request; nullable, owned by the databases.
-using SignalSprite = const engine::render::Image*;
+/// A sprite carried by a window request; may be empty.
+using SignalSprite = std::shared_ptr<const engine::render::Sprite>;
 
 // Balance, era, spin and pop-up signals. For Add and Sub, `Value` is the amount added or taken; for
 // Set, the new amount.
@@ -56,7 +56,7 @@ struct SignalNextEra {
 struct SignalShowPopUpValueText {
     ui::screens::EValueTypes ValueType;
     std::int32_t Amount;
-    std::array<float, 3> Position;  // world position
+    engine::scene::Vector3 Position;  // world position
 };
 struct SignalSpinClick {};
 struct SignalSpinAnimationCompleted {

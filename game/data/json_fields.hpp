@@ -69,6 +69,44 @@ struct Field {
 template <typename C, typename M>
 Field(std::string_view, M C::*) -> Field<C, M>;
 
+// TERRARCH_FIELDS(Type, a, b, c) declares Fields() for members a, b, c stored under their own names.
+#define TERRARCH_FIELD_(name) ::terrarch::data::Field{#name, &FieldsOwner_::name}
+#define TERRARCH_FOR_EACH_1_(m, a) m(a)
+#define TERRARCH_FOR_EACH_2_(m, a, ...) m(a), TERRARCH_FOR_EACH_1_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_3_(m, a, ...) m(a), TERRARCH_FOR_EACH_2_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_4_(m, a, ...) m(a), TERRARCH_FOR_EACH_3_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_5_(m, a, ...) m(a), TERRARCH_FOR_EACH_4_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_6_(m, a, ...) m(a), TERRARCH_FOR_EACH_5_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_7_(m, a, ...) m(a), TERRARCH_FOR_EACH_6_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_8_(m, a, ...) m(a), TERRARCH_FOR_EACH_7_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_9_(m, a, ...) m(a), TERRARCH_FOR_EACH_8_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_10_(m, a, ...) m(a), TERRARCH_FOR_EACH_9_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_11_(m, a, ...) m(a), TERRARCH_FOR_EACH_10_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_12_(m, a, ...) m(a), TERRARCH_FOR_EACH_11_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_13_(m, a, ...) m(a), TERRARCH_FOR_EACH_12_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_14_(m, a, ...) m(a), TERRARCH_FOR_EACH_13_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_15_(m, a, ...) m(a), TERRARCH_FOR_EACH_14_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_16_(m, a, ...) m(a), TERRARCH_FOR_EACH_15_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_17_(m, a, ...) m(a), TERRARCH_FOR_EACH_16_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_18_(m, a, ...) m(a), TERRARCH_FOR_EACH_17_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_19_(m, a, ...) m(a), TERRARCH_FOR_EACH_18_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_20_(m, a, ...) m(a), TERRARCH_FOR_EACH_19_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_21_(m, a, ...) m(a), TERRARCH_FOR_EACH_20_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_22_(m, a, ...) m(a), TERRARCH_FOR_EACH_21_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_23_(m, a, ...) m(a), TERRARCH_FOR_EACH_22_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_24_(m, a, ...) m(a), TERRARCH_FOR_EACH_23_(m, __VA_ARGS__)
+#define TERRARCH_ARG_COUNT_(...) TERRARCH_PICK_N_(__VA_ARGS__, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+#define TERRARCH_PICK_N_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, N, ...) N
+#define TERRARCH_CONCAT_(a, b) TERRARCH_CONCAT2_(a, b)
+#define TERRARCH_CONCAT2_(a, b) a##b
+#define TERRARCH_FOR_EACH_(m, ...) \
+    TERRARCH_CONCAT_(TERRARCH_FOR_EACH_, TERRARCH_CONCAT_(TERRARCH_ARG_COUNT_(__VA_ARGS__), _))(m, __VA_ARGS__)
+#define TERRARCH_FIELDS(Type, ...)                                  \
+    static constexpr auto Fields() {                                \
+        using FieldsOwner_ = Type;                                  \
+        return std::tuple{TERRARCH_FOR_EACH_(TERRARCH_FIELD_, __VA_ARGS__)}; \
+    }
+
 template <typename T>
 concept JsonRecord = requires { T::Fields(); };
 
@@ -142,7 +180,9 @@ void ReadJsonRecord(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
 
 template <typename T>
 void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
-    if constexpr (JsonCustom<T>) {
+    if constexpr (std::is_same_v<T, nlohmann::json>) {
+        out = j;  // kept as JSON for its owner to read
+    } else if constexpr (JsonCustom<T>) {
         T::ReadJson(j, out, ctx);
     } else if constexpr (std::is_same_v<T, bool>) {
         out = detail::ReadBool(j, ctx);
@@ -189,7 +229,9 @@ void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
 /// The JSON form of a value: records as objects, enumerations as numbers.
 template <typename T>
 nlohmann::json WriteJsonValue(const T& value) {
-    if constexpr (JsonCustom<T>) {
+    if constexpr (std::is_same_v<T, nlohmann::json>) {
+        return value;
+    } else if constexpr (JsonCustom<T>) {
         return T::WriteJson(value);
     } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return value;

@@ -4,75 +4,67 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/general_utils.hpp"
+
 namespace terrarch::data {
 
 namespace {
 
 struct ColorFields {
-    double r = 0, g = 0, b = 0, a = 0;
-    static constexpr auto Fields() {
-        return std::tuple{Field{"r", &ColorFields::r}, Field{"g", &ColorFields::g}, Field{"b", &ColorFields::b},
-                          Field{"a", &ColorFields::a}};
-    }
+    double r = 0, g = 0, b = 0, a = 1;
+    TERRARCH_FIELDS(ColorFields, r, g, b, a)
 };
 
-/// "#RRGGBB" or "#RRGGBBAA" as four bytes (alpha 255 when absent).
-bool ParseHexColor(std::string_view text, std::uint8_t out[4]) {
-    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return false;
-    out[3] = 255;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        unsigned v = 0;
-        for (char c : text.substr(i + 1, 2)) {
-            v <<= 4;
-            if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-            else return false;
-        }
-        out[i / 2] = static_cast<std::uint8_t>(v);
-    }
-    return true;
-}
-
+/// The colour as float channels from "#RRGGBB[AA]" or an object of channels scaled by `scale`.
 ColorFields ReadColorFields(const nlohmann::json& j, JsonReadContext& ctx, double scale) {
     ColorFields f;
     if (j.is_string()) {
-        std::uint8_t bytes[4];
-        if (!ParseHexColor(j.get_ref<const std::string&>(), bytes))
-            ctx.Fail(fmt::format("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found {}", j.dump()));
-        f = {bytes[0] / 255.0 * scale, bytes[1] / 255.0 * scale, bytes[2] / 255.0 * scale, bytes[3] / 255.0 * scale};
-        return f;
+        const auto& text = j.get_ref<const std::string&>();
+        ColorF c;
+        bool ok = (text.size() == 7 || text.size() == 9) && text.front() == '#';
+        if (ok) {
+            try {
+                c = core::StringExtensions::ToColor(text);
+            } catch (const std::invalid_argument&) {
+                ok = false;
+            }
+        }
+        if (!ok) ctx.Fail(fmt::format("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found {}", j.dump()));
+        return {c.r * scale, c.g * scale, c.b * scale, c.a * scale};
     }
+    f.a = scale;
     ReadJsonRecord(j, f, ctx);
     return f;
 }
 
 }  // namespace
 
-void ColorF::ReadJson(const nlohmann::json& j, ColorF& out, JsonReadContext& ctx) {
+void JsonAdapter<ColorF>::Read(const nlohmann::json& j, ColorF& out, JsonReadContext& ctx) {
     const ColorFields f = ReadColorFields(j, ctx, 1.0);
     out = {static_cast<float>(f.r), static_cast<float>(f.g), static_cast<float>(f.b), static_cast<float>(f.a)};
 }
 
-nlohmann::json ColorF::WriteJson(const ColorF& c) { return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
-
-void Color32::ReadJson(const nlohmann::json& j, Color32& out, JsonReadContext& ctx) {
-    const ColorFields f = ReadColorFields(j, ctx, 255.0);
-    auto channel = [&](double v, std::string_view name) {
-        if (v < 0 || v > 255 || v != std::floor(v))
-            ctx.Fail(fmt::format("channel {} must be a whole number from 0 to 255, not {}", name, v));
-        return static_cast<std::uint8_t>(v);
-    };
-    out = {channel(std::round(f.r), "r"), channel(std::round(f.g), "g"), channel(std::round(f.b), "b"),
-           channel(std::round(f.a), "a")};
+nlohmann::json JsonAdapter<ColorF>::Write(const ColorF& c) {
+    return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
 }
 
-nlohmann::json Color32::WriteJson(const Color32& c) { return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
+void JsonAdapter<Color32>::Read(const nlohmann::json& j, Color32& out, JsonReadContext& ctx) {
+    const ColorFields f = ReadColorFields(j, ctx, 255.0);
+    auto channel = [&](double v, std::string_view name) {
+        const double rounded = std::round(v);
+        if (rounded < 0 || rounded > 255 || std::abs(rounded - v) > 1e-3)
+            ctx.Fail(fmt::format("channel {} must be a whole number from 0 to 255, not {}", name, v));
+        return static_cast<std::uint8_t>(rounded);
+    };
+    out = {channel(f.r, "r"), channel(f.g, "g"), channel(f.b, "b"), channel(f.a, "a")};
+}
+
+nlohmann::json JsonAdapter<Color32>::Write(const Color32& c) {
+    return {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+}
 
 Color32 ToColor32(const ColorF& c) {
-    auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -82,8 +74,8 @@ float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const CurveKey& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
     const auto prev = next - 1;
     const float span = next->time - prev->time;
     if (span <= 0.0f) return next->value;

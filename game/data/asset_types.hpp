@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/color.hpp"
+#include "game/core/spatial_types.hpp"
 #include "game/data/json_fields.hpp"
 
 namespace terrarch::data {
@@ -20,34 +21,33 @@ using MaterialId = std::string;
 /// A view template (an object that pools copy) by id.
 using PrefabId = std::string;
 
-/// An RGBA colour of four float channels, 0 to 1. In JSON an object {"r","g","b","a"} or "#RRGGBB[AA]".
-struct ColorF {
-    float r = 0, g = 0, b = 0, a = 0;
-
-    friend bool operator==(const ColorF&, const ColorF&) = default;
-    static void ReadJson(const nlohmann::json& j, ColorF& out, JsonReadContext& ctx);
-    static nlohmann::json WriteJson(const ColorF& c);
-};
-
+/// An RGBA colour of four float channels, 0 to 1. In JSON an object {"r","g","b","a"} (alpha 1 when
+/// absent) or "#RRGGBB[AA]".
+using ColorF = core::Color;
 /// An RGBA colour of four byte channels. In JSON an object {"r","g","b","a"} or "#RRGGBB[AA]".
-struct Color32 {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-
-    friend bool operator==(const Color32&, const Color32&) = default;
-    engine::render::Color ToColor() const { return {r, g, b, a}; }
-    static void ReadJson(const nlohmann::json& j, Color32& out, JsonReadContext& ctx);
-    static nlohmann::json WriteJson(const Color32& c);
-};
+using Color32 = engine::render::Color;
 
 /// Float channels to bytes: each clamped to 0..1, times 255, to the nearest integer.
 Color32 ToColor32(const ColorF& c);
 /// Byte channels to floats: each byte / 255.
 ColorF ToColorF(const Color32& c);
 
+template <>
+struct JsonAdapter<ColorF> {
+    static void Read(const nlohmann::json& j, ColorF& out, JsonReadContext& ctx);
+    static nlohmann::json Write(const ColorF& c);
+};
+
+template <>
+struct JsonAdapter<Color32> {
+    static void Read(const nlohmann::json& j, Color32& out, JsonReadContext& ctx);
+    static nlohmann::json Write(const Color32& c);
+};
+
 struct CurveKey {
     float time = 0;
     float value = 0;
-    static constexpr auto Fields() { return std::tuple{Field{"time", &CurveKey::time}, Field{"value", &CurveKey::value}}; }
+    TERRARCH_FIELDS(CurveKey, time, value)
 };
 
 /// A curve given by its keys, in rising time order; linear between keys, flat beyond the ends.

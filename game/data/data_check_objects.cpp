@@ -1,4 +1,5 @@
 // Data checker rules of the object tables: object parameters, placement and the plant tables.
+#include "game/core/general_utils.hpp"
 #include "game/data/data_check_rules.hpp"
 
 namespace terrarch::data::check {
@@ -7,10 +8,9 @@ namespace {
 
 /// The group an object type's block implies.
 EObjectGroup GroupOfBlock(EObjectType t) {
-    const int v = static_cast<int>(t);
-    if (v >= 1 && v <= 199) return EObjectGroup::Plant;
-    if (v >= 200 && v <= 399) return EObjectGroup::Unit;
-    if ((v >= 400 && v <= 599) || (v >= 800 && v <= 1198)) return EObjectGroup::Building;
+    if (IsPlantType(t)) return EObjectGroup::Plant;
+    if (core::ObjectUtils::IsUnit(t)) return EObjectGroup::Unit;
+    if (core::ObjectUtils::IsBuilding(t)) return EObjectGroup::Building;
     return EObjectGroup::None;
 }
 

@@ -110,6 +110,16 @@ Field(std::string_view, M C::*) -> Field<C, M>;
 template <typename T>
 concept JsonRecord = requires { T::Fields(); };
 
+/// The JSON form of a type defined elsewhere: specialise with static Read(json, T&, ctx) and Write(const T&).
+template <typename T>
+struct JsonAdapter;
+
+template <typename T>
+concept JsonAdapted = requires(const nlohmann::json& j, T& t, JsonReadContext& ctx) {
+    JsonAdapter<T>::Read(j, t, ctx);
+    { JsonAdapter<T>::Write(t) } -> std::convertible_to<nlohmann::json>;
+};
+
 /// A type with its own JSON form: static ReadJson(json, T&, ctx) and WriteJson(const T&) -> json.
 template <typename T>
 concept JsonCustom = requires(const nlohmann::json& j, T& t, JsonReadContext& ctx) {
@@ -182,6 +192,8 @@ template <typename T>
 void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
     if constexpr (std::is_same_v<T, nlohmann::json>) {
         out = j;  // kept as JSON for its owner to read
+    } else if constexpr (JsonAdapted<T>) {
+        JsonAdapter<T>::Read(j, out, ctx);
     } else if constexpr (JsonCustom<T>) {
         T::ReadJson(j, out, ctx);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -231,6 +243,8 @@ template <typename T>
 nlohmann::json WriteJsonValue(const T& value) {
     if constexpr (std::is_same_v<T, nlohmann::json>) {
         return value;
+    } else if constexpr (JsonAdapted<T>) {
+        return JsonAdapter<T>::Write(value);
     } else if constexpr (JsonCustom<T>) {
         return T::WriteJson(value);
     } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {

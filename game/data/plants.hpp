@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/list_extensions.hpp"
 #include "game/data/asset_types.hpp"
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
@@ -47,7 +48,7 @@ struct PlantSpreadVo {
 
 /// A construction and completed sprite pair with its relative chance; after caching, `weight` is the
 /// running sum up to and including this pair.
-struct WeightBuildingSprite {
+struct WeightBuildingSprite : core::ICacheWeighted {
     std::int32_t weight = 0;
     SpriteId construction;
     SpriteId completed;
@@ -57,7 +58,7 @@ struct WeightBuildingSprite {
         weight = lastWeight + weight;
         return weight;
     }
-    std::int32_t MaxWeight() const { return weight; }
+    std::int32_t MaxWeight() const override { return weight; }
     TERRARCH_FIELDS(WeightBuildingSprite, weight, construction, completed)
 };
 

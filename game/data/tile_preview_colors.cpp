@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/core/persistant_native_allocator.hpp"
 #include "game/data/string_extensions.hpp"
 #include "game/data/table_file.hpp"
 
@@ -29,9 +30,9 @@ void TilePreviewColorDatabase::Initialize() {
         if (!found) throw std::runtime_error(fmt::format("[{}] Tile type {} has no colour", kClass, m.name));
     }
 
-    std::vector<engine::render::Color> colors(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) colors[i] = ToColor32(rows[i].second->color).ToColor();
-    _colors = std::move(colors);
+    // the preview job reads the array directly; it lives until the application quits
+    _colors = core::PersistantNativeAllocator::ArrayAlloc<engine::render::Color>(static_cast<std::int32_t>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) _colors[i] = ToColor32(rows[i].second->color);
     std::vector<TileColor> sorted;
     sorted.reserve(rows.size());
     for (const auto& r : rows) sorted.push_back(*r.second);
@@ -39,8 +40,10 @@ void TilePreviewColorDatabase::Initialize() {
 }
 
 ColorF TilePreviewColorDatabase::GetTileColor(ETileType tileType) const {
-    const auto& c = CheckedAt(_colors, ToUnderlying(tileType), kClass);
-    return ToColorF(Color32{c.r, c.g, c.b, c.a});
+    const long long index = ToUnderlying(tileType);
+    if (index < 0 || static_cast<std::size_t>(index) >= _colors.size())
+        throw std::out_of_range(fmt::format("[{}] Index {} is outside the {} colours", kClass, index, _colors.size()));
+    return ToColorF(_colors[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace terrarch::data::Impls

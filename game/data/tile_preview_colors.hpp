@@ -47,7 +47,7 @@ public:
 
 private:
     Data data_;
-    std::vector<engine::render::Color> _colors;
+    std::span<engine::render::Color> _colors;  // owned by the persistent allocator
 };
 
 }  // namespace Impls

@@ -47,7 +47,7 @@ long long ReadInteger(const nlohmann::json& j, long long min, unsigned long long
     bool ok = false;
     if (j.is_number_unsigned()) {
         const auto u = j.get<unsigned long long>();
-        ok = u <= max && u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+        ok = u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max());
         value = static_cast<long long>(u);
     } else if (j.is_number_integer()) {
         value = j.get<long long>();

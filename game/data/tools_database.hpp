@@ -32,6 +32,10 @@ struct ToolCategoryVo {
     std::string category;  // name of an EToolCategory member
     std::vector<ToolVo> tools;  // in the order in which the tool panel lays them out
 
+    ToolCategoryVo() = default;
+    ToolCategoryVo(std::string categoryName, std::vector<ToolVo> categoryTools)
+        : category(std::move(categoryName)), tools(std::move(categoryTools)) {}
+
     /// The parsed `category`, parsed on the first read; a text that names no member throws.
     EToolCategory Category() const;
     void SetCategory(EToolCategory value);

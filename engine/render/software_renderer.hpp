@@ -33,6 +33,8 @@ public:
 
     /// What the screen shows now.
     const Image& Frame() const { return frame_; }
+    /// The frame for drawing calls made elsewhere (sprites, tile layers through a camera).
+    Image& MutableFrame() { return frame_; }
     bool SavePng(const std::filesystem::path& path) const;
 
     /// Shows the frame; the offscreen renderer has nothing to show.

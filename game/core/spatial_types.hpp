@@ -1,30 +1,16 @@
-// Stand-ins for the engine's spatial value kinds (float and integer vectors, rectangles, float colour).
+// Spatial value kinds of the game: float and integer vectors, rectangles and a float colour.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/scene/vector.hpp"
 #include "game/core/tile_math.hpp"
 
 namespace terrarch::core {
 
-/// Two-component float vector.
-struct Vector2 {
-    float x = 0.0f;
-    float y = 0.0f;
-    friend constexpr bool operator==(const Vector2&, const Vector2&) = default;
-    friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-    friend constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
-};
-
-/// Three-component float vector.
-struct Vector3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    friend constexpr bool operator==(const Vector3&, const Vector3&) = default;
-    friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-};
+/// Float vectors are the engine's own, so positions pass between scene objects and game code unchanged.
+using Vector2 = engine::scene::Vector2;
+using Vector3 = engine::scene::Vector3;
 
 /// The engine's two-component 32-bit integer vector; sums with tile coordinates stay 32-bit.
 struct Vector2Int {

@@ -1,0 +1,59 @@
+// The base of components that draw into a camera's frame, with their sorting layer, order and material.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.hpp"
+#include "engine/render/software_renderer.hpp"
+#include "engine/scene/component.hpp"
+
+namespace terrarch::engine::render {
+
+/// One camera draw: where world units land in the frame (frame y grows downwards) and what is in view.
+struct DrawContext {
+    SoftwareRenderer& target;
+    float pixelsPerUnit;     // frame pixels per world unit
+    float originX, originY;  // frame position of the world origin: x' = originX + x k, y' = originY - y k
+    float minX, minY, maxX, maxY;  // the world rectangle in view
+
+    float FrameX(float worldX) const { return originX + worldX * pixelsPerUnit; }
+    float FrameY(float worldY) const { return originY - worldY * pixelsPerUnit; }
+};
+
+/// Renderers draw in ascending sorting layer, then sorting order, then the order they were made.
+class Renderer : public scene::Component {
+  public:
+    ~Renderer() override;
+
+    int SortingLayer() const { return sortingLayer_; }
+    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    /// The material drawn with; null draws texels times colour.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    /// Increases with every renderer made; breaks ties in the drawing order.
+    std::uint64_t Sequence() const { return sequence_; }
+
+    /// Draws what lies in view; called only while the renderer is active and enabled.
+    virtual void Draw(const DrawContext& context) const = 0;
+
+    /// Every renderer alive, in no particular order.
+    static const std::vector<Renderer*>& All();
+    /// The active and enabled renderers, in drawing order.
+    static std::vector<const Renderer*> InDrawingOrder();
+
+  protected:
+    Renderer();
+
+  private:
+    std::uint64_t sequence_;
+    std::size_t slot_;  // index in the registry
+    int sortingLayer_ = 0;
+    int sortingOrder_ = 0;
+    std::shared_ptr<Material> material_;
+};
+
+}  // namespace terrarch::engine::render

@@ -1,0 +1,62 @@
+// Drawing a sprite through its object's world matrix.
+#include "engine/render/sprite_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/raster.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace terrarch::engine::render {
+
+namespace {
+
+// Below this a matrix entry counts as zero: the sprite is then drawn as an upright rectangle.
+constexpr float kAxisEpsilon = 1e-5f;
+
+}  // namespace
+
+void SpriteRenderer::Draw(const DrawContext& ctx) const {
+    if (!sprite_ || color_.a == 0) return;
+    const TexelView texels = sprite_->Texels();
+    const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    const float ppu = sprite_->PixelsPerUnit();
+    const scene::Vector2 size = sprite_->Size(), pivot = sprite_->Pivot();
+
+    // local position of texel (u, v), v counted down from the top row: lx = a0 + a1 u, ly = b0 + b1 v
+    const float left = -pivot.x * size.x;
+    const float a0 = flipX_ ? -left : left;
+    const float a1 = (flipX_ ? -1.0f : 1.0f) / ppu;
+    const float b0 = (1 - pivot.y) * size.y;
+    const float b1 = -1.0f / ppu;
+
+    const float k = ctx.pixelsPerUnit;
+    const auto& m = world.m;
+    raster::Affine2 map;
+    map.a = k * m[0][0] * a1;
+    map.b = k * m[0][1] * b1;
+    map.c = -k * m[1][0] * a1;
+    map.d = -k * m[1][1] * b1;
+    map.tx = ctx.originX + k * (m[0][0] * a0 + m[0][1] * b0 + m[0][3]);
+    map.ty = ctx.originY - k * (m[1][0] * a0 + m[1][1] * b0 + m[1][3]);
+
+    Image& frame = ctx.target.MutableFrame();
+    const float w = static_cast<float>(texels.width), h = static_cast<float>(texels.height);
+    if (std::fabs(map.b) < kAxisEpsilon && std::fabs(map.c) < kAxisEpsilon) {
+        const float x0 = map.tx, x1 = map.a * w + map.tx;
+        const float y0 = map.ty, y1 = map.d * h + map.ty;
+        const RectF rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        if (rect.x >= frame.Width() || rect.y >= frame.Height() || rect.x + rect.w <= 0 ||
+            rect.y + rect.h <= 0) {
+            return;
+        }
+        raster::WithOp(GetMaterial().get(), color_, [&](const auto& op) {
+            raster::BlitRect(frame, texels, rect, map.a < 0, map.d < 0, op);
+        });
+    } else {
+        raster::WithOp(GetMaterial().get(), color_,
+                       [&](const auto& op) { raster::BlitAffine(frame, texels, map, op); });
+    }
+}
+
+}  // namespace terrarch::engine::render

@@ -1,0 +1,198 @@
+// Tile layers and their drawing.
+#include "engine/render/tile_layer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/render/raster.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace terrarch::engine::render {
+
+namespace {
+
+const std::shared_ptr<const Sprite> kNoTile;
+
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
+
+TileLayer::Block* TileLayer::Lookup(int x, int y) const {
+    const std::uint64_t key = Key(x >> kBlockBits, y >> kBlockBits);
+    if (key == lastKey_) return lastBlock_;
+    auto it = blocks_.find(key);
+    if (it == blocks_.end()) return nullptr;
+    lastKey_ = key;
+    lastBlock_ = it->second.get();
+    return lastBlock_;
+}
+
+const TileLayer::Block* TileLayer::FindBlock(int bx, int by) const {
+    auto it = blocks_.find(Key(bx, by));
+    return it == blocks_.end() ? nullptr : it->second.get();
+}
+
+std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile) {
+    if (auto it = paletteIndex_.find(tile.get()); it != paletteIndex_.end()) return it->second;
+    if (palette_.size() > std::numeric_limits<std::uint16_t>::max()) {
+        throw std::length_error(fmt::format("[TileLayer] More than {} different tiles on {}",
+                                            std::numeric_limits<std::uint16_t>::max(),
+                                            GetGameObject().Name()));
+    }
+    const auto index = static_cast<std::uint16_t>(palette_.size());
+    palette_.push_back(tile);
+    paletteIndex_.emplace(tile.get(), index);
+    return index;
+}
+
+void TileLayer::SetTile(int x, int y, std::shared_ptr<const Sprite> tile) {
+    Block* block = Lookup(x, y);
+    if (!block) {
+        if (!tile) return;
+        auto owned = std::make_unique<Block>();
+        block = owned.get();
+        blocks_.emplace(Key(x >> kBlockBits, y >> kBlockBits), std::move(owned));
+        lastKey_ = Key(x >> kBlockBits, y >> kBlockBits);
+        lastBlock_ = block;
+    }
+    const int cell = Cell(x, y);
+    std::uint16_t& slot = block->cells[cell];
+    const std::uint16_t index = tile ? PaletteIndex(tile) : 0;
+    if (slot == 0 && index != 0) {
+        ++block->count;
+        ++tileCount_;
+        if (bounds_.minX > bounds_.maxX) {
+            bounds_ = {x, y, x, y};
+        } else {
+            bounds_ = {std::min(bounds_.minX, x), std::min(bounds_.minY, y), std::max(bounds_.maxX, x),
+                       std::max(bounds_.maxY, y)};
+        }
+    } else if (slot != 0 && index == 0) {
+        --block->count;
+        --tileCount_;
+    }
+    if (block->colors && slot != index) (*block->colors)[cell] = colors::White;
+    slot = index;
+}
+
+const std::shared_ptr<const Sprite>& TileLayer::GetTile(int x, int y) const {
+    const Block* block = Lookup(x, y);
+    return block ? palette_[block->cells[Cell(x, y)]] : kNoTile;
+}
+
+void TileLayer::SetColor(int x, int y, Color color) {
+    Block* block = Lookup(x, y);
+    const int cell = Cell(x, y);
+    if (!block || block->cells[cell] == 0) return;
+    if (!block->colors) {
+        block->colors = std::make_unique<std::array<Color, kBlockSize * kBlockSize>>();
+        block->colors->fill(colors::White);
+    }
+    (*block->colors)[cell] = color;
+}
+
+Color TileLayer::GetColor(int x, int y) const {
+    const Block* block = Lookup(x, y);
+    const int cell = Cell(x, y);
+    if (!block || block->cells[cell] == 0 || !block->colors) return colors::White;
+    return (*block->colors)[cell];
+}
+
+void TileLayer::ClearAllTiles() {
+    blocks_.clear();
+    palette_.assign(1, nullptr);
+    paletteIndex_.clear();
+    tileCount_ = 0;
+    bounds_ = {0, 0, -1, -1};
+    lastKey_ = ~0ull;
+    lastBlock_ = nullptr;
+}
+
+void TileLayerRenderer::Draw(const DrawContext& ctx) const {
+    const TileLayer* layer = GetGameObject().GetComponent<TileLayer>();
+    if (!layer || layer->TileCount() == 0) return;
+    const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    const float ox = world.m[0][3], oy = world.m[1][3];
+    const float sx = world.m[0][0], sy = world.m[1][1];
+    if (!(sx > 0) || !(sy > 0)) return;
+
+    // one cell of margin for tiles whose sprites reach past their cell
+    const TileLayer::CellBounds b = layer->Bounds();
+    const auto clampCell = [](float v) { return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f)); };
+    const int i0 = std::max(b.minX, clampCell(std::floor((ctx.minX - ox) / sx)) - 1);
+    const int i1 = std::min(b.maxX, clampCell(std::floor((ctx.maxX - ox) / sx)) + 1);
+    const int j0 = std::max(b.minY, clampCell(std::floor((ctx.minY - oy) / sy)) - 1);
+    const int j1 = std::min(b.maxY, clampCell(std::floor((ctx.maxY - oy) / sy)) + 1);
+    if (i0 > i1 || j0 > j1) return;
+
+    // cell edges in the frame, shared by neighbours so that cells meet without gaps
+    std::vector<float> colEdge(static_cast<std::size_t>(i1 - i0) + 2),
+        rowEdge(static_cast<std::size_t>(j1 - j0) + 2);
+    for (std::size_t n = 0; n < colEdge.size(); ++n)
+        colEdge[n] = ctx.FrameX(ox + (i0 + static_cast<int>(n)) * sx);
+    for (std::size_t n = 0; n < rowEdge.size(); ++n)
+        rowEdge[n] = ctx.FrameY(oy + (j0 + static_cast<int>(n)) * sy);
+
+    struct Entry {
+        TexelView texels;
+        bool fitsCell;  // one unit square with a centred pivot: drawn exactly over its cell
+        const Sprite* sprite;
+    };
+    const auto& palette = layer->Palette();
+    std::vector<Entry> entries(palette.size());
+    for (std::size_t n = 1; n < palette.size(); ++n) {
+        const Sprite& s = *palette[n];
+        const scene::Vector2 size = s.Size(), pivot = s.Pivot();
+        const bool fits = std::fabs(size.x - 1) < 1e-4f && std::fabs(size.y - 1) < 1e-4f &&
+                          std::fabs(pivot.x - 0.5f) < 1e-4f && std::fabs(pivot.y - 0.5f) < 1e-4f;
+        entries[n] = {s.Texels(), fits, &s};
+    }
+
+    Image& frame = ctx.target.MutableFrame();
+    const Material* material = GetMaterial().get();
+    const int k = TileLayer::kBlockSize;
+    for (int by = FloorDiv(j0, k); by <= FloorDiv(j1, k); ++by) {
+        for (int bx = FloorDiv(i0, k); bx <= FloorDiv(i1, k); ++bx) {
+            const TileLayer::Block* block = layer->FindBlock(bx, by);
+            if (!block || block->count == 0) continue;
+            const int cy0 = std::max(j0, by * k), cy1 = std::min(j1, by * k + k - 1);
+            const int cx0 = std::max(i0, bx * k), cx1 = std::min(i1, bx * k + k - 1);
+            for (int j = cy0; j <= cy1; ++j) {
+                const float top = rowEdge[static_cast<std::size_t>(j - j0) + 1];
+                const float bottom = rowEdge[static_cast<std::size_t>(j - j0)];
+                const int py0 = raster::FirstPixel(top), py1 = raster::FirstPixel(bottom);
+                const int rowBase = (j - by * k) * k;
+                for (int i = cx0; i <= cx1; ++i) {
+                    const int cell = rowBase + (i - bx * k);
+                    const std::uint16_t index = block->cells[cell];
+                    if (index == 0) continue;
+                    const Entry& e = entries[index];
+                    const Color tint = block->colors ? (*block->colors)[cell] : colors::White;
+                    const float left = colEdge[static_cast<std::size_t>(i - i0)];
+                    const float right = colEdge[static_cast<std::size_t>(i - i0) + 1];
+                    raster::WithOp(material, tint, [&](const auto& op) {
+                        if (e.fitsCell) {
+                            raster::BlitSpan(frame, e.texels, raster::FirstPixel(left),
+                                             raster::FirstPixel(right), py0, py1,
+                                             {left, top, right - left, bottom - top}, false, false, op);
+                            return;
+                        }
+                        const scene::Vector2 size = e.sprite->Size(), pivot = e.sprite->Pivot();
+                        const float w = size.x * sx * ctx.pixelsPerUnit, h = size.y * sy * ctx.pixelsPerUnit;
+                        const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
+                        raster::BlitRect(frame, e.texels, {cx - pivot.x * w, cy - (1 - pivot.y) * h, w, h},
+                                         false, false, op);
+                    });
+                }
+            }
+        }
+    }
+}
+
+}  // namespace terrarch::engine::render

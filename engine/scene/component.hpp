@@ -1,0 +1,55 @@
+// The base of everything attached to a game object, with the hooks the scene calls through its life.
+#pragma once
+
+#include <memory>
+
+namespace terrarch::engine::scene {
+
+class GameObject;
+class Scene;
+class Transform;
+
+/// A behaviour or renderer on a game object. The scene calls, in this order over a life:
+/// Awake once (when its object is first active in the hierarchy), OnEnable each time it becomes active and
+/// enabled, Start once before its first LateUpdate, LateUpdate every frame while active and enabled,
+/// OnDisable when it stops being active and enabled (also before destruction), OnDestroy once if it woke.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& GetGameObject() const { return *owner_; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled_; }
+    /// Switches the component on or off; OnEnable / OnDisable follow when its object is active.
+    void SetEnabled(bool enabled);
+    /// Enabled, and its object is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    /// Expires when the component is destroyed (with its object).
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
+  protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    std::shared_ptr<const char> life_ = std::make_shared<const char>('c');
+};
+
+}  // namespace terrarch::engine::scene

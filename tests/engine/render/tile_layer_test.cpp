@@ -1,0 +1,126 @@
+// Tile layers: cells, colours, and drawing through a camera without gaps or overlaps.
+#include <gtest/gtest.h>
+
+#include "engine/render/raster.hpp"
+#include "engine/render/tile_layer.hpp"
+#include "stage.hpp"
+
+namespace terrarch::engine::render {
+namespace {
+
+using scene::GameObject;
+using testing::kBack;
+using testing::Paint;
+using testing::Stage;
+
+const std::map<char, Color> kPalette = {{'s', Color::Rgb(230, 210, 120)},
+                                        {'w', Color::Rgb(30, 90, 200)},
+                                        {'g', Color::Rgb(40, 140, 50)},
+                                        {'W', Color::Rgb(255, 255, 255)},
+                                        {'r', Color::Rgb(255, 0, 0)}};
+
+std::shared_ptr<const Sprite> Tile(char c, int texels = 2) {
+    auto texture = std::make_shared<Texture>(texels, texels, kPalette.at(c));
+    return Sprite::Create(texture, {0.5f, 0.5f}, static_cast<float>(texels));
+}
+
+TEST(TileLayer, CellsHoldTilesAndColours) {
+    scene::Scene s;
+    TileLayer& layer = s.CreateObject("layer").AddComponent<TileLayer>();
+    const auto sand = Tile('s'), water = Tile('w');
+    layer.SetTile(3, 4, sand);
+    layer.SetTile(-40, -1, water);  // blocks are made on both sides of zero
+    layer.SetTile(3, 4, sand);
+    EXPECT_EQ(layer.TileCount(), 2u);
+    EXPECT_EQ(layer.GetTile(3, 4), sand);
+    EXPECT_EQ(layer.GetTile(-40, -1), water);
+    EXPECT_FALSE(layer.HasTile(4, 4));
+    EXPECT_FALSE(layer.HasTile(1000, 1000));
+
+    layer.SetColor(3, 4, kPalette.at('r'));
+    layer.SetColor(5, 5, kPalette.at('r'));  // no tile there: kept nowhere
+    EXPECT_EQ(layer.GetColor(3, 4), kPalette.at('r'));
+    EXPECT_EQ(layer.GetColor(5, 5), colors::White);
+    layer.SetTile(5, 5, sand);
+    EXPECT_EQ(layer.GetColor(5, 5), colors::White);
+    layer.SetTile(3, 4, water);  // a new tile starts white
+    EXPECT_EQ(layer.GetColor(3, 4), colors::White);
+
+    layer.SetTile(3, 4, nullptr);
+    layer.SetTile(3, 4, nullptr);
+    EXPECT_EQ(layer.TileCount(), 2u);
+    const TileLayer::CellBounds b = layer.Bounds();
+    EXPECT_EQ(b.minX, -40);
+    EXPECT_EQ(b.maxY, 5);
+    layer.ClearAllTiles();
+    EXPECT_EQ(layer.TileCount(), 0u);
+    EXPECT_FALSE(layer.HasTile(5, 5));
+    EXPECT_EQ(layer.Palette().size(), 1u);
+}
+
+TEST(TileLayerRenderer, DrawsCellsWhereTheLayerSits) {
+    Stage stage(8, 4, 2);  // world x in [-2, 2], y in [-1, 1], 2 pixels a unit
+    GameObject& go = stage.scene.CreateObject("ground");
+    TileLayer& layer = go.AddComponent<TileLayer>();
+    TileLayerRenderer& renderer = go.AddComponent<TileLayerRenderer>();
+    go.GetTransform().SetPosition({-2, -1, 0});
+    layer.SetTile(0, 0, Tile('s'));
+    layer.SetTile(1, 0, Tile('w'));
+    layer.SetTile(3, 1, Tile('g'));
+    layer.SetColor(1, 0,
+                   kPalette.at('r'));  // white tint would keep water; red on water is dark blue-less red
+    EXPECT_EQ(stage.Picture(kPalette), "......gg\n......gg\nss??....\nss??....\n");
+    EXPECT_EQ(stage.Draw().At(2, 3), Multiply(kPalette.at('w'), kPalette.at('r')));
+
+    renderer.SetEnabled(false);
+    EXPECT_EQ(stage.Picture(kPalette), "........\n........\n........\n........\n");
+}
+
+TEST(TileLayerRenderer, CellsMeetWithoutGapsOrOverlapAtAnyZoom) {
+    for (const float ppu : {1.0f, 3.7f, 0.45f, 16.0f}) {
+        Stage stage(64, 48, ppu);
+        stage.camera->GetTransform().SetPosition({5.3f, 4.1f, 0});
+        GameObject& go = stage.scene.CreateObject("ground");
+        TileLayer& layer = go.AddComponent<TileLayer>();
+        go.AddComponent<TileLayerRenderer>();
+        auto glass =
+            Sprite::Create(std::make_shared<Texture>(3, 3, Color{255, 255, 255, 128}), {0.5f, 0.5f}, 3);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                layer.SetTile(x, y, glass);
+        const Image& img = stage.Draw();
+        const Color once = Blend(kBack, Color{255, 255, 255, 128});
+        const DrawContext ctx = stage.camera->MakeContext(stage.frame);
+        const int x0 = raster::FirstPixel(ctx.FrameX(0)), x1 = raster::FirstPixel(ctx.FrameX(10));
+        const int y0 = raster::FirstPixel(ctx.FrameY(10)), y1 = raster::FirstPixel(ctx.FrameY(0));
+        int wrong = 0;
+        for (int y = 0; y < img.Height(); ++y) {
+            for (int x = 0; x < img.Width(); ++x) {
+                const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+                wrong += img.At(x, y) != (inside ? once : kBack);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at " << ppu << " pixels a unit";
+    }
+}
+
+TEST(TileLayerRenderer, LargerTilesSitOnTheirCellCentreAndLayersSort) {
+    Stage stage(8, 4, 2);
+    GameObject& low = stage.scene.CreateObject("low");
+    TileLayer& ground = low.AddComponent<TileLayer>();
+    low.AddComponent<TileLayerRenderer>().SetSortingOrder(-5);
+    // a tile two units wide, centred on cell (0, 0): it reaches half a unit into both neighbours
+    auto wide = Sprite::Create(std::make_shared<Texture>(4, 2, kPalette.at('g')), {0.5f, 0.5f}, 2);
+    ground.SetTile(0, -1, wide);
+
+    GameObject& high = stage.scene.CreateObject("high");
+    TileLayer& top = high.AddComponent<TileLayer>();
+    auto& topRenderer = high.AddComponent<TileLayerRenderer>();
+    top.SetTile(0, -1, Tile('w'));
+    EXPECT_EQ(stage.Picture(kPalette), "........\n........\n...gwwg.\n...gwwg.\n");
+    topRenderer.SetSortingOrder(-6);
+    EXPECT_EQ(stage.Picture(kPalette), "........\n........\n...gggg.\n...gggg.\n");
+}
+
+}  // namespace
+}  // namespace terrarch::engine::render

@@ -1,0 +1,134 @@
+// Scenes: copies of templates, and the hooks a scene runs when it hangs on the frame loop.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace terrarch::engine::scene {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Finds its partner on the child object when it wakes: the whole copy must exist by then.
+class Holder : public Component {
+  public:
+    explicit Holder(Journal& j) : journal_(j) {}
+    class Part* part = nullptr;
+
+  protected:
+    void Awake() override;
+    void OnEnable() override { journal_.push_back("holder.OnEnable"); }
+
+  private:
+    Journal& journal_;
+};
+
+class Part : public Component {
+  public:
+    explicit Part(Journal& j) : journal_(j) {}
+
+  protected:
+    void Awake() override { journal_.push_back("part.Awake"); }
+
+  private:
+    Journal& journal_;
+};
+
+void Holder::Awake() {
+    part = GetGameObject().GetComponentInChildren<Part>();
+    journal_.push_back(part ? "holder.Awake found part" : "holder.Awake alone");
+}
+
+Template HolderTemplate(Journal& j) {
+    return {"Holder", [&j](GameObject& root) {
+                root.AddComponent<Holder>(j);
+                GameObject& child = root.GetScene().CreateObject("part", &root.GetTransform());
+                child.GetTransform().SetLocalPosition({0, 1, 0});
+                child.AddComponent<Part>(j);
+            }};
+}
+
+TEST(Scene, InstantiateWakesTheCopyOnceItIsBuilt) {
+    Journal j;
+    Scene scene;
+    GameObject& parent = scene.CreateObject("parent");
+    parent.GetTransform().SetPosition({5, 0, 0});
+    const Template t = HolderTemplate(j);
+    GameObject& a = scene.Instantiate(t, &parent.GetTransform());
+    GameObject& b = scene.Instantiate(t);
+    EXPECT_EQ(j, (Journal{"holder.Awake found part", "holder.OnEnable", "part.Awake",
+                          "holder.Awake found part", "holder.OnEnable", "part.Awake"}));
+    EXPECT_EQ(a.Name(), "Holder");
+    EXPECT_NE(a.GetComponent<Holder>()->part, b.GetComponent<Holder>()->part);
+    EXPECT_FLOAT_EQ(a.GetTransform().GetChild(0).Position().x, 5);
+    EXPECT_FLOAT_EQ(a.GetTransform().GetChild(0).Position().y, 1);
+
+    j.clear();
+    Template dormant = t;
+    dormant.active = false;
+    GameObject& c = scene.Instantiate(dormant);
+    EXPECT_TRUE(j.empty());
+    EXPECT_FALSE(c.ActiveSelf());
+}
+
+TEST(Scene, AFailingTemplateLeavesNothingBehind) {
+    Journal j;
+    Scene scene;
+    const Template broken{"Broken", [&j](GameObject& root) {
+                              root.AddComponent<Part>(j);
+                              root.GetScene().CreateObject("child", &root.GetTransform());
+                              throw std::runtime_error("[Broken] no sprite");
+                          }};
+    EXPECT_THROW(scene.Instantiate(broken), std::runtime_error);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_TRUE(j.empty());  // it never woke, so it is not told it died either
+}
+
+class Ticker : public Component {
+  public:
+    explicit Ticker(Journal& j) : journal_(j) {}
+
+  protected:
+    void Start() override { journal_.push_back("Start"); }
+    void LateUpdate() override { journal_.push_back("LateUpdate"); }
+    void OnDestroy() override { journal_.push_back("OnDestroy"); }
+
+  private:
+    Journal& journal_;
+};
+
+TEST(Scene, FrameLoopDrivesStartLateUpdateAndDestruction) {
+    Journal j;
+    app::FrameLoop loop;
+    Scene scene("Game", &loop);
+    auto update = loop.On(app::Phase::Update, [&] { j.push_back("update"); });
+    auto end = loop.On(app::Phase::EndOfFrame, [&] { j.push_back("end"); });
+    GameObject& go = scene.CreateObject("ticker");
+    go.AddComponent<Ticker>(j);
+    loop.RunFrame();
+    EXPECT_EQ(j, (Journal{"Start", "update", "LateUpdate", "end"}));
+
+    j.clear();
+    scene.Destroy(go);
+    loop.RunFrame();
+    EXPECT_EQ(j, (Journal{"update", "LateUpdate", "OnDestroy", "end"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(Scene, ComponentsAddedDuringUpdateStartBeforeTheirFirstLateUpdate) {
+    Journal j;
+    app::FrameLoop loop;
+    Scene scene("Game", &loop);
+    auto update = loop.On(app::Phase::Update, [&] {
+        if (loop.GetClock().FrameCount() == 1) scene.CreateObject("late").AddComponent<Ticker>(j);
+    });
+    loop.RunFrame();
+    EXPECT_EQ(j, (Journal{"Start", "LateUpdate"}));
+}
+
+}  // namespace
+}  // namespace terrarch::engine::scene

@@ -41,7 +41,8 @@ ColorFields ReadColorFields(const nlohmann::json& j, JsonReadContext& ctx, doubl
 
 void JsonAdapter<ColorF>::Read(const nlohmann::json& j, ColorF& out, JsonReadContext& ctx) {
     const ColorFields f = ReadColorFields(j, ctx, 1.0);
-    out = {static_cast<float>(f.r), static_cast<float>(f.g), static_cast<float>(f.b), static_cast<float>(f.a)};
+    out = {static_cast<float>(f.r), static_cast<float>(f.g), static_cast<float>(f.b),
+           static_cast<float>(f.a)};
 }
 
 nlohmann::json JsonAdapter<ColorF>::Write(const ColorF& c) {
@@ -64,18 +65,22 @@ nlohmann::json JsonAdapter<Color32>::Write(const Color32& c) {
 }
 
 Color32 ToColor32(const ColorF& c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-ColorF ToColorF(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+ColorF ToColorF(const Color32& c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const CurveKey& k) { return t < k.time; });
     const auto prev = next - 1;
     const float span = next->time - prev->time;
     if (span <= 0.0f) return next->value;
@@ -91,6 +96,8 @@ void Curve::ReadJson(const nlohmann::json& j, Curve& out, JsonReadContext& ctx) 
         }
 }
 
-nlohmann::json Curve::WriteJson(const Curve& c) { return WriteJsonValue(c.keys); }
+nlohmann::json Curve::WriteJson(const Curve& c) {
+    return WriteJsonValue(c.keys);
+}
 
 }  // namespace terrarch::data

@@ -13,7 +13,9 @@ std::int16_t CheckedSide(int value, int max, const char* what) {
         throw std::invalid_argument(fmt::format("[Brush] A {} of {} is outside 0..{}", what, value, max));
     return static_cast<std::int16_t>(value);
 }
-constexpr std::uint64_t Bit(int x) { return std::uint64_t{1} << (static_cast<unsigned>(x) & 63u); }
+constexpr std::uint64_t Bit(int x) {
+    return std::uint64_t{1} << (static_cast<unsigned>(x) & 63u);
+}
 }  // namespace
 
 Brush::Brush(int height, int width, bool fillAll)
@@ -22,7 +24,8 @@ Brush::Brush(int height, int width, bool fillAll)
       _lines(static_cast<std::size_t>(height_), 0) {
     if (!fillAll) return;
     const std::uint64_t row = width_ == kMaxWidth ? ~std::uint64_t{0} : (std::uint64_t{1} << width_) - 1;
-    for (auto& line : _lines) line = static_cast<std::int64_t>(row);
+    for (auto& line : _lines)
+        line = static_cast<std::int64_t>(row);
 }
 
 Brush::Brush(int height, int width, const std::vector<bool>& points) : Brush(height, width, false) {
@@ -54,7 +57,8 @@ std::string Brush::ToString() const {
     std::string out;
     out.reserve(static_cast<std::size_t>(height_) * (static_cast<std::size_t>(width_) + 2));
     for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) out += IsFilled(x, y) ? '#' : '-';
+        for (int x = 0; x < width_; ++x)
+            out += IsFilled(x, y) ? '#' : '-';
         out += "\r\n";
     }
     return out;

@@ -9,7 +9,7 @@
 namespace terrarch::data {
 
 class Brush {
-public:
+  public:
     /// The widest mask: a row is one 64-bit word.
     static constexpr int kMaxWidth = 64;
 
@@ -29,7 +29,7 @@ public:
     std::string ToString() const;
     std::span<const std::int64_t> Lines() const { return _lines; }
 
-private:
+  private:
     std::int64_t& Line(int y);
     std::int16_t height_;
     std::int16_t width_;

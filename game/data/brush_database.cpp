@@ -10,8 +10,8 @@ namespace {
 bool IsPlainFileName(std::string_view id) {
     if (id.empty() || id.front() == '.') return false;
     for (char c : id) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return true;
@@ -25,7 +25,8 @@ MaskImageLoader PngMaskLoader(std::filesystem::path folder) {
         const auto file = folder / (sprite + ".png");
         std::string error;
         auto image = engine::render::LoadPng(file, &error);
-        if (!image) throw DataError(fmt::format("[BrushDatabase] Cannot read mask {}: {}", file.string(), error));
+        if (!image)
+            throw DataError(fmt::format("[BrushDatabase] Cannot read mask {}: {}", file.string(), error));
         return std::move(*image);
     };
 }
@@ -66,8 +67,9 @@ const Brush& BrushDatabase::GetBrush(std::string_view name, std::int32_t sizeTyp
 
     const engine::render::Image& image = GetTexture(name, sizeType);
     if (image.Width() > Brush::kMaxWidth)
-        throw std::runtime_error(fmt::format("[BrushDatabase] Mask of {} size {} is {} pixels wide; at most {}",
-                                             name, sizeType, image.Width(), Brush::kMaxWidth));
+        throw std::runtime_error(
+            fmt::format("[BrushDatabase] Mask of {} size {} is {} pixels wide; at most {}", name, sizeType,
+                        image.Width(), Brush::kMaxWidth));
     auto brush = std::make_unique<Brush>(image.Height(), image.Width(), false);
     for (int y = 0; y < image.Height(); ++y) {
         const int row = image.Height() - 1 - y;  // mask row 0 is the image's bottom row

@@ -33,7 +33,7 @@ struct BrushIcon {
 };
 
 class IBrushDatabase {
-public:
+  public:
     virtual ~IBrushDatabase() = default;
     /// The brushes in panel order.
     virtual const std::vector<BrushVo>& Brushes() const = 0;
@@ -55,7 +55,7 @@ MaskImageLoader PngMaskLoader(std::filesystem::path folder);
 namespace Impls {
 
 class BrushDatabase final : public IBrushDatabase {
-public:
+  public:
     struct Data {
         std::vector<BrushVo> brushList;
         TERRARCH_FIELDS(Data, brushList)
@@ -79,7 +79,7 @@ public:
     const Brush& GetBrush(std::string_view name, std::int32_t sizeType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     const BrushSizeVo& FindSize(std::string_view name, std::int32_t sizeType) const;
 
     Data data_;

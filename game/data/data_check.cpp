@@ -18,7 +18,8 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
     }
     std::vector<TableLoadFault> loadFaults;
     auto set = StaticDatabases::LoadReporting(folder, loadFaults);
-    for (auto& f : loadFaults) faults.push_back({f.table, {}, f.message});
+    for (auto& f : loadFaults)
+        faults.push_back({f.table, {}, f.message});
 
     check::CheckTerrain(*set, faults);
     check::CheckObjects(*set, faults);
@@ -44,14 +45,15 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
 
 int RunDataCheck(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {
     const auto faults = CheckDataFolder(folder);
-    for (const auto& f : faults) std::fprintf(err, "terrarch: data fault: %s\n", f.ToString().c_str());
+    for (const auto& f : faults)
+        std::fprintf(err, "terrarch: data fault: %s\n", f.ToString().c_str());
     if (faults.empty()) {
         std::fprintf(out, "terrarch: the %d tables in %s are sound\n", StaticDatabases::kTableCount,
                      folder.string().c_str());
         return 0;
     }
-    std::fprintf(out, "terrarch: %zu fault%s in the tables in %s\n", faults.size(), faults.size() == 1 ? "" : "s",
-                 folder.string().c_str());
+    std::fprintf(out, "terrarch: %zu fault%s in the tables in %s\n", faults.size(),
+                 faults.size() == 1 ? "" : "s", folder.string().c_str());
     return 1;
 }
 

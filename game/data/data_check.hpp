@@ -9,8 +9,8 @@
 namespace terrarch::data {
 
 struct DataFault {
-    std::string table;    // the table's file name without ".json"
-    std::string where;    // the row or field, empty for the whole table
+    std::string table;  // the table's file name without ".json"
+    std::string where;  // the row or field, empty for the whole table
     std::string problem;
     std::string ToString() const;
 };

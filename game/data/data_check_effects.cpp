@@ -9,13 +9,13 @@ namespace terrarch::data::check {
 namespace {
 
 // Particle types drawn by the map's pixel overlays rather than by pooled views.
-constexpr EParticleEffectType kOverlayParticles[] = {EParticleEffectType::Fire, EParticleEffectType::TileChange,
-                                                     EParticleEffectType::Burnt};
+constexpr EParticleEffectType kOverlayParticles[] = {
+    EParticleEffectType::Fire, EParticleEffectType::TileChange, EParticleEffectType::Burnt};
 // Particle types played as drops; each drop strategy reads its row when it starts.
 constexpr EParticleEffectType kDropParticles[] = {
-    EParticleEffectType::Rain,       EParticleEffectType::PlantSeeds, EParticleEffectType::Snow,
-    EParticleEffectType::FlyFire,    EParticleEffectType::Grenade,    EParticleEffectType::NapalmBomb,
-    EParticleEffectType::MegaBomb,   EParticleEffectType::FlyLava,    EParticleEffectType::FlyAcid,
+    EParticleEffectType::Rain,     EParticleEffectType::PlantSeeds, EParticleEffectType::Snow,
+    EParticleEffectType::FlyFire,  EParticleEffectType::Grenade,    EParticleEffectType::NapalmBomb,
+    EParticleEffectType::MegaBomb, EParticleEffectType::FlyLava,    EParticleEffectType::FlyAcid,
     EParticleEffectType::BlackHole};
 
 void CheckLifetimes(FaultSink& f, const std::string& where, float minLifetime, float maxLifetime) {
@@ -29,9 +29,10 @@ void CheckParticles(const StaticDatabases& s, std::vector<DataFault>& out) {
         const auto& rows = s.particles->ParticleList();
         const auto key = [](const auto& r) { return r.type; };
         CheckNoDuplicateKeys(f, "particleList", rows, key);
-        CheckEveryMemberHasRow<EParticleEffectType>(f, "particleList", rows, key,
-                                                    {kOverlayParticles[0], kOverlayParticles[1], kOverlayParticles[2]});
-        for (std::size_t i = 0; i < rows.size(); ++i) CheckId(f, Row("particleList", i, rows[i].type), rows[i].particle);
+        CheckEveryMemberHasRow<EParticleEffectType>(
+            f, "particleList", rows, key, {kOverlayParticles[0], kOverlayParticles[1], kOverlayParticles[2]});
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            CheckId(f, Row("particleList", i, rows[i].type), rows[i].particle);
     }
     if (s.particleSystem) {
         FaultSink f(out, Impls::ParticleSystemDatabase::kTable);
@@ -71,7 +72,8 @@ void CheckParticles(const StaticDatabases& s, std::vector<DataFault>& out) {
         const auto key = [](const auto& r) { return r.type; };
         CheckNoDuplicateKeys(f, "projectileSystems", rows, key);
         CheckEveryMemberHasRow<EProjectileType>(f, "projectileSystems", rows, key);
-        for (std::size_t i = 0; i < rows.size(); ++i) CheckId(f, Row("projectileSystems", i, rows[i].type), rows[i].prefab);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            CheckId(f, Row("projectileSystems", i, rows[i].type), rows[i].prefab);
     }
 }
 
@@ -83,7 +85,8 @@ void CheckNames(const Impls::NameGeneratorSettingsDatabase& db, FaultSink& f) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const std::string where = Row("configs", i, r.type);
-        if (r.language < 0 || r.language >= kLanguageCount) f.At(where, "language {} is not a language", r.language);
+        if (r.language < 0 || r.language >= kLanguageCount)
+            f.At(where, "language {} is not a language", r.language);
         if (r.minimumSyls < 0 || r.maximumSyls < r.minimumSyls)
             f.At(where, "syllable counts must satisfy 0 <= minimumSyls <= maximumSyls");
         // a name of n syllables takes a prefix, n - 2 bodies and a suffix
@@ -119,15 +122,33 @@ void CheckEffects(const Impls::EffectVariablesDatabase& db, FaultSink& f) {
         const auto& r = rows[i];
         const std::string where = Row("effectVariables", i, r.type);
         switch (r.type) {
-            case EEffectType::None: f.At(where, "None is no effect"); break;
-            case EEffectType::Hunger: CheckVariables<HungerVariables>(f, where, r.variables); break;
-            case EEffectType::Plague: CheckVariables<PlagueVariables>(f, where, r.variables); break;
-            case EEffectType::Burning: CheckVariables<BurningVariables>(f, where, r.variables); break;
-            case EEffectType::LavaBurning: CheckVariables<LavaBurningVariables>(f, where, r.variables); break;
-            case EEffectType::Blessing: CheckVariables<BlessingVariables>(f, where, r.variables); break;
-            case EEffectType::Cursing: CheckVariables<CursingVariables>(f, where, r.variables); break;
-            case EEffectType::Accelerating: CheckVariables<AcceleratingEffectVariable>(f, where, r.variables); break;
-            case EEffectType::Decelerating: CheckVariables<DeceleratingEffectVariable>(f, where, r.variables); break;
+            case EEffectType::None:
+                f.At(where, "None is no effect");
+                break;
+            case EEffectType::Hunger:
+                CheckVariables<HungerVariables>(f, where, r.variables);
+                break;
+            case EEffectType::Plague:
+                CheckVariables<PlagueVariables>(f, where, r.variables);
+                break;
+            case EEffectType::Burning:
+                CheckVariables<BurningVariables>(f, where, r.variables);
+                break;
+            case EEffectType::LavaBurning:
+                CheckVariables<LavaBurningVariables>(f, where, r.variables);
+                break;
+            case EEffectType::Blessing:
+                CheckVariables<BlessingVariables>(f, where, r.variables);
+                break;
+            case EEffectType::Cursing:
+                CheckVariables<CursingVariables>(f, where, r.variables);
+                break;
+            case EEffectType::Accelerating:
+                CheckVariables<AcceleratingEffectVariable>(f, where, r.variables);
+                break;
+            case EEffectType::Decelerating:
+                CheckVariables<DeceleratingEffectVariable>(f, where, r.variables);
+                break;
             case EEffectType::ExpandSettlement3:
             case EEffectType::ExpandSettlement4:
                 CheckVariables<ExpandSettlementVariables>(f, where, r.variables);
@@ -140,7 +161,8 @@ void CheckEffects(const Impls::EffectVariablesDatabase& db, FaultSink& f) {
                 if (!r.isFlag) f.At(where, "has no implementation and must be a flag");
                 continue;
         }
-        if (r.isFlag && r.type != EEffectType::None) f.At(where, "has an implementation and must not be a flag");
+        if (r.isFlag && r.type != EEffectType::None)
+            f.At(where, "has an implementation and must not be a flag");
     }
 }
 
@@ -159,7 +181,8 @@ void CheckEffectsAndMore(const StaticDatabases& s, std::vector<DataFault>& out) 
         const auto key = [](const auto& r) { return r.itemType; };
         CheckNoDuplicateKeys(f, "icons", rows, key);
         CheckEveryMemberHasRow<EItemType>(f, "icons", rows, key, {EItemType::None});
-        for (std::size_t i = 0; i < rows.size(); ++i) CheckId(f, Row("icons", i, rows[i].itemType), rows[i].sprite);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            CheckId(f, Row("icons", i, rows[i].itemType), rows[i].sprite);
     }
     if (s.effectVariables) {
         FaultSink f(out, Impls::EffectVariablesDatabase::kTable);

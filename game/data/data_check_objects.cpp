@@ -28,7 +28,8 @@ void CheckObjectParameters(const Impls::ObjectParametersDatabase& db, FaultSink&
         if (r.levelParameters.empty()) f.At(where, "has no level");
         for (std::size_t l = 0; l < r.levelParameters.size(); ++l) {
             const auto& level = r.levelParameters[l];
-            if (level.level != static_cast<int>(l)) f.At(where + "." + Row("levelParameters", l), "level must be {}", l);
+            if (level.level != static_cast<int>(l))
+                f.At(where + "." + Row("levelParameters", l), "level must be {}", l);
             if (level.compositionCount < 0)
                 f.At(where + "." + Row("levelParameters", l), "compositionCount must not be negative");
         }
@@ -59,7 +60,8 @@ void CheckOnePerPlant(FaultSink& f, std::string_view field, const Rows& rows) {
             f.At(Row(field, i, rows[i].type), "is not a plant type");
             continue;
         }
-        if (++seen[static_cast<int>(rows[i].type)] == 2) f.At(Row(field, i, rows[i].type), "repeats a plant type");
+        if (++seen[static_cast<int>(rows[i].type)] == 2)
+            f.At(Row(field, i, rows[i].type), "repeats a plant type");
     }
     for (int t = 1; t <= kPlantTypeCount; ++t)
         if (seen[t] == 0)
@@ -78,7 +80,8 @@ void CheckPlants(const StaticDatabases& s, std::vector<DataFault>& out) {
             for (std::size_t l = 0; l < rows[i].sprites.size(); ++l) {
                 const std::string where = Row("plants", i, rows[i].type) + "." + Row("sprites", l);
                 if (rows[i].sprites[l].variants.empty()) f.At(where, "has no sprite variant");
-                for (const auto& id : rows[i].sprites[l].variants) CheckId(f, where, id);
+                for (const auto& id : rows[i].sprites[l].variants)
+                    CheckId(f, where, id);
             }
         }
     }
@@ -95,8 +98,8 @@ void CheckPlants(const StaticDatabases& s, std::vector<DataFault>& out) {
             if (s.plantPrefabs && IsPlantType(r.type)) {
                 for (const auto& p : s.plantPrefabs->GetData().plants)
                     if (p.type == r.type && static_cast<int>(p.sprites.size()) <= r.maxLevel)
-                        f.At(where, "grows to level index {} but plant_prefabs has {} level sprites", r.maxLevel,
-                             p.sprites.size());
+                        f.At(where, "grows to level index {} but plant_prefabs has {} level sprites",
+                             r.maxLevel, p.sprites.size());
             }
             if (s.objectParameters && IsPlantType(r.type)) {
                 for (const auto& o : s.objectParameters->GetData().parameters)
@@ -106,8 +109,10 @@ void CheckPlants(const StaticDatabases& s, std::vector<DataFault>& out) {
             }
             if (s.plantsSpread && r.spreadType != ESpreadType::None) {
                 bool found = false;
-                for (const auto& sp : s.plantsSpread->GetData().plantSpreads) found = found || sp.spreadType == r.spreadType;
-                if (!found) f.At(where, "spread group {} has no row in plants_spread", EnumToString(r.spreadType));
+                for (const auto& sp : s.plantsSpread->GetData().plantSpreads)
+                    found = found || sp.spreadType == r.spreadType;
+                if (!found)
+                    f.At(where, "spread group {} has no row in plants_spread", EnumToString(r.spreadType));
             }
         }
     }

@@ -14,7 +14,7 @@ namespace terrarch::data::check {
 
 /// Collects the faults of one table.
 class FaultSink {
-public:
+  public:
     FaultSink(std::vector<DataFault>& out, std::string_view table) : out_(out), table_(table) {}
 
     template <typename... Args>
@@ -22,19 +22,25 @@ public:
         out_.push_back({table_, std::move(where), fmt::format(f, std::forward<Args>(args)...)});
     }
 
-private:
+  private:
     std::vector<DataFault>& out_;
     std::string table_;
 };
 
 /// "field[i]" for messages.
-inline std::string Row(std::string_view field, std::size_t i) { return fmt::format("{}[{}]", field, i); }
+inline std::string Row(std::string_view field, std::size_t i) {
+    return fmt::format("{}[{}]", field, i);
+}
 template <DescribedEnum E>
 std::string KeyText(E key) {
     return EnumToString(key);
 }
-inline std::string KeyText(const std::string& key) { return key; }
-inline std::string KeyText(int key) { return std::to_string(key); }
+inline std::string KeyText(const std::string& key) {
+    return key;
+}
+inline std::string KeyText(int key) {
+    return std::to_string(key);
+}
 template <DescribedEnum E>
 std::string KeyText(const std::optional<E>& key) {
     return key ? EnumToString(*key) : std::string("?");
@@ -50,7 +56,8 @@ template <DescribedEnum E, typename Rows, typename Key>
 void CheckIndexedRows(FaultSink& f, std::string_view field, const Rows& rows, Key key) {
     const auto& members = kEnumInfo<E>.members;
     if (rows.size() != members.size())
-        f.At(std::string(field), "holds {} rows; it is read by {} value and needs one row for each of its {} members",
+        f.At(std::string(field),
+             "holds {} rows; it is read by {} value and needs one row for each of its {} members",
              rows.size(), kEnumInfo<E>.typeName, members.size());
     for (std::size_t i = 0; i < rows.size() && i < members.size(); ++i) {
         const E k = key(rows[i]);
@@ -76,10 +83,12 @@ void CheckEveryMemberHasRow(FaultSink& f, std::string_view field, const Rows& ro
                             std::initializer_list<E> exempt = {}) {
     for (const auto& m : kEnumInfo<E>.members) {
         bool skip = false;
-        for (E e : exempt) skip = skip || e == m.value;
+        for (E e : exempt)
+            skip = skip || e == m.value;
         if (skip) continue;
         bool found = false;
-        for (const auto& row : rows) found = found || key(row) == m.value;
+        for (const auto& row : rows)
+            found = found || key(row) == m.value;
         if (!found) f.At(std::string(field), "has no row for {}", m.name);
     }
 }

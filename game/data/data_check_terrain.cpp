@@ -9,7 +9,9 @@ namespace terrarch::data::check {
 
 namespace {
 
-bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+bool IsPowerOfTwo(int v) {
+    return v > 0 && (v & (v - 1)) == 0;
+}
 
 void CheckChannels(FaultSink& f, const std::string& where, const ColorF& c) {
     for (float v : {c.r, c.g, c.b, c.a})
@@ -22,9 +24,12 @@ void CheckChannels(FaultSink& f, const std::string& where, const ColorF& c) {
 void CheckGeneration(const Impls::GenerationSettingsDatabase& db, FaultSink& f) {
     const GenerationSettings& s = db.Settings();
     const std::pair<const char*, double> thresholds[] = {
-        {"noiseMiddleOceanHigher", s.noiseMiddleOceanHigher}, {"noiseShallowWaterHigher", s.noiseShallowWaterHigher},
-        {"noisePlainHigher", s.noisePlainHigher},             {"noiseForestHigher", s.noiseForestHigher},
-        {"noiseHillHigher", s.noiseHillHigher},               {"noiseRockHigher", s.noiseRockHigher},
+        {"noiseMiddleOceanHigher", s.noiseMiddleOceanHigher},
+        {"noiseShallowWaterHigher", s.noiseShallowWaterHigher},
+        {"noisePlainHigher", s.noisePlainHigher},
+        {"noiseForestHigher", s.noiseForestHigher},
+        {"noiseHillHigher", s.noiseHillHigher},
+        {"noiseRockHigher", s.noiseRockHigher},
         {"noiseShowHigher", s.noiseShowHigher}};
     // the bands are tested from the top down, so a threshold not above the one below it empties a band
     for (std::size_t i = 1; i < std::size(thresholds); ++i)
@@ -32,7 +37,8 @@ void CheckGeneration(const Impls::GenerationSettingsDatabase& db, FaultSink& f) 
             f.At(std::string("settings.") + thresholds[i].first, "must be greater than {} ({} <= {})",
                  thresholds[i - 1].first, thresholds[i].second, thresholds[i - 1].second);
     if (!(s.ratioSand > 0)) f.At("settings.ratioSand", "must be greater than 0");
-    if (s.forestPlantsRatio < 0 || s.forestPlantsRatio > 1) f.At("settings.forestPlantsRatio", "must lie in 0..1");
+    if (s.forestPlantsRatio < 0 || s.forestPlantsRatio > 1)
+        f.At("settings.forestPlantsRatio", "must lie in 0..1");
     if (s.sandPlantsRatio < 0 || s.sandPlantsRatio > 1) f.At("settings.sandPlantsRatio", "must lie in 0..1");
 }
 
@@ -46,10 +52,12 @@ void CheckTiles(const Impls::TilesDatabase& db, FaultSink& f) {
         if (list[i].tiles.empty()) f.At(where, "has no tile variant");
         for (std::size_t v = 0; v < list[i].tiles.size(); ++v) {
             CheckId(f, where + "." + Row("tiles", v) + ".Tile", list[i].tiles[v].Tile);
-            if (list[i].tiles[v].Weight <= 0) f.At(where + "." + Row("tiles", v), "weight must be greater than 0");
+            if (list[i].tiles[v].Weight <= 0)
+                f.At(where + "." + Row("tiles", v), "weight must be greater than 0");
         }
     }
-    CheckNoDuplicateKeys(f, "tileList", types, [](const auto& t) { return t.value_or(static_cast<ETileType>(-1)); });
+    CheckNoDuplicateKeys(f, "tileList", types,
+                         [](const auto& t) { return t.value_or(static_cast<ETileType>(-1)); });
     CheckEveryMemberHasRow<ETileType>(f, "tileList", types,
                                       [](const auto& t) { return t.value_or(static_cast<ETileType>(-1)); });
 }
@@ -83,7 +91,8 @@ void CheckTileLayers(const Impls::TileLayersDatabase& db, FaultSink& f) {
             [&](ETileType t) { return d.grassLayers.Contains(t); });
     // snow other than ice melts one step down the ladder, so the ladder needs a type below it
     for (ETileType t : d.snowLayers.layers)
-        if (t != ETileType::Ice && std::none_of(ladder.begin(), ladder.end(), [&](ETileType l) { return l < t; }))
+        if (t != ETileType::Ice &&
+            std::none_of(ladder.begin(), ladder.end(), [&](ETileType l) { return l < t; }))
             f.At("snowLayers", "{} has no ladder type below it to melt to", EnumName(t));
 }
 
@@ -113,7 +122,8 @@ void CheckEating(const Impls::TileEatingTransformationDatabase& db, FaultSink& f
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t s = 0; s < rows[i].strategies.size(); ++s) {
             const auto& st = rows[i].strategies[s];
-            const std::string where = Row("tileTransformations", i, rows[i].tileType) + "." + Row("strategies", s);
+            const std::string where =
+                Row("tileTransformations", i, rows[i].tileType) + "." + Row("strategies", s);
             if (st.consumeFoodStrategy == EConsumeFoodStrategy::None) f.At(where, "names no way of eating");
             if (st.compositionCount <= 0) f.At(where, "compositionCount must be greater than 0");
         }
@@ -139,7 +149,8 @@ void CheckMaterials(const Impls::MaterialDatabase& db, FaultSink& f) {
     }
     CheckNoDuplicateKeys(f, "materials", rows, [](const auto& r) { return r.name; });
     bool burning = false;
-    for (const auto& r : rows) burning = burning || r.name == "Burning";
+    for (const auto& r : rows)
+        burning = burning || r.name == "Burning";
     if (!burning) f.At("materials", "has no row named \"Burning\", which the burning effect asks for");
 }
 
@@ -150,21 +161,24 @@ void CheckCamera(const Impls::CameraSettingDatabase& db, FaultSink& f) {
     const auto& keys = db.GetData().scrollSensitivityCurve.keys;
     if (keys.empty()) f.At("scrollSensitivityCurve", "has no keys");
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (!(keys[i].value > 0)) f.At(Row("scrollSensitivityCurve", i), "sensitivity must be greater than 0");
+        if (!(keys[i].value > 0))
+            f.At(Row("scrollSensitivityCurve", i), "sensitivity must be greater than 0");
 }
 
 void CheckGameSettings(const StaticDatabases& s, FaultSink& f) {
     const auto& map = s.gameSettings->MapSetting();
     // the generator wraps noise coordinates with a bitwise AND and lays its first samples 32 tiles apart
-    for (auto [name, side] : {std::pair{"mapSetting.width", map.width}, std::pair{"mapSetting.height", map.height}})
-        if (side < 32 || !IsPowerOfTwo(side)) f.At(name, "a side must be a power of two of at least 32, not {}", side);
+    for (auto [name, side] :
+         {std::pair{"mapSetting.width", map.width}, std::pair{"mapSetting.height", map.height}})
+        if (side < 32 || !IsPowerOfTwo(side))
+            f.At(name, "a side must be a power of two of at least 32, not {}", side);
     const auto& brush = s.gameSettings->BrushSettings();
     if (s.brushes) {
         try {
             s.brushes->GetSprite(brush.defaultBrushName, brush.defaultBrushSize);
         } catch (const std::exception&) {
-            f.At("brushSettings", "the default brush '{}' size {} is not in the brush table", brush.defaultBrushName,
-                 brush.defaultBrushSize);
+            f.At("brushSettings", "the default brush '{}' size {} is not in the brush table",
+                 brush.defaultBrushName, brush.defaultBrushSize);
         }
     }
 }

@@ -16,7 +16,8 @@ int BrushSizeCount(const StaticDatabases& s) {
     int count = 0;
     if (s.brushes)
         for (const auto& b : s.brushes->Brushes())
-            for (const auto& size : b.brushSizeVo) count = std::max(count, size.size + 1);
+            for (const auto& size : b.brushSizeVo)
+                count = std::max(count, size.size + 1);
     return count;
 }
 
@@ -36,9 +37,11 @@ void CheckCatalogue(const Impls::ToolDatabase& db, FaultSink& f) {
             const auto type = ParseName<EToolType>(f, toolWhere + ".type", tool.type);
             if (!type) continue;
             for (const auto& [other, otherWhere] : seenTools)
-                if (other == *type) f.At(toolWhere, "{} is already listed at {}; it is never reached", tool.type, otherWhere);
+                if (other == *type)
+                    f.At(toolWhere, "{} is already listed at {}; it is never reached", tool.type, otherWhere);
             seenTools.emplace_back(*type, toolWhere);
-            if (ToUnderlying(tool.executionEvent) == 0) f.At(toolWhere, "executionEvent names no touch phase");
+            if (ToUnderlying(tool.executionEvent) == 0)
+                f.At(toolWhere, "executionEvent names no touch phase");
             if (!FindMember(tool.stopEvent)) f.At(toolWhere, "stopEvent must be exactly one touch phase");
         }
     }
@@ -46,7 +49,8 @@ void CheckCatalogue(const Impls::ToolDatabase& db, FaultSink& f) {
         if (std::count(seenCategories.begin(), seenCategories.end(), m.value) == 0)
             f.At("toolCategories", "has no category {}", m.name);
     for (const auto& m : kEnumInfo<EToolType>.members)
-        if (std::none_of(seenTools.begin(), seenTools.end(), [&](const auto& t) { return t.first == m.value; }))
+        if (std::none_of(seenTools.begin(), seenTools.end(),
+                         [&](const auto& t) { return t.first == m.value; }))
             f.At("toolCategories", "no category lists the tool {}", m.name);
 }
 
@@ -87,7 +91,8 @@ void CheckBrushes(const Impls::BrushDatabase& db, FaultSink& f) {
         const std::string where = Row("brushList", b, list[b].name);
         if (list[b].name.empty()) f.At(where, "has no name");
         if (list[b].brushSizeVo.empty()) f.At(where, "has no size");
-        CheckNoDuplicateKeys(f, where + ".brushSizeVo", list[b].brushSizeVo, [](const auto& s) { return s.size; });
+        CheckNoDuplicateKeys(f, where + ".brushSizeVo", list[b].brushSizeVo,
+                             [](const auto& s) { return s.size; });
         for (std::size_t i = 0; i < list[b].brushSizeVo.size(); ++i) {
             const auto& size = list[b].brushSizeVo[i];
             const std::string sizeWhere = where + "." + Row("brushSizeVo", i);
@@ -96,7 +101,8 @@ void CheckBrushes(const Impls::BrushDatabase& db, FaultSink& f) {
             try {
                 const Brush& mask = db.GetBrush(list[b].name, size.size);
                 bool any = false;
-                for (auto line : mask.Lines()) any = any || line != 0;
+                for (auto line : mask.Lines())
+                    any = any || line != 0;
                 if (!any) f.At(sizeWhere, "mask '{}' fills no cell", size.sprite);
             } catch (const std::exception& e) {
                 f.At(sizeWhere, "{}", e.what());
@@ -129,7 +135,8 @@ void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
         const auto key = [](const auto& r) { return r.toolType; };
         CheckNoDuplicateKeys(f, "tools", rows, key);
         CheckEveryMemberHasRow<EToolType>(f, "tools", rows, key);
-        for (std::size_t i = 0; i < rows.size(); ++i) CheckId(f, Row("tools", i, rows[i].toolType), rows[i].sprite);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            CheckId(f, Row("tools", i, rows[i].toolType), rows[i].sprite);
     }
     if (s.toolShaking) {
         FaultSink f(out, Impls::ToolShakingDatabase::kTable);
@@ -141,7 +148,8 @@ void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
                 f.At("settings", "has no row for the explosive tool {}", EnumName(t));
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].amplitude < 0 || !(rows[i].duration > 0) || rows[i].vibration < 0)
-                f.At(Row("settings", i, rows[i].toolType), "needs amplitude >= 0, duration > 0, vibration >= 0");
+                f.At(Row("settings", i, rows[i].toolType),
+                     "needs amplitude >= 0, duration > 0, vibration >= 0");
     }
     if (s.particleToolSettings) {
         FaultSink f(out, Impls::ParticleToolSettingsDatabase::kTable);
@@ -155,7 +163,8 @@ void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
             if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.toolType == t; }))
                 f.At("settingVos", "has no row for the explosive tool {}", EnumName(t));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].radius <= 0) f.At(Row("settingVos", i, rows[i].toolType), "radius must be greater than 0");
+            if (rows[i].radius <= 0)
+                f.At(Row("settingVos", i, rows[i].toolType), "radius must be greater than 0");
     }
     if (s.brushes) {
         FaultSink f(out, Impls::BrushDatabase::kTable);

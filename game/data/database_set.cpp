@@ -5,7 +5,9 @@
 
 namespace terrarch::data {
 
-std::filesystem::path DefaultDataFolder() { return std::filesystem::path(TERRARCH_ASSETS_DIR) / "data"; }
+std::filesystem::path DefaultDataFolder() {
+    return std::filesystem::path(TERRARCH_ASSETS_DIR) / "data";
+}
 
 std::filesystem::path TableFile(const std::filesystem::path& folder, std::string_view table) {
     return folder / (std::string(table) + ".json");
@@ -15,8 +17,8 @@ namespace {
 
 /// Loads one table into `slot`; a fault goes to `faults` (or is thrown when `faults` is null).
 template <typename Db, typename... Extra>
-void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder, std::vector<TableLoadFault>* faults,
-              Extra&&... extra) {
+void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder,
+              std::vector<TableLoadFault>* faults, Extra&&... extra) {
     try {
         auto data = ReadTableFile<typename Db::Data>(TableFile(folder, Db::kTable), Db::kTable);
         slot = std::make_unique<Db>(std::move(data), std::forward<Extra>(extra)...);
@@ -26,7 +28,8 @@ void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder, st
     }
 }
 
-std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder, std::vector<TableLoadFault>* faults) {
+std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
+                                         std::vector<TableLoadFault>* faults) {
     auto set = std::make_unique<StaticDatabases>();
     set->folder = folder;
     StaticDatabases& s = *set;

@@ -44,7 +44,7 @@ struct TableLoadFault {
 /// Owns one object of every table. The tables are bound by their interfaces for the whole run; the
 /// initialisable ones are initialised once, before any service reads them.
 class StaticDatabases {
-public:
+  public:
     /// Loads every table from `folder`; throws DataError naming the first table that cannot be loaded.
     static std::unique_ptr<StaticDatabases> Load(const std::filesystem::path& folder);
     /// Loads what can be loaded, reporting each table that cannot; the tables that failed stay null.

@@ -18,7 +18,9 @@ const EffectVariablesVo& EffectVariablesDatabase::Get(EEffectType type) const {
     throw std::runtime_error(fmt::format("[{}] No variable for effect type {}", kClass, EnumToString(type)));
 }
 
-bool EffectVariablesDatabase::IsFlag(EEffectType type) const { return Get(type).isFlag; }
+bool EffectVariablesDatabase::IsFlag(EEffectType type) const {
+    return Get(type).isFlag;
+}
 
 void EffectVariablesDatabase::Initialize() {
     const std::size_t n = EnumSlotCount<EEffectType>();
@@ -27,7 +29,7 @@ void EffectVariablesDatabase::Initialize() {
 }
 
 std::shared_ptr<const void> EffectVariablesDatabase::GetVariablesOf(EEffectType type,
-                                                                   const VariablesRecordType& recordType) {
+                                                                    const VariablesRecordType& recordType) {
     if (cacheInitializeBits_.empty())
         throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kClass));
     const long long index = ToUnderlying(type);

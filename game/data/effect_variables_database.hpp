@@ -18,14 +18,14 @@ struct EffectVariablesVo {
     bool isFlag = false;    // the effect only marks its target; no implementation step runs
     std::string variables;  // JSON object of the implementation's record type
     static constexpr auto Fields() {
-        return std::tuple{Field{"type", &EffectVariablesVo::type}, Field{"isUnique", &EffectVariablesVo::isUnique},
-                          Field{"isFlag", &EffectVariablesVo::isFlag},
-                          Field{"variables", &EffectVariablesVo::variables}};
+        return std::tuple{
+            Field{"type", &EffectVariablesVo::type}, Field{"isUnique", &EffectVariablesVo::isUnique},
+            Field{"isFlag", &EffectVariablesVo::isFlag}, Field{"variables", &EffectVariablesVo::variables}};
     }
 };
 
 class IEffectVariablesDatabase {
-public:
+  public:
     virtual ~IEffectVariablesDatabase() = default;
     /// The first row of the type; throws when there is none.
     virtual const EffectVariablesVo& Get(EEffectType type) const = 0;
@@ -40,17 +40,20 @@ public:
     /// Sizes the cache, emptying it. Runs once at start-up, before any service reads the table.
     virtual void Initialize() = 0;
 
-protected:
-    virtual std::shared_ptr<const void> GetVariablesOf(EEffectType type, const VariablesRecordType& recordType) = 0;
+  protected:
+    virtual std::shared_ptr<const void> GetVariablesOf(EEffectType type,
+                                                       const VariablesRecordType& recordType) = 0;
 };
 
 namespace Impls {
 
 class EffectVariablesDatabase final : public IEffectVariablesDatabase {
-public:
+  public:
     struct Data {
         std::vector<EffectVariablesVo> effectVariables;  // at most one row per type, any order
-        static constexpr auto Fields() { return std::tuple{Field{"effectVariables", &Data::effectVariables}}; }
+        static constexpr auto Fields() {
+            return std::tuple{Field{"effectVariables", &Data::effectVariables}};
+        }
     };
     static constexpr std::string_view kTable = "effect_variables";
 
@@ -61,10 +64,11 @@ public:
     void Initialize() override;
     const Data& GetData() const { return data_; }
 
-protected:
-    std::shared_ptr<const void> GetVariablesOf(EEffectType type, const VariablesRecordType& recordType) override;
+  protected:
+    std::shared_ptr<const void> GetVariablesOf(EEffectType type,
+                                               const VariablesRecordType& recordType) override;
 
-private:
+  private:
     const EffectVariablesVo* Find(EEffectType type) const;
 
     Data data_;

@@ -31,15 +31,18 @@ struct EnumInfo {
 
 template <typename E, std::size_t N>
 constexpr EnumInfo<E, N> MakeEnumInfo(std::string_view typeName, bool isFlags,
-                                       const EnumMember<E> (&members)[N]) {
+                                      const EnumMember<E> (&members)[N]) {
     EnumInfo<E, N> info{typeName, isFlags, {}};
-    for (std::size_t i = 0; i < N; ++i) info.members[i] = members[i];
+    for (std::size_t i = 0; i < N; ++i)
+        info.members[i] = members[i];
     return info;
 }
 
 /// An enumeration described by a `DescribeEnum(E)` function found by argument-dependent lookup.
 template <typename E>
-concept DescribedEnum = std::is_enum_v<E> && requires { DescribeEnum(E{}); };
+concept DescribedEnum = std::is_enum_v<E> && requires {
+    DescribeEnum(E{});
+};
 
 template <DescribedEnum E>
 inline constexpr auto kEnumInfo = DescribeEnum(E{});
@@ -57,7 +60,8 @@ constexpr auto ToUnderlying(E e) {
 template <DescribedEnum E>
 constexpr std::size_t EnumSlotCount() {
     long long top = -1;
-    for (const auto& m : kEnumInfo<E>.members) top = std::max<long long>(top, ToUnderlying(m.value));
+    for (const auto& m : kEnumInfo<E>.members)
+        top = std::max<long long>(top, ToUnderlying(m.value));
     return static_cast<std::size_t>(top + 1);
 }
 
@@ -84,7 +88,8 @@ constexpr bool IsDeclared(E value) {
     if (!kEnumInfo<E>.isFlags) return false;
     using U = std::make_unsigned_t<std::underlying_type_t<E>>;
     U all = 0;
-    for (const auto& m : kEnumInfo<E>.members) all |= static_cast<U>(ToUnderlying(m.value));
+    for (const auto& m : kEnumInfo<E>.members)
+        all |= static_cast<U>(ToUnderlying(m.value));
     return (static_cast<U>(ToUnderlying(value)) & ~all) == 0;
 }
 
@@ -119,7 +124,8 @@ E EnumFromNumber(long long number) {
     const bool fits = std::in_range<U>(number);
     const E value = static_cast<E>(static_cast<U>(number));
     if (!fits || !IsDeclared(value))
-        throw std::out_of_range(fmt::format("[{}] {} is not a declared value", kEnumInfo<E>.typeName, number));
+        throw std::out_of_range(
+            fmt::format("[{}] {} is not a declared value", kEnumInfo<E>.typeName, number));
     return value;
 }
 
@@ -129,27 +135,31 @@ E EnumFromNumber(long long number) {
 // name table. Use inside the namespace that should own the enumeration.
 #define TERRARCH_ENUM_MEMBER_(name, value) name = value,
 #define TERRARCH_ENUM_ENTRY_(name, value) {EnumType_::name, #name},
-#define TERRARCH_DEFINE_ENUM_(Type, Underlying, Flags, LIST)                                              \
-    enum class Type : Underlying { LIST(TERRARCH_ENUM_MEMBER_) };                                         \
-    constexpr auto DescribeEnum(Type) {                                                                   \
-        using EnumType_ = Type;                                                                           \
-        return ::terrarch::data::MakeEnumInfo<Type>(#Type, Flags, {LIST(TERRARCH_ENUM_ENTRY_)});          \
+#define TERRARCH_DEFINE_ENUM_(Type, Underlying, Flags, LIST)                                     \
+    enum class Type : Underlying { LIST(TERRARCH_ENUM_MEMBER_) };                                \
+    constexpr auto DescribeEnum(Type) {                                                          \
+        using EnumType_ = Type;                                                                  \
+        return ::terrarch::data::MakeEnumInfo<Type>(#Type, Flags, {LIST(TERRARCH_ENUM_ENTRY_)}); \
     }
 
 /// A plain enumeration: exactly one declared member per valid value.
 #define TERRARCH_DEFINE_ENUM(Type, Underlying, LIST) TERRARCH_DEFINE_ENUM_(Type, Underlying, false, LIST)
 
 /// A flags enumeration: members are bits, any combination of them is valid, with | & ^ ~ defined.
-#define TERRARCH_DEFINE_FLAGS(Type, Underlying, LIST)                                                     \
-    TERRARCH_DEFINE_ENUM_(Type, Underlying, true, LIST)                                                   \
-    constexpr Type operator|(Type a, Type b) {                                                            \
-        return static_cast<Type>(static_cast<Underlying>(a) | static_cast<Underlying>(b));               \
-    }                                                                                                     \
-    constexpr Type operator&(Type a, Type b) {                                                            \
-        return static_cast<Type>(static_cast<Underlying>(a) & static_cast<Underlying>(b));               \
-    }                                                                                                     \
-    constexpr Type operator^(Type a, Type b) {                                                            \
-        return static_cast<Type>(static_cast<Underlying>(a) ^ static_cast<Underlying>(b));               \
-    }                                                                                                     \
-    constexpr Type operator~(Type a) { return static_cast<Type>(~static_cast<Underlying>(a)); }          \
-    constexpr bool HasAnyFlag(Type a, Type b) { return (static_cast<Underlying>(a) & static_cast<Underlying>(b)) != 0; }
+#define TERRARCH_DEFINE_FLAGS(Type, Underlying, LIST)                                      \
+    TERRARCH_DEFINE_ENUM_(Type, Underlying, true, LIST)                                    \
+    constexpr Type operator|(Type a, Type b) {                                             \
+        return static_cast<Type>(static_cast<Underlying>(a) | static_cast<Underlying>(b)); \
+    }                                                                                      \
+    constexpr Type operator&(Type a, Type b) {                                             \
+        return static_cast<Type>(static_cast<Underlying>(a) & static_cast<Underlying>(b)); \
+    }                                                                                      \
+    constexpr Type operator^(Type a, Type b) {                                             \
+        return static_cast<Type>(static_cast<Underlying>(a) ^ static_cast<Underlying>(b)); \
+    }                                                                                      \
+    constexpr Type operator~(Type a) {                                                     \
+        return static_cast<Type>(~static_cast<Underlying>(a));                             \
+    }                                                                                      \
+    constexpr bool HasAnyFlag(Type a, Type b) {                                            \
+        return (static_cast<Underlying>(a) & static_cast<Underlying>(b)) != 0;             \
+    }

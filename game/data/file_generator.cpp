@@ -11,13 +11,16 @@
 namespace terrarch::data {
 
 void GeneratorSerializer::Save(const std::vector<GeneratedFile>& files) {
-    for (const auto& file : files) SaveToFile(file.FileInfo, file.FileData);
+    for (const auto& file : files)
+        SaveToFile(file.FileInfo, file.FileData);
 }
 
 void GeneratorSerializer::SaveToFile(const std::filesystem::path& file, const std::string& data) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) throw std::runtime_error(fmt::format("[GeneratorSerializer] Cannot make {}: {}", file.parent_path().string(), ec.message()));
+    if (ec)
+        throw std::runtime_error(fmt::format("[GeneratorSerializer] Cannot make {}: {}",
+                                             file.parent_path().string(), ec.message()));
     std::filesystem::remove(file, ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << data;

@@ -13,7 +13,7 @@ struct GeneratedFile {
 };
 
 class GeneratorSerializer {
-public:
+  public:
     /// Saves every file in order; a file that cannot be written throws std::runtime_error.
     static void Save(const std::vector<GeneratedFile>& files);
     /// Creates the folder when missing, removes an existing file, writes the text.

@@ -9,7 +9,7 @@
 namespace terrarch::data {
 
 class ICloudDatabase {
-public:
+  public:
     virtual ~ICloudDatabase() = default;
     virtual const PrefabId& CloudPrefab() const = 0;
     virtual const std::vector<SpriteId>& CloudSprites() const = 0;
@@ -20,17 +20,17 @@ public:
 };
 
 class IMeteoriteDatabase {
-public:
+  public:
     virtual ~IMeteoriteDatabase() = default;
     virtual const PrefabId& MeteoritePrefab() const = 0;
     virtual float Height() const = 0;
-    virtual float MeteoriteAngle() const = 0;  // radians
+    virtual float MeteoriteAngle() const = 0;          // radians
     virtual std::int32_t ExplosionRadius() const = 0;  // tiles
-    virtual float Time() const = 0;  // seconds from start to impact
+    virtual float Time() const = 0;                    // seconds from start to impact
 };
 
 class ILaserRayDatabase {
-public:
+  public:
     virtual ~ILaserRayDatabase() = default;
     virtual const PrefabId& Prefab() const = 0;
     virtual float StartHeight() const = 0;
@@ -40,7 +40,7 @@ public:
 namespace Impls {
 
 class CloudDatabase final : public ICloudDatabase {
-public:
+  public:
     struct Data {
         PrefabId cloudPrefab;
         std::vector<SpriteId> cloudSprites;
@@ -57,12 +57,12 @@ public:
     float NCoefficient() const override { return data_.nCoefficient; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class MeteoriteDatabase final : public IMeteoriteDatabase {
-public:
+  public:
     struct Data {
         PrefabId meteoritePrefab;
         float height = 0;
@@ -81,12 +81,12 @@ public:
     float Time() const override { return data_.time; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class LaserRayDatabase final : public ILaserRayDatabase {
-public:
+  public:
     struct Data {
         PrefabId prefab;
         float startHeight = 0;
@@ -101,7 +101,7 @@ public:
     float FlightTime() const override { return data_.flightTime; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

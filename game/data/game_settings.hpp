@@ -31,19 +31,19 @@ struct TutorialSeed {
 };
 
 class IBrushSettings {
-public:
+  public:
     virtual ~IBrushSettings() = default;
     virtual const data::BrushSettings& BrushSettings() const = 0;
 };
 
 class IMapSettings {
-public:
+  public:
     virtual ~IMapSettings() = default;
     virtual const data::MapSetting& MapSetting() const = 0;
 };
 
 class ITutorialSettings {
-public:
+  public:
     virtual ~ITutorialSettings() = default;
     virtual const data::TutorialSeed& TutorialSeed() const = 0;
 };
@@ -53,7 +53,7 @@ class IGameSettings : public IBrushSettings, public IMapSettings, public ITutori
 namespace Impls {
 
 class GameSettings final : public IGameSettings {
-public:
+  public:
     struct Data {
         data::BrushSettings brushSettings;
         data::MapSetting mapSetting;
@@ -68,7 +68,7 @@ public:
     const data::TutorialSeed& TutorialSeed() const override { return data_.tutorialSeed; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

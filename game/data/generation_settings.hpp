@@ -38,7 +38,7 @@ struct GenerationSettings {
 };
 
 class IGenerationSettingsDatabase {
-public:
+  public:
     virtual ~IGenerationSettingsDatabase() = default;
     virtual const GenerationSettings& Settings() const = 0;
 };
@@ -46,7 +46,7 @@ public:
 namespace Impls {
 
 class GenerationSettingsDatabase final : public IGenerationSettingsDatabase {
-public:
+  public:
     struct Data {
         GenerationSettings settings;
         static constexpr auto Fields() { return std::tuple{Field{"settings", &Data::settings}}; }
@@ -57,7 +57,7 @@ public:
     const GenerationSettings& Settings() const override { return data_.settings; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

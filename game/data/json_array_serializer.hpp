@@ -27,7 +27,7 @@ struct JsonItems {
 };
 
 class JsonArraySerializer {
-public:
+  public:
     /// The bare JSON array of `array`: the wrapper object written out, then its opening (up to the
     /// array) and its closing brace cut away, so pretty text keeps the wrapper's indentation.
     template <typename T>
@@ -46,7 +46,7 @@ public:
         return std::move(object._array);
     }
 
-private:
+  private:
     static std::string CutWrapper(const std::string& text, bool prettyPrint);
 };
 

@@ -12,7 +12,8 @@ void JsonReadContext::Fail(std::string_view problem) const {
     throw DataError(fmt::format("[JsonReader] {}: {}", path_.empty() ? "(top)" : path_, problem));
 }
 
-JsonReadContext::Scope::Scope(JsonReadContext& ctx, std::string_view key) : ctx_(ctx), size_(ctx.path_.size()) {
+JsonReadContext::Scope::Scope(JsonReadContext& ctx, std::string_view key)
+    : ctx_(ctx), size_(ctx.path_.size()) {
     if (!ctx_.path_.empty()) ctx_.path_ += '.';
     ctx_.path_ += key;
 }
@@ -102,10 +103,12 @@ long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::str
     ctx.Fail(fmt::format("expected a member of {}, found {}", typeName, j.dump()));
 }
 
-void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys, JsonReadContext& ctx) {
+void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys,
+                    JsonReadContext& ctx) {
     for (const auto& [key, value] : j.items()) {
         bool known = false;
-        for (std::string_view k : keys) known = known || k == key;
+        for (std::string_view k : keys)
+            known = known || k == key;
         if (!known) ctx.Fail(fmt::format("unknown key '{}'", key));
     }
 }

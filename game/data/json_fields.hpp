@@ -21,7 +21,7 @@ namespace terrarch::data {
 
 /// A fault in a data file or a variables text; the message names where it is.
 class DataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -32,8 +32,9 @@ enum class JsonReadMode {
 
 /// Where the reader is (for messages) and how strict it is.
 class JsonReadContext {
-public:
-    explicit JsonReadContext(JsonReadMode mode, std::string root = {}) : mode_(mode), path_(std::move(root)) {}
+  public:
+    explicit JsonReadContext(JsonReadMode mode, std::string root = {})
+        : mode_(mode), path_(std::move(root)) {}
 
     JsonReadMode Mode() const { return mode_; }
     const std::string& Path() const { return path_; }
@@ -43,19 +44,19 @@ public:
 
     /// Adds ".key" or "[index]" to the path for the life of the scope.
     class Scope {
-    public:
+      public:
         Scope(JsonReadContext& ctx, std::string_view key);
         Scope(JsonReadContext& ctx, std::size_t index);
         ~Scope() { ctx_.path_.resize(size_); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         JsonReadContext& ctx_;
         std::size_t size_;
     };
 
-private:
+  private:
     JsonReadMode mode_;
     std::string path_;
 };
@@ -70,7 +71,10 @@ template <typename C, typename M>
 Field(std::string_view, M C::*) -> Field<C, M>;
 
 // TERRARCH_FIELDS(Type, a, b, c) declares Fields() for members a, b, c stored under their own names.
-#define TERRARCH_FIELD_(name) ::terrarch::data::Field{#name, &FieldsOwner_::name}
+#define TERRARCH_FIELD_(name)      \
+    ::terrarch::data::Field {      \
+#name, &FieldsOwner_::name \
+    }
 #define TERRARCH_FOR_EACH_1_(m, a) m(a)
 #define TERRARCH_FOR_EACH_2_(m, a, ...) m(a), TERRARCH_FOR_EACH_1_(m, __VA_ARGS__)
 #define TERRARCH_FOR_EACH_3_(m, a, ...) m(a), TERRARCH_FOR_EACH_2_(m, __VA_ARGS__)
@@ -95,20 +99,27 @@ Field(std::string_view, M C::*) -> Field<C, M>;
 #define TERRARCH_FOR_EACH_22_(m, a, ...) m(a), TERRARCH_FOR_EACH_21_(m, __VA_ARGS__)
 #define TERRARCH_FOR_EACH_23_(m, a, ...) m(a), TERRARCH_FOR_EACH_22_(m, __VA_ARGS__)
 #define TERRARCH_FOR_EACH_24_(m, a, ...) m(a), TERRARCH_FOR_EACH_23_(m, __VA_ARGS__)
-#define TERRARCH_ARG_COUNT_(...) TERRARCH_PICK_N_(__VA_ARGS__, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
-#define TERRARCH_PICK_N_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, N, ...) N
+#define TERRARCH_ARG_COUNT_(...)                                                                             \
+    TERRARCH_PICK_N_(__VA_ARGS__, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, \
+                     4, 3, 2, 1)
+#define TERRARCH_PICK_N_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, \
+                         _19, _20, _21, _22, _23, _24, N, ...)                                            \
+    N
 #define TERRARCH_CONCAT_(a, b) TERRARCH_CONCAT2_(a, b)
 #define TERRARCH_CONCAT2_(a, b) a##b
-#define TERRARCH_FOR_EACH_(m, ...) \
-    TERRARCH_CONCAT_(TERRARCH_FOR_EACH_, TERRARCH_CONCAT_(TERRARCH_ARG_COUNT_(__VA_ARGS__), _))(m, __VA_ARGS__)
-#define TERRARCH_FIELDS(Type, ...)                                  \
-    static constexpr auto Fields() {                                \
-        using FieldsOwner_ = Type;                                  \
+#define TERRARCH_FOR_EACH_(m, ...)                                                              \
+    TERRARCH_CONCAT_(TERRARCH_FOR_EACH_, TERRARCH_CONCAT_(TERRARCH_ARG_COUNT_(__VA_ARGS__), _)) \
+    (m, __VA_ARGS__)
+#define TERRARCH_FIELDS(Type, ...)                                           \
+    static constexpr auto Fields() {                                         \
+        using FieldsOwner_ = Type;                                           \
         return std::tuple{TERRARCH_FOR_EACH_(TERRARCH_FIELD_, __VA_ARGS__)}; \
     }
 
 template <typename T>
-concept JsonRecord = requires { T::Fields(); };
+concept JsonRecord = requires {
+    T::Fields();
+};
 
 /// The JSON form of a type defined elsewhere: specialise with static Read(json, T&, ctx) and Write(const T&).
 template <typename T>
@@ -199,9 +210,9 @@ void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
     } else if constexpr (std::is_same_v<T, bool>) {
         out = detail::ReadBool(j, ctx);
     } else if constexpr (std::is_integral_v<T>) {
-        out = static_cast<T>(detail::ReadInteger(j, static_cast<long long>(std::numeric_limits<T>::min()),
-                                                 static_cast<unsigned long long>(std::numeric_limits<T>::max()),
-                                                 ctx));
+        out = static_cast<T>(
+            detail::ReadInteger(j, static_cast<long long>(std::numeric_limits<T>::min()),
+                                static_cast<unsigned long long>(std::numeric_limits<T>::max()), ctx));
     } else if constexpr (std::is_floating_point_v<T>) {
         out = static_cast<T>(detail::ReadFloat(j, ctx));
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -247,7 +258,8 @@ nlohmann::json WriteJsonValue(const T& value) {
         return JsonAdapter<T>::Write(value);
     } else if constexpr (JsonCustom<T>) {
         return T::WriteJson(value);
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                         std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {
         return ToUnderlying(value);
@@ -255,12 +267,16 @@ nlohmann::json WriteJsonValue(const T& value) {
         return value ? WriteJsonValue(*value) : nlohmann::json(nullptr);
     } else if constexpr (detail::IsVector<T>::value) {
         nlohmann::json out = nlohmann::json::array();
-        for (const auto& v : value) out.push_back(WriteJsonValue(v));
+        for (const auto& v : value)
+            out.push_back(WriteJsonValue(v));
         return out;
     } else if constexpr (JsonRecord<T>) {
         nlohmann::json out = nlohmann::json::object();
-        std::apply([&](const auto&... field) { ((out[std::string(field.key)] = WriteJsonValue(value.*(field.member))), ...); },
-                   T::Fields());
+        std::apply(
+            [&](const auto&... field) {
+                ((out[std::string(field.key)] = WriteJsonValue(value.*(field.member))), ...);
+            },
+            T::Fields());
         return out;
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");

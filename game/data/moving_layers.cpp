@@ -28,7 +28,8 @@ void MovingLayersVo::ReadJson(const nlohmann::json& j, MovingLayersVo& out, Json
         std::vector<ETileType> tiles;
         ReadJsonValue(f.notAllowedForMove, tiles, ctx);
         std::uint64_t mask = 0;
-        for (ETileType t : tiles) mask |= static_cast<std::uint64_t>(TileBit64(t));
+        for (ETileType t : tiles)
+            mask |= static_cast<std::uint64_t>(TileBit64(t));
         out.notAllowedForMove = static_cast<std::int64_t>(mask);
     } else {
         ReadJsonValue(f.notAllowedForMove, out.notAllowedForMove, ctx);

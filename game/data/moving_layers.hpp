@@ -27,7 +27,7 @@ struct MovingLayersVo {
 };
 
 class IMovingLayersDatabase {
-public:
+  public:
     virtual ~IMovingLayersDatabase() = default;
     /// The row at index `moveType` (one row per movement kind, in order).
     virtual const MovingLayersVo& Get(EMoveType moveType) const = 0;
@@ -36,7 +36,7 @@ public:
 namespace Impls {
 
 class MovingLayersDatabase final : public IMovingLayersDatabase {
-public:
+  public:
     struct Data {
         std::vector<MovingLayersVo> movingLayers;
         TERRARCH_FIELDS(Data, movingLayers)
@@ -47,7 +47,7 @@ public:
     const MovingLayersVo& Get(EMoveType moveType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

@@ -10,7 +10,9 @@
 
 namespace terrarch::data {
 
+// clang-format off
 #define TERRARCH_NAME_CONFIGS(X) X(Roman, 0) X(Fantasy, 1) X(Asian, 2) X(HumanSettlement, 3) X(Vantor, 4)
+// clang-format on
 TERRARCH_DEFINE_ENUM(ENameConfig, std::int32_t, TERRARCH_NAME_CONFIGS)
 #undef TERRARCH_NAME_CONFIGS
 
@@ -25,7 +27,8 @@ struct NameGeneratorSettingsVo {
     std::int32_t language = 0;          // a language of the localization, by number
     std::int32_t minimumSyls = 0;       // bounds of the number of syllables of a name
     std::int32_t maximumSyls = 0;
-    TERRARCH_FIELDS(NameGeneratorSettingsVo, type, prefixes, bodies, suffixes, language, minimumSyls, maximumSyls)
+    TERRARCH_FIELDS(NameGeneratorSettingsVo, type, prefixes, bodies, suffixes, language, minimumSyls,
+                    maximumSyls)
 };
 
 struct ItemIconVo {
@@ -35,7 +38,7 @@ struct ItemIconVo {
 };
 
 class INameGeneratorSettingsDatabase {
-public:
+  public:
     virtual ~INameGeneratorSettingsDatabase() = default;
     /// Element `type` of the sorted rows.
     virtual const NameGeneratorSettingsVo& GetSettings(ENameConfig type) const = 0;
@@ -45,7 +48,7 @@ public:
 };
 
 class IItemIconsDatabase {
-public:
+  public:
     virtual ~IItemIconsDatabase() = default;
     /// The icon of the first row of the item type, or nothing.
     virtual std::optional<SpriteId> GetIcon(EItemType itemType) const = 0;
@@ -55,7 +58,7 @@ public:
 namespace Impls {
 
 class NameGeneratorSettingsDatabase final : public INameGeneratorSettingsDatabase {
-public:
+  public:
     using NameGeneratorSettingsVo = data::NameGeneratorSettingsVo;
     struct Data {
         std::vector<NameGeneratorSettingsVo> configs;  // exactly one per style
@@ -68,12 +71,12 @@ public:
     void Initialize() override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ItemIconsDatabase final : public IItemIconsDatabase {
-public:
+  public:
     using ItemIconVo = data::ItemIconVo;
     struct Data {
         PrefabId itemView;
@@ -86,7 +89,7 @@ public:
     const PrefabId& ItemView() const override { return data_.itemView; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

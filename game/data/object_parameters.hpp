@@ -14,10 +14,10 @@ namespace terrarch::data {
 
 struct ObjectLevelParametersVo {
     std::int32_t level = 0;
-    EObjectSize objectSize = EObjectSize::Small;  // compared between eater and prey
+    EObjectSize objectSize = EObjectSize::Small;                        // compared between eater and prey
     EConsumeFoodStrategy compositionType = EConsumeFoodStrategy::None;  // the way of eating that eats it
-    EItemType objectItem = EItemType::None;        // the item it holds at this level
-    std::int32_t compositionCount = 0;             // amount of objectItem a new plant receives (level 0)
+    EItemType objectItem = EItemType::None;                             // the item it holds at this level
+    std::int32_t compositionCount = 0;  // amount of objectItem a new plant receives (level 0)
     TERRARCH_FIELDS(ObjectLevelParametersVo, level, objectSize, compositionType, objectItem, compositionCount)
 };
 
@@ -36,7 +36,7 @@ struct PlacementParametersVo {
 };
 
 class IObjectParametersDatabase {
-public:
+  public:
     virtual ~IObjectParametersDatabase() = default;
     /// The first row of the type; throws when there is none.
     virtual const ObjectParametersVo& Get(EObjectType type) const = 0;
@@ -47,7 +47,7 @@ public:
 };
 
 class IPlacementParametersDatabase {
-public:
+  public:
     virtual ~IPlacementParametersDatabase() = default;
     /// The first row of the type; throws when there is none.
     virtual const PlacementParametersVo& Get(EObjectType type) const = 0;
@@ -56,7 +56,7 @@ public:
 namespace Impls {
 
 class ObjectParametersDatabase final : public IObjectParametersDatabase {
-public:
+  public:
     struct Data {
         std::vector<ObjectParametersVo> parameters;
         TERRARCH_FIELDS(Data, parameters)
@@ -69,12 +69,12 @@ public:
     EObjectSize GetObjectSize(EObjectType type, int levelIndex) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class PlacementParametersDatabase final : public IPlacementParametersDatabase {
-public:
+  public:
     struct Data {
         std::vector<PlacementParametersVo> parameters;
         TERRARCH_FIELDS(Data, parameters)
@@ -85,7 +85,7 @@ public:
     const PlacementParametersVo& Get(EObjectType type) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

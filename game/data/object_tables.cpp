@@ -25,8 +25,8 @@ EObjectSize ObjectParametersDatabase::GetObjectSize(EObjectType type, int levelI
 const PlacementParametersVo& PlacementParametersDatabase::Get(EObjectType type) const {
     for (const auto& row : data_.parameters)
         if (row.type == type) return row;
-    throw std::runtime_error(
-        fmt::format("[{}] No parameters for object type {}", "PlacementParametersDatabase", EnumToString(type)));
+    throw std::runtime_error(fmt::format("[{}] No parameters for object type {}",
+                                         "PlacementParametersDatabase", EnumToString(type)));
 }
 
 namespace {
@@ -38,14 +38,18 @@ void SortByPlantType(std::vector<Row>& rows) {
 }
 }  // namespace
 
-void PlantPrefabsDatabase::Initialize() { SortByPlantType(data_.plants); }
+void PlantPrefabsDatabase::Initialize() {
+    SortByPlantType(data_.plants);
+}
 
 const std::vector<SpriteId>& PlantPrefabsDatabase::Get(EObjectType type, int level) const {
     const PlantVo& plant = CheckedAt(data_.plants, static_cast<long long>(type) - 1, "PlantPrefabsDatabase");
     return CheckedAt(plant.sprites, level, "PlantPrefabsDatabase").variants;
 }
 
-void PlantsParametersDatabase::Initialize() { SortByPlantType(data_.plants); }
+void PlantsParametersDatabase::Initialize() {
+    SortByPlantType(data_.plants);
+}
 
 const PlantParametersVo& PlantsParametersDatabase::Get(EObjectType type) const {
     return CheckedAt(data_.plants, static_cast<long long>(type) - 1, "PlantsParametersDatabase");

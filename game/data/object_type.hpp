@@ -8,6 +8,7 @@
 
 namespace terrarch::data {
 
+// clang-format off
 #define TERRARCH_OBJECT_TYPES(X)                                                                          \
     X(None, 0)                                                                                            \
     X(Bush, 1) X(Cactus, 2) X(Palm, 3) X(Tree, 4) X(ChristmasTree, 5) X(Wheat, 6) X(Straw, 7)             \
@@ -27,6 +28,7 @@ namespace terrarch::data {
     X(Volcano, 600) X(FishPlace, 601)                                                                     \
     X(WoodenPier, 800)                                                                                    \
     X(WoodenWall, 1000)
+// clang-format on
 TERRARCH_DEFINE_ENUM(EObjectType, std::uint16_t, TERRARCH_OBJECT_TYPES)
 #undef TERRARCH_OBJECT_TYPES
 

@@ -22,14 +22,14 @@ using ParameterValue = std::variant<std::monostate, bool, std::int64_t, double, 
 
 /// One named field of one type.
 class ParameterAccess {
-public:
+  public:
     explicit ParameterAccess(std::string name) : name_(std::move(name)) {}
     virtual ~ParameterAccess() = default;
     const std::string& Name() const { return name_; }
     /// The field's value on `object`, which must be an object of the type the access was made for.
     virtual ParameterValue GetValue(const void* object) const = 0;
 
-private:
+  private:
     std::string name_;
 };
 
@@ -66,13 +66,13 @@ ParameterValue ToParameterValue(const M& v) {
 namespace detail {
 template <typename C, typename M>
 class FieldAccess final : public ParameterAccess {
-public:
+  public:
     FieldAccess(std::string_view name, M C::*field) : ParameterAccess(std::string(name)), field_(field) {}
     ParameterValue GetValue(const void* object) const override {
         return ToParameterValue(static_cast<const C*>(object)->*field_);
     }
 
-private:
+  private:
     M C::*field_;
 };
 }  // namespace detail
@@ -80,14 +80,14 @@ private:
 using ParameterAccessList = std::vector<std::shared_ptr<const ParameterAccess>>;
 
 class IParameterReader {
-public:
+  public:
     virtual ~IParameterReader() = default;
     /// The accesses this reader knows for `type`, in declaration order; empty when it knows none.
     virtual ParameterAccessList GetParametersAccess(std::type_index type) const = 0;
 };
 
 class IParameterReaderService {
-public:
+  public:
     virtual ~IParameterReaderService() = default;
     /// Every reader's accesses for `type`, in the order of the readers.
     virtual ParameterAccessList GetParameterAccesses(std::type_index type) const = 0;
@@ -97,7 +97,7 @@ namespace Impls {
 
 /// Reads the fields a type names in its `Parameters()`.
 class FieldParameterReader final : public IParameterReader {
-public:
+  public:
     /// Makes the accesses of T's named fields known; a type added twice keeps its first list.
     template <typename T>
     void Add() {
@@ -105,8 +105,9 @@ public:
         ParameterAccessList list;
         std::apply(
             [&](const auto&... p) {
-                (list.push_back(std::make_shared<detail::FieldAccess<T, typename FieldType<decltype(p)>::type>>(
-                     p.name, p.field)),
+                (list.push_back(
+                     std::make_shared<detail::FieldAccess<T, typename FieldType<decltype(p)>::type>>(
+                         p.name, p.field)),
                  ...);
             },
             T::Parameters());
@@ -115,7 +116,7 @@ public:
 
     ParameterAccessList GetParametersAccess(std::type_index type) const override;
 
-private:
+  private:
     template <typename P>
     struct FieldType;
     template <typename C, typename M>
@@ -127,11 +128,12 @@ private:
 };
 
 class ParameterReaderService final : public IParameterReaderService {
-public:
-    explicit ParameterReaderService(std::vector<const IParameterReader*> readers) : readers_(std::move(readers)) {}
+  public:
+    explicit ParameterReaderService(std::vector<const IParameterReader*> readers)
+        : readers_(std::move(readers)) {}
     ParameterAccessList GetParameterAccesses(std::type_index type) const override;
 
-private:
+  private:
     std::vector<const IParameterReader*> readers_;
 };
 

@@ -3,7 +3,8 @@
 
 namespace terrarch::data::Impls {
 
-const BallisticParticleVo& BallisticParticleSettingsDatabase::GetSettings(EParticleEffectType particleType) const {
+const BallisticParticleVo& BallisticParticleSettingsDatabase::GetSettings(
+    EParticleEffectType particleType) const {
     for (const auto& row : data_.settings)
         if (row.particleType == particleType) return row;
     throw std::runtime_error(

@@ -10,19 +10,23 @@
 
 namespace terrarch::data {
 
+// clang-format off
 #define TERRARCH_PARTICLE_FACTORY_TYPES(X) X(Single, 0) X(Multiple, 1) X(Simple, 2)
+// clang-format on
 TERRARCH_DEFINE_ENUM(EParticleFactoryType, std::int32_t, TERRARCH_PARTICLE_FACTORY_TYPES)
 #undef TERRARCH_PARTICLE_FACTORY_TYPES
 
+// clang-format off
 #define TERRARCH_PROJECTILE_TYPES(X)                                                                      \
     X(Arrow, 0) X(NecroBall, 1) X(AcidBall, 2) X(SnowBall, 3) X(LavaBall, 4) X(WaterBall, 5) X(FireBall, 6)
+// clang-format on
 TERRARCH_DEFINE_ENUM(EProjectileType, std::int32_t, TERRARCH_PROJECTILE_TYPES)
 #undef TERRARCH_PROJECTILE_TYPES
 
 struct ParticleVo {
     EParticleEffectType type = EParticleEffectType::Rain;
     EParticleFactoryType factoryType = EParticleFactoryType::Single;  // one view, a pooled factory, a pool
-    PrefabId particle;  // the particle view template
+    PrefabId particle;                                                // the particle view template
     TERRARCH_FIELDS(ParticleVo, type, factoryType, particle)
 };
 
@@ -50,13 +54,13 @@ struct ProjectileSystemVo {
 };
 
 class IParticleDatabase {
-public:
+  public:
     virtual ~IParticleDatabase() = default;
     virtual const std::vector<ParticleVo>& ParticleList() const = 0;
 };
 
 class IParticleSystemDatabase {
-public:
+  public:
     virtual ~IParticleSystemDatabase() = default;
     virtual const MaterialId& PixelBlink() const = 0;
     virtual const MaterialId& PixelFire() const = 0;
@@ -64,21 +68,21 @@ public:
 };
 
 class IBallisticParticleSettingsDatabase {
-public:
+  public:
     virtual ~IBallisticParticleSettingsDatabase() = default;
     /// The first row of the type; throws when there is none.
     virtual const BallisticParticleVo& GetSettings(EParticleEffectType particleType) const = 0;
 };
 
 class IDropParticleSettingsDatabase {
-public:
+  public:
     virtual ~IDropParticleSettingsDatabase() = default;
     /// The first row of the type, or nothing.
     virtual std::optional<DropParticleSettings> GetSettings(EParticleEffectType particleType) const = 0;
 };
 
 class IProjectileDatabase {
-public:
+  public:
     virtual ~IProjectileDatabase() = default;
     virtual const std::vector<ProjectileSystemVo>& ProjectileSystems() const = 0;
 };
@@ -86,7 +90,7 @@ public:
 namespace Impls {
 
 class ParticleDatabase final : public IParticleDatabase {
-public:
+  public:
     struct Data {
         std::vector<ParticleVo> particleList;
         TERRARCH_FIELDS(Data, particleList)
@@ -96,12 +100,12 @@ public:
     const std::vector<ParticleVo>& ParticleList() const override { return data_.particleList; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ParticleSystemDatabase final : public IParticleSystemDatabase {
-public:
+  public:
     struct Data {
         MaterialId pixelBlink, pixelFire, pixelBurnt;
         TERRARCH_FIELDS(Data, pixelBlink, pixelFire, pixelBurnt)
@@ -113,12 +117,12 @@ public:
     const MaterialId& PixelBurnt() const override { return data_.pixelBurnt; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class BallisticParticleSettingsDatabase final : public IBallisticParticleSettingsDatabase {
-public:
+  public:
     struct Data {
         std::vector<BallisticParticleVo> settings;
         TERRARCH_FIELDS(Data, settings)
@@ -128,12 +132,12 @@ public:
     const BallisticParticleVo& GetSettings(EParticleEffectType particleType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class DropParticlesSettingsDatabase final : public IDropParticleSettingsDatabase {
-public:
+  public:
     struct Data {
         std::vector<DropParticleSettings> settings;
         TERRARCH_FIELDS(Data, settings)
@@ -143,22 +147,24 @@ public:
     std::optional<DropParticleSettings> GetSettings(EParticleEffectType particleType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ProjectileDatabase final : public IProjectileDatabase {
-public:
+  public:
     struct Data {
         std::vector<ProjectileSystemVo> projectileSystems;
         TERRARCH_FIELDS(Data, projectileSystems)
     };
     static constexpr std::string_view kTable = "projectiles";
     explicit ProjectileDatabase(Data data) : data_(std::move(data)) {}
-    const std::vector<ProjectileSystemVo>& ProjectileSystems() const override { return data_.projectileSystems; }
+    const std::vector<ProjectileSystemVo>& ProjectileSystems() const override {
+        return data_.projectileSystems;
+    }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

@@ -18,7 +18,7 @@ struct SpriteVariants {
 
 struct PlantVo {
     EObjectType type = EObjectType::None;  // a plant type
-    std::vector<SpriteVariants> sprites;    // one per plant level index
+    std::vector<SpriteVariants> sprites;   // one per plant level index
     TERRARCH_FIELDS(PlantVo, type, sprites)
 };
 
@@ -28,8 +28,8 @@ struct PlantParametersVo {
     std::int32_t health = 0;       // a new plant's health
     ESpreadType spreadType = ESpreadType::None;
     EObjectType type = EObjectType::None;
-    std::int32_t maxLevel = 0;     // growth stops once the level index reaches it
-    float levelChangeTime = 0;     // seconds since the last level change before it grows again
+    std::int32_t maxLevel = 0;  // growth stops once the level index reaches it
+    float levelChangeTime = 0;  // seconds since the last level change before it grows again
     EPlantType plantType = EPlantType::Bush;
     std::int32_t Wood() const { return containWood; }
     std::int32_t Food() const { return food; }
@@ -41,7 +41,7 @@ struct PlantSpreadVo {
     ESpreadType spreadType = ESpreadType::None;
     float minSpreadTime = 0;  // bounds, in seconds, of the group's waiting time between spreads
     float maxSpreadTime = 0;
-    float plantingsArea = 0;  // radius in tiles
+    float plantingsArea = 0;   // radius in tiles
     std::int32_t density = 0;  // spreading needs fewer than this many of the group within the radius
     TERRARCH_FIELDS(PlantSpreadVo, spreadType, minSpreadTime, maxSpreadTime, plantingsArea, density)
 };
@@ -65,13 +65,13 @@ struct WeightBuildingSprite : core::ICacheWeighted {
 /// The view templates of an object kind by type and level.
 template <typename TView>
 class IObjectPrefabsDatabase {
-public:
+  public:
     virtual ~IObjectPrefabsDatabase() = default;
     virtual TView Get(EObjectType type, int level) const = 0;
 };
 
 class IPlantPrefabsDatabase : public IObjectPrefabsDatabase<const std::vector<SpriteId>&> {
-public:
+  public:
     virtual const PrefabId& PlantView() const = 0;
     /// The rows, sorted by plant type once Initialize has run.
     virtual const std::vector<PlantVo>& Plants() const = 0;
@@ -79,7 +79,7 @@ public:
 };
 
 class IPlantsParametersDatabase {
-public:
+  public:
     virtual ~IPlantsParametersDatabase() = default;
     /// Element type - 1 of the sorted rows.
     virtual const PlantParametersVo& Get(EObjectType type) const = 0;
@@ -88,7 +88,7 @@ public:
 };
 
 class IPlantsSpreadDatabase {
-public:
+  public:
     virtual ~IPlantsSpreadDatabase() = default;
     /// The first row of the spread group; throws when there is none.
     virtual const PlantSpreadVo& Get(ESpreadType type) const = 0;
@@ -97,7 +97,7 @@ public:
 namespace Impls {
 
 class PlantPrefabsDatabase final : public IPlantPrefabsDatabase {
-public:
+  public:
     struct Data {
         PrefabId plantView;
         std::vector<PlantVo> plants;
@@ -114,12 +114,12 @@ public:
     void Initialize() override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class PlantsParametersDatabase final : public IPlantsParametersDatabase {
-public:
+  public:
     struct Data {
         std::vector<PlantParametersVo> plants;
         TERRARCH_FIELDS(Data, plants)
@@ -133,12 +133,12 @@ public:
     void Initialize() override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class PlantsSpreadDatabase final : public IPlantsSpreadDatabase {
-public:
+  public:
     struct Data {
         std::vector<PlantSpreadVo> plantSpreads;
         TERRARCH_FIELDS(Data, plantSpreads)
@@ -149,7 +149,7 @@ public:
     const PlantSpreadVo& Get(ESpreadType type) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

@@ -15,14 +15,14 @@ struct MaterialVo {
 };
 
 class IMaterialDatabase {
-public:
+  public:
     virtual ~IMaterialDatabase() = default;
     /// The material of the first row whose name equals `name` exactly; throws when none does.
     virtual const MaterialId& Get(std::string_view name) const = 0;
 };
 
 class IColorsDatabase {
-public:
+  public:
     virtual ~IColorsDatabase() = default;
     virtual ColorF DefaultColor() const = 0;  // the normal tint of a sprite
     virtual ColorF PlagueColor() const = 0;   // a unit under plague
@@ -33,7 +33,7 @@ public:
 };
 
 class ICameraSettingDatabase {
-public:
+  public:
     virtual ~ICameraSettingDatabase() = default;
     virtual float MinCameraSize() const = 0;
     virtual float MaxCameraSize() const = 0;
@@ -45,7 +45,7 @@ public:
 namespace Impls {
 
 class MaterialDatabase final : public IMaterialDatabase {
-public:
+  public:
     struct Data {
         std::vector<MaterialVo> materials;
         TERRARCH_FIELDS(Data, materials)
@@ -56,12 +56,12 @@ public:
     const MaterialId& Get(std::string_view name) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ColorsDatabase final : public IColorsDatabase {
-public:
+  public:
     struct Data {
         ColorF defaultColor, plagueColor, damageColor, deathColor;
         Color32 fire1Color, fire2Color;
@@ -78,12 +78,12 @@ public:
     Color32 Fire2Color() const override { return data_.fire2Color; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class CameraSettingDatabase final : public ICameraSettingDatabase {
-public:
+  public:
     struct Data {
         float minCameraSize = 0;
         float maxCameraSize = 0;
@@ -97,10 +97,12 @@ public:
     float MinCameraSize() const override { return data_.minCameraSize; }
     float MaxCameraSize() const override { return data_.maxCameraSize; }
     float CameraScalingSpeed() const override { return data_.cameraScalingSpeed; }
-    float GetScrollSensitivity(float size) const override { return data_.scrollSensitivityCurve.Evaluate(size); }
+    float GetScrollSensitivity(float size) const override {
+        return data_.scrollSensitivityCurve.Evaluate(size);
+    }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

@@ -16,7 +16,7 @@ std::string SpreadsheetSettings::PasswordFromEnvironment() {
 namespace {
 
 class Routine final : public SpreadsheetRoutine {
-public:
+  public:
     Routine(std::unique_ptr<IWebRequest> request, float timeout, std::function<double()> realtime,
             std::function<void(const std::string&)> callback)
         : request_(std::move(request)),
@@ -35,12 +35,13 @@ public:
         }
         finished_ = true;
         if (const auto error = request_->Error())
-            engine::app::Log::Error(fmt::format("Connection error after {} seconds: {} {}", elapsed, *error, elapsed));
+            engine::app::Log::Error(
+                fmt::format("Connection error after {} seconds: {} {}", elapsed, *error, elapsed));
         if (callback_) callback_(request_->Body());
         return false;
     }
 
-private:
+  private:
     std::unique_ptr<IWebRequest> request_;
     float timeout_;
     std::function<double()> realtime_;
@@ -56,19 +57,20 @@ SpreadsheetConnection::SpreadsheetConnection(SpreadsheetSettings settings, WebFo
     : settings_(std::move(settings)), poster_(std::move(poster)), realtime_(std::move(realtime)) {
     if (!settings_.Url.starts_with("https://"))
         throw std::invalid_argument(
-            "[SpreadsheetConnection] The service address must start with https://; the form carries a pass phrase");
+            "[SpreadsheetConnection] The service address must start with https://; the form carries a pass "
+            "phrase");
 }
 
-std::unique_ptr<SpreadsheetRoutine> SpreadsheetConnection::Create(WebForm form,
-                                                                  std::function<void(const std::string&)> callback) {
+std::unique_ptr<SpreadsheetRoutine> SpreadsheetConnection::Create(
+    WebForm form, std::function<void(const std::string&)> callback) {
     form.emplace_back("ssid", settings_.Spreadsheet);
     form.emplace_back("pass", SpreadsheetSettings::PasswordFromEnvironment());
     auto request = poster_(settings_.Url, form);
     return std::make_unique<Routine>(std::move(request), settings_.Timeout, realtime_, std::move(callback));
 }
 
-std::unique_ptr<SpreadsheetRoutine> Spreadsheet::GetTable(const std::string& name,
-                                                          std::function<void(const std::string&)> onComplete) {
+std::unique_ptr<SpreadsheetRoutine> Spreadsheet::GetTable(
+    const std::string& name, std::function<void(const std::string&)> onComplete) {
     return connection_.Create({{"action", "GetTableMapped"}, {"type", name}}, std::move(onComplete));
 }
 

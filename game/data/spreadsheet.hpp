@@ -30,7 +30,7 @@ using WebForm = std::vector<std::pair<std::string, std::string>>;
 
 /// One request in flight.
 class IWebRequest {
-public:
+  public:
     virtual ~IWebRequest() = default;
     /// Advances the transfer without blocking; true once it has finished, with or without an error.
     virtual bool Poll() = 0;
@@ -41,45 +41,48 @@ public:
 };
 
 /// Starts posting `form` to `url` as a web form.
-using WebFormPoster = std::function<std::unique_ptr<IWebRequest>(const std::string& url, const WebForm& form)>;
+using WebFormPoster =
+    std::function<std::unique_ptr<IWebRequest>(const std::string& url, const WebForm& form)>;
 
 /// The poster over libcurl: https only, no redirect to anything else.
 WebFormPoster CurlFormPoster();
 
 /// A routine run one step per frame; Step returns false once it has finished.
 class SpreadsheetRoutine {
-public:
+  public:
     virtual ~SpreadsheetRoutine() = default;
     /// Throws std::runtime_error "[SpreadsheetConnection] Time out: {seconds}" when the time ran out.
     virtual bool Step() = 0;
 };
 
 class SpreadsheetConnection {
-public:
+  public:
     /// `realtime` gives real seconds since start-up. An address that is not https throws
     /// std::invalid_argument: the form carries the pass phrase.
-    SpreadsheetConnection(SpreadsheetSettings settings, WebFormPoster poster, std::function<double()> realtime);
+    SpreadsheetConnection(SpreadsheetSettings settings, WebFormPoster poster,
+                          std::function<double()> realtime);
 
     /// Posts `form` with "ssid" and "pass" added; when answered, hands the body to `callback` (also after
     /// an error, which is logged without any form field).
-    std::unique_ptr<SpreadsheetRoutine> Create(WebForm form, std::function<void(const std::string&)> callback);
+    std::unique_ptr<SpreadsheetRoutine> Create(WebForm form,
+                                               std::function<void(const std::string&)> callback);
 
     const SpreadsheetSettings& Settings() const { return settings_; }
 
-private:
+  private:
     SpreadsheetSettings settings_;
     WebFormPoster poster_;
     std::function<double()> realtime_;
 };
 
 class Spreadsheet {
-public:
+  public:
     explicit Spreadsheet(SpreadsheetConnection& connection) : connection_(connection) {}
     /// Asks for the table `name` ("action" "GetTableMapped").
     std::unique_ptr<SpreadsheetRoutine> GetTable(const std::string& name,
                                                  std::function<void(const std::string&)> onComplete);
 
-private:
+  private:
     SpreadsheetConnection& connection_;
 };
 

@@ -15,7 +15,7 @@ void GlobalInit() {
 }
 
 class CurlRequest final : public IWebRequest {
-public:
+  public:
     CurlRequest(const std::string& url, const WebForm& form) {
         GlobalInit();
         easy_ = curl_easy_init();
@@ -62,8 +62,10 @@ public:
             const CURLcode code = msg->data.result;
             long status = 0;
             curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-            if (code != CURLE_OK) error_ = errorBuffer_[0] ? std::string(errorBuffer_) : curl_easy_strerror(code);
-            else if (status >= 400) error_ = fmt::format("HTTP status {}", status);
+            if (code != CURLE_OK)
+                error_ = errorBuffer_[0] ? std::string(errorBuffer_) : curl_easy_strerror(code);
+            else if (status >= 400)
+                error_ = fmt::format("HTTP status {}", status);
         }
         return done_;
     }
@@ -71,7 +73,7 @@ public:
     std::optional<std::string> Error() const override { return error_; }
     const std::string& Body() const override { return body_; }
 
-private:
+  private:
     std::string Escape(const std::string& text) {
         char* escaped = curl_easy_escape(easy_, text.data(), static_cast<int>(text.size()));
         std::string out = escaped ? escaped : "";

@@ -22,7 +22,7 @@ std::optional<long long> ParseDecimal(std::string_view text);
 }  // namespace detail
 
 class StringExtensions {
-public:
+  public:
     /// The value of E that `text` names. Null, empty or one-character text gives value 0 without
     /// parsing. Otherwise, with surrounding white space ignored: a member name (case-sensitive), a
     /// decimal number that is a declared value, or, for a flags enumeration, member names separated by
@@ -39,11 +39,12 @@ public:
             }
         }
         if (const auto* m = FindMember<E>(trimmed)) return m->value;
-        if (kEnumInfo<E>.isFlags && trimmed.find(',') != std::string_view::npos) return ParseFlagList<E>(text);
+        if (kEnumInfo<E>.isFlags && trimmed.find(',') != std::string_view::npos)
+            return ParseFlagList<E>(text);
         detail::ThrowNotAMember(text, kEnumInfo<E>.typeName);
     }
 
-private:
+  private:
     template <DescribedEnum E>
     static E ParseFlagList(std::string_view text) {
         using U = std::underlying_type_t<E>;

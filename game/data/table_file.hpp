@@ -26,7 +26,8 @@ D ReadTableFile(const std::filesystem::path& file, std::string_view table) {
 template <typename V>
 const V& CheckedAt(const std::vector<V>& rows, long long index, std::string_view table) {
     if (index < 0 || static_cast<unsigned long long>(index) >= rows.size())
-        throw std::out_of_range(fmt::format("[{}] Index {} is outside the {} rows", table, index, rows.size()));
+        throw std::out_of_range(
+            fmt::format("[{}] Index {} is outside the {} rows", table, index, rows.size()));
     return rows[static_cast<std::size_t>(index)];
 }
 

@@ -14,7 +14,8 @@ struct TileEatingStrategyTransformationVo {
     EConsumeFoodStrategy consumeFoodStrategy = EConsumeFoodStrategy::None;
     ETileType tileAfterEating = ETileType::GroundDeepOcean;
     std::int32_t compositionCount = 0;  // food a unit eating this way plans to take from the tile
-    TERRARCH_FIELDS(TileEatingStrategyTransformationVo, consumeFoodStrategy, tileAfterEating, compositionCount)
+    TERRARCH_FIELDS(TileEatingStrategyTransformationVo, consumeFoodStrategy, tileAfterEating,
+                    compositionCount)
 };
 
 struct TileEatingTransformationVo {
@@ -24,20 +25,21 @@ struct TileEatingTransformationVo {
 };
 
 class ITileEatingTransformationDatabase {
-public:
+  public:
     virtual ~ITileEatingTransformationDatabase() = default;
     /// Every tile type with a row for the strategy, once each, in table order.
     virtual std::vector<ETileType> GetByConsumeStrategy(EConsumeFoodStrategy consumeFoodStrategy) const = 0;
     /// The row at index `tileType` (one row per tile type, in order).
     virtual const TileEatingTransformationVo& Get(ETileType tileType) const = 0;
     /// The tile after eating of the first strategy row of the tile; throws when it has none.
-    virtual ETileType GetTileAfterEating(ETileType tileType, EConsumeFoodStrategy consumeFoodStrategy) const = 0;
+    virtual ETileType GetTileAfterEating(ETileType tileType,
+                                         EConsumeFoodStrategy consumeFoodStrategy) const = 0;
 };
 
 namespace Impls {
 
 class TileEatingTransformationDatabase final : public ITileEatingTransformationDatabase {
-public:
+  public:
     struct Data {
         std::vector<TileEatingTransformationVo> tileTransformations;
         TERRARCH_FIELDS(Data, tileTransformations)
@@ -50,7 +52,7 @@ public:
     ETileType GetTileAfterEating(ETileType tileType, EConsumeFoodStrategy consumeFoodStrategy) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

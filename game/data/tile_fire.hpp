@@ -10,7 +10,7 @@
 namespace terrarch::data {
 
 class ITileFireDistributionDatabase {
-public:
+  public:
     virtual ~ITileFireDistributionDatabase() = default;
     /// The burnt value a burning tile must reach before it passes fire on.
     virtual std::int32_t BurntForDistribute() const = 0;
@@ -26,18 +26,18 @@ public:
 
 struct TileFireDistributionSettingVo {
     ETileType tileType = ETileType::GroundDeepOcean;
-    bool isCanDistribute = false;           // fire on this tile spreads to neighbours
-    bool isDestroyable = false;             // burnt away when its burnt value reaches 100
+    bool isCanDistribute = false;                // fire on this tile spreads to neighbours
+    bool isDestroyable = false;                  // burnt away when its burnt value reaches 100
     std::int32_t fireDistributionThreshold = 0;  // least fire a burning neighbour needs to light it
-    std::int32_t fireGoesOut = 0;           // fire lost per fire step
+    std::int32_t fireGoesOut = 0;                // fire lost per fire step
     float fireHeatCoeff = 0;
-    float fireBurningCoeff = 0;             // burnt gained per step = this x fire burnt, rounded
+    float fireBurningCoeff = 0;  // burnt gained per step = this x fire burnt, rounded
     TERRARCH_FIELDS(TileFireDistributionSettingVo, tileType, isCanDistribute, isDestroyable,
                     fireDistributionThreshold, fireGoesOut, fireHeatCoeff, fireBurningCoeff)
 };
 
 class ITileFireDistributionSettingsDatabase {
-public:
+  public:
     virtual ~ITileFireDistributionSettingsDatabase() = default;
     /// The row at index `type` (one row per tile type, in order).
     virtual const TileFireDistributionSettingVo& Get(ETileType type) const = 0;
@@ -46,7 +46,7 @@ public:
 namespace Impls {
 
 class TileFireDistributionDatabase final : public ITileFireDistributionDatabase {
-public:
+  public:
     struct Data {
         std::int32_t burntForDistribute = 0;
         float burntRestoreCoeff = 0;
@@ -70,12 +70,12 @@ public:
     }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class TileFireDistributionSettingsDatabase final : public ITileFireDistributionSettingsDatabase {
-public:
+  public:
     struct Data {
         std::vector<TileFireDistributionSettingVo> settings;
         TERRARCH_FIELDS(Data, settings)
@@ -86,7 +86,7 @@ public:
     const TileFireDistributionSettingVo& Get(ETileType type) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

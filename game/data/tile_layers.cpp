@@ -6,7 +6,8 @@ namespace terrarch::data {
 std::int32_t TileLayers::Flags() const {
     if (!_flags) {
         std::uint32_t mask = 0;
-        for (ETileType t : layers) mask |= static_cast<std::uint32_t>(TileBit(t));
+        for (ETileType t : layers)
+            mask |= static_cast<std::uint32_t>(TileBit(t));
         _flags = static_cast<std::int32_t>(mask);
     }
     return *_flags;
@@ -17,6 +18,8 @@ void TileLayers::ReadJson(const nlohmann::json& j, TileLayers& out, JsonReadCont
     out._flags.reset();
 }
 
-nlohmann::json TileLayers::WriteJson(const TileLayers& t) { return WriteJsonValue(t.layers); }
+nlohmann::json TileLayers::WriteJson(const TileLayers& t) {
+    return WriteJsonValue(t.layers);
+}
 
 }  // namespace terrarch::data

@@ -12,7 +12,7 @@ namespace terrarch::data {
 
 /// A set of tile types. In JSON an array of tile type names.
 class TileLayers {
-public:
+  public:
     TileLayers() = default;
     explicit TileLayers(std::vector<ETileType> layers) : layers(std::move(layers)) {}
 
@@ -26,12 +26,12 @@ public:
     static void ReadJson(const nlohmann::json& j, TileLayers& out, JsonReadContext& ctx);
     static nlohmann::json WriteJson(const TileLayers& t);
 
-private:
+  private:
     mutable std::optional<std::int32_t> _flags;
 };
 
 class ITileLayersDatabase {
-public:
+  public:
     virtual ~ITileLayersDatabase() = default;
     /// The ladder along which raising and lowering move a tile; one step up is the first listed type
     /// greater than it, one step down the last listed type smaller than it.
@@ -58,7 +58,7 @@ public:
 namespace Impls {
 
 class TileLayersDatabase final : public ITileLayersDatabase {
-public:
+  public:
     struct Data {
         std::vector<ETileType> tileLayers;
         data::TileLayers activeLayers, landLayers, grassLayers, grassGroundLayers, allowGardenBedLayers,
@@ -93,7 +93,7 @@ public:
     std::int32_t WaterGroundLayers() const override { return data_.waterGroundLayers.Flags(); }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

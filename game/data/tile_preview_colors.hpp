@@ -18,7 +18,7 @@ struct TileColor {
 };
 
 class ITilePreviewColorDatabase {
-public:
+  public:
     virtual ~ITilePreviewColorDatabase() = default;
     /// One colour per tile type, indexed by tile type; valid after Initialize, never changed afterwards.
     virtual std::span<const engine::render::Color> TileColorsOrdered() const = 0;
@@ -31,7 +31,7 @@ public:
 namespace Impls {
 
 class TilePreviewColorDatabase final : public ITilePreviewColorDatabase {
-public:
+  public:
     struct Data {
         std::vector<TileColor> tileColors;
         TERRARCH_FIELDS(Data, tileColors)
@@ -45,7 +45,7 @@ public:
     void Initialize() override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
     std::span<engine::render::Color> _colors;  // owned by the persistent allocator
 };

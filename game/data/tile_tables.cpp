@@ -1,7 +1,7 @@
 // Lookups of the per-tile tables: fire settings and eating transformations.
+#include "game/data/table_file.hpp"
 #include "game/data/tile_eating.hpp"
 #include "game/data/tile_fire.hpp"
-#include "game/data/table_file.hpp"
 
 namespace terrarch::data::Impls {
 
@@ -25,14 +25,14 @@ const TileEatingTransformationVo& TileEatingTransformationDatabase::Get(ETileTyp
     return CheckedAt(data_.tileTransformations, ToUnderlying(tileType), "TileEatingTransformationDatabase");
 }
 
-ETileType TileEatingTransformationDatabase::GetTileAfterEating(ETileType tileType,
-                                                               EConsumeFoodStrategy consumeFoodStrategy) const {
+ETileType TileEatingTransformationDatabase::GetTileAfterEating(
+    ETileType tileType, EConsumeFoodStrategy consumeFoodStrategy) const {
     for (const auto& s : Get(tileType).strategies)
         if (s.consumeFoodStrategy == consumeFoodStrategy) return s.tileAfterEating;
-    throw std::runtime_error(fmt::format(
-        "{} No tileType after eating for tileType: {}, consumeFoodStrategy {}.",
-        "terrarch::data::Impls::TileEatingTransformationDatabase", EnumToString(tileType),
-        EnumToString(consumeFoodStrategy)));
+    throw std::runtime_error(
+        fmt::format("{} No tileType after eating for tileType: {}, consumeFoodStrategy {}.",
+                    "terrarch::data::Impls::TileEatingTransformationDatabase", EnumToString(tileType),
+                    EnumToString(consumeFoodStrategy)));
 }
 
 }  // namespace terrarch::data::Impls

@@ -21,7 +21,7 @@ struct Tiles {
 };
 
 class ITileDatabase {
-public:
+  public:
     virtual ~ITileDatabase() = default;
     virtual const TileId& ShadowTile() const = 0;
     /// The list itself, one entry per tile type in any order.
@@ -31,7 +31,7 @@ public:
 namespace Impls {
 
 class TilesDatabase final : public ITileDatabase {
-public:
+  public:
     struct Data {
         TileId shadowTile;
         std::vector<Tiles> tileList;
@@ -44,7 +44,7 @@ public:
     const std::vector<Tiles>& Get() const override { return data_.tileList; }
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

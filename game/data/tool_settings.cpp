@@ -23,13 +23,16 @@ std::int32_t ManaPriceForBrushSize(const std::vector<std::int32_t>& usingPrice, 
 namespace Impls {
 
 const std::vector<std::int32_t>& ToolsManaPriceDatabase::GetToolManaPrice(EToolType type) const {
-    if (const auto* row = FindFirst(data_.toolManaPrices, type, &ToolManaPriceVo::type)) return row->usingPrice;
-    throw std::runtime_error(fmt::format("[{}] Not mana price for: {}", "ToolsManaPriceDatabase", EnumToString(type)));
+    if (const auto* row = FindFirst(data_.toolManaPrices, type, &ToolManaPriceVo::type))
+        return row->usingPrice;
+    throw std::runtime_error(
+        fmt::format("[{}] Not mana price for: {}", "ToolsManaPriceDatabase", EnumToString(type)));
 }
 
 const SpriteId& ToolIconsDatabase::Get(EToolType toolType) const {
     if (const auto* row = FindFirst(data_.tools, toolType, &ToolIconVo::toolType)) return row->sprite;
-    throw std::runtime_error(fmt::format("[{}] No sprite for tool {}", "ToolIconsDatabase", EnumToString(toolType)));
+    throw std::runtime_error(
+        fmt::format("[{}] No sprite for tool {}", "ToolIconsDatabase", EnumToString(toolType)));
 }
 
 const ToolShakingVo& ToolShakingDatabase::GetToolShaking(EToolType type) const {
@@ -49,7 +52,8 @@ float ParticleToolSettingsDatabase::GetChance(EToolType type, std::int32_t size)
 }
 
 const ExplosionToolSettingVo& ExplosionToolSettingsDatabase::GetSettingVo(EToolType toolType) const {
-    if (const auto* row = FindFirst(data_.settingVos, toolType, &ExplosionToolSettingVo::toolType)) return *row;
+    if (const auto* row = FindFirst(data_.settingVos, toolType, &ExplosionToolSettingVo::toolType))
+        return *row;
     throw std::runtime_error(fmt::format("[{}] No settings for tool type {}", "ExplosionToolSettingsDatabase",
                                          EnumToString(toolType)));
 }

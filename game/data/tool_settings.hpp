@@ -48,7 +48,9 @@ struct ExplosionToolSettingVo {
     TERRARCH_FIELDS(ExplosionToolSettingVo, toolType, radius)
 };
 
+// clang-format off
 #define TERRARCH_LOCK_TYPES(X) X(None, 0) X(Ads, 1) X(Technology, 3)
+// clang-format on
 TERRARCH_DEFINE_ENUM(ELockType, std::int32_t, TERRARCH_LOCK_TYPES)
 #undef TERRARCH_LOCK_TYPES
 
@@ -62,25 +64,25 @@ struct UnlockToolSetting {
 };
 
 class IToolsManaPriceDatabase {
-public:
+  public:
     virtual ~IToolsManaPriceDatabase() = default;
     virtual const std::vector<std::int32_t>& GetToolManaPrice(EToolType type) const = 0;
 };
 
 class IToolIconsDatabase {
-public:
+  public:
     virtual ~IToolIconsDatabase() = default;
     virtual const SpriteId& Get(EToolType toolType) const = 0;
 };
 
 class IToolShakingDatabase {
-public:
+  public:
     virtual ~IToolShakingDatabase() = default;
     virtual const ToolShakingVo& GetToolShaking(EToolType type) const = 0;
 };
 
 class IParticleToolSettingsDatabase {
-public:
+  public:
     virtual ~IParticleToolSettingsDatabase() = default;
     virtual ParticleToolVo GetSettings(EToolType type) const = 0;
     virtual float GetInterruption(EToolType type) const = 0;
@@ -89,7 +91,7 @@ public:
 };
 
 class IExplosionToolSettingsDatabase {
-public:
+  public:
     virtual ~IExplosionToolSettingsDatabase() = default;
     virtual const ExplosionToolSettingVo& GetSettingVo(EToolType toolType) const = 0;
 };
@@ -97,7 +99,7 @@ public:
 namespace Impls {
 
 class ToolsManaPriceDatabase final : public IToolsManaPriceDatabase {
-public:
+  public:
     struct Data {
         std::vector<ToolManaPriceVo> toolManaPrices;
         TERRARCH_FIELDS(Data, toolManaPrices)
@@ -107,12 +109,12 @@ public:
     const std::vector<std::int32_t>& GetToolManaPrice(EToolType type) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ToolIconsDatabase final : public IToolIconsDatabase {
-public:
+  public:
     struct Data {
         std::vector<ToolIconVo> tools;
         TERRARCH_FIELDS(Data, tools)
@@ -123,12 +125,12 @@ public:
     const SpriteId& Get(EToolType toolType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ToolShakingDatabase final : public IToolShakingDatabase {
-public:
+  public:
     struct Data {
         std::vector<ToolShakingVo> settings;
         TERRARCH_FIELDS(Data, settings)
@@ -138,12 +140,12 @@ public:
     const ToolShakingVo& GetToolShaking(EToolType type) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 
 class ParticleToolSettingsDatabase final : public IParticleToolSettingsDatabase {
-public:
+  public:
     struct Data {
         std::vector<ParticleToolVo> toolSettings;
         TERRARCH_FIELDS(Data, toolSettings)
@@ -155,13 +157,13 @@ public:
     float GetChance(EToolType type, std::int32_t size) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     const ParticleToolVo& Find(EToolType type) const;
     Data data_;
 };
 
 class ExplosionToolSettingsDatabase final : public IExplosionToolSettingsDatabase {
-public:
+  public:
     struct Data {
         std::vector<ExplosionToolSettingVo> settingVos;
         TERRARCH_FIELDS(Data, settingVos)
@@ -171,7 +173,7 @@ public:
     const ExplosionToolSettingVo& GetSettingVo(EToolType toolType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

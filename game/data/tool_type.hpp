@@ -9,6 +9,7 @@ namespace terrarch::data {
 
 // Member 60 is spelled with a Cyrillic capital En as its sixth letter, the way saved data and the tool
 // tables name it.
+// clang-format off
 #define TERRARCH_TOOL_TYPES(X)                                                                            \
     X(Down, 0) X(Up, 1) X(Pig, 2) X(Chicken, 3) X(Sheep, 4) X(Wolf, 5) X(Bear, 6) X(ShallowWater, 7)     \
     X(GroundForest, 8) X(Rock, 9) X(Sand, 10) X(Rain, 11) X(Bush, 12) X(Cactus, 13) X(Palm, 14)          \
@@ -21,10 +22,13 @@ namespace terrarch::data {
     X(AcidRain, 50) X(AcidSlime, 51) X(Hill, 52) X(DeepOcean, 53) X(Ocean, 54) X(LaserRay, 55)           \
     X(Golem, 56) X(Necromancer, 57) X(LegendaryHeroes, 58) X(Ent, 59) X(BlackНole, 60) X(Cow, 61)        \
     X(Shark, 62) X(Fish, 63) X(Rabbit, 64) X(Crab, 65) X(Fox, 66) X(Cat, 67) X(Penguin, 68) X(Turtle, 69)
+// clang-format on
 TERRARCH_DEFINE_ENUM(EToolType, std::int32_t, TERRARCH_TOOL_TYPES)
 #undef TERRARCH_TOOL_TYPES
 
+// clang-format off
 #define TERRARCH_TOOL_CATEGORIES(X) X(Unit, 0) X(Landscape, 1) X(NaturePhenomena, 2) X(Destroy, 3) X(Info, 4)
+// clang-format on
 TERRARCH_DEFINE_ENUM(EToolCategory, std::int32_t, TERRARCH_TOOL_CATEGORIES)
 #undef TERRARCH_TOOL_CATEGORIES
 

@@ -53,7 +53,8 @@ EToolCategory ToolDatabase::GetToolCategory(EToolType toolType) const {
     for (const auto& category : data_.toolCategories)
         for (const auto& tool : category.tools)
             if (tool.Type() == toolType) return category.Category();
-    throw std::runtime_error(fmt::format("[{}] Not tool category for: {}", "ToolDatabase", EnumToString(toolType)));
+    throw std::runtime_error(
+        fmt::format("[{}] Not tool category for: {}", "ToolDatabase", EnumToString(toolType)));
 }
 
 }  // namespace Impls

@@ -24,12 +24,12 @@ struct ToolVo {
 
     TERRARCH_FIELDS(ToolVo, type, useBrush, executionEvent, stopEvent)
 
-private:
+  private:
     mutable std::optional<EToolType> _type;
 };
 
 struct ToolCategoryVo {
-    std::string category;  // name of an EToolCategory member
+    std::string category;       // name of an EToolCategory member
     std::vector<ToolVo> tools;  // in the order in which the tool panel lays them out
 
     ToolCategoryVo() = default;
@@ -44,12 +44,12 @@ struct ToolCategoryVo {
 
     TERRARCH_FIELDS(ToolCategoryVo, category, tools)
 
-private:
+  private:
     mutable std::optional<EToolCategory> _category;
 };
 
 class IToolsDatabase {
-public:
+  public:
     virtual ~IToolsDatabase() = default;
     /// The tool's row in the first category that lists it; throws when none does.
     virtual const ToolVo& GetTool(EToolType type) const = 0;
@@ -63,7 +63,7 @@ public:
 namespace Impls {
 
 class ToolDatabase final : public IToolsDatabase {
-public:
+  public:
     struct Data {
         std::vector<ToolCategoryVo> toolCategories;
         TERRARCH_FIELDS(Data, toolCategories)
@@ -77,7 +77,7 @@ public:
     EToolCategory GetToolCategory(EToolType toolType) const override;
     const Data& GetData() const { return data_; }
 
-private:
+  private:
     Data data_;
 };
 

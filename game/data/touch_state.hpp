@@ -7,7 +7,9 @@
 
 namespace terrarch::data {
 
+// clang-format off
 #define TERRARCH_TOUCH_STATES(X) X(Begin, 1) X(Drag, 2) X(End, 4) X(Update, 8)
+// clang-format on
 TERRARCH_DEFINE_FLAGS(ETouchState, std::int32_t, TERRARCH_TOUCH_STATES)
 #undef TERRARCH_TOUCH_STATES
 

@@ -10,23 +10,25 @@ namespace terrarch::data {
 std::string TypeDisplayName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                 std::free);
+                                                std::free);
     std::string full = status == 0 && name ? name.get() : type.name();
     // the namespace adds nothing to a message about data
-    if (const auto colon = full.rfind("::"); colon != std::string::npos && full.find('<') == std::string::npos)
+    if (const auto colon = full.rfind("::");
+        colon != std::string::npos && full.find('<') == std::string::npos)
         full.erase(0, colon + 2);
     return full;
 }
 
-std::shared_ptr<const void> VariablesSlot::Get(const VariablesRecordType& requested, std::string_view owner) const {
+std::shared_ptr<const void> VariablesSlot::Get(const VariablesRecordType& requested,
+                                               std::string_view owner) const {
     if (!record_) return nullptr;
     if (type_->type == requested.type) return record_;
     if (requested.type == typeid(IVariable) && type_->asVariable) {
         const IVariable* v = type_->asVariable(record_.get());
         return std::shared_ptr<const void>(record_, v);
     }
-    throw InvalidCastError(fmt::format("[{}] Cached variables are {}, not {}", owner, TypeDisplayName(type_->type),
-                                       TypeDisplayName(requested.type)));
+    throw InvalidCastError(fmt::format("[{}] Cached variables are {}, not {}", owner,
+                                       TypeDisplayName(type_->type), TypeDisplayName(requested.type)));
 }
 
 std::shared_ptr<const void> VariablesSlot::Fill(const VariablesRecordType& requested, std::string_view text,
@@ -53,14 +55,26 @@ std::string VariableExtensions::JsonFromVariables(const std::vector<Variable>& v
         out += '"';
         for (char c : text) {
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
                 default:
-                    if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\u{:04x}", static_cast<int>(c));
-                    else out += c;
+                    if (static_cast<unsigned char>(c) < 0x20)
+                        out += fmt::format("\\u{:04x}", static_cast<int>(c));
+                    else
+                        out += c;
             }
         }
         out += '"';

@@ -17,7 +17,7 @@ namespace terrarch::data {
 
 /// The parsed variables record of an era task or an achievement level.
 class IVariable {
-public:
+  public:
     virtual ~IVariable() = default;
     /// The amount that completes the task or the level.
     virtual int Count() const = 0;
@@ -27,7 +27,7 @@ public:
 
 /// A request for cached variables with a record type other than the one that filled the slot.
 class InvalidCastError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
@@ -41,8 +41,8 @@ template <typename T>
 std::shared_ptr<T> JsonDeserialize(std::string_view text) {
     if (text.empty()) return nullptr;
     if constexpr (std::is_abstract_v<T>) {
-        throw std::invalid_argument(
-            fmt::format("[JsonReader] Cannot make a record of the abstract type {}", TypeDisplayName(typeid(T))));
+        throw std::invalid_argument(fmt::format("[JsonReader] Cannot make a record of the abstract type {}",
+                                                TypeDisplayName(typeid(T))));
     } else {
         const nlohmann::json j = ParseJsonText(text, "variables");
         auto record = std::make_shared<T>();
@@ -68,7 +68,9 @@ const VariablesRecordType& RecordTypeOf() {
             if constexpr (std::is_abstract_v<T>) {
                 return static_cast<std::shared_ptr<const void> (*)(std::string_view)>(nullptr);
             } else {
-                return +[](std::string_view text) -> std::shared_ptr<const void> { return JsonDeserialize<T>(text); };
+                return +[](std::string_view text) -> std::shared_ptr<const void> {
+                    return JsonDeserialize<T>(text);
+                };
             }
         }(),
         [] {
@@ -83,7 +85,7 @@ const VariablesRecordType& RecordTypeOf() {
 
 /// One cache slot: empty, or filled with a record (or with none, for an empty text) of one type.
 class VariablesSlot {
-public:
+  public:
     bool IsFilled() const { return filled_; }
     void Clear() { *this = VariablesSlot(); }
 
@@ -93,7 +95,7 @@ public:
     std::shared_ptr<const void> Fill(const VariablesRecordType& requested, std::string_view text,
                                      std::string_view owner);
 
-private:
+  private:
     bool filled_ = false;
     const VariablesRecordType* type_ = nullptr;
     std::shared_ptr<const void> record_;
@@ -110,7 +112,7 @@ struct Variable {
 };
 
 class VariableExtensions {
-public:
+  public:
     /// The variables text of the pairs, in list order, every value quoted: {"f":"v","g":"w"}.
     static std::string JsonFromVariables(const std::vector<Variable>& variables);
 };

@@ -21,12 +21,14 @@ TEST(Brush, FilledConstructionAndPoints) {
         const Brush full(c.height, c.width, true);
         int filled = 0;
         for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x) filled += full.IsFilled(x, y);
+            for (int x = 0; x < c.width; ++x)
+                filled += full.IsFilled(x, y);
         EXPECT_EQ(filled, c.height * c.width) << c.height << "x" << c.width;
     }
     const Brush onePoint(2, 3, std::vector<bool>{false, false, true, false, false, false});
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(onePoint.IsFilled(x, y), x == 2 && y == 0) << x << "," << y;
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(onePoint.IsFilled(x, y), x == 2 && y == 0) << x << "," << y;
 
     Brush b(2, 3, false);
     b.Fill(0, 0);
@@ -82,8 +84,8 @@ TEST(BrushDatabase, FindsImagesAndIconsAcrossRowsOfOneName) {
 TEST(BrushDatabase, BuildsEachMaskOnceWithRowZeroAtTheBottom) {
     FakeMasks masks;
     Image c0(3, 2, Color{0, 0, 0, 0});
-    c0.At(0, 1) = Color{1, 0, 0, 0};          // bottom-left: red above 0, nothing else
-    c0.At(2, 0) = Color{0, 255, 255, 255};    // top-right: red 0, so empty whatever the rest
+    c0.At(0, 1) = Color{1, 0, 0, 0};        // bottom-left: red above 0, nothing else
+    c0.At(2, 0) = Color{0, 255, 255, 255};  // top-right: red 0, so empty whatever the rest
     masks.images["c0"] = c0;
     masks.images["c1"] = Image(1, 1, Color::Rgb(200, 0, 0));
     auto db = MakeBrushes(masks);
@@ -106,13 +108,15 @@ TEST(BrushDatabase, BuildsEachMaskOnceWithRowZeroAtTheBottom) {
 }
 
 TEST(PngMaskLoader, ReadsPlainFileNamesOnly) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("terrarch_mask_test_{}", ::getpid());
+    const auto folder =
+        std::filesystem::temp_directory_path() / fmt::format("terrarch_mask_test_{}", ::getpid());
     std::filesystem::create_directories(folder);
     Image image(2, 1, Color::Rgb(255, 0, 0));
     ASSERT_TRUE(engine::render::SavePng(image, folder / "dot_1.png"));
     const auto load = PngMaskLoader(folder);
     EXPECT_EQ(load("dot_1").Width(), 2);
-    for (const char* bad : {"../dot_1", "/etc/passwd", ".hidden", "sub/dot", ""}) EXPECT_THROW(load(bad), DataError) << bad;
+    for (const char* bad : {"../dot_1", "/etc/passwd", ".hidden", "sub/dot", ""})
+        EXPECT_THROW(load(bad), DataError) << bad;
     EXPECT_THROW(load("missing"), DataError);
     std::filesystem::remove_all(folder);
 }

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 std::string Describe(const std::vector<DataFault>& faults) {
     std::string out;
-    for (const auto& f : faults) out += f.ToString() + "\n";
+    for (const auto& f : faults)
+        out += f.ToString() + "\n";
     return out;
 }
 
@@ -28,7 +29,8 @@ TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
     auto set = StaticDatabases::Load(DefaultDataFolder());
     set->InitializeAll();
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(DefaultDataFolder())) files += entry.path().extension() == ".json";
+    for (const auto& entry : fs::directory_iterator(DefaultDataFolder()))
+        files += entry.path().extension() == ".json";
     EXPECT_EQ(files, StaticDatabases::kTableCount);
     // a few facts the rest of the game relies on
     EXPECT_EQ(set->materials->Get("Burning").empty(), false);
@@ -38,7 +40,7 @@ TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
 }
 
 class BrokenCopy : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / fmt::format("terrarch_data_check_{}", ::getpid());
         fs::remove_all(dir_);
@@ -64,8 +66,10 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
     const Case cases[] = {
         {"generation_settings", [](auto& j) { j["settings"]["noiseHillHigher"] = 0.2; },
          "generation_settings: settings.noiseHillHigher: must be greater than noiseForestHigher"},
-        {"tiles", [](auto& j) { j["tileList"].erase(4); }, "tiles: tileList: has no row for GroundShallowWater"},
-        {"tiles", [](auto& j) { j["tileList"][2]["tiles"][0]["Weight"] = 0; }, "tiles: tileList[2].tiles[0]: weight"},
+        {"tiles", [](auto& j) { j["tileList"].erase(4); },
+         "tiles: tileList: has no row for GroundShallowWater"},
+        {"tiles", [](auto& j) { j["tileList"][2]["tiles"][0]["Weight"] = 0; },
+         "tiles: tileList[2].tiles[0]: weight"},
         {"tile_layers", [](auto& j) { j["waterGroundLayers"].push_back("Sand"); },
          "tile_layers: waterGroundLayers: Sand needs the type 1 away (SnowSand) in waterLayers"},
         {"tile_fire_distribution_settings", [](auto& j) { j["settings"].erase(0); },
@@ -73,31 +77,41 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
         {"tile_preview_colors", [](auto& j) { j["tileColors"][3]["type"] = "Plain"; },
          "tile_preview_colors: tileColors[13] (Plain): repeats the key of row 3"},
         {"tile_preview_colors", [](auto& j) { j["tileColors"][3]["type"] = "Plain"; },
-         "tile_preview_colors: Initialize: [TilePreviewColorDatabase] Tile type Plain has more than one colour"},
-        {"materials", [](auto& j) { j["materials"][1]["name"] = "burning"; }, "materials: materials: has no row named \"Burning\""},
-        {"game_settings", [](auto& j) { j["mapSetting"]["width"] = 100; }, "game_settings: mapSetting.width: a side must be a power of two"},
+         "tile_preview_colors: Initialize: [TilePreviewColorDatabase] Tile type Plain has more than one "
+         "colour"},
+        {"materials", [](auto& j) { j["materials"][1]["name"] = "burning"; },
+         "materials: materials: has no row named \"Burning\""},
+        {"game_settings", [](auto& j) { j["mapSetting"]["width"] = 100; },
+         "game_settings: mapSetting.width: a side must be a power of two"},
         {"object_parameters", [](auto& j) { j["parameters"][0]["group"] = "Unit"; },
          "object_parameters: parameters[0] (Bush): group Unit does not match"},
         {"plants_parameters", [](auto& j) { j["plants"][3]["maxLevel"] = 9; },
          "plants_parameters: plants[3] (Tree): grows to level index 9 but plant_prefabs has 4 level sprites"},
-        {"tools", [](auto& j) { j["toolCategories"][1]["tools"].push_back(j["toolCategories"][0]["tools"][0]); },
+        {"tools",
+         [](auto& j) { j["toolCategories"][1]["tools"].push_back(j["toolCategories"][0]["tools"][0]); },
          "Human is already listed at toolCategories[0].tools[0]; it is never reached"},
         {"tools", [](auto& j) { j["toolCategories"][0]["tools"][0]["type"] = "Humans"; },
          "tools: toolCategories[0].tools[0].type: 'Humans' is not a member of EToolType"},
-        {"tools_mana_price", [](auto& j) { j["toolManaPrices"][0]["usingPrice"] = {1, 2}; },
+        {"tools_mana_price",
+         [](auto& j) {
+             j["toolManaPrices"][0]["usingPrice"] = {1, 2};
+         },
          "tools_mana_price: toolManaPrices[0] (Down): prices 2 brush sizes of the 5 the brushes offer"},
         {"particle_tool_settings", [](auto& j) { j["toolSettings"][11]["chances"][0] = 0; },
          "particle_tool_settings: toolSettings[11] (Rain): a chance must lie in (0, 1]"},
         {"explosion_tool_settings", [](auto& j) { j["settingVos"].erase(3); },
          "explosion_tool_settings: settingVos: has no row for the explosive tool BlackНole"},
         {"brushes", [](auto& j) { j["brushList"][0]["brushSizeVo"][1]["sprite"] = "../tiles"; },
-         "brushes: brushList[0] (circle).brushSizeVo[1]: [BrushDatabase] Mask id '../tiles' is not a plain file name"},
+         "brushes: brushList[0] (circle).brushSizeVo[1]: [BrushDatabase] Mask id '../tiles' is not a plain "
+         "file name"},
         {"drop_particles_settings", [](auto& j) { j["settings"].erase(0); },
          "drop_particles_settings: settings: has no row for the drop particle Rain"},
         {"name_generator_settings", [](auto& j) { j["configs"][0]["language"] = 43; },
          "name_generator_settings: configs[0] (Asian): language 43 is not a language"},
-        {"effect_variables", [](auto& j) { j["effectVariables"][0]["variables"] = R"({"damage":"1","rate":"5","tick":"0"})"; },
-         "effect_variables: effectVariables[0] (Hunger): variables do not read as HungerVariables: [JsonReader] (top): "
+        {"effect_variables",
+         [](auto& j) { j["effectVariables"][0]["variables"] = R"({"damage":"1","rate":"5","tick":"0"})"; },
+         "effect_variables: effectVariables[0] (Hunger): variables do not read as HungerVariables: "
+         "[JsonReader] (top): "
          "tick must be greater than 0, not 0"},
         {"effect_variables", [](auto& j) { j["effectVariables"][5]["isFlag"] = false; },
          "effect_variables: effectVariables[5] (LavaImmune): has no implementation and must be a flag"},

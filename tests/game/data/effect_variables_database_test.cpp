@@ -29,7 +29,8 @@ TEST(EffectVariablesDatabase, LooksUpTheFirstRowOfAType) {
     EXPECT_TRUE(db.Get(EEffectType::Burning).isUnique);
     EXPECT_FALSE(db.IsFlag(EEffectType::Burning));
     EXPECT_TRUE(db.IsFlag(EEffectType::FireImmune));
-    for (const auto& row : db.GetData().effectVariables) EXPECT_EQ(db.IsFlag(row.type), db.Get(row.type).isFlag);
+    for (const auto& row : db.GetData().effectVariables)
+        EXPECT_EQ(db.IsFlag(row.type), db.Get(row.type).isFlag);
 
     try {
         db.Get(EEffectType::Madness);
@@ -69,7 +70,8 @@ TEST(EffectVariablesDatabase, BadVariablesAreFaultsAndNothingIsCached) {
     EffectVariablesDatabase db = MakeDatabase();
     // a tick of zero would make the ticking effect loop for ever
     EXPECT_THROW(db.GetVariables<PlagueVariables>(EEffectType::Plague), DataError);
-    EXPECT_THROW(db.GetVariables<PlagueVariables>(EEffectType::Plague), DataError);  // parsed again, fails again
+    EXPECT_THROW(db.GetVariables<PlagueVariables>(EEffectType::Plague),
+                 DataError);  // parsed again, fails again
     EXPECT_THROW(db.GetVariables<CursingVariables>(EEffectType::Cursing), DataError);
     EXPECT_THROW(db.GetVariables<HungerVariables>(static_cast<EEffectType>(15)), std::out_of_range);
     EXPECT_THROW(db.GetVariables<HungerVariables>(static_cast<EEffectType>(-1)), std::out_of_range);

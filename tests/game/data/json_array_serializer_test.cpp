@@ -33,7 +33,8 @@ TEST(JsonArraySerializer, WritesAndReadsBareArrays) {
 }
 
 TEST(GeneratorSerializer, ReplacesFilesAndMakesFolders) {
-    const auto root = std::filesystem::temp_directory_path() / fmt::format("terrarch_generator_test_{}", ::getpid());
+    const auto root =
+        std::filesystem::temp_directory_path() / fmt::format("terrarch_generator_test_{}", ::getpid());
     std::filesystem::remove_all(root);
     const auto file = root / "deep" / "er" / "out.txt";
     GeneratorSerializer::Save({{file, "first version, longer"}, {root / "b.txt", "b"}});

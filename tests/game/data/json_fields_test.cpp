@@ -67,17 +67,20 @@ TEST(JsonFields, FaultsNameWhereTheyAre) {
         {R"({"nmae":"a"})", "[JsonReader] table: unknown key 'nmae'"},
         {R"({"count":"12x"})", "[JsonReader] table.count: expected a whole number, found \"12x\""},
         {R"({"count":2.5})", "[JsonReader] table.count: expected a whole number, found 2.5"},
-        {R"({"count":3000000000})", "[JsonReader] table.count: 3000000000 is out of range -2147483648..2147483647"},
+        {R"({"count":3000000000})",
+         "[JsonReader] table.count: 3000000000 is out of range -2147483648..2147483647"},
         {R"({"inner":[{"tile":"Plain"},{"tile":"Lava"}]})",
          "[JsonReader] table.inner[1].tile: 'Lava' is not a member of ETileType"},
         {R"({"inner":[{"tile":25}]})", "[JsonReader] table.inner[0].tile: 25 is not a value of ETileType"},
-        {R"({"inner":[{"sides":[40000]}]})", "[JsonReader] table.inner[0].sides[0]: 40000 is out of range -32768..32767"},
+        {R"({"inner":[{"sides":[40000]}]})",
+         "[JsonReader] table.inner[0].sides[0]: 40000 is out of range -32768..32767"},
         {R"({"phases":16})", "[JsonReader] table.phases: 16 is not a value of ETouchState"},
         {R"({"on":1})", "[JsonReader] table.on: expected true or false, found 1"},
         {R"({"inner":{}})", "[JsonReader] table.inner: expected an array, found object"},
         {R"([1])", "[JsonReader] table: expected an object, found array"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.text), c.expected) << c.text;
     EXPECT_EQ(ErrorOf(R"({"nmae":"a"})", JsonReadMode::Variables), "no error");
     EXPECT_THROW(ParseJsonText("{\"name\":", "test"), DataError);
 }
@@ -119,14 +122,17 @@ TEST(ColourConversions, ClampAndRoundEachChannel) {
 
 TEST(Curve, InterpolatesBetweenKeysAndHoldsBeyondThem) {
     const Curve curve{{{0, 1}, {10, 3}, {20, 3.5f}}};
-    const std::pair<float, float> cases[] = {{-5, 1}, {0, 1}, {5, 2}, {10, 3}, {15, 3.25f}, {20, 3.5f}, {99, 3.5f}};
-    for (auto [t, v] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(t), v) << t;
+    const std::pair<float, float> cases[] = {{-5, 1},     {0, 1},     {5, 2},    {10, 3},
+                                             {15, 3.25f}, {20, 3.5f}, {99, 3.5f}};
+    for (auto [t, v] : cases)
+        EXPECT_FLOAT_EQ(curve.Evaluate(t), v) << t;
     EXPECT_FLOAT_EQ(Curve{}.Evaluate(3), 0.0f);
 
     Curve read;
     JsonReadContext ctx(JsonReadMode::Table);
-    EXPECT_THROW(ReadJsonValue(ParseJsonText(R"([{"time":2,"value":1},{"time":1,"value":1}])", "c"), read, ctx),
-                 DataError);
+    EXPECT_THROW(
+        ReadJsonValue(ParseJsonText(R"([{"time":2,"value":1},{"time":1,"value":1}])", "c"), read, ctx),
+        DataError);
 }
 
 }  // namespace

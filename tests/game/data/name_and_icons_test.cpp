@@ -8,8 +8,8 @@ namespace {
 
 TEST(NameGeneratorSettings, AnswersEachStyleWithItsOwnRowAfterSorting) {
     Impls::NameGeneratorSettingsDatabase::Data data;
-    for (ENameConfig style : {ENameConfig::Asian, ENameConfig::Roman, ENameConfig::Vantor, ENameConfig::Fantasy,
-                              ENameConfig::HumanSettlement}) {
+    for (ENameConfig style : {ENameConfig::Asian, ENameConfig::Roman, ENameConfig::Vantor,
+                              ENameConfig::Fantasy, ENameConfig::HumanSettlement}) {
         NameGeneratorSettingsVo row;
         row.type = style;
         row.prefixes = {std::string(EnumName(style))};

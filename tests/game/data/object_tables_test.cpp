@@ -14,13 +14,16 @@ ObjectLevelParametersVo Level(int level, EObjectSize size, EConsumeFoodStrategy 
 TEST(ObjectParameters, LevelsAreReadByPositionAndTheFirstRowWins) {
     Impls::ObjectParametersDatabase::Data data;
     data.parameters = {
-        {EObjectType::Pig, EObjectGroup::Unit,
-         {Level(5, EObjectSize::Small, EConsumeFoodStrategy::Meat), Level(9, EObjectSize::Medium, EConsumeFoodStrategy::Meat),
+        {EObjectType::Pig,
+         EObjectGroup::Unit,
+         {Level(5, EObjectSize::Small, EConsumeFoodStrategy::Meat),
+          Level(9, EObjectSize::Medium, EConsumeFoodStrategy::Meat),
           Level(0, EObjectSize::Giant, EConsumeFoodStrategy::Fish)}},
         {EObjectType::Pig, EObjectGroup::Building, {}},
     };
     Impls::ObjectParametersDatabase db(std::move(data));
-    EXPECT_EQ(db.GetObjectSize(EObjectType::Pig, 2), EObjectSize::Giant);  // whatever the row's level field says
+    EXPECT_EQ(db.GetObjectSize(EObjectType::Pig, 2),
+              EObjectSize::Giant);  // whatever the row's level field says
     EXPECT_EQ(db.GetObjectComposition(EObjectType::Pig, 2), EConsumeFoodStrategy::Fish);
     EXPECT_EQ(db.Get(EObjectType::Pig).group, EObjectGroup::Unit);
     EXPECT_THROW(db.GetObjectSize(EObjectType::Pig, 3), std::out_of_range);
@@ -64,8 +67,8 @@ TEST(PlantTables, AnswerByPlantTypeOnceInitialised) {
         p.health = t * 10;
         params.plants.push_back(p);
         prefabs.plants.push_back({static_cast<EObjectType>(t),
-                                  {SpriteVariants{{fmt::format("p{}_0", t)}}, SpriteVariants{{fmt::format("p{}_1a", t),
-                                                                                              fmt::format("p{}_1b", t)}}}});
+                                  {SpriteVariants{{fmt::format("p{}_0", t)}},
+                                   SpriteVariants{{fmt::format("p{}_1a", t), fmt::format("p{}_1b", t)}}}});
     }
     Impls::PlantsParametersDatabase paramDb(params);
     Impls::PlantPrefabsDatabase prefabDb(prefabs);
@@ -88,7 +91,8 @@ TEST(WeightBuildingSprite, CachesRunningSums) {
     pairs[1].weight = 3;
     pairs[2].weight = 5;
     std::int32_t last = 0;
-    for (auto& p : pairs) last = p.CacheWeight(last);
+    for (auto& p : pairs)
+        last = p.CacheWeight(last);
     EXPECT_EQ(pairs[0].MaxWeight(), 2);
     EXPECT_EQ(pairs[1].MaxWeight(), 5);
     EXPECT_EQ(pairs[2].MaxWeight(), 10);

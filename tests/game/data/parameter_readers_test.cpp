@@ -18,13 +18,15 @@ struct StepComponent {
 
 struct StopUseToolComponent {
     EToolType ToolType = EToolType::Down;
-    static constexpr auto Parameters() { return std::tuple{Parameter{"tool", &StopUseToolComponent::ToolType}}; }
+    static constexpr auto Parameters() {
+        return std::tuple{Parameter{"tool", &StopUseToolComponent::ToolType}};
+    }
 };
 
 struct Unnamed {};
 
 class ExtraReader final : public IParameterReader {
-public:
+  public:
     ParameterAccessList GetParametersAccess(std::type_index type) const override {
         if (type != typeid(StepComponent)) return {};
         return {std::make_shared<detail::FieldAccess<StepComponent, bool>>("hidden", &StepComponent::hidden)};

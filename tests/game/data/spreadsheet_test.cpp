@@ -33,7 +33,7 @@ struct FakeService {
 };
 
 class Spreadsheets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setenv(kSpreadsheetPassVariable, "s3cret phrase", 1); }
     void TearDown() override { unsetenv(kSpreadsheetPassVariable); }
 
@@ -53,10 +53,13 @@ TEST_F(Spreadsheets, PostsTheTableRequestWithIdentityAndPassPhrase) {
     std::optional<std::string> answer;
     auto routine = sheet.GetTable("tools", [&](const std::string& body) { answer = body; });
     EXPECT_EQ(service.url, "https://sheets.example/api");
-    EXPECT_EQ(service.form, (WebForm{{"action", "GetTableMapped"}, {"type", "tools"}, {"ssid", "sheet-7"},
+    EXPECT_EQ(service.form, (WebForm{{"action", "GetTableMapped"},
+                                     {"type", "tools"},
+                                     {"ssid", "sheet-7"},
                                      {"pass", "s3cret phrase"}}));
     int steps = 0;
-    while (routine->Step()) ++steps;
+    while (routine->Step())
+        ++steps;
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(answer, service.next.body);
     EXPECT_FALSE(routine->Step());
@@ -65,7 +68,8 @@ TEST_F(Spreadsheets, PostsTheTableRequestWithIdentityAndPassPhrase) {
 TEST_F(Spreadsheets, RefusesPlainHttp) {
     FakeService service;
     for (const char* url : {"http://sheets.example/api", "ftp://x", "", "HTTPS:/x"})
-        EXPECT_THROW(SpreadsheetConnection({url, "s", 20}, service.Poster(), [] { return 0.0; }), std::invalid_argument)
+        EXPECT_THROW(SpreadsheetConnection({url, "s", 20}, service.Poster(), [] { return 0.0; }),
+                     std::invalid_argument)
             << url;
 }
 
@@ -84,12 +88,14 @@ TEST_F(Spreadsheets, TimesOutAndLogsErrorsWithoutTheForm) {
     }
 
     std::vector<std::string> lines;
-    auto sink = engine::app::Log::AddSink([&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto sink = engine::app::Log::AddSink(
+        [&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
     service.next = FakeRequest{};
     service.next.error = "HTTP status 403";
     service.next.body = "denied";
     std::string answer;
-    auto failed = connection.Create({{"action", "GetTableMapped"}}, [&](const std::string& body) { answer = body; });
+    auto failed =
+        connection.Create({{"action", "GetTableMapped"}}, [&](const std::string& body) { answer = body; });
     EXPECT_FALSE(failed->Step());
     EXPECT_EQ(answer, "denied");  // an answered error still calls back
     ASSERT_EQ(lines.size(), 1u);

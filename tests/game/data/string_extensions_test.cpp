@@ -15,22 +15,21 @@ TEST(ToEnum, ParsesNamesDigitsAndShortTexts) {
         ETileType expected;
     };
     const Case cases[] = {
-        {"", ETileType::GroundDeepOcean},           // empty: value 0 without parsing
-        {"A", ETileType::GroundDeepOcean},          // one character: value 0 without parsing
-        {"Z", ETileType::GroundDeepOcean},
-        {"Plain", ETileType::Plain},
-        {"  Forest\t", ETileType::Forest},          // white space around the name is ignored
-        {"24", ETileType::SnowRock},                // digits name a declared value
-        {" 13 ", ETileType::Plain},
-        {"+9", ETileType::Sand},
+        {"", ETileType::GroundDeepOcean},   // empty: value 0 without parsing
+        {"A", ETileType::GroundDeepOcean},  // one character: value 0 without parsing
+        {"Z", ETileType::GroundDeepOcean},  {"Plain", ETileType::Plain},
+        {"  Forest\t", ETileType::Forest},  // white space around the name is ignored
+        {"24", ETileType::SnowRock},        // digits name a declared value
+        {" 13 ", ETileType::Plain},         {"+9", ETileType::Sand},
         {"00", ETileType::GroundDeepOcean},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToEnum<ETileType>(c.text), c.expected) << "'" << c.text << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(ToEnum<ETileType>(c.text), c.expected) << "'" << c.text << "'";
 }
 
 TEST(ToEnum, RefusesWhatNamesNoMember) {
-    const std::string_view bad[] = {"plain",   "PLAIN", "Plains", "25", "-1", "99999999999999999999",
-                                    "Plain, Forest", "  ",    "1.5",  "+-3"};
+    const std::string_view bad[] = {"plain",         "PLAIN", "Plains", "25", "-1", "99999999999999999999",
+                                    "Plain, Forest", "  ",    "1.5",    "+-3"};
     for (std::string_view text : bad) {
         EXPECT_THROW(ToEnum<ETileType>(text), std::invalid_argument) << "'" << text << "'";
     }
@@ -45,8 +44,8 @@ TEST(ToEnum, RefusesWhatNamesNoMember) {
 TEST(ToEnum, FlagsTakeListsOfDeclaredBits) {
     EXPECT_EQ(ToEnum<ETouchState>("Begin, Drag"), ETouchState::Begin | ETouchState::Drag);
     EXPECT_EQ(ToEnum<ETouchState>("End"), ETouchState::End);
-    EXPECT_EQ(ToEnum<ETouchState>("15"), ETouchState::Begin | ETouchState::Drag | ETouchState::End |
-                                             ETouchState::Update);
+    EXPECT_EQ(ToEnum<ETouchState>("15"),
+              ETouchState::Begin | ETouchState::Drag | ETouchState::End | ETouchState::Update);
     EXPECT_THROW(ToEnum<ETouchState>("16"), std::invalid_argument);
     EXPECT_THROW(ToEnum<ETouchState>("Begin, Tap"), std::invalid_argument);
 }

@@ -14,7 +14,8 @@ namespace {
 
 TEST(TileLayers, MasksAreTheOrOfTheirTileBits) {
     std::vector<ETileType> all;
-    for (const auto& m : kEnumInfo<ETileType>.members) all.push_back(m.value);
+    for (const auto& m : kEnumInfo<ETileType>.members)
+        all.push_back(m.value);
     struct Case {
         std::vector<ETileType> layers;
         std::int32_t mask;
@@ -26,7 +27,8 @@ TEST(TileLayers, MasksAreTheOrOfTheirTileBits) {
         {{ETileType::SnowRock, ETileType::SnowRock}, 1 << 24},
         {all, 33554431},
     };
-    for (const Case& c : cases) EXPECT_EQ(TileLayers(c.layers).Flags(), c.mask);
+    for (const Case& c : cases)
+        EXPECT_EQ(TileLayers(c.layers).Flags(), c.mask);
 
     TileLayers set({ETileType::Plain});
     EXPECT_TRUE(set.Contains(ETileType::Plain));
@@ -38,21 +40,24 @@ TEST(TileLayers, MasksAreTheOrOfTheirTileBits) {
 TEST(GenerationSettings, TestsThresholdsFromTheTopWithEqualFallingBelow) {
     const GenerationSettings s{-0.9, -0.5, -0.2, 0.45, 1.5, 1.9, 2.3, 2800, 0.3, 0.08};
     const std::pair<double, ETileType> cases[] = {
-        {-20.0, ETileType::DeepOcean},   {-0.9, ETileType::DeepOcean},     {-0.89, ETileType::Ocean},
-        {-0.5, ETileType::Ocean},        {-0.3, ETileType::ShallowWater},  {-0.2, ETileType::ShallowWater},
-        {0.0, ETileType::Plain},         {0.45, ETileType::Plain},         {1.0, ETileType::Forest},
-        {1.5, ETileType::Forest},        {1.7, ETileType::Hill},           {1.9, ETileType::Hill},
-        {2.0, ETileType::Rock},          {2.3, ETileType::Rock},           {2.31, ETileType::SnowRock},
+        {-20.0, ETileType::DeepOcean}, {-0.9, ETileType::DeepOcean},    {-0.89, ETileType::Ocean},
+        {-0.5, ETileType::Ocean},      {-0.3, ETileType::ShallowWater}, {-0.2, ETileType::ShallowWater},
+        {0.0, ETileType::Plain},       {0.45, ETileType::Plain},        {1.0, ETileType::Forest},
+        {1.5, ETileType::Forest},      {1.7, ETileType::Hill},          {1.9, ETileType::Hill},
+        {2.0, ETileType::Rock},        {2.3, ETileType::Rock},          {2.31, ETileType::SnowRock},
     };
-    for (auto [value, tile] : cases) EXPECT_EQ(s.GroundTileFor(value), tile) << value;
+    for (auto [value, tile] : cases)
+        EXPECT_EQ(s.GroundTileFor(value), tile) << value;
 }
 
 Impls::TileEatingTransformationDatabase EatingTable() {
     using S = TileEatingStrategyTransformationVo;
     Impls::TileEatingTransformationDatabase::Data data;
-    for (const auto& m : kEnumInfo<ETileType>.members) data.tileTransformations.push_back({m.value, {}});
+    for (const auto& m : kEnumInfo<ETileType>.members)
+        data.tileTransformations.push_back({m.value, {}});
     auto& plain = data.tileTransformations[static_cast<int>(ETileType::Plain)].strategies;
-    plain = {S{EConsumeFoodStrategy::Grass, ETileType::GroundPlain, 3}, S{EConsumeFoodStrategy::Grass, ETileType::Sand, 9},
+    plain = {S{EConsumeFoodStrategy::Grass, ETileType::GroundPlain, 3},
+             S{EConsumeFoodStrategy::Grass, ETileType::Sand, 9},
              S{EConsumeFoodStrategy::Earth, ETileType::Sand, 4}};
     data.tileTransformations[static_cast<int>(ETileType::Forest)].strategies = {
         S{EConsumeFoodStrategy::Grass, ETileType::GroundForest, 3}};
@@ -63,16 +68,18 @@ TEST(TileEating, ListsEachTileOnceAndTakesTheFirstStrategyRow) {
     const auto db = EatingTable();
     EXPECT_EQ(db.GetByConsumeStrategy(EConsumeFoodStrategy::Grass),
               (std::vector<ETileType>{ETileType::Plain, ETileType::Forest}));
-    EXPECT_EQ(db.GetByConsumeStrategy(EConsumeFoodStrategy::Earth), (std::vector<ETileType>{ETileType::Plain}));
+    EXPECT_EQ(db.GetByConsumeStrategy(EConsumeFoodStrategy::Earth),
+              (std::vector<ETileType>{ETileType::Plain}));
     EXPECT_TRUE(db.GetByConsumeStrategy(EConsumeFoodStrategy::Lava).empty());
     EXPECT_EQ(db.GetTileAfterEating(ETileType::Plain, EConsumeFoodStrategy::Grass), ETileType::GroundPlain);
     try {
         db.GetTileAfterEating(ETileType::Rock, EConsumeFoodStrategy::Stone);
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "terrarch::data::Impls::TileEatingTransformationDatabase No tileType after eating for tileType: "
-                     "Rock, consumeFoodStrategy Stone.");
+        EXPECT_STREQ(
+            e.what(),
+            "terrarch::data::Impls::TileEatingTransformationDatabase No tileType after eating for tileType: "
+            "Rock, consumeFoodStrategy Stone.");
     }
     EXPECT_THROW(db.Get(static_cast<ETileType>(25)), std::out_of_range);
     EXPECT_THROW(db.Get(static_cast<ETileType>(-1)), std::out_of_range);
@@ -80,7 +87,8 @@ TEST(TileEating, ListsEachTileOnceAndTakesTheFirstStrategyRow) {
 
 TEST(TileFireSettings, AreReadByTileTypeWithoutSearching) {
     Impls::TileFireDistributionSettingsDatabase::Data data;
-    data.settings = {{ETileType::Forest, true}, {ETileType::Plain, false}};  // the row's own type is not looked at
+    data.settings = {{ETileType::Forest, true},
+                     {ETileType::Plain, false}};  // the row's own type is not looked at
     Impls::TileFireDistributionSettingsDatabase db(std::move(data));
     EXPECT_TRUE(db.Get(ETileType::GroundDeepOcean).isCanDistribute);
     EXPECT_EQ(db.Get(ETileType::DeepOcean).tileType, ETileType::Plain);
@@ -99,7 +107,7 @@ TEST(TilePreviewColors, SortsByTileTypeAndConvertsToBytes) {
     for (auto it = members.rbegin(); it != members.rend(); ++it)
         rows.push_back({std::string(it->name), ColorF{0.0f, 0.0f, 0.0f, 1.0f}});
     rows[0].color = ColorF{1.0f, 0.0f, 2.0f, 0.5f};  // SnowRock: 1.0 -> 255, 0.0 -> 0, above 1.0 clamped
-    rows.back().type = " GroundDeepOcean ";        // ToEnum ignores the white space
+    rows.back().type = " GroundDeepOcean ";          // ToEnum ignores the white space
     auto db = PreviewTable(rows);
     db.Initialize();
     ASSERT_EQ(db.TileColorsOrdered().size(), 25u);
@@ -113,7 +121,8 @@ TEST(TilePreviewColors, SortsByTileTypeAndConvertsToBytes) {
 
 TEST(TilePreviewColors, NeedsEachTileTypeExactlyOnce) {
     std::vector<TileColor> rows;
-    for (const auto& m : kEnumInfo<ETileType>.members) rows.push_back({std::string(m.name), {}});
+    for (const auto& m : kEnumInfo<ETileType>.members)
+        rows.push_back({std::string(m.name), {}});
     auto missing = rows;
     missing.erase(missing.begin() + 5);
     auto twice = rows;
@@ -127,7 +136,8 @@ TEST(TilePreviewColors, NeedsEachTileTypeExactlyOnce) {
 }
 
 TEST(MaterialDatabase, MatchesNamesExactly) {
-    Impls::MaterialDatabase db({{{"Default", "m_default"}, {"Burning", "m_burning"}, {"Burning", "m_later"}}});
+    Impls::MaterialDatabase db(
+        {{{"Default", "m_default"}, {"Burning", "m_burning"}, {"Burning", "m_later"}}});
     EXPECT_EQ(db.Get("Burning"), "m_burning");
     try {
         db.Get("burning");

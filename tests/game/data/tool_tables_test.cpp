@@ -20,7 +20,8 @@ Impls::ToolDatabase Catalogue() {
     ToolVo rainInNature = Tool("Rain");
     rainInNature.useBrush = false;
     Impls::ToolDatabase::Data data;
-    data.toolCategories = {{"Landscape", {Tool("Up"), Tool("Rain")}}, {"NaturePhenomena", {rainInNature, Tool("Fire")}}};
+    data.toolCategories = {{"Landscape", {Tool("Up"), Tool("Rain")}},
+                           {"NaturePhenomena", {rainInNature, Tool("Fire")}}};
     return Impls::ToolDatabase(std::move(data));
 }
 
@@ -38,7 +39,8 @@ TEST(ToolDatabase, FindsToolsInTheEarlierCategory) {
     const Miss misses[] = {
         {[&] { db.GetTool(EToolType::Axe); }, "[ToolDatabase] Not tool for: Axe"},
         {[&] { db.GetCategory(EToolCategory::Info); }, "[ToolDatabase] No category Info in database"},
-        {[&] { db.GetToolCategory(EToolType::BlackНole); }, "[ToolDatabase] Not tool category for: BlackНole"},
+        {[&] { db.GetToolCategory(EToolType::BlackНole); },
+         "[ToolDatabase] Not tool category for: BlackНole"},
     };
     for (const auto& m : misses) {
         try {
@@ -56,7 +58,8 @@ TEST(ToolVo, ParsesItsNameOnceAndExactly) {
     tool.SetType(EToolType::BlackНole);
     EXPECT_EQ(tool.Type(), EToolType::BlackНole);
     EXPECT_EQ(tool.type, "BlackНole");
-    for (const char* bad : {"", "A", "meteorite", "41"}) EXPECT_THROW(Tool(bad).Type(), std::invalid_argument) << bad;
+    for (const char* bad : {"", "A", "meteorite", "41"})
+        EXPECT_THROW(Tool(bad).Type(), std::invalid_argument) << bad;
     ToolCategoryVo category{"Destroy", {}};
     EXPECT_EQ(category.Category(), EToolCategory::Destroy);
 }
@@ -70,7 +73,8 @@ TEST(ManaPrice, IsPerBrushSizeOrOneForAll) {
     const Case cases[] = {
         {{5}, 0, 5}, {{5}, 4, 5}, {{1, 2, 4, 7, 11}, 0, 1}, {{1, 2, 4, 7, 11}, 3, 7}, {{1, 2}, 1, 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(ManaPriceForBrushSize(c.prices, c.size), c.expected) << c.size;
+    for (const Case& c : cases)
+        EXPECT_EQ(ManaPriceForBrushSize(c.prices, c.size), c.expected) << c.size;
     EXPECT_THROW(ManaPriceForBrushSize({1, 2, 4}, 3), std::out_of_range);
     EXPECT_THROW(ManaPriceForBrushSize({}, 0), std::out_of_range);
 
@@ -98,11 +102,14 @@ TEST(ToolSettings, LookUpTheFirstRowOrNameTheMiss) {
         std::string message;
     };
     const Miss misses[] = {
-        {[&] { particles.GetSettings(EToolType::Fire); }, "[ParticleToolSettingsDatabase] Not tool settings for: Fire"},
-        {[&] { particles.GetChance(EToolType::Fire, 0); }, "[ParticleToolSettingsDatabase] Not tool settings for: Fire"},
+        {[&] { particles.GetSettings(EToolType::Fire); },
+         "[ParticleToolSettingsDatabase] Not tool settings for: Fire"},
+        {[&] { particles.GetChance(EToolType::Fire, 0); },
+         "[ParticleToolSettingsDatabase] Not tool settings for: Fire"},
         {[&] { icons.Get(EToolType::Up); }, "[ToolIconsDatabase] No sprite for tool Up"},
         {[&] { shaking.GetToolShaking(EToolType::Up); }, "[ToolShakingDatabase] No shaking settings for Up"},
-        {[&] { explosions.GetSettingVo(EToolType::Up); }, "[ExplosionToolSettingsDatabase] No settings for tool type Up"},
+        {[&] { explosions.GetSettingVo(EToolType::Up); },
+         "[ExplosionToolSettingsDatabase] No settings for tool type Up"},
     };
     for (const auto& m : misses) {
         try {
@@ -119,7 +126,8 @@ TEST(ParticleSettings, DropRowsMayBeMissingBallisticOnesMayNot) {
     EXPECT_FLOAT_EQ(drops.GetSettings(EParticleEffectType::Rain)->speed, 18);
     EXPECT_FALSE(drops.GetSettings(EParticleEffectType::Snow).has_value());
 
-    Impls::BallisticParticleSettingsDatabase ballistic({{{EParticleEffectType::BallisticLava, 4, 0.8f, 1.6f}}});
+    Impls::BallisticParticleSettingsDatabase ballistic(
+        {{{EParticleEffectType::BallisticLava, 4, 0.8f, 1.6f}}});
     EXPECT_FLOAT_EQ(ballistic.GetSettings(EParticleEffectType::BallisticLava).radius, 4);
     try {
         ballistic.GetSettings(EParticleEffectType::Dust);

@@ -16,7 +16,8 @@ struct TaskVariables : IVariable {
         return translation.empty() ? std::nullopt : std::optional(translation);
     }
     static constexpr auto Fields() {
-        return std::tuple{Field{"count", &TaskVariables::count}, Field{"translation", &TaskVariables::translation},
+        return std::tuple{Field{"count", &TaskVariables::count},
+                          Field{"translation", &TaskVariables::translation},
                           Field{"repeat", &TaskVariables::repeat}, Field{"share", &TaskVariables::share}};
     }
 };
@@ -36,9 +37,10 @@ TEST(JsonFromVariables, QuotesEveryValueInListOrder) {
         {{{"count", "3"}}, R"({"count":"3"})"},
         {{{"count", "3"}, {"tool", "Rain"}}, R"({"count":"3","tool":"Rain"})"},
         {{{"count", "3"}, {}, {"tool", ""}}, R"({"count":"3","":"","tool":""})"},  // empty pairs are kept
-        {{{"name", "say \"hi\"\\"}}, R"({"name":"say \"hi\"\\"})"},              // still valid JSON
+        {{{"name", "say \"hi\"\\"}}, R"({"name":"say \"hi\"\\"})"},                // still valid JSON
     };
-    for (const Case& c : cases) EXPECT_EQ(VariableExtensions::JsonFromVariables(c.pairs), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(VariableExtensions::JsonFromVariables(c.pairs), c.expected);
     EXPECT_TRUE(Variable().IsEmpty());
     EXPECT_FALSE(Variable("count", "").IsEmpty());
 }
@@ -71,7 +73,8 @@ TEST(VariablesSlot, KeepsTheFirstRecordTypeAndHandsOutTheSameRecord) {
     const auto asVariable =
         std::static_pointer_cast<const IVariable>(slot.Get(RecordTypeOf<IVariable>(), "Table"));
     EXPECT_EQ(asVariable->Count(), 5);
-    EXPECT_EQ(asVariable.get(), static_cast<const IVariable*>(static_cast<const TaskVariables*>(first.get())));
+    EXPECT_EQ(asVariable.get(),
+              static_cast<const IVariable*>(static_cast<const TaskVariables*>(first.get())));
 
     VariablesSlot unfilled;
     EXPECT_THROW(unfilled.Fill(RecordTypeOf<IVariable>(), R"({"count":1})", "Table"), std::invalid_argument);

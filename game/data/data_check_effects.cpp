@@ -28,8 +28,7 @@ void CheckParticles(const StaticDatabases& s, std::vector<DataFault>& out) {
         FaultSink f(out, Impls::ParticleDatabase::kTable);
         const auto& rows = s.particles->ParticleList();
         const auto key = [](const auto& r) { return r.type; };
-        CheckNoDuplicateKeys(f, "particleList", rows, key);
-        CheckEveryMemberHasRow<EParticleEffectType>(
+        CheckEachMemberOnce<EParticleEffectType>(
             f, "particleList", rows, key, {kOverlayParticles[0], kOverlayParticles[1], kOverlayParticles[2]});
         for (std::size_t i = 0; i < rows.size(); ++i)
             CheckId(f, Row("particleList", i, rows[i].type), rows[i].particle);
@@ -70,8 +69,7 @@ void CheckParticles(const StaticDatabases& s, std::vector<DataFault>& out) {
         FaultSink f(out, Impls::ProjectileDatabase::kTable);
         const auto& rows = s.projectiles->ProjectileSystems();
         const auto key = [](const auto& r) { return r.type; };
-        CheckNoDuplicateKeys(f, "projectileSystems", rows, key);
-        CheckEveryMemberHasRow<EProjectileType>(f, "projectileSystems", rows, key);
+        CheckEachMemberOnce<EProjectileType>(f, "projectileSystems", rows, key);
         for (std::size_t i = 0; i < rows.size(); ++i)
             CheckId(f, Row("projectileSystems", i, rows[i].type), rows[i].prefab);
     }
@@ -80,8 +78,7 @@ void CheckParticles(const StaticDatabases& s, std::vector<DataFault>& out) {
 void CheckNames(const Impls::NameGeneratorSettingsDatabase& db, FaultSink& f) {
     const auto& rows = db.GetData().configs;
     const auto key = [](const auto& r) { return r.type; };
-    CheckNoDuplicateKeys(f, "configs", rows, key);
-    CheckEveryMemberHasRow<ENameConfig>(f, "configs", rows, key);
+    CheckEachMemberOnce<ENameConfig>(f, "configs", rows, key);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const std::string where = Row("configs", i, r.type);
@@ -116,8 +113,7 @@ void CheckVariables(FaultSink& f, const std::string& where, const std::string& t
 void CheckEffects(const Impls::EffectVariablesDatabase& db, FaultSink& f) {
     const auto& rows = db.GetData().effectVariables;
     const auto key = [](const auto& r) { return r.type; };
-    CheckNoDuplicateKeys(f, "effectVariables", rows, key);
-    CheckEveryMemberHasRow<EEffectType>(f, "effectVariables", rows, key, {EEffectType::None});
+    CheckEachMemberOnce<EEffectType>(f, "effectVariables", rows, key, {EEffectType::None});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const std::string where = Row("effectVariables", i, r.type);
@@ -179,8 +175,7 @@ void CheckEffectsAndMore(const StaticDatabases& s, std::vector<DataFault>& out) 
         CheckId(f, "itemView", s.itemIcons->ItemView());
         const auto& rows = s.itemIcons->GetData().icons;
         const auto key = [](const auto& r) { return r.itemType; };
-        CheckNoDuplicateKeys(f, "icons", rows, key);
-        CheckEveryMemberHasRow<EItemType>(f, "icons", rows, key, {EItemType::None});
+        CheckEachMemberOnce<EItemType>(f, "icons", rows, key, {EItemType::None});
         for (std::size_t i = 0; i < rows.size(); ++i)
             CheckId(f, Row("icons", i, rows[i].itemType), rows[i].sprite);
     }

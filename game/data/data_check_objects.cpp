@@ -17,8 +17,7 @@ EObjectGroup GroupOfBlock(EObjectType t) {
 void CheckObjectParameters(const Impls::ObjectParametersDatabase& db, FaultSink& f) {
     const auto& rows = db.GetData().parameters;
     const auto key = [](const auto& r) { return r.type; };
-    CheckNoDuplicateKeys(f, "parameters", rows, key);
-    CheckEveryMemberHasRow<EObjectType>(f, "parameters", rows, key, {EObjectType::None});
+    CheckEachMemberOnce<EObjectType>(f, "parameters", rows, key, {EObjectType::None});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const std::string where = Row("parameters", i, r.type);
@@ -39,8 +38,7 @@ void CheckObjectParameters(const Impls::ObjectParametersDatabase& db, FaultSink&
 void CheckPlacement(const Impls::PlacementParametersDatabase& db, FaultSink& f) {
     const auto& rows = db.GetData().parameters;
     const auto key = [](const auto& r) { return r.type; };
-    CheckNoDuplicateKeys(f, "parameters", rows, key);
-    CheckEveryMemberHasRow<EObjectType>(f, "parameters", rows, key, {EObjectType::None});
+    CheckEachMemberOnce<EObjectType>(f, "parameters", rows, key, {EObjectType::None});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const std::string where = Row("parameters", i, r.type);

@@ -93,6 +93,14 @@ void CheckEveryMemberHasRow(FaultSink& f, std::string_view field, const Rows& ro
     }
 }
 
+/// A table searched by a key of E that needs a row for every member but `exempt`, and one only.
+template <DescribedEnum E, typename Rows, typename Key>
+void CheckEachMemberOnce(FaultSink& f, std::string_view field, const Rows& rows, Key key,
+                         std::initializer_list<E> exempt = {}) {
+    CheckNoDuplicateKeys(f, field, rows, key);
+    CheckEveryMemberHasRow<E>(f, field, rows, key, exempt);
+}
+
 /// A name stored as text that must parse as a member of E; nullopt (with a fault) when it does not.
 template <DescribedEnum E>
 std::optional<E> ParseName(FaultSink& f, const std::string& where, const std::string& text) {

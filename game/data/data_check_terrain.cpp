@@ -137,8 +137,7 @@ void CheckPreviewColors(const Impls::TilePreviewColorDatabase& db, FaultSink& f)
         CheckChannels(f, Row("tileColors", i) + ".color", rows[i].color);
     }
     const auto key = [](const auto& t) { return t.value_or(static_cast<ETileType>(-1)); };
-    CheckNoDuplicateKeys(f, "tileColors", types, key);
-    CheckEveryMemberHasRow<ETileType>(f, "tileColors", types, key);
+    CheckEachMemberOnce<ETileType>(f, "tileColors", types, key);
 }
 
 void CheckMaterials(const Impls::MaterialDatabase& db, FaultSink& f) {

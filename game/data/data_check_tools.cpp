@@ -57,8 +57,7 @@ void CheckCatalogue(const Impls::ToolDatabase& db, FaultSink& f) {
 void CheckPrices(const Impls::ToolsManaPriceDatabase& db, int sizes, FaultSink& f) {
     const auto& rows = db.GetData().toolManaPrices;
     const auto key = [](const auto& r) { return r.type; };
-    CheckNoDuplicateKeys(f, "toolManaPrices", rows, key);
-    CheckEveryMemberHasRow<EToolType>(f, "toolManaPrices", rows, key);
+    CheckEachMemberOnce<EToolType>(f, "toolManaPrices", rows, key);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& prices = rows[i].usingPrice;
         const std::string where = Row("toolManaPrices", i, rows[i].type);
@@ -133,8 +132,7 @@ void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
         FaultSink f(out, Impls::ToolIconsDatabase::kTable);
         const auto& rows = s.toolIcons->GetData().tools;
         const auto key = [](const auto& r) { return r.toolType; };
-        CheckNoDuplicateKeys(f, "tools", rows, key);
-        CheckEveryMemberHasRow<EToolType>(f, "tools", rows, key);
+        CheckEachMemberOnce<EToolType>(f, "tools", rows, key);
         for (std::size_t i = 0; i < rows.size(); ++i)
             CheckId(f, Row("tools", i, rows[i].toolType), rows[i].sprite);
     }

@@ -9,6 +9,24 @@
 namespace terrarch::data {
 namespace {
 
+/// A lookup that must fail, and the message it must fail with.
+struct Miss {
+    std::function<void()> call;
+    std::string message;
+};
+
+template <std::size_t N>
+void ExpectMisses(const Miss (&misses)[N]) {
+    for (const auto& m : misses) {
+        try {
+            m.call();
+            ADD_FAILURE() << m.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), m.message);
+        }
+    }
+}
+
 ToolVo Tool(std::string type) {
     ToolVo t;
     t.type = std::move(type);
@@ -32,24 +50,13 @@ TEST(ToolDatabase, FindsToolsInTheEarlierCategory) {
     EXPECT_EQ(db.GetToolCategory(EToolType::Fire), EToolCategory::NaturePhenomena);
     EXPECT_EQ(db.GetCategory(EToolCategory::NaturePhenomena).Tools().size(), 2u);
 
-    struct Miss {
-        std::function<void()> call;
-        std::string message;
-    };
     const Miss misses[] = {
         {[&] { db.GetTool(EToolType::Axe); }, "[ToolDatabase] Not tool for: Axe"},
         {[&] { db.GetCategory(EToolCategory::Info); }, "[ToolDatabase] No category Info in database"},
         {[&] { db.GetToolCategory(EToolType::BlackНole); },
          "[ToolDatabase] Not tool category for: BlackНole"},
     };
-    for (const auto& m : misses) {
-        try {
-            m.call();
-            ADD_FAILURE() << m.message;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), m.message);
-        }
-    }
+    ExpectMisses(misses);
 }
 
 TEST(ToolVo, ParsesItsNameOnceAndExactly) {
@@ -97,10 +104,6 @@ TEST(ToolSettings, LookUpTheFirstRowOrNameTheMiss) {
     EXPECT_EQ(shaking.GetToolShaking(EToolType::MegaBomb).vibration, 10);
     EXPECT_EQ(explosions.GetSettingVo(EToolType::Grenade).radius, 2);
 
-    struct Miss {
-        std::function<void()> call;
-        std::string message;
-    };
     const Miss misses[] = {
         {[&] { particles.GetSettings(EToolType::Fire); },
          "[ParticleToolSettingsDatabase] Not tool settings for: Fire"},
@@ -111,14 +114,7 @@ TEST(ToolSettings, LookUpTheFirstRowOrNameTheMiss) {
         {[&] { explosions.GetSettingVo(EToolType::Up); },
          "[ExplosionToolSettingsDatabase] No settings for tool type Up"},
     };
-    for (const auto& m : misses) {
-        try {
-            m.call();
-            ADD_FAILURE() << m.message;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), m.message);
-        }
-    }
+    ExpectMisses(misses);
 }
 
 TEST(ParticleSettings, DropRowsMayBeMissingBallisticOnesMayNot) {

@@ -30,6 +30,12 @@ class TileLayers {
     mutable std::optional<std::int32_t> _flags;
 };
 
+/// A pair of tile types; no table holds it.
+struct TileHumidityVo {
+    ETileType baseLayer = ETileType::GroundDeepOcean;
+    ETileType nextLayer = ETileType::GroundDeepOcean;
+};
+
 class ITileLayersDatabase {
   public:
     virtual ~ITileLayersDatabase() = default;

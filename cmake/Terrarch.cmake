@@ -52,5 +52,7 @@ function(terrarch_benchmark name)
   set_property(GLOBAL APPEND PROPERTY TERRARCH_BENCHMARKS ${name})
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/EntityModel.cmake)
+
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -1,0 +1,169 @@
+// Contexts: entity life cycle, group maintenance, index registry.
+#include "engine/ecs/context.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/ecs/errors.hpp"
+
+namespace terrarch::engine::ecs {
+
+ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
+    : info_(info),
+      pools_(totalComponents),
+      startCreationIndex_(startCreationIndex),
+      creationIndex_(startCreationIndex),
+      groupsForIndex_(static_cast<std::size_t>(totalComponents)) {}
+
+ContextBase::~ContextBase() = default;
+
+Entity& ContextBase::CreateEntityBase() {
+    Entity* entity;
+    if (!reusable_.empty()) {
+        entity = reusable_.back();
+        reusable_.pop_back();
+        entity->Reactivate(creationIndex_++);
+    } else {
+        storage_.push_back(NewEntity());
+        entity = storage_.back().get();
+        entity->Initialize(this, &pools_, &info_, static_cast<int>(storage_.size() - 1), creationIndex_++);
+    }
+    entities_.Add(entity);
+    onCreated_.Invoke(*this, *entity);
+    return *entity;
+}
+
+void ContextBase::DestroyEntity(Entity& entity) {
+    entity.destroying_ = true;  // a Destroy from a will-be-destroyed handler leaves the rest to this call
+    onWillBeDestroyed_.Invoke(*this, entity);
+    entity.onWillBeDestroyed_.Invoke(entity);
+    entity.destroying_ = false;
+    entities_.Remove(&entity);
+    entity.enabled_ = false;
+    entity.RemoveAllComponents();
+    // Subscriptions end with the entity: the object may serve another entity later.
+    entity.onAdded_.Clear();
+    entity.onRemoved_.Clear();
+    entity.onReplaced_.Clear();
+    onDestroyed_.Invoke(*this, entity);
+    entity.onDestroyed_.Invoke(entity);
+    entity.onWillBeDestroyed_.Clear();
+    entity.onDestroyed_.Clear();
+    // Give back the context's own hold: unless something else still holds the entity, it is free now.
+    if (--entity.retainCount_ == 0) {
+        reusable_.push_back(&entity);
+    } else {
+        ++retainedCount_;
+    }
+}
+
+void ContextBase::HandleReleased(Entity& entity) {
+    --retainedCount_;
+    reusable_.push_back(&entity);
+}
+
+void ContextBase::DestroyAllEntities() {
+    for (Entity* e : entities_) {
+        if (e->IsEnabled()) e->Destroy();
+    }
+}
+
+void ContextBase::Reset() {
+    DestroyAllEntities();
+    ResetCreationIndex();
+}
+
+GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
+    if (auto it = groups_.find(matcher); it != groups_.end()) return *it->second;
+    if (matcher.Indices().empty()) {
+        throw std::invalid_argument(
+            fmt::format("[Context] A group of {} needs a matcher with a component", ToString()));
+    }
+    for (int i : matcher.Indices()) {
+        if (i < 0 || i >= TotalComponents()) {
+            throw std::out_of_range(
+                fmt::format("[Context] Matcher {} names component index {} outside {} (0..{})",
+                            matcher.ToString(), i, ToString(), TotalComponents() - 1));
+        }
+    }
+    auto owned = NewGroup(matcher);
+    GroupBase& group = *owned;
+    for (Entity* e : entities_)
+        group.HandleEntitySilently(*e);
+    for (int i : matcher.Indices())
+        groupsForIndex_[static_cast<std::size_t>(i)].push_back(&group);
+    groups_.emplace(matcher, std::move(owned));
+    return group;
+}
+
+void ContextBase::HandleAddedOrRemoved(Entity& entity, int index, IComponent* component) {
+    auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+    if (groups.empty()) return;
+    // Every group learns the new membership before any group event runs, so that handlers see
+    // consistent groups. Nested changes from handlers use their own buffer.
+    if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
+    std::vector<GroupChange>& changes = changeBuffers_[changeDepth_++];
+    struct DepthGuard {
+        std::vector<GroupChange>& changes;
+        std::size_t& depth;
+        ~DepthGuard() {
+            changes.clear();
+            --depth;
+        }
+    } guard{changes, changeDepth_};
+    const std::size_t count = groups.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GroupBase* g = groupsForIndex_[static_cast<std::size_t>(index)][i];
+        changes.push_back({g, g->HandleEntity(entity)});
+    }
+    for (const GroupChange& c : changes)
+        c.group->Raise(c.change, entity, index, component);
+}
+
+void ContextBase::HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) {
+    auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+    const std::size_t count = groups.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        groupsForIndex_[static_cast<std::size_t>(index)][i]->UpdateEntity(entity, index, previous, next);
+    }
+}
+
+std::unique_ptr<Collector> ContextBase::CreateCollector(const Matcher& matcher, GroupEvent groupEvent) {
+    return CreateCollector({TriggerOnEvent{matcher, groupEvent}});
+}
+
+std::unique_ptr<Collector> ContextBase::CreateCollector(std::initializer_list<TriggerOnEvent> triggers) {
+    std::vector<Collector::Trigger> resolved;
+    for (const TriggerOnEvent& t : triggers)
+        resolved.emplace_back(&GetGroupBase(t.matcher), t.groupEvent);
+    return std::make_unique<Collector>(std::move(resolved));
+}
+
+IEntityIndex& ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
+    const std::string& name = index->Name();
+    if (indices_.count(name) != 0) {
+        throw EntityIndexException(
+            fmt::format("[Context] Cannot add entity index '{}' to {}!", name, ToString()),
+            "An entity index of this name was added already; each name is used once per context.");
+    }
+    IEntityIndex& ref = *index;
+    indices_.emplace(name, std::move(index));
+    return ref;
+}
+
+IEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
+    auto it = indices_.find(std::string(name));
+    if (it == indices_.end()) {
+        throw EntityIndexException(
+            fmt::format("[Context] Cannot get entity index '{}' from {}!", name, ToString()),
+            "No entity index of this name was added.");
+    }
+    return *it->second;
+}
+
+void ThrowEntityIndexKind(const ContextBase& context, std::string_view name) {
+    throw EntityIndexException(fmt::format("[Context] Entity index '{}' of {} is of another kind than asked",
+                                           name, context.ToString()),
+                               "Ask for the index with the class it was registered as.");
+}
+
+}  // namespace terrarch::engine::ecs

@@ -1,0 +1,142 @@
+// Entity indices: find the entities of a group by a key read from one of their components.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/ecs/entity_set.hpp"
+#include "engine/ecs/errors.hpp"
+#include "engine/ecs/group.hpp"
+
+namespace terrarch::engine::ecs {
+
+/// What a context's registry keeps: an index known by its name.
+class IEntityIndex {
+  public:
+    virtual ~IEntityIndex() = default;
+    virtual const std::string& Name() const = 0;
+};
+
+/// Follows a group: an entity is filed under its key when it joins, moves when the key component is
+/// replaced, and leaves when the component is removed or the entity destroyed; so it empties with a reset.
+/// The key is read from the component the change concerns; `getKey` gets nullptr for the entities already
+/// in the group when the index is made and then reads the entity itself.
+template <typename TEntity, typename TKey>
+class AEntityIndex : public IEntityIndex {
+  public:
+    using KeyGetter = std::function<TKey(const TEntity& entity, const IComponent* component)>;
+
+    const std::string& Name() const override { return name_; }
+
+  protected:
+    AEntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
+        : name_(std::move(name)), group_(group), getKey_(std::move(getKey)) {}
+
+    /// Files the group's present members and starts following it; derived constructors call it last.
+    void Activate() {
+        for (TEntity* e : group_)
+            AddEntity(*e, getKey_(*e, nullptr));
+        added_ = group_.OnEntityAdded().Add([this](GroupBase&, Entity& e, int, IComponent* c) {
+            auto& entity = static_cast<TEntity&>(e);
+            AddEntity(entity, getKey_(entity, c));
+        });
+        removed_ = group_.OnEntityRemoved().Add([this](GroupBase&, Entity& e, int, IComponent* c) {
+            auto& entity = static_cast<TEntity&>(e);
+            RemoveEntity(entity, getKey_(entity, c));
+        });
+    }
+    virtual void AddEntity(TEntity& entity, const TKey& key) = 0;
+    virtual void RemoveEntity(TEntity& entity, const TKey& key) = 0;
+
+    static std::string KeyText(const TKey& key) {
+        if constexpr (fmt::is_formattable<TKey>::value) {
+            return fmt::format("{}", key);
+        } else {
+            return "?";
+        }
+    }
+
+  private:
+    std::string name_;
+    Group<TEntity>& group_;
+    KeyGetter getKey_;
+    Connection added_;
+    Connection removed_;
+};
+
+/// At most one entity per key. Error: a second entity with a key already taken.
+template <typename TEntity, typename TKey, typename THash = std::hash<TKey>>
+class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
+    using Base = AEntityIndex<TEntity, TKey>;
+
+  public:
+    PrimaryEntityIndex(std::string name, Group<TEntity>& group, typename Base::KeyGetter getKey)
+        : Base(std::move(name), group, std::move(getKey)) {
+        Base::Activate();
+    }
+
+    /// The entity with `key`, or nullptr.
+    TEntity* GetEntity(const TKey& key) const {
+        auto it = entities_.find(key);
+        return it == entities_.end() ? nullptr : it->second;
+    }
+    std::size_t Count() const { return entities_.size(); }
+
+  private:
+    void AddEntity(TEntity& entity, const TKey& key) override {
+        auto [it, inserted] = entities_.try_emplace(key, &entity);
+        if (!inserted && it->second != &entity) {
+            throw EntityIndexException(
+                fmt::format("[PrimaryEntityIndex] Entity for key '{}' already exists in index '{}'!",
+                            Base::KeyText(key), this->Name()),
+                "Only one entity for a primary key is allowed.");
+        }
+    }
+    void RemoveEntity(TEntity& entity, const TKey& key) override {
+        auto it = entities_.find(key);
+        if (it != entities_.end() && it->second == &entity) entities_.erase(it);
+    }
+
+    std::unordered_map<TKey, TEntity*, THash> entities_;  // lookups only, never iterated
+};
+
+/// Any number of entities per key, each key's entities in the order they were filed.
+template <typename TEntity, typename TKey, typename THash = std::hash<TKey>>
+class EntityIndex final : public AEntityIndex<TEntity, TKey> {
+    using Base = AEntityIndex<TEntity, TKey>;
+
+  public:
+    EntityIndex(std::string name, Group<TEntity>& group, typename Base::KeyGetter getKey)
+        : Base(std::move(name), group, std::move(getKey)) {
+        Base::Activate();
+    }
+
+    /// The index's own set for `key` (empty, never null, for a key nobody has); read it, do not keep it
+    /// across a change you make.
+    EntityRange<TEntity> GetEntities(const TKey& key) {
+        auto& set = sets_[key];
+        if (!set) set = std::make_unique<EntitySet>();
+        return EntityRange<TEntity>(*set);
+    }
+
+  private:
+    void AddEntity(TEntity& entity, const TKey& key) override {
+        auto& set = sets_[key];
+        if (!set) set = std::make_unique<EntitySet>();
+        set->Add(&entity);
+    }
+    void RemoveEntity(TEntity& entity, const TKey& key) override {
+        auto it = sets_.find(key);
+        if (it != sets_.end()) it->second->Remove(&entity);
+    }
+
+    std::unordered_map<TKey, std::unique_ptr<EntitySet>, THash> sets_;  // lookups only, never iterated
+};
+
+}  // namespace terrarch::engine::ecs

@@ -1,0 +1,142 @@
+// Insertion-ordered set of entities with constant-time add, remove and lookup, safe to change while iterated.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+namespace terrarch::engine::ecs {
+
+class Entity;
+
+/// The set behind groups, collectors and multi-valued indices. Iteration follows insertion order. An
+/// iteration sees the members present when it began that are still members when reached: entities removed
+/// meanwhile are skipped and entities added meanwhile are left for the next iteration, so changing the set
+/// inside a loop over it never invalidates the loop. Adding and removing allocate only when storage grows.
+class EntitySet {
+  public:
+    struct Sentinel {};
+
+    /// Forward iterator over the members, typed as `T*` (a class derived from Entity).
+    template <typename T>
+    class Iterator {
+      public:
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const EntitySet* set, std::size_t pos) : set_(set), pos_(pos), end_(set->items_.size()) {
+            ++set_->leases_;  // holes are kept and nothing moves while an iterator lives
+            Skip();
+        }
+        Iterator(const Iterator& o) : set_(o.set_), pos_(o.pos_), end_(o.end_) {
+            if (set_) ++set_->leases_;
+        }
+        Iterator& operator=(const Iterator& o) {
+            if (this != &o) {
+                if (o.set_) ++o.set_->leases_;
+                if (set_) --set_->leases_;
+                set_ = o.set_;
+                pos_ = o.pos_;
+                end_ = o.end_;
+            }
+            return *this;
+        }
+        ~Iterator() {
+            if (set_) --set_->leases_;
+        }
+
+        T* operator*() const { return static_cast<T*>(set_->items_[pos_]); }
+        Iterator& operator++() {
+            ++pos_;
+            Skip();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator copy = *this;
+            ++*this;
+            return copy;
+        }
+        bool operator==(Sentinel) const { return !set_ || pos_ >= Limit(); }
+        bool operator==(const Iterator& o) const { return pos_ == o.pos_ && set_ == o.set_; }
+
+      private:
+        std::size_t Limit() const { return end_ < set_->items_.size() ? end_ : set_->items_.size(); }
+        void Skip() {
+            const std::size_t limit = Limit();
+            while (pos_ < limit && set_->items_[pos_] == nullptr)
+                ++pos_;
+        }
+        const EntitySet* set_ = nullptr;
+        std::size_t pos_ = 0;
+        std::size_t end_ = 0;  // members appended after the iteration began are not visited
+    };
+
+    EntitySet() = default;
+    EntitySet(const EntitySet&) = delete;
+    EntitySet& operator=(const EntitySet&) = delete;
+
+    /// Adds an entity; false when it was already a member.
+    bool Add(Entity* entity);
+    /// Removes an entity; false when it was not a member.
+    bool Remove(Entity* entity);
+    bool Contains(const Entity* entity) const;
+    /// Removes every member.
+    void Clear();
+
+    std::size_t Count() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+
+    Iterator<Entity> begin() const { return Iterator<Entity>(this, 0); }
+    Sentinel end() const { return {}; }
+
+    /// Appends the members in order to `out`.
+    template <typename T>
+    void CopyTo(std::vector<T*>& out) const {
+        out.reserve(out.size() + count_);
+        for (Entity* e : items_) {
+            if (e) out.push_back(static_cast<T*>(e));
+        }
+    }
+
+  private:
+    struct Slot {
+        std::int32_t key;    // entity id, kEmpty when free
+        std::int32_t value;  // position in items_
+    };
+    static constexpr std::int32_t kEmpty = -1;
+
+    std::size_t Home(std::int32_t key) const;
+    Slot* Find(std::int32_t key);
+    const Slot* Find(std::int32_t key) const;
+    void Insert(std::int32_t key, std::int32_t value);
+    void Erase(Slot* slot);
+    void Grow();
+    void MaybeCompact();
+
+    std::vector<Entity*> items_;  // members in insertion order; nullptr marks a removed member
+    std::vector<Slot> slots_;     // open addressing with linear probing, power-of-two size
+    std::size_t count_ = 0;
+    std::size_t holes_ = 0;
+    int shift_ = 32;
+    mutable int leases_ = 0;  // live iterators
+};
+
+/// A typed view of a set owned elsewhere (a group, a collector, an index); cheap to copy.
+template <typename T>
+class EntityRange {
+  public:
+    explicit EntityRange(const EntitySet& set) : set_(&set) {}
+    EntitySet::Iterator<T> begin() const { return EntitySet::Iterator<T>(set_, 0); }
+    EntitySet::Sentinel end() const { return {}; }
+    std::size_t Count() const { return set_->Count(); }
+    bool Empty() const { return set_->Empty(); }
+    bool Contains(const T* entity) const { return set_->Contains(entity); }
+    const EntitySet& Set() const { return *set_; }
+
+  private:
+    const EntitySet* set_;
+};
+
+}  // namespace terrarch::engine::ecs

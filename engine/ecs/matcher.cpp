@@ -1,0 +1,143 @@
+// Matchers.
+#include "engine/ecs/matcher.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/ecs/entity.hpp"
+
+namespace terrarch::engine::ecs {
+
+std::vector<int> Matcher::Merge(std::vector<int> into, std::span<const int> add) {
+    into.insert(into.end(), add.begin(), add.end());
+    std::sort(into.begin(), into.end());
+    into.erase(std::unique(into.begin(), into.end()), into.end());
+    return into;
+}
+
+std::vector<int> Matcher::Collect(MatcherList matchers) {
+    std::vector<int> all;
+    for (const Matcher& m : matchers)
+        all = Merge(std::move(all), m.Indices());
+    return all;
+}
+
+Matcher Matcher::AllOf(std::span<const int> indices) const {
+    Matcher m = *this;
+    m.allOf_ = Merge(std::move(m.allOf_), indices);
+    m.Update();
+    return m;
+}
+
+Matcher Matcher::AnyOf(std::span<const int> indices) const {
+    Matcher m = *this;
+    m.anyOf_ = Merge(std::move(m.anyOf_), indices);
+    m.Update();
+    return m;
+}
+
+Matcher Matcher::NoneOf(std::span<const int> indices) const {
+    Matcher m = *this;
+    m.noneOf_ = Merge(std::move(m.noneOf_), indices);
+    m.Update();
+    return m;
+}
+
+namespace {
+// The names of the first matcher that has them, so a combined matcher still prints names.
+std::span<const std::string_view> NamesOf(Matcher::MatcherList matchers) {
+    for (const Matcher& m : matchers) {
+        if (!m.ComponentNames().empty()) return m.ComponentNames();
+    }
+    return {};
+}
+}  // namespace
+
+Matcher Matcher::AllOf(MatcherList matchers) const {
+    Matcher m = AllOf(Collect(matchers));
+    if (m.names_.empty()) m.names_ = NamesOf(matchers);
+    return m;
+}
+
+Matcher Matcher::AnyOf(MatcherList matchers) const {
+    Matcher m = AnyOf(Collect(matchers));
+    if (m.names_.empty()) m.names_ = NamesOf(matchers);
+    return m;
+}
+
+Matcher Matcher::NoneOf(MatcherList matchers) const {
+    Matcher m = NoneOf(Collect(matchers));
+    if (m.names_.empty()) m.names_ = NamesOf(matchers);
+    return m;
+}
+
+Matcher Matcher::WithNames(std::span<const std::string_view> componentNames) const {
+    Matcher m = *this;
+    m.names_ = componentNames;
+    return m;
+}
+
+void Matcher::Update() {
+    indices_ = Merge(Merge(allOf_, anyOf_), noneOf_);
+    std::size_t h = 0;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (int i : allOf_)
+        mix(static_cast<std::size_t>(i));
+    mix(0xA11);
+    for (int i : anyOf_)
+        mix(static_cast<std::size_t>(i));
+    mix(0xA21);
+    for (int i : noneOf_)
+        mix(static_cast<std::size_t>(i));
+    hash_ = h;
+}
+
+bool Matcher::Matches(const Entity& entity) const {
+    for (int i : allOf_) {
+        if (!entity.HasComponent(i)) return false;
+    }
+    if (!anyOf_.empty()) {
+        bool any = false;
+        for (int i : anyOf_) {
+            if (entity.HasComponent(i)) {
+                any = true;
+                break;
+            }
+        }
+        if (!any) return false;
+    }
+    for (int i : noneOf_) {
+        if (entity.HasComponent(i)) return false;
+    }
+    return true;
+}
+
+TriggerOnEvent Matcher::Added() const {
+    return {*this, GroupEvent::Added};
+}
+TriggerOnEvent Matcher::Removed() const {
+    return {*this, GroupEvent::Removed};
+}
+TriggerOnEvent Matcher::AddedOrRemoved() const {
+    return {*this, GroupEvent::AddedOrRemoved};
+}
+
+std::string Matcher::ToString() const {
+    auto part = [this](std::string_view label, const std::vector<int>& indices) {
+        std::string s = fmt::format("{}(", label);
+        for (std::size_t k = 0; k < indices.size(); ++k) {
+            const auto i = static_cast<std::size_t>(indices[k]);
+            if (k > 0) s += ", ";
+            s += i < names_.size() ? std::string(names_[i]) : std::to_string(indices[k]);
+        }
+        return s + ")";
+    };
+    std::string s;
+    if (!allOf_.empty()) s += part("AllOf", allOf_);
+    if (!anyOf_.empty()) s += (s.empty() ? "" : ".") + part("AnyOf", anyOf_);
+    if (!noneOf_.empty()) s += (s.empty() ? "" : ".") + part("NoneOf", noneOf_);
+    return s;
+}
+
+}  // namespace terrarch::engine::ecs

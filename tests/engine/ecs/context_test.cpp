@@ -1,0 +1,85 @@
+// Contexts: creation and reuse, creation index, destroy all and reset, pools across resets, index registry.
+#include <gtest/gtest.h>
+
+#include "engine/ecs/errors.hpp"
+#include "tests/engine/ecs/test_model.hpp"
+
+namespace terrarch::engine::ecs::test {
+namespace {
+
+TEST(Context, CreatesNumberedEntitiesAndReusesTheLastReleasedFirst) {
+    TestContext context;
+    TestEntity& a = context.CreateEntity();
+    TestEntity& b = context.CreateEntity();
+    EXPECT_EQ(a.CreationIndex(), 0);
+    EXPECT_EQ(b.CreationIndex(), 1);
+    Journal journal;
+    auto c = context.OnEntityCreated().Add(
+        [&](ContextBase&, Entity& e) { journal.Add(fmt::format("created {}", e.CreationIndex())); });
+    a.Destroy();
+    b.Destroy();
+    EXPECT_EQ(context.ReusableEntitiesCount(), 2);
+    EXPECT_EQ(&context.CreateEntity(), &b);
+    EXPECT_EQ(&context.CreateEntity(), &a);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"created 2", "created 3"}));
+    EXPECT_EQ(context.ToString(), "Test");
+}
+
+TEST(Context, ResetDestroysEverythingInCreationOrderAndRestartsNumbering) {
+    TestContext context;
+    auto& group = context.GetGroup(AllOf({kHealth}));
+    for (int i = 0; i < 3; ++i)
+        context.CreateEntity().AddHealth(i);
+    Journal journal;
+    auto c = context.OnEntityWillBeDestroyed().Add(
+        [&](ContextBase&, Entity& e) { journal.Add(fmt::format("destroy {}", e.CreationIndex())); });
+    context.Reset();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"destroy 0", "destroy 1", "destroy 2"}));
+    EXPECT_EQ(context.Count(), 0u);
+    EXPECT_EQ(group.Count(), 0u);
+    EXPECT_EQ(context.Pools().Pool(kHealth).size(), 3u) << "pools outlive a reset";
+    TestEntity& next = context.CreateEntity();
+    EXPECT_EQ(next.CreationIndex(), 0);
+    next.AddHealth(9);
+    EXPECT_EQ(group.GetSingleEntity(), &next) << "groups outlive a reset";
+    EXPECT_EQ(context.Pools().Pool(kHealth).size(), 2u) << "the new component came from the pool";
+}
+
+TEST(Context, EntitiesIterateInCreationOrder) {
+    TestContext context;
+    std::vector<TestEntity*> made;
+    for (int i = 0; i < 4; ++i)
+        made.push_back(&context.CreateEntity());
+    made[1]->Destroy();
+    std::vector<TestEntity*> seen;
+    for (TestEntity* e : context.Entities())
+        seen.push_back(e);
+    EXPECT_EQ(seen, (std::vector<TestEntity*>{made[0], made[2], made[3]}));
+    std::vector<TestEntity*> buffer;
+    EXPECT_EQ(context.GetEntities(buffer), seen);
+    EXPECT_TRUE(context.HasEntity(*made[0]));
+    EXPECT_FALSE(context.HasEntity(*made[1]));
+}
+
+TEST(Context, EntityIndexRegistryKeepsOneIndexPerName) {
+    TestContext context;
+    auto& group = context.GetGroup(AllOf({kName}));
+    auto key = [](const TestEntity& e, const IComponent* c) {
+        return c ? static_cast<const NameComponent*>(c)->value : e.Name();
+    };
+    using Primary = PrimaryEntityIndex<TestEntity, std::string>;
+    using Multi = EntityIndex<TestEntity, std::string>;
+    context.AddEntityIndex(std::make_unique<Primary>("Name", group, key));
+    try {
+        context.AddEntityIndex(std::make_unique<Multi>("Name", group, key));
+        FAIL();
+    } catch (const EntityIndexException& ex) {
+        EXPECT_EQ(ex.Message(), "[Context] Cannot add entity index 'Name' to Test!");
+    }
+    EXPECT_NO_THROW(context.GetEntityIndex<Primary>("Name"));
+    EXPECT_THROW(context.GetEntityIndex<Multi>("Name"), EntityIndexException);
+    EXPECT_THROW(context.GetEntityIndex("Other"), EntityIndexException);
+}
+
+}  // namespace
+}  // namespace terrarch::engine::ecs::test

@@ -1,0 +1,74 @@
+// Entity indices: primary and multi-valued lookups that follow their group.
+#include <gtest/gtest.h>
+
+#include "engine/ecs/errors.hpp"
+#include "tests/engine/ecs/test_model.hpp"
+
+namespace terrarch::engine::ecs::test {
+namespace {
+
+using Primary = PrimaryEntityIndex<TestEntity, int>;
+using Multi = EntityIndex<TestEntity, int>;
+
+int HealthKey(const TestEntity& e, const IComponent* c) {
+    return c ? static_cast<const HealthComponent*>(c)->value : e.Health();
+}
+
+std::vector<TestEntity*> Members(EntityRange<TestEntity> range) {
+    std::vector<TestEntity*> out;
+    for (TestEntity* e : range)
+        out.push_back(e);
+    return out;
+}
+
+class EntityIndexTest : public ::testing::Test {
+  protected:
+    TestEntity& Make(int health) {
+        TestEntity& e = context.CreateEntity();
+        e.AddHealth(health);
+        return e;
+    }
+    TestContext context;
+    Group<TestEntity>& group = context.GetGroup(AllOf({kHealth}));
+};
+
+TEST_F(EntityIndexTest, PrimaryFindsByKeyAndRefusesADuplicate) {
+    TestEntity& existing = Make(7);  // indexed when the index is made
+    auto& index =
+        static_cast<Primary&>(context.AddEntityIndex(std::make_unique<Primary>("Health", group, HealthKey)));
+    EXPECT_EQ(index.GetEntity(7), &existing);
+    TestEntity& other = Make(8);
+    other.ReplaceHealth(9);
+    EXPECT_EQ(index.GetEntity(8), nullptr) << "a replace moves the entity to its new key";
+    EXPECT_EQ(index.GetEntity(9), &other);
+    try {
+        Make(9);
+        FAIL();
+    } catch (const EntityIndexException& ex) {
+        EXPECT_EQ(ex.Message(), "[PrimaryEntityIndex] Entity for key '9' already exists in index 'Health'!");
+    }
+    other.Destroy();
+    EXPECT_EQ(index.GetEntity(9), nullptr);
+}
+
+TEST_F(EntityIndexTest, MultiValuedKeepsFilingOrderAndAnEmptySetForUnknownKeys) {
+    auto& index =
+        static_cast<Multi&>(context.AddEntityIndex(std::make_unique<Multi>("Health", group, HealthKey)));
+    EXPECT_TRUE(index.GetEntities(1).Empty());
+    TestEntity& a = Make(1);
+    TestEntity& b = Make(2);
+    TestEntity& c = Make(1);
+    EntityRange<TestEntity> ones = index.GetEntities(1);
+    EXPECT_EQ(Members(ones), (std::vector<TestEntity*>{&a, &c}));
+    b.ReplaceHealth(1);
+    EXPECT_EQ(Members(ones), (std::vector<TestEntity*>{&a, &c, &b})) << "the index's own set, kept current";
+    EXPECT_TRUE(index.GetEntities(2).Empty());
+    a.RemoveComponent(kHealth);
+    c.Destroy();
+    EXPECT_EQ(Members(index.GetEntities(1)), (std::vector<TestEntity*>{&b}));
+    context.Reset();
+    EXPECT_TRUE(index.GetEntities(1).Empty()) << "an index empties with its context";
+}
+
+}  // namespace
+}  // namespace terrarch::engine::ecs::test

@@ -1,0 +1,207 @@
+"""Each context's entity class (the accessor scheme), its copy operations and its matchers."""
+
+from cpp import HEADER, Writer, param_name, params, qualify
+from model import ENTITY_MEMBERS, entity_member_names
+
+ENGINE = "::terrarch::engine::ecs"
+
+
+def entity_members(ctx):
+    names = set(ENTITY_MEMBERS)
+    for comp in ctx.components:
+        names.update(entity_member_names(comp))
+    return names
+
+
+def _data_accessors(w, ctx, comp, ns, members):
+    n, cls = comp.name, qualify(ns, comp.class_name)
+    idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
+    p = params(ns, comp, members)
+    w(f"const {cls}& {n}() const {{ return *static_cast<const {cls}*>(GetComponent({idx})); }}")
+    w(f"bool Has{n}() const {{ return HasComponent({idx}); }}")
+    for verb, step in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+        w(f"void {verb}{n}({p}) {{")
+        w(f"    auto* component = CreateComponent<{cls}>({idx});")
+        for f in comp.fields:
+            w(f"    component->{f.name} = {param_name(f)};")
+        w(f"    {step}({idx}, component);")
+        w("}")
+    w(f"void Copy{n}To(const {cls}& copyComponent) {{")
+    w(f"    auto* component = CreateComponent<{cls}>({idx});")
+    for f in comp.fields:
+        if f.clone:
+            w(f"    component->{f.name} = copyComponent.{f.name}")
+            w(f"        ? std::make_shared<std::remove_cvref_t<decltype(*copyComponent.{f.name})>>(*copyComponent.{f.name})")
+            w("        : nullptr;  // a list of its own holding the same elements")
+        else:
+            w(f"    component->{f.name} = copyComponent.{f.name};")
+    w(f"    ReplaceComponent({idx}, component);")
+    w("}")
+    w(f"void Remove{n}() {{ RemoveComponent({idx}); }}")
+    if comp.is_listener:
+        iface = qualify(ns, comp.listener_of.interface)
+        w(f"/// Registers one listener (duplicates allowed); the list component is replaced, keeping the list.")
+        w(f"void Add{n}({iface}* value);")
+        w(f"/// Unregisters the first occurrence of `value`. Error: the entity has no {n}.")
+        w(f"void Remove{n}({iface}* value, bool removeComponentWhenEmpty = true);")
+
+
+def _flag_accessors(w, ctx, comp, ns):
+    n, cls = comp.name, qualify(ns, comp.class_name)
+    idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
+    w(f"bool Is{n}() const {{ return HasComponent({idx}); }}")
+    w(f"void Is{n}(bool value) {{")
+    w(f"    if (value == HasComponent({idx})) return;")
+    w("    if (!value) {")
+    w(f"        RemoveComponent({idx});")
+    w("        return;")
+    w("    }")
+    w(f"    {ENGINE}::IComponent* pooled = IsEnabled() ? PopPooledComponent({idx}) : nullptr;")
+    w(f"    AddComponent({idx}, pooled ? pooled : &Shared{comp.class_name});")
+    w("}")
+    w(f"/// The one object that stands for {n} on every entity of the class.")
+    w(f"static inline {cls} Shared{comp.class_name}{{}};")
+
+
+def entity_header(ctx, namespace, components_include, engine_includes):
+    w = Writer()
+    w(HEADER.format(purpose=f"The {ctx.name} context's entity class and matchers."))
+    w("#pragma once")
+    w()
+    w("#include <initializer_list>")
+    w("#include <span>")
+    w("#include <type_traits>")
+    w()
+    for inc in engine_includes:
+        w(f'#include "{inc}"')
+    w(f'#include "{components_include}"')
+    w()
+    w(f"namespace {namespace} {{")
+    w()
+    members = entity_members(ctx)
+    w(f"/// An entity of the {ctx.name} context: typed accessors over the framework's entity, no data of its own.")
+    w(f"class {ctx.entity} : public {ENGINE}::Entity {{")
+    w("public:")
+    w.depth += 1
+    for i, comp in enumerate(ctx.components):
+        w(f"// {comp.name} ({i})")
+        if comp.is_flag:
+            _flag_accessors(w, ctx, comp, namespace)
+        else:
+            _data_accessors(w, ctx, comp, namespace, members)
+        w()
+    w("/// Copies one component object of this context onto this entity (a flag sets the flag); any other")
+    w("/// class, or nullptr, is ignored.")
+    w(f"void CopyComponentTo(const {ENGINE}::IComponent* component);")
+    w("/// Copies every component onto `copyToEntity`. Error: it already has one of them (what was copied stays).")
+    w(f"void CopyTo({ctx.entity}& copyToEntity) const;")
+    w("/// Copies every component, overwriting (true) or skipping (false) those `copyToEntity` has.")
+    w(f"void CopyTo({ctx.entity}& copyToEntity, bool replaceExisting) const;")
+    w("/// The same, over `indices` in their order.")
+    w(f"void CopyTo({ctx.entity}& copyToEntity, bool replaceExisting, std::span<const int> indices) const;")
+    w.depth -= 1
+    w("};")
+    w()
+    for comp in ctx.components:
+        w(f"static_assert(I{comp.name}Entity<{ctx.entity}>);")
+    w()
+    matcher = f"{ctx.name}Matcher"
+    w(f"/// One cached matcher per component of the {ctx.name} context, and builders that print names.")
+    w(f"struct {matcher} {{")
+    w.depth += 1
+    for comp in ctx.components:
+        w(f"static const {ENGINE}::Matcher& {comp.name}() {{ return Get({qualify(namespace, ctx.name + 'ComponentsLookup')}::{comp.name}); }}")
+    for builder in ("AllOf", "AnyOf"):
+        w(f"static {ENGINE}::Matcher {builder}(std::initializer_list<int> indices);")
+        w(f"static {ENGINE}::Matcher {builder}({ENGINE}::Matcher::MatcherList matchers);")
+    w(f"/// The cached single-component matcher of `index`.")
+    w(f"static const {ENGINE}::Matcher& Get(int index);")
+    w.end_class()
+    return w.finish(namespace)
+
+
+def entity_source(w, ctx, namespace):
+    ent = ctx.entity
+    lookup = f"{ctx.name}ComponentsLookup"
+    for comp in ctx.components:
+        if not comp.is_listener:
+            continue
+        n = comp.name
+        iface = qualify(namespace, comp.listener_of.interface)
+        w(f"void {ent}::Add{n}({iface}* value) {{")
+        w(f"    auto list = Has{n}() ? {n}().value : nullptr;")
+        w(f"    if (!list) list = std::make_shared<std::vector<{iface}*>>();")
+        w("    list->push_back(value);")
+        w(f"    Replace{n}(list);")
+        w("}")
+        w()
+        w(f"void {ent}::Remove{n}({iface}* value, bool removeComponentWhenEmpty) {{")
+        w(f"    auto list = {n}().value;")
+        w("    if (list) {")
+        w("        auto it = std::find(list->begin(), list->end(), value);")
+        w("        if (it != list->end()) list->erase(it);")
+        w("    }")
+        w("    if (removeComponentWhenEmpty && (!list || list->empty())) {")
+        w(f"        Remove{n}();")
+        w("    } else {")
+        w(f"        Replace{n}(list);")
+        w("    }")
+        w("}")
+        w()
+    w(f"void {ent}::CopyComponentTo(const {ENGINE}::IComponent* component) {{")
+    w("    if (!component) return;")
+    w(f"    switch ({lookup}::GetComponentIndex(*component)) {{")
+    for comp in ctx.components:
+        w(f"        case {lookup}::{comp.name}:")
+        if comp.is_flag:
+            w(f"            Is{comp.name}(true);")
+        else:
+            w(f"            Copy{comp.name}To(static_cast<const {qualify(namespace, comp.class_name)}&>(*component));")
+        w("            break;")
+    w("        default:")
+    w("            break;  // a class of another context")
+    w("    }")
+    w("}")
+    w()
+    w("namespace {")
+    w(f"void CopyInto{ent}({ENGINE}::Entity& receiver, const {ENGINE}::IComponent& component) {{")
+    w(f"    static_cast<{ent}&>(receiver).CopyComponentTo(&component);")
+    w("}")
+    w("}  // namespace")
+    w()
+    w(f"void {ent}::CopyTo({ent}& copyToEntity) const {{")
+    w(f"    {ENGINE}::CopyEntityTo(*this, copyToEntity, {ENGINE}::CopyExisting::Fail, &CopyInto{ent});")
+    w("}")
+    w()
+    w(f"void {ent}::CopyTo({ent}& copyToEntity, bool replaceExisting) const {{")
+    w(f"    {ENGINE}::CopyEntityTo(*this, copyToEntity,")
+    w(f"                        replaceExisting ? {ENGINE}::CopyExisting::Replace : {ENGINE}::CopyExisting::Skip,")
+    w(f"                        &CopyInto{ent});")
+    w("}")
+    w()
+    w(f"void {ent}::CopyTo({ent}& copyToEntity, bool replaceExisting, std::span<const int> indices) const {{")
+    w(f"    {ENGINE}::CopyEntityTo(*this, copyToEntity,")
+    w(f"                        replaceExisting ? {ENGINE}::CopyExisting::Replace : {ENGINE}::CopyExisting::Skip,")
+    w(f"                        indices, &CopyInto{ent});")
+    w("}")
+    w()
+    matcher = f"{ctx.name}Matcher"
+    names = f"{lookup}::ComponentNames"
+    w(f"const {ENGINE}::Matcher& {matcher}::Get(int index) {{")
+    w(f"    static const std::vector<{ENGINE}::Matcher> matchers = [] {{")
+    w(f"        std::vector<{ENGINE}::Matcher> all;")
+    w(f"        for (int i = 0; i < {lookup}::TotalComponents; ++i) all.push_back({ENGINE}::Matcher().AllOf({{i}}).WithNames({names}));")
+    w("        return all;")
+    w("    }();")
+    w("    return matchers.at(static_cast<std::size_t>(index));")
+    w("}")
+    w()
+    for builder in ("AllOf", "AnyOf"):
+        w(f"{ENGINE}::Matcher {matcher}::{builder}(std::initializer_list<int> indices) {{")
+        w(f"    return {ENGINE}::Matcher().{builder}(indices).WithNames({names});")
+        w("}")
+        w()
+        w(f"{ENGINE}::Matcher {matcher}::{builder}({ENGINE}::Matcher::MatcherList matchers) {{")
+        w(f"    return {ENGINE}::Matcher().{builder}(matchers).WithNames({names});")
+        w("}")
+        w()

@@ -1,0 +1,103 @@
+"""Generates the entity model (entities, contexts, components, lookups, matchers) from the catalogues.
+
+    python3 generate.py --namespace NS --out DIR --include-prefix PREFIX [--list-outputs] CATALOGUE...
+
+Files are rewritten only when their text changes, so an unchanged model rebuilds nothing.
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import emit_components  # noqa: E402
+import emit_context  # noqa: E402
+import emit_entity  # noqa: E402
+from cpp import HEADER, Writer  # noqa: E402
+from model import CatalogueError, load  # noqa: E402
+
+ENGINE_INCLUDES = ["engine/ecs/entity.hpp", "engine/ecs/matcher.hpp"]
+
+
+def _model_source(ctx, namespace, prefix):
+    w = Writer()
+    w(HEADER.format(purpose=f"Out-of-line parts of the {ctx.name} context's entity model."))
+    w(f'#include "{prefix}{ctx.snake}_context.hpp"')
+    w()
+    w("#include <algorithm>")
+    w("#include <typeindex>")
+    w("#include <unordered_map>")
+    w()
+    w("#include <fmt/format.h>")
+    w()
+    w('#include "engine/ecs/errors.hpp"')
+    w()
+    w(f"namespace {namespace} {{")
+    w()
+    emit_components.context_lookup_source(w, ctx)
+    emit_entity.entity_source(w, ctx, namespace)
+    emit_context.context_source(w, ctx, namespace)
+    return w.finish(namespace)
+
+
+def _umbrella(model, prefix):
+    w = Writer()
+    w(HEADER.format(purpose="Every context of the entity model."))
+    w("#pragma once")
+    w()
+    for ctx in model.contexts:
+        w(f'#include "{prefix}{ctx.snake}_context.hpp"')
+    return w.text()
+
+
+def render(model, namespace, prefix):
+    """File name -> text of every generated file."""
+    files = {
+        "shared_components.hpp": emit_components.shared_header(model, namespace),
+        "shared_components.cpp": emit_components.shared_source(model, namespace, f"{prefix}shared_components.hpp"),
+        "entity_model.hpp": _umbrella(model, prefix),
+    }
+    for ctx in model.contexts:
+        files[f"{ctx.snake}_components.hpp"] = emit_components.context_header(
+            ctx, namespace, f"{prefix}shared_components.hpp")
+        files[f"{ctx.snake}_entity.hpp"] = emit_entity.entity_header(
+            ctx, namespace, f"{prefix}{ctx.snake}_components.hpp", ENGINE_INCLUDES)
+        files[f"{ctx.snake}_context.hpp"] = emit_context.context_header(ctx, namespace, f"{prefix}{ctx.snake}_entity.hpp")
+        files[f"{ctx.snake}_model.cpp"] = _model_source(ctx, namespace, prefix)
+    return files
+
+
+def write_if_changed(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if path.exists() and path.read_text(encoding="utf-8") == text:
+        return False
+    path.write_text(text, encoding="utf-8")
+    return True
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Generate the entity model from its catalogues.")
+    parser.add_argument("--namespace", required=True, help="C++ namespace of the generated code")
+    parser.add_argument("--out", required=True, type=Path, help="output folder")
+    parser.add_argument("--include-prefix", default="", help="path of the output folder as #include sees it")
+    parser.add_argument("--list-outputs", action="store_true", help="print the output files and stop")
+    parser.add_argument("catalogues", nargs="+", type=Path)
+    a = parser.parse_args(argv)
+    prefix = a.include_prefix.rstrip("/") + "/" if a.include_prefix else ""
+    try:
+        model = load(a.catalogues)
+    except CatalogueError as e:
+        print(f"entity model: {e}", file=sys.stderr)
+        return 1
+    files = render(model, a.namespace.strip(":"), prefix)
+    if a.list_outputs:
+        print(";".join(str(a.out / name) for name in sorted(files)))
+        return 0
+    for name, text in files.items():
+        write_if_changed(a.out / name, text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -71,10 +71,9 @@ template <typename C, typename M>
 Field(std::string_view, M C::*) -> Field<C, M>;
 
 // TERRARCH_FIELDS(Type, a, b, c) declares Fields() for members a, b, c stored under their own names.
-#define TERRARCH_FIELD_(name)      \
-    ::terrarch::data::Field {      \
-#name, &FieldsOwner_::name \
-    }
+// clang-format off
+#define TERRARCH_FIELD_(name) ::terrarch::data::Field{#name, &FieldsOwner_::name}
+// clang-format on
 #define TERRARCH_FOR_EACH_1_(m, a) m(a)
 #define TERRARCH_FOR_EACH_2_(m, a, ...) m(a), TERRARCH_FOR_EACH_1_(m, __VA_ARGS__)
 #define TERRARCH_FOR_EACH_3_(m, a, ...) m(a), TERRARCH_FOR_EACH_2_(m, __VA_ARGS__)

@@ -103,5 +103,15 @@ TEST_F(Spreadsheets, TimesOutAndLogsErrorsWithoutTheForm) {
     EXPECT_EQ(lines[0].find("s3cret"), std::string::npos);
 }
 
+TEST(CurlFormPoster, WillNotSpeakPlainHttp) {
+    // refused before any connection is made, so this needs no network
+    auto request = CurlFormPoster()("http://127.0.0.1:9/api", {{"pass", "x"}});
+    for (int i = 0; i < 1000 && !request->Poll(); ++i) {
+    }
+    ASSERT_TRUE(request->Poll());
+    ASSERT_TRUE(request->Error().has_value());
+    EXPECT_NE(request->Error()->find("http"), std::string::npos) << *request->Error();
+}
+
 }  // namespace
 }  // namespace terrarch::data

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/lifecycle.hpp"
 #include "game/data/effect_type.hpp"
 #include "game/data/json_fields.hpp"
 #include "game/data/variables.hpp"
@@ -24,9 +25,8 @@ struct EffectVariablesVo {
     }
 };
 
-class IEffectVariablesDatabase {
+class IEffectVariablesDatabase : public engine::di::IInitializable {
   public:
-    virtual ~IEffectVariablesDatabase() = default;
     /// The first row of the type; throws when there is none.
     virtual const EffectVariablesVo& Get(EEffectType type) const = 0;
     /// The row's isFlag; throws like Get.
@@ -37,8 +37,6 @@ class IEffectVariablesDatabase {
     std::shared_ptr<const T> GetVariables(EEffectType type) {
         return std::static_pointer_cast<const T>(GetVariablesOf(type, RecordTypeOf<T>()));
     }
-    /// Sizes the cache, emptying it. Runs once at start-up, before any service reads the table.
-    virtual void Initialize() = 0;
 
   protected:
     virtual std::shared_ptr<const void> GetVariablesOf(EEffectType type,

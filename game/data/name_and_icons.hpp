@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/lifecycle.hpp"
 #include "game/data/asset_types.hpp"
 #include "game/data/item_type.hpp"
 
@@ -37,14 +38,11 @@ struct ItemIconVo {
     TERRARCH_FIELDS(ItemIconVo, sprite, itemType)
 };
 
-class INameGeneratorSettingsDatabase {
+class INameGeneratorSettingsDatabase : public engine::di::IInitializable {
   public:
-    virtual ~INameGeneratorSettingsDatabase() = default;
     /// Element `type` of the sorted rows.
     virtual const NameGeneratorSettingsVo& GetSettings(ENameConfig type) const = 0;
     virtual const std::vector<NameGeneratorSettingsVo>& GetConfigs() const = 0;
-    /// Sorts the rows by style (stable).
-    virtual void Initialize() = 0;
 };
 
 class IItemIconsDatabase {

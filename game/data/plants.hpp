@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/di/lifecycle.hpp"
 #include "game/core/list_extensions.hpp"
 #include "game/data/asset_types.hpp"
 #include "game/data/object_enums.hpp"
@@ -70,21 +71,19 @@ class IObjectPrefabsDatabase {
     virtual TView Get(EObjectType type, int level) const = 0;
 };
 
-class IPlantPrefabsDatabase : public IObjectPrefabsDatabase<const std::vector<SpriteId>&> {
+class IPlantPrefabsDatabase : public IObjectPrefabsDatabase<const std::vector<SpriteId>&>,
+                              public engine::di::IInitializable {
   public:
     virtual const PrefabId& PlantView() const = 0;
     /// The rows, sorted by plant type once Initialize has run.
     virtual const std::vector<PlantVo>& Plants() const = 0;
-    virtual void Initialize() = 0;
 };
 
-class IPlantsParametersDatabase {
+class IPlantsParametersDatabase : public engine::di::IInitializable {
   public:
-    virtual ~IPlantsParametersDatabase() = default;
     /// Element type - 1 of the sorted rows.
     virtual const PlantParametersVo& Get(EObjectType type) const = 0;
     virtual const std::vector<PlantParametersVo>& Plants() const = 0;
-    virtual void Initialize() = 0;
 };
 
 class IPlantsSpreadDatabase {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/lifecycle.hpp"
 #include "engine/render/color.hpp"
 #include "game/data/asset_types.hpp"
 #include "game/data/tile_type.hpp"
@@ -17,15 +18,12 @@ struct TileColor {
     TERRARCH_FIELDS(TileColor, type, color)
 };
 
-class ITilePreviewColorDatabase {
+class ITilePreviewColorDatabase : public engine::di::IInitializable {
   public:
-    virtual ~ITilePreviewColorDatabase() = default;
     /// One colour per tile type, indexed by tile type; valid after Initialize, never changed afterwards.
     virtual std::span<const engine::render::Color> TileColorsOrdered() const = 0;
     /// The colour of a tile type, each byte / 255.
     virtual ColorF GetTileColor(ETileType tileType) const = 0;
-    /// Sorts the rows by tile type and builds the byte array.
-    virtual void Initialize() = 0;
 };
 
 namespace Impls {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "game/data/unit_enums.hpp"
+
 namespace terrarch::core {
 
 namespace {
@@ -13,12 +15,6 @@ const Frame& EmptyFrame() {
     static const Frame empty{};
     return empty;
 }
-
-// The values of the look directions (Down, Up, Right, Left).
-constexpr std::uint8_t kDown = 0;
-constexpr std::uint8_t kUp = 1;
-constexpr std::uint8_t kRight = 2;
-constexpr std::uint8_t kLeft = 3;
 
 }  // namespace
 
@@ -52,13 +48,13 @@ const ISpritePack& UnitSpritePack::SpellPack() const {
 }
 
 const SpritePack* UnitSpritePack::GetMovePackByDirection(data::ELookDirection direction) const {
-    switch (static_cast<std::uint8_t>(direction)) {
-        case kDown:
+    switch (direction) {
+        case data::ELookDirection::Down:
             return downMovePack.get();
-        case kUp:
+        case data::ELookDirection::Up:
             return upMovePack.get();
-        case kRight:
-        case kLeft:
+        case data::ELookDirection::Right:
+        case data::ELookDirection::Left:
             return rightMovePack.get();
         default:
             throw std::out_of_range(fmt::format("[UnitSpritePack] direction: {} is not a look direction",

@@ -3,6 +3,7 @@
 
 #include "engine/scene/quaternion.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/data/particle_effect_type.hpp"
 #include "game/world/tools/particle_effect_service.hpp"
 
 namespace terrarch::core {
@@ -37,7 +38,7 @@ tw::Tween AnimalAppearAnimation::PlayTween() {
     sequence.Append(tw::LocalMoveY(_transform, 0.0f, kFallSeconds).From(SPAWN_HEIGHT));
     sequence.OnStart([this] {
         const Vector3 at = _transform.Position();
-        _particles.Play(static_cast<data::EParticleEffectType>(kDustEffect), {at.x, at.y - SPAWN_HEIGHT});
+        _particles.Play(data::EParticleEffectType::Dust, {at.x, at.y - SPAWN_HEIGHT});
     });
     return sequence;
 }

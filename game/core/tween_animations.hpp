@@ -38,8 +38,6 @@ class AnimalAppearAnimation final : public ATweenAnimation {
   public:
     static constexpr float SPAWN_HEIGHT = 4.0f;
     static constexpr float kFallSeconds = 0.2f;
-    /// The dust effect of a landing.
-    static constexpr std::int32_t kDustEffect = 14;
 
     AnimalAppearAnimation(engine::scene::Transform& transform,
                           world::tools::IParticleEffectService& particles)

@@ -8,12 +8,8 @@
 #include "engine/rx/reactive_property.hpp"
 #include "engine/scene/quaternion.hpp"
 #include "game/core/sprite_animations.hpp"
+#include "game/data/unit_enums.hpp"
 #include "tests/game/core/animation_fixture.hpp"
-
-// The look directions by value, as the units declare them.
-namespace terrarch::data {
-enum class ELookDirection : std::uint8_t { Down = 0, Up = 1, Right = 2, Left = 3 };
-}
 
 namespace terrarch::core {
 namespace {

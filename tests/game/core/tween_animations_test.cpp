@@ -7,6 +7,7 @@
 
 #include "engine/scene/quaternion.hpp"
 #include "game/core/tween_animations.hpp"
+#include "game/data/particle_effect_type.hpp"
 #include "game/world/tools/particle_effect_service.hpp"
 #include "tests/game/core/animation_fixture.hpp"
 
@@ -21,11 +22,11 @@ using engine::scene::Vector3;
 class RecordingParticles final : public world::tools::IParticleEffectService {
   public:
     struct Played {
-        int type;
+        data::EParticleEffectType type;
         Vector2 position;
     };
     Completable& Play(data::EParticleEffectType type, Vector2 position) override {
-        played.push_back({static_cast<int>(type), position});
+        played.push_back({type, position});
         return completion;
     }
     void Stop(data::EParticleEffectType, Vector2) override {}
@@ -109,7 +110,7 @@ TEST_F(TweenAnimationTest, AppearFallsFromAboveAndRaisesDustOnceWhereItLands) {
     EXPECT_TRUE(particles.played.empty());
     RunFor(0.3);
     ASSERT_EQ(particles.played.size(), 1u);
-    EXPECT_EQ(particles.played[0].type, 14);
+    EXPECT_EQ(particles.played[0].type, data::EParticleEffectType::Dust);
     EXPECT_FLOAT_EQ(particles.played[0].position.x, 3.0f);
     EXPECT_FLOAT_EQ(particles.played[0].position.y, 5.0f);
     EXPECT_EQ(transform.LocalPosition(), (Vector3{0, 0, 0}));

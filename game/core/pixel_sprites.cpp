@@ -68,7 +68,8 @@ T Read(const json& object, const char* key, T fallback, std::string_view where) 
     }
 }
 
-engine::scene::Vector2 ReadPivot(const json& object, engine::scene::Vector2 fallback, std::string_view where) {
+engine::scene::Vector2 ReadPivot(const json& object, engine::scene::Vector2 fallback,
+                                 std::string_view where) {
     const auto it = object.find("pivot");
     if (it == object.end()) return fallback;
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
@@ -232,7 +233,8 @@ void PixelSpriteCatalogue::LoadSheet(std::string_view text, std::string_view sou
         auto pack = [&](const char* key, float seconds) -> std::shared_ptr<const SpritePack> {
             const auto it = look.find(key);
             if (it == look.end()) return nullptr;
-            if (!it->is_array() || it->empty()) Fail(where, fmt::format("\"{}\" must be a list of sprite ids", key));
+            if (!it->is_array() || it->empty())
+                Fail(where, fmt::format("\"{}\" must be a list of sprite ids", key));
             auto made = std::make_shared<SpritePack>();
             for (const auto& id : *it) {
                 if (!id.is_string()) Fail(where, fmt::format("\"{}\" must be a list of sprite ids", key));
@@ -267,7 +269,8 @@ SpriteRef PixelSpriteCatalogue::Find(std::string_view id) const {
 
 const SpriteRef& PixelSpriteCatalogue::Get(std::string_view id) const {
     const auto it = sprites_.find(id);
-    if (it == sprites_.end()) throw std::out_of_range(fmt::format("[PixelSpriteCatalogue] No sprite: {}", id));
+    if (it == sprites_.end())
+        throw std::out_of_range(fmt::format("[PixelSpriteCatalogue] No sprite: {}", id));
     return it->second.sprite;
 }
 

@@ -22,10 +22,11 @@ class SpriteSheetError : public std::runtime_error {
 };
 
 /// Sprites by id. A sheet is JSON: "pixelsPerUnit", an optional default "pivot" [x, y] (normalised,
-/// (0, 0) the bottom-left), an optional "palette" of one-character keys that extends the shared one for that sheet, then
-/// "sprites", each {"id", "rows"} with rows top first, one palette key per pixel, or {"id", "from"} with
-/// "flipX" and "recolor" {key: key} to derive a sprite from an earlier one; and "looks", the sprite packs of
-/// units, each {"name", "idle", "down", "up", "right", "attack", "spell", "frameSeconds", "attackSeconds"}.
+/// (0, 0) the bottom-left), an optional "palette" of one-character keys that extends the shared one for that
+/// sheet, then "sprites", each {"id", "rows"} with rows top first, one palette key per pixel, or {"id",
+/// "from"} with "flipX" and "recolor" {key: key} to derive a sprite from an earlier one; and "looks", the
+/// sprite packs of units, each {"name", "idle", "down", "up", "right", "attack", "spell", "frameSeconds",
+/// "attackSeconds"}.
 class PixelSpriteCatalogue {
   public:
     /// The sprite folder shipped with the game.

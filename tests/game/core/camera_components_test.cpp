@@ -19,7 +19,8 @@ struct SceneCameraTest : ::testing::Test {
     engine::scene::Scene scene;
     engine::scene::GameObject& object = scene.CreateObject("Camera");
     engine::scene::GameObject& shake = scene.CreateObject("Shake", &object.GetTransform());
-    engine::render::OrthographicCamera& engineCamera = object.AddComponent<engine::render::OrthographicCamera>(960, 640);
+    engine::render::OrthographicCamera& engineCamera =
+        object.AddComponent<engine::render::OrthographicCamera>(960, 640);
 
     SceneCamera& Make(float size) {
         engineCamera.SetOrthographicSize(size);
@@ -33,11 +34,9 @@ TEST_F(SceneCameraTest, SizeIsRaisedToOneAndSmallChangesAreIgnored) {
         std::vector<float> notified;  // after the value heard on subscription
     };
     const Case cases[] = {
-        {5.0f, 8.0f, 8.0f, {8.0f}},
-        {5.0f, 0.5f, 1.0f, {1.0f}},
-        {5.0f, 5.00005f, 5.0f, {}},
-        {1.0f, 0.99995f, 1.0f, {}},  // too close, before raising
-        {1.0f, 0.5f, 1.0f, {}},      // raised back to the same size: nobody hears it
+        {5.0f, 8.0f, 8.0f, {8.0f}},  {5.0f, 0.5f, 1.0f, {1.0f}},
+        {5.0f, 5.00005f, 5.0f, {}},  {1.0f, 0.99995f, 1.0f, {}},  // too close, before raising
+        {1.0f, 0.5f, 1.0f, {}},  // raised back to the same size: nobody hears it
         {3.0f, -2.0f, 1.0f, {1.0f}},
     };
     for (const auto& c : cases) {
@@ -71,7 +70,8 @@ TEST_F(SceneCameraTest, ConversionsAreTheEngineCamerasAndNeedOne) {
     object.GetTransform().SetPosition({10, 20, 0});
     const Vector3 world{12, 19, 0};
     EXPECT_EQ(camera.WorldToScreenPoint(world), engineCamera.WorldToScreenPoint(world));
-    EXPECT_TRUE(engine::scene::ApproxEqual(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), world));
+    EXPECT_TRUE(
+        engine::scene::ApproxEqual(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), world));
 
     std::vector<std::string> errors;
     auto sink = engine::app::Log::AddSink([&](engine::app::LogLevel level, std::string_view m) {

@@ -18,12 +18,13 @@ TEST(ConstantValues, ClickUseToolIsEndAloneInTheLowFiveBits) {
     const struct {
         std::int32_t state;
         bool click;
-    } cases[] = {{4, true}, {36, true}, {4 | 64 | 128, true}, {6, false}, {20, false},
-                 {5, false}, {12, false}, {0, false}, {1, false}};
+    } cases[] = {{4, true},  {36, true},  {4 | 64 | 128, true}, {6, false}, {20, false},
+                 {5, false}, {12, false}, {0, false},           {1, false}};
     EXPECT_TRUE(ConstantValues::IsClickUseTool(data::ETouchState::End));
     EXPECT_FALSE(ConstantValues::IsClickUseTool(data::ETouchState::End | data::ETouchState::Drag));
     for (const auto& c : cases)
-        EXPECT_EQ(ConstantValues::IsClickUseTool(static_cast<data::ETouchState>(c.state)), c.click) << c.state;
+        EXPECT_EQ(ConstantValues::IsClickUseTool(static_cast<data::ETouchState>(c.state)), c.click)
+            << c.state;
 }
 
 std::int64_t Mask(std::initializer_list<data::ETileType> tileTypes) {
@@ -44,9 +45,11 @@ TEST(ConstantValues, TileSetsHoldTheirTileTypes) {
         std::int64_t expected;
     } cases[] = {
         {"plant and forest", T::PLANT_AND_FOREST_TILES, Mask({Plain, Forest})},
-        {"water spills on", T::WATER_SPILLS_ON_TILES, Mask({GroundDeepOcean, GroundOcean, GroundShallowWater, Acid})},
+        {"water spills on", T::WATER_SPILLS_ON_TILES,
+         Mask({GroundDeepOcean, GroundOcean, GroundShallowWater, Acid})},
         {"earth", T::EARTH_ALLOW_TILES_TO_SPAWN, Mask({GroundPlain, Plain, GroundForest, Forest})},
-        {"sand", T::SAND_ALLOW_TILES_TO_SPAWN, Mask({GroundDeepOcean, GroundOcean, GroundShallowWater, Sand})},
+        {"sand", T::SAND_ALLOW_TILES_TO_SPAWN,
+         Mask({GroundDeepOcean, GroundOcean, GroundShallowWater, Sand})},
         {"snow", T::SNOW_ALLOW_TILES_TO_SPAWN, Mask({Ice, SnowSand, SnowGroundPlain, SnowGroundForest})},
         {"water", T::WATER_ALLOW_TILES_TO_SPAWN, Mask({DeepOcean, Ocean, ShallowWater})},
         {"bear snow", B::SNOW_ALLOW_TILES_TO_SPAWN,

@@ -152,7 +152,7 @@ struct Node : LinkedAction<Node> {
 };
 
 class LinkedActionTest : public ::testing::Test {
-  protected:
+protected:
     Node* root = nullptr;
     std::vector<Node*> roots;  // every root the owner was handed
     LinkedAction<Node>::SetRoot setRoot = [this](Node* r) {

@@ -267,7 +267,7 @@ TEST(ObjectUtils, RangesOfObjectKinds) {
 
 // A step sequence that logs its steps; a step may carry a nested sequence.
 class Steps final : public IEnumerator {
-  public:
+public:
     Steps(std::string name, std::vector<IEnumerator*> nested, std::string& log)
         : name_(std::move(name)), nested_(std::move(nested)), log_(log) {}
     bool MoveNext() override {
@@ -278,7 +278,7 @@ class Steps final : public IEnumerator {
     }
     IEnumerator* Current() override { return current_; }
 
-  private:
+private:
     std::string name_;
     std::vector<IEnumerator*> nested_;
     std::string& log_;

@@ -50,11 +50,11 @@ struct Item {
 
 // Records the order of its hooks; objects are owned by the test pool itself.
 class RecordingPool : public AQuickerMemoryPool<Item*> {
-  public:
+public:
     using AQuickerMemoryPool::AQuickerMemoryPool;
     std::vector<std::string> log;
 
-  protected:
+protected:
     Item* AllocNew() override {
         items_.push_back(std::make_unique<Item>(Item{static_cast<int>(items_.size()) + 1}));
         return items_.back().get();
@@ -63,7 +63,7 @@ class RecordingPool : public AQuickerMemoryPool<Item*> {
     void OnSpawned(Item*& item) override { log.push_back("spawned " + std::to_string(item->id)); }
     void OnDespawned(Item*& item) override { log.push_back("despawned " + std::to_string(item->id)); }
 
-  private:
+private:
     std::vector<std::unique_ptr<Item>> items_;
 };
 

@@ -31,19 +31,21 @@ void AddLifecycle(engine::di::ConcreteBinder<TSystem>& binder) {
 }  // namespace detail
 
 /// Binds TSystem, in one binding, to its declared contracts, the container's lifecycle interfaces it
-/// derives from, its own class and the framework's system interface (so the runner receives it), as the
-/// one instance of the container, made when first resolved.
+/// derives from, its own class and, when it is an ecs system, the framework's system interface (so the
+/// runner receives it), as the one instance of the container, made when first resolved. A row that is
+/// no ecs system (one the container only initializes) is never seen by the runner.
 template <typename TSystem>
 void BindSystem(engine::di::Container& container) {
-    static_assert(std::is_base_of_v<engine::ecs::ISystem, TSystem>, "a registered system is an ecs system");
+    constexpr bool isSystem = std::is_base_of_v<engine::ecs::ISystem, TSystem>;
     if constexpr (engine::di::detail::HasContracts<TSystem>) {
         auto binder = container.BindInterfacesAndSelfTo<TSystem>();
-        if constexpr (!detail::ListsContract<typename TSystem::Contracts, engine::ecs::ISystem>::value)
+        if constexpr (isSystem &&
+                      !detail::ListsContract<typename TSystem::Contracts, engine::ecs::ISystem>::value)
             binder.template AlsoAs<engine::ecs::ISystem>();
         binder.AsSingle();
     } else {
-        auto binder =
-            container.Bind<TSystem>().template To<TSystem>().template AlsoAs<engine::ecs::ISystem>();
+        auto binder = container.Bind<TSystem>().template To<TSystem>();
+        if constexpr (isSystem) binder.template AlsoAs<engine::ecs::ISystem>();
         detail::AddLifecycle<TSystem, engine::di::IInitializable>(binder);
         detail::AddLifecycle<TSystem, engine::di::ITickable>(binder);
         detail::AddLifecycle<TSystem, engine::di::ILateTickable>(binder);

@@ -50,6 +50,12 @@ class WithoutContracts final : public engine::ecs::IUpdateSystem, public di::IDi
     void Dispose() override { Calls().push_back("WithoutContracts.Dispose"); }
 };
 
+// A row the container only initializes.
+class InitializedOnly final : public di::IInitializable {
+  public:
+    void Initialize() override { Calls().push_back("InitializedOnly.Initialize"); }
+};
+
 class Cleaner final : public engine::ecs::ICleanupSystem {
   public:
     void Cleanup() override { Calls().push_back("Cleaner.Cleanup"); }
@@ -81,6 +87,7 @@ TEST(SystemRegistration, OneBindingServesEveryInterfaceOfASystem) {
     {
         di::Container c;
         BindSystem<WithContracts>(c);
+        BindSystem<InitializedOnly>(c);
         BindSystem<WithoutContracts>(c);
         const auto systems = c.ResolveAll<engine::ecs::ISystem>();
         ASSERT_EQ(systems.size(), 2u);
@@ -89,7 +96,8 @@ TEST(SystemRegistration, OneBindingServesEveryInterfaceOfASystem) {
         EXPECT_EQ(&c.Resolve<IResetable>(), static_cast<IResetable*>(&c.Resolve<WithContracts>()));
         c.Start();
     }
-    EXPECT_EQ(Calls(), (Lines{"WithContracts.Initialize", "WithoutContracts.Dispose"}));
+    EXPECT_EQ(Calls(),
+              (Lines{"WithContracts.Initialize", "InitializedOnly.Initialize", "WithoutContracts.Dispose"}));
 }
 
 TEST(SystemRegistration, BindingOrderIsPhaseOrderAndDebugRowsNeedADebugBuild) {

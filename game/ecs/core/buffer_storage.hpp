@@ -85,4 +85,14 @@ class ClearAllNotification {
     std::vector<Clear> clears_;
 };
 
+/// The process-wide storage of T in a family of buffers, made at its first use; `TClear` (the buffer's own
+/// clear) is then subscribed to the family's clear-all, `TFamily::ClearAllPools()`, for the run.
+template <typename T, typename TFamily, void (*TClear)()>
+BufferStorage<T>& SharedStorage() {
+    static BufferStorage<T> storage;
+    static const bool subscribed = (TFamily::ClearAllPools().Subscribe(TClear), true);
+    (void)subscribed;
+    return storage;
+}
+
 }  // namespace terrarch::ecs::core

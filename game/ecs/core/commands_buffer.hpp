@@ -65,11 +65,7 @@ class CommandsPool {
 
   private:
     static BufferStorage<TCommand>& Storage() {
-        static BufferStorage<TCommand> storage;
-        static const bool subscribed =
-            (CommandsPoolUtils::ClearAllPools().Subscribe(&CommandsPool::Clear), true);
-        (void)subscribed;
-        return storage;
+        return SharedStorage<TCommand, CommandsPoolUtils, &CommandsPool::Clear>();
     }
 };
 

@@ -81,11 +81,7 @@ class SchedulerTask {
 
   private:
     static BufferStorage<TTask>& Storage() {
-        static BufferStorage<TTask> storage;
-        static const bool subscribed =
-            (SchedulerTaskUtils::ClearAllPools().Subscribe(&SchedulerTask::Clear), true);
-        (void)subscribed;
-        return storage;
+        return SharedStorage<TTask, SchedulerTaskUtils, &SchedulerTask::Clear>();
     }
     static std::uint64_t& Clears() {
         static std::uint64_t clears = 0;

@@ -14,25 +14,27 @@ namespace {
 
 using test::ManualTime;
 
-// Named after a game system, because the error names the concrete class.
-class GrowSystem final : public IntervalExecuteSystem {
+/// Counts its steps; `TBase` is the periodic base under test.
+template <typename TBase>
+class Counting : public TBase {
   public:
-    GrowSystem(const ITimeProvider& time, float interval)
-        : IntervalExecuteSystem(time, interval, "GrowSystem") {}
     int steps = 0;
 
   protected:
+    using TBase::TBase;
     void UpdateInterval() override { ++steps; }
 };
 
-class UnscaledCounter final : public UnscaledIntervalExecuteSystem {
+// Named after a game system, because the error names the concrete class.
+class GrowSystem final : public Counting<IntervalExecuteSystem> {
+  public:
+    GrowSystem(const ITimeProvider& time, float interval) : Counting(time, interval, "GrowSystem") {}
+};
+
+class UnscaledCounter final : public Counting<UnscaledIntervalExecuteSystem> {
   public:
     UnscaledCounter(const ITimeProvider& time, float interval)
-        : UnscaledIntervalExecuteSystem(time, interval, "UnscaledCounter") {}
-    int steps = 0;
-
-  protected:
-    void UpdateInterval() override { ++steps; }
+        : Counting(time, interval, "UnscaledCounter") {}
 };
 
 TEST(IntervalSystem, StepsOncePerWholeIntervalAndCarriesTheRest) {

@@ -6,14 +6,10 @@
 #include <optional>
 
 #include "game/core/vector2_short.hpp"
+#include "game/data/object_type.hpp"
+#include "game/data/tile_type.hpp"
+#include "game/data/tool_type.hpp"
 #include "game/ecs/core/uid.hpp"
-
-// Enumerations of the databases that the commands only carry; their members are defined there.
-namespace terrarch::data {
-enum class ETileType : std::int32_t;
-enum class EObjectType : std::uint16_t;
-enum class EToolType : std::int32_t;
-}  // namespace terrarch::data
 
 namespace terrarch::ecs::core {
 

@@ -15,7 +15,7 @@ namespace {
 using ::terrarch::core::Vector2Short;
 
 data::EObjectType Object(int v) {
-    return static_cast<data::EObjectType>(v);
+    return static_cast<data::EObjectType>(v);  // the tests only count and compare kinds
 }
 
 class CommandsBuffer : public ::testing::Test {
@@ -79,9 +79,9 @@ struct NeverUsed {
 };
 
 TEST_F(CommandsBuffer, ClearAllEmptiesEveryPoolMadeAndMakesNoOther) {
-    buffer.New<ChangeTile>().Set(Vector2Short(1, 2), static_cast<data::ETileType>(13),
-                                 static_cast<data::ETileType>(16), EReasonType::Player, std::nullopt);
-    buffer.New<CreateBuilding>().Build(Object(401), Vector2Short(4, 4), true, 1, Uid::Empty);
+    buffer.New<ChangeTile>().Set(Vector2Short(1, 2), data::ETileType::Plain, data::ETileType::Forest,
+                                 EReasonType::Player, data::EToolType::Axe);
+    buffer.New<CreateBuilding>().Build(data::EObjectType::HumanHut, Vector2Short(4, 4), true, 1, Uid::Empty);
     const std::size_t pools = CommandsPoolUtils::ClearAllPools().Count();
     buffer.Reset();
     EXPECT_FALSE(buffer.HasCommands<ChangeTile>());

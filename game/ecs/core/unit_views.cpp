@@ -53,6 +53,8 @@ class AnimalUnitView::Particles final : public world::tools::IParticleEffectServ
     AnimalUnitView& owner_;
 };
 
+AnimalUnitView::AnimalUnitView(engine::render::SpriteRenderer& spriteRenderer) : UnitModelView(spriteRenderer) {}
+
 AnimalUnitView::~AnimalUnitView() = default;
 
 void AnimalUnitView::Awake() {

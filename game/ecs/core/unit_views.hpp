@@ -63,7 +63,7 @@ class AnimalUnitView : public UnitModelView {
   public:
     using InjectMethod = engine::di::Inject<world::tools::IParticleEffectService&>;
 
-    using UnitModelView::UnitModelView;
+    explicit AnimalUnitView(engine::render::SpriteRenderer& spriteRenderer);
     ~AnimalUnitView() override;
     void Construct(world::tools::IParticleEffectService& particles) { ParticleEffectService = &particles; }
 

@@ -27,7 +27,7 @@ std::string SnakeCase(std::string_view name) {
 }  // namespace
 
 const core::UnitSpritePack& CatalogueUnitLooks::Get(data::EObjectType unitType, std::int32_t level,
-                                                     data::ESpritePackType /*packType*/) const {
+                                                    data::ESpritePackType /*packType*/) const {
     const std::string name = core::EnumToString(unitType);
     if (const core::UnitSpritePack* look = catalogue_.FindLook(SnakeCase(name))) return *look;
     throw std::out_of_range(

@@ -52,7 +52,9 @@ class NoBuildingEffects final : public world::settlements::IBuildingInitializeSe
 /// Landing dust is not drawn yet: the particle effects come with the tools.
 class NoParticles final : public world::tools::IParticleEffectService {
   public:
-    core::ICompletable& Play(data::EParticleEffectType, scene::Vector2) override { return core::Completable::Empty(); }
+    core::ICompletable& Play(data::EParticleEffectType, scene::Vector2) override {
+        return core::Completable::Empty();
+    }
     void Stop(data::EParticleEffectType, scene::Vector2) override {}
 };
 
@@ -85,13 +87,15 @@ struct WorldShowcase::World {
     engine::tween::TweenManager tweens;
     ecs::core::Contexts contexts;  // outlives the scene, whose views let go of their entities
     scene::Scene scene;
-    core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
+    core::PixelSpriteCatalogue sprites =
+        core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     data::Impls::ColorsDatabase colors{data::ReadTableFile<data::Impls::ColorsDatabase::Data>(
         data::TableFile(data::DefaultDataFolder(), data::Impls::ColorsDatabase::kTable),
         data::Impls::ColorsDatabase::kTable)};
-    data::Impls::PlantPrefabsDatabase plantPrefabs{data::ReadTableFile<data::Impls::PlantPrefabsDatabase::Data>(
-        data::TableFile(data::DefaultDataFolder(), data::Impls::PlantPrefabsDatabase::kTable),
-        data::Impls::PlantPrefabsDatabase::kTable)};
+    data::Impls::PlantPrefabsDatabase plantPrefabs{
+        data::ReadTableFile<data::Impls::PlantPrefabsDatabase::Data>(
+            data::TableFile(data::DefaultDataFolder(), data::Impls::PlantPrefabsDatabase::kTable),
+            data::Impls::PlantPrefabsDatabase::kTable)};
     CatalogueUnitLooks looks{sprites};
     NoBuildingEffects buildingEffects;
     NoParticles particles;
@@ -109,12 +113,12 @@ struct WorldShowcase::World {
         container.Bind<data::IUnitSpritePackDatabase>().FromInstance(looks);
         container.Bind<world::settlements::IBuildingInitializeService>().FromInstance(buildingEffects);
         container.Bind<world::tools::IParticleEffectService>().FromInstance(particles);
-        units = std::make_unique<core::ObjectViewPool<UnitView>>(container, scene, SpriteViewTemplate<UnitView>("Unit"),
-                                                                 "units", 0);
+        units = std::make_unique<core::ObjectViewPool<UnitView>>(
+            container, scene, SpriteViewTemplate<UnitView>("Unit"), "units", 0);
         buildings = std::make_unique<core::ATransformHidePool<BuildingView>>(
             container, scene, SpriteViewTemplate<BuildingView>("Building"), "buildings", 0);
-        plants = std::make_unique<core::ATransformHidePool<PlantView>>(container, scene,
-                                                                       SpriteViewTemplate<PlantView>("Plant"), "plants", 0);
+        plants = std::make_unique<core::ATransformHidePool<PlantView>>(
+            container, scene, SpriteViewTemplate<PlantView>("Plant"), "plants", 0);
         MakeGround();
         auto& eye = scene.CreateObject("Camera");
         eye.GetTransform().SetPosition({0.5f, 1.5f, -10});
@@ -152,7 +156,8 @@ struct WorldShowcase::World {
         if (!pool) {
             auto model = type == EObjectType::Human ? SpriteViewTemplate<HumanUnitView>("Human model")
                                                     : SpriteViewTemplate<AnimalUnitView>("Animal model");
-            pool = std::make_unique<core::ObjectViewPool<AnimalUnitView>>(container, scene, std::move(model), "models", 0);
+            pool = std::make_unique<core::ObjectViewPool<AnimalUnitView>>(container, scene, std::move(model),
+                                                                          "models", 0);
         }
         UnitView& view = *units->Spawn();
         view.SetModel(*pool->Spawn());

@@ -36,7 +36,8 @@ class AObjectPool : public AQuickerMemoryPool<T*> {
         T* item = copy.GetComponent<T>();
         if (!item) {
             _scene.DestroyImmediate(copy);
-            throw std::logic_error("[AObjectPool] Template " + _prefab.name + " has no component of the pool's type");
+            throw std::logic_error("[AObjectPool] Template " + _prefab.name +
+                                   " has no component of the pool's type");
         }
         _container.Inject(*item);
         return item;
@@ -118,7 +119,9 @@ class ATransformPool : public AObjectPool<TView> {
     using AObjectPool<TView>::AObjectPool;
 
   protected:
-    void OnCreated(TView*& item) override { item->GetTransform().SetPosition(ConstantValues::HiddenPosition); }
+    void OnCreated(TView*& item) override {
+        item->GetTransform().SetPosition(ConstantValues::HiddenPosition);
+    }
     void OnSpawned(TView*& item) override { item->GetTransform().SetLocalPosition({0, 2, 0}); }
     void OnDespawned(TView*& item) override {
         AObjectPool<TView>::OnDespawned(item);

@@ -33,70 +33,70 @@ class ATweenAnimation : public IAnimation {
     Completable _onComplete;
 };
 
+namespace tween_animation_detail {
+
+/// A tween animation of one object's transform.
+class TransformTweenAnimation : public ATweenAnimation {
+  public:
+    explicit TransformTweenAnimation(engine::scene::Transform& transform) : _transform(transform) {}
+
+  protected:
+    engine::scene::Transform& _transform;
+};
+
+}  // namespace tween_animation_detail
+
 /// An animal drops in from above and raises dust where it lands.
-class AnimalAppearAnimation final : public ATweenAnimation {
+class AnimalAppearAnimation final : public tween_animation_detail::TransformTweenAnimation {
   public:
     static constexpr float SPAWN_HEIGHT = 4.0f;
     static constexpr float kFallSeconds = 0.2f;
 
     AnimalAppearAnimation(engine::scene::Transform& transform,
                           world::tools::IParticleEffectService& particles)
-        : _transform(transform), _particles(particles) {}
+        : TransformTweenAnimation(transform), _particles(particles) {}
 
   protected:
     engine::tween::Tween PlayTween() override;
 
   private:
-    engine::scene::Transform& _transform;
     world::tools::IParticleEffectService& _particles;
 };
 
 /// A unit falls over: a half turn about z.
-class AnimalDeathAnimation final : public ATweenAnimation {
+class AnimalDeathAnimation final : public tween_animation_detail::TransformTweenAnimation {
   public:
-    explicit AnimalDeathAnimation(engine::scene::Transform& transform) : _transform(transform) {}
+    using TransformTweenAnimation::TransformTweenAnimation;
 
   protected:
     engine::tween::Tween PlayTween() override;
-
-  private:
-    engine::scene::Transform& _transform;
 };
 
 /// An object tips over backwards: a quarter turn about x, which flattens its sprite.
-class DestroyAnimation final : public ATweenAnimation {
+class DestroyAnimation final : public tween_animation_detail::TransformTweenAnimation {
   public:
-    explicit DestroyAnimation(engine::scene::Transform& transform) : _transform(transform) {}
+    using TransformTweenAnimation::TransformTweenAnimation;
 
   protected:
     engine::tween::Tween PlayTween() override;
-
-  private:
-    engine::scene::Transform& _transform;
 };
 
 /// A plant rises from flat and sways to rest (1.25 s).
-class PlantAppearAnimation final : public ATweenAnimation {
+class PlantAppearAnimation final : public tween_animation_detail::TransformTweenAnimation {
   public:
-    explicit PlantAppearAnimation(engine::scene::Transform& transform) : _transform(transform) {}
+    using TransformTweenAnimation::TransformTweenAnimation;
 
   protected:
     engine::tween::Tween PlayTween() override;
-
-  private:
-    engine::scene::Transform& _transform;
 };
 
 /// A plant being harvested shakes about z after a short wait.
-class PlantInteractAnimation final : public ATweenAnimation {
+class PlantInteractAnimation final : public tween_animation_detail::TransformTweenAnimation {
   public:
-    explicit PlantInteractAnimation(engine::scene::Transform& transform) : _transform(transform) {}
+    using TransformTweenAnimation::TransformTweenAnimation;
 
   protected:
     engine::tween::Tween PlayTween() override;
-
-  private:
-    engine::scene::Transform& _transform;
 };
 
 }  // namespace terrarch::core

@@ -19,7 +19,8 @@ ItemView::~ItemView() {
 }
 
 void ItemView::Subscribe(ItemEntity& item) {
-    if (!_game || !_itemIconsDatabase || !_sprites) throw std::logic_error("[ItemView] Linked before injection");
+    if (!_game || !_itemIconsDatabase || !_sprites)
+        throw std::logic_error("[ItemView] Linked before injection");
     _itemEntity = &item;
     item.Retain();
     spriteRenderer.SetEnabled(true);
@@ -44,15 +45,16 @@ void ItemView::Subscribe(ItemEntity& item) {
 
 void ItemView::OnPositionAdded(GameEntity& /*entity*/, terrarch::core::Vector2 value) {
     GetTransform().SetPosition({value.x, value.y + OFFSET_Y, 0});
-    spriteRenderer.SetSortingOrder(
-        static_cast<int>(std::floor(terrarch::core::ConstantValues::DEFAULT_ORDER_OFFSET + 1 - 40.0f * value.y)));
+    spriteRenderer.SetSortingOrder(static_cast<int>(
+        std::floor(terrarch::core::ConstantValues::DEFAULT_ORDER_OFFSET + 1 - 40.0f * value.y)));
 }
 
 void ItemView::StopFollowing() {
     GameEntity* carrier = std::exchange(_gameEntity, nullptr);
     if (!carrier) return;
     _carrierDestroyed.Dispose();
-    if (carrier->IsEnabled() && carrier->HasPositionAddedListener()) carrier->RemovePositionAddedListener(this, true);
+    if (carrier->IsEnabled() && carrier->HasPositionAddedListener())
+        carrier->RemovePositionAddedListener(this, true);
     carrier->Release();
 }
 

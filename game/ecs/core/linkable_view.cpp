@@ -19,7 +19,8 @@ void LinkableBehaviourView<>::Link(engine::ecs::Entity& entity) {
         entityLink.Unlink();
         throw;
     }
-    willBeDestroyed_ = entity.OnWillBeDestroyed().Add([this](engine::ecs::Entity& e) { OnWillBeDestroyEntity(e); });
+    willBeDestroyed_ =
+        entity.OnWillBeDestroyed().Add([this](engine::ecs::Entity& e) { OnWillBeDestroyEntity(e); });
 }
 
 void LinkableBehaviourView<>::Unlink() {

@@ -40,7 +40,8 @@ void UnitModelView::Despawn() {
 class AnimalUnitView::Particles final : public world::tools::IParticleEffectService {
   public:
     explicit Particles(AnimalUnitView& owner) : owner_(owner) {}
-    terrarch::core::ICompletable& Play(data::EParticleEffectType type, engine::scene::Vector2 position) override {
+    terrarch::core::ICompletable& Play(data::EParticleEffectType type,
+                                       engine::scene::Vector2 position) override {
         if (owner_.ParticleEffectService) return owner_.ParticleEffectService->Play(type, position);
         engine::app::Log::Error("[AnimalUnitView] No particle-effect service was injected");
         return terrarch::core::Completable::Empty();
@@ -53,7 +54,8 @@ class AnimalUnitView::Particles final : public world::tools::IParticleEffectServ
     AnimalUnitView& owner_;
 };
 
-AnimalUnitView::AnimalUnitView(engine::render::SpriteRenderer& spriteRenderer) : UnitModelView(spriteRenderer) {}
+AnimalUnitView::AnimalUnitView(engine::render::SpriteRenderer& spriteRenderer)
+    : UnitModelView(spriteRenderer) {}
 
 AnimalUnitView::~AnimalUnitView() = default;
 
@@ -65,16 +67,20 @@ void AnimalUnitView::Awake() {
     _tweenAnimator
         .AddState(std::string(AnimationKeys::IDLE),
                   std::make_unique<anim::ChangeSpriteAnimation>(transform, spriteRenderer, pack))
-        .AddState(std::string(AnimationKeys::MOVING), std::make_unique<anim::MovingAnimation>(spriteRenderer, pack, look))
+        .AddState(std::string(AnimationKeys::MOVING),
+                  std::make_unique<anim::MovingAnimation>(spriteRenderer, pack, look))
         .AddState(std::string(AnimationKeys::DEATH), std::make_unique<anim::AnimalDeathAnimation>(transform))
-        .AddState(std::string(AnimationKeys::DEATH_IDLE), std::make_unique<anim::AnimalDeathIdleAnimation>(transform))
-        .AddState(std::string(AnimationKeys::APPEAR), std::make_unique<anim::AnimalAppearAnimation>(transform, *particles_))
+        .AddState(std::string(AnimationKeys::DEATH_IDLE),
+                  std::make_unique<anim::AnimalDeathIdleAnimation>(transform))
+        .AddState(std::string(AnimationKeys::APPEAR),
+                  std::make_unique<anim::AnimalAppearAnimation>(transform, *particles_))
         .AddState(std::string(AnimationKeys::ATTACK),
                   std::make_unique<anim::AnimalAttackAnimation>(transform, spriteRenderer, pack))
         .AddState(std::string(AnimationKeys::SKILL_USING),
                   std::make_unique<anim::AnimalSkillAnimation>(transform, spriteRenderer, pack))
         .AddState(std::string(AnimationKeys::INTERACTING),
-                  std::make_unique<anim::UnitFramePackAnimation>(spriteRenderer, pack, data::ELookDirection::Right));
+                  std::make_unique<anim::UnitFramePackAnimation>(spriteRenderer, pack,
+                                                                 data::ELookDirection::Right));
     UnitModelView::Awake();
 }
 
@@ -104,13 +110,15 @@ void UnitView::Subscribe(GameEntity& entity) {
 }
 
 void UnitView::UpdateSpritePack(GameEntity& entity) {
-    if (!_modelView || !_spritePackDatabase) throw std::logic_error("[UnitView] Linked without a model or packs");
+    if (!_modelView || !_spritePackDatabase)
+        throw std::logic_error("[UnitView] Linked without a model or packs");
     if (!entity.HasObjectType() || !entity.HasLevel() || !entity.HasUnitSpritePack()) {
-        engine::app::Log::Error("[UnitView] Entity {} has no object type, level or sprite pack", entity.ToString());
+        engine::app::Log::Error("[UnitView] Entity {} has no object type, level or sprite pack",
+                                entity.ToString());
         return;
     }
-    const auto& look =
-        _spritePackDatabase->Get(entity.ObjectType().Value, entity.Level().Index, entity.UnitSpritePack().Value);
+    const auto& look = _spritePackDatabase->Get(entity.ObjectType().Value, entity.Level().Index,
+                                                entity.UnitSpritePack().Value);
     _modelView->UnitSpritePackProperty().Set(&look);
     entity.ReplaceSprite(look.IdleSprite());
     if (entity.HasCurrentAnimation()) OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
@@ -164,7 +172,8 @@ void UnitView::OnColorAdded(GameEntity& entity, terrarch::core::Color color) {
 
 void UnitView::OnDeadAdded(GameEntity& entity) {
     SpriteObjectView::OnDeadAdded(entity);
-    entity.ReplaceCurrentAnimation(std::string(entity.IsDamaged() ? AnimationKeys::DEATH : AnimationKeys::DEATH_IDLE));
+    entity.ReplaceCurrentAnimation(
+        std::string(entity.IsDamaged() ? AnimationKeys::DEATH : AnimationKeys::DEATH_IDLE));
 }
 
 void UnitView::OnUnitSpritePackAdded(GameEntity& entity, data::ESpritePackType /*value*/) {

@@ -42,7 +42,9 @@ class UnitModelView : public engine::scene::Component,
     engine::rx::ReactiveProperty<const terrarch::core::UnitSpritePack*>& UnitSpritePackProperty() {
         return _unitSpritePackProperty;
     }
-    engine::rx::ReactiveProperty<data::ELookDirection>& LookDirectionProperty() { return _lookDirectionProperty; }
+    engine::rx::ReactiveProperty<data::ELookDirection>& LookDirectionProperty() {
+        return _lookDirectionProperty;
+    }
 
   protected:
     void Awake() override;
@@ -94,7 +96,8 @@ class UnitView final : public SpriteObjectView,
                        public terrarch::core::IDespawnable {
   public:
     static constexpr float kDamageFlashSeconds = 0.5f;
-    using InjectMethod = engine::di::Inject<const data::IColorsDatabase&, const data::IUnitSpritePackDatabase&>;
+    using InjectMethod =
+        engine::di::Inject<const data::IColorsDatabase&, const data::IUnitSpritePackDatabase&>;
 
     UnitView() : SpriteObjectView(nullptr) {}
     ~UnitView() override;

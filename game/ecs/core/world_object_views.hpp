@@ -109,7 +109,8 @@ class BuildingView final : public StaticObjectView {
         engine::di::Inject<const data::IColorsDatabase&, world::settlements::IBuildingInitializeService&>;
 
     using StaticObjectView::StaticObjectView;
-    void Construct(const data::IColorsDatabase& colors, world::settlements::IBuildingInitializeService& service) {
+    void Construct(const data::IColorsDatabase& colors,
+                   world::settlements::IBuildingInitializeService& service) {
         SpriteObjectView::Construct(colors);
         _buildingInitializeService = &service;
     }

@@ -14,7 +14,8 @@ class IBuildingInitializeService {
   public:
     virtual ~IBuildingInitializeService() = default;
     /// Runs, in registration order, every building-effect strategy of the entity's object type.
-    virtual void InitializeBuilding(ecs::core::Impls::BuildingView& view, ecs::generated::GameEntity& entity) = 0;
+    virtual void InitializeBuilding(ecs::core::Impls::BuildingView& view,
+                                    ecs::generated::GameEntity& entity) = 0;
 };
 
 }  // namespace terrarch::world::settlements

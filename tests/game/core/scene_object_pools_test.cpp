@@ -39,7 +39,8 @@ struct ScenePoolsTest : ::testing::Test {
     engine::scene::Scene scene;
     engine::di::Container container;
     Greeting greeting;
-    engine::scene::Template view{"View", [](engine::scene::GameObject& root) { root.AddComponent<PooledView>(); }};
+    engine::scene::Template view{"View",
+                                 [](engine::scene::GameObject& root) { root.AddComponent<PooledView>(); }};
     ScenePoolsTest() { container.Bind<Greeting>().FromInstance(greeting); }
 };
 

@@ -28,17 +28,20 @@ struct ItemViewTest : testing::ViewsFixture {
     OneIcon icons;
     terrarch::core::PixelSpriteCatalogue sprites;
     generated::ItemContext& items = contexts.Item();
-    testing::CountingHidePool<ItemView> itemViews{container, scene,
-                                         {"Item",
-                                          [](engine::scene::GameObject& root) {
-                                              root.AddComponent<ItemView>(
-                                                  root.AddComponent<engine::render::SpriteRenderer>());
-                                          }},
-                                         "items", 0};
+    testing::CountingHidePool<ItemView> itemViews{
+        container,
+        scene,
+        {"Item",
+         [](engine::scene::GameObject& root) {
+             root.AddComponent<ItemView>(root.AddComponent<engine::render::SpriteRenderer>());
+         }},
+        "items",
+        0};
     std::vector<std::string> errors;
-    engine::app::Connection sink = engine::app::Log::AddSink([this](engine::app::LogLevel level, std::string_view m) {
-        if (level == engine::app::LogLevel::Error) errors.emplace_back(m);
-    });
+    engine::app::Connection sink =
+        engine::app::Log::AddSink([this](engine::app::LogLevel level, std::string_view m) {
+            if (level == engine::app::LogLevel::Error) errors.emplace_back(m);
+        });
 
     ItemViewTest() {
         sprites.LoadPalette(R"({"w": "#ffffff"})", "palette");
@@ -66,12 +69,15 @@ TEST_F(ItemViewTest, AnItemRidesAboveItsCarrier) {
     ItemView& view = Show(Item(carrier.Uid().Value));
     auto* renderer = view.GetGameObject().GetComponent<engine::render::SpriteRenderer>();
     EXPECT_EQ(renderer->GetSprite(), sprites.Get("icon_wood"));
-    EXPECT_TRUE(engine::scene::ApproxEqual(view.GetTransform().Position(), {4, 2.5f + ItemView::OFFSET_Y, 0}));
+    EXPECT_TRUE(
+        engine::scene::ApproxEqual(view.GetTransform().Position(), {4, 2.5f + ItemView::OFFSET_Y, 0}));
     EXPECT_EQ(renderer->SortingOrder(), 901);
     EXPECT_EQ(carrier.RetainCount(), 2);
 
     carrier.ReplacePosition({5, 3});
-    testing::Deliver(carrier.PositionAddedListener().value, [&](auto& l) { l.OnPositionAdded(carrier, {5, 3}); });
+    testing::Deliver(carrier.PositionAddedListener().value, [&](auto& l) {
+        l.OnPositionAdded(carrier, {5, 3});
+    });
     EXPECT_TRUE(engine::scene::ApproxEqual(view.GetTransform().Position(), {5, 3 + ItemView::OFFSET_Y, 0}));
 }
 

@@ -16,7 +16,8 @@ using terrarch::core::AnimationKeys;
 using terrarch::core::UnitSpritePack;
 
 terrarch::core::SpriteRef Named(const std::string& name) {
-    return engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(1, 1), {0.5f, 0}, 16, name);
+    return engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(1, 1), {0.5f, 0}, 16,
+                                          name);
 }
 
 UnitSpritePack Look(const std::string& name) {
@@ -54,7 +55,8 @@ struct UnitViewsTest : testing::ViewsFixture {
     void TellDead(GameEntity& unit) {
         unit.IsDead(true);
         testing::Deliver(unit.DeadAddedListener().value, [&](auto& l) { l.OnDeadAdded(unit); });
-        testing::Deliver(unit.ColorAddedListener().value, [&](auto& l) { l.OnColorAdded(unit, unit.Color().Value); });
+        testing::Deliver(unit.ColorAddedListener().value,
+                         [&](auto& l) { l.OnColorAdded(unit, unit.Color().Value); });
     }
 };
 
@@ -94,10 +96,13 @@ TEST_F(UnitViewsTest, UnitsFaceWhereTheyGo) {
     } moves[] = {{4, true}, {4, true}, {6, false}, {6, false}};
     for (const auto& move : moves) {
         unit.ReplacePosition({move.x, 2.5f});
-        testing::Deliver(unit.PositionAddedListener().value, [&](auto& l) { l.OnPositionAdded(unit, {move.x, 2.5f}); });
+        testing::Deliver(unit.PositionAddedListener().value, [&](auto& l) {
+            l.OnPositionAdded(unit, {move.x, 2.5f});
+        });
         EXPECT_EQ(renderer.FlipX(), move.mirrored) << move.x;
     }
-    for (const auto direction : {ELookDirection::Left, ELookDirection::Down, ELookDirection::Left, ELookDirection::Right}) {
+    for (const auto direction :
+         {ELookDirection::Left, ELookDirection::Down, ELookDirection::Left, ELookDirection::Right}) {
         unit.ReplaceLook(direction);
         testing::Deliver(unit.LookAddedListener().value, [&](auto& l) { l.OnLookAdded(unit, direction); });
         EXPECT_EQ(renderer.FlipX(), direction == ELookDirection::Left);
@@ -115,7 +120,8 @@ TEST_F(UnitViewsTest, DeathPlaysDeathWhenDamagedAndLiesStillOtherwise) {
             unit.IsDamaged(damaged);
             TellDead(unit);
             EXPECT_EQ(unit.CurrentAnimation().Value, damaged ? "Death" : "DeathIdle");
-            EXPECT_EQ(view.Renderer()->GetColor(), Byte(coloured ? terrarch::core::Color{0, 0, 1, 1} : testing::kDeath));
+            EXPECT_EQ(view.Renderer()->GetColor(),
+                      Byte(coloured ? terrarch::core::Color{0, 0, 1, 1} : testing::kDeath));
             view.Unlink();
         }
     }
@@ -129,7 +135,8 @@ TEST_F(UnitViewsTest, ANewColourEndsTheDamageFlash) {
     EXPECT_EQ(view.Renderer()->GetColor(), Byte(testing::kDamage));
     RunFor(0.2);
     unit.AddColor({0, 1, 0, 1});
-    testing::Deliver(unit.ColorAddedListener().value, [&](auto& l) { l.OnColorAdded(unit, unit.Color().Value); });
+    testing::Deliver(unit.ColorAddedListener().value,
+                     [&](auto& l) { l.OnColorAdded(unit, unit.Color().Value); });
     RunFor(0.5);
     EXPECT_EQ(view.Renderer()->GetColor(), Byte({0, 1, 0, 1}));
 

@@ -71,7 +71,9 @@ class CountingBrain final : public world::units::IBrain {
 
 class RecordingBuildings final : public world::settlements::IBuildingInitializeService {
   public:
-    void InitializeBuilding(Impls::BuildingView&, GameEntity& entity) override { initialized.push_back(&entity); }
+    void InitializeBuilding(Impls::BuildingView&, GameEntity& entity) override {
+        initialized.push_back(&entity);
+    }
     std::vector<GameEntity*> initialized;
 };
 
@@ -101,31 +103,23 @@ engine::scene::Template ViewTemplate(std::string name, std::shared_ptr<engine::r
             }};
 }
 
-template <typename V>
-class CountingHidePool final : public terrarch::core::ATransformHidePool<V> {
+/// A pool of `Pool` that counts what comes back.
+template <template <typename> class Pool, typename V>
+class CountingPool final : public Pool<V> {
   public:
-    using terrarch::core::ATransformHidePool<V>::ATransformHidePool;
+    using Pool<V>::Pool;
     int despawns = 0;
 
   protected:
     void OnDespawned(V*& item) override {
         ++despawns;
-        terrarch::core::ATransformHidePool<V>::OnDespawned(item);
+        Pool<V>::OnDespawned(item);
     }
 };
-
 template <typename V>
-class CountingViewPool final : public terrarch::core::ObjectViewPool<V> {
-  public:
-    using terrarch::core::ObjectViewPool<V>::ObjectViewPool;
-    int despawns = 0;
-
-  protected:
-    void OnDespawned(V*& item) override {
-        ++despawns;
-        terrarch::core::ObjectViewPool<V>::OnDespawned(item);
-    }
-};
+using CountingHidePool = CountingPool<terrarch::core::ATransformHidePool, V>;
+template <typename V>
+using CountingViewPool = CountingPool<terrarch::core::ObjectViewPool, V>;
 
 struct ViewsFixture : ::testing::Test {
     engine::app::FrameLoop loop;
@@ -148,12 +142,12 @@ struct ViewsFixture : ::testing::Test {
         container.Bind<world::tools::IParticleEffectService>().FromInstance(particles);
     }
 
-    CountingHidePool<Impls::PlantView> plants{container, scene, ViewTemplate<Impls::PlantView>("Plant", templateMaterial),
-                                              "plants", 0};
+    CountingHidePool<Impls::PlantView> plants{
+        container, scene, ViewTemplate<Impls::PlantView>("Plant", templateMaterial), "plants", 0};
     CountingHidePool<Impls::BuildingView> buildingViews{
         container, scene, ViewTemplate<Impls::BuildingView>("Building", templateMaterial), "buildings", 0};
-    CountingViewPool<Impls::UnitView> units{container, scene, ViewTemplate<Impls::UnitView>("Unit", nullptr), "units",
-                                            0};
+    CountingViewPool<Impls::UnitView> units{container, scene, ViewTemplate<Impls::UnitView>("Unit", nullptr),
+                                            "units", 0};
     CountingViewPool<Impls::AnimalUnitView> models{
         container, scene, ViewTemplate<Impls::AnimalUnitView>("Model", templateMaterial), "models", 0};
 

@@ -31,8 +31,8 @@ TEST_F(WorldObjectViewsTest, LowerObjectsDrawOverHigherOnesAndTileCoversUnderAll
         float y;
         bool tileCover;
         int order;
-    } cases[] = {{2.5f, false, 900}, {2.5f, true, 0}, {0, false, 1000}, {0.3f, false, 988}, {30.5f, false, -220},
-                 {-1, true, 140}};
+    } cases[] = {{2.5f, false, 900}, {2.5f, true, 0},      {0, false, 1000},
+                 {0.3f, false, 988}, {30.5f, false, -220}, {-1, true, 140}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.y << (c.tileCover ? " cover" : ""));
         GameEntity& entity = Object(c.y, c.tileCover);
@@ -88,10 +88,12 @@ TEST_F(WorldObjectViewsTest, RemovingTheMaterialRestoresTheDefaultOne) {
                          [&](auto& l) { l.OnMaterialAdded(entity, entity.Material().Value); });
         EXPECT_EQ(view.Renderer()->GetMaterial(), burning);
         entity.RemoveMaterial();
-        testing::Deliver(entity.MaterialRemovedListener().value, [&](auto& l) { l.OnMaterialRemoved(entity); });
+        testing::Deliver(entity.MaterialRemovedListener().value,
+                         [&](auto& l) { l.OnMaterialRemoved(entity); });
         EXPECT_EQ(view.Renderer()->GetMaterial(), entityDefault ? own : templateMaterial);
         view.Unlink();
-        EXPECT_EQ(view.Renderer()->GetMaterial(), templateMaterial);  // a respawned view starts from the template
+        EXPECT_EQ(view.Renderer()->GetMaterial(),
+                  templateMaterial);  // a respawned view starts from the template
     }
 }
 
@@ -104,7 +106,8 @@ TEST_F(WorldObjectViewsTest, DeathTintsUnlessTheObjectHasAColour) {
         testing::Deliver(entity.DeadAddedListener().value, [&](auto& l) { l.OnDeadAdded(entity); });
         testing::Deliver(entity.ColorAddedListener().value,
                          [&](auto& l) { l.OnColorAdded(entity, entity.Color().Value); });
-        EXPECT_EQ(view.Renderer()->GetColor(), Byte(coloured ? terrarch::core::Color{0, 1, 0, 1} : testing::kDeath));
+        EXPECT_EQ(view.Renderer()->GetColor(),
+                  Byte(coloured ? terrarch::core::Color{0, 1, 0, 1} : testing::kDeath));
         view.Unlink();
     }
 }
@@ -162,8 +165,9 @@ TEST_F(WorldObjectViewsTest, APlantAppearsWhenItsViewIsLinked) {
     GameEntity& building = Object(3);
     BuildingView& buildingView = Show<BuildingView>(buildingViews, building);
     building.ReplaceCurrentAnimation(std::string(terrarch::core::AnimationKeys::DESTROY_ANIMATION));
-    testing::Deliver(building.CurrentAnimationAddedListener().value,
-                     [&](auto& l) { l.OnCurrentAnimationAdded(building, building.CurrentAnimation().Value); });
+    testing::Deliver(building.CurrentAnimationAddedListener().value, [&](auto& l) {
+        l.OnCurrentAnimationAdded(building, building.CurrentAnimation().Value);
+    });
     RunFor(2.1);
     EXPECT_NEAR(buildingView.GetTransform().EulerAngles().x, 90.0f, 0.5f);
 }

@@ -76,7 +76,7 @@ scene::Template SpriteViewTemplate(std::string name) {
 std::shared_ptr<const render::Sprite> GroundTile() {
     auto texture = std::make_shared<render::Texture>(16, 16, render::colors::White, "ground");
     const render::Color blade{214, 222, 214, 255};
-    for (const auto [x, y] : {std::pair{2, 3}, {7, 11}, {12, 5}, {4, 13}, {10, 1}, {14, 9}, {1, 8}, {8, 6}})
+    for (const auto& [x, y] : {std::pair{2, 3}, {7, 11}, {12, 5}, {4, 13}, {10, 1}, {14, 9}, {1, 8}, {8, 6}})
         texture->SetPixel(x, y, blade);
     return render::Sprite::Create(texture, {0, 0}, 16, "ground");
 }

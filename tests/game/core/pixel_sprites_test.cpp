@@ -135,13 +135,15 @@ nlohmann::json ReadTable(const std::string& name) {
 
 TEST(PixelSprites, TheShippedSetHoldsWhatTheTablesAndAnimationsNeed) {
     const auto catalogue = PixelSpriteCatalogue::LoadFolder(PixelSpriteCatalogue::DefaultFolder());
-    for (const auto& plant : ReadTable("plant_prefabs.json")["plants"]) {
+    const auto plants = ReadTable("plant_prefabs.json");
+    const auto icons = ReadTable("item_icons.json");
+    for (const auto& plant : plants["plants"]) {
         for (const auto& level : plant["sprites"]) {
             for (const auto& id : level["variants"])
                 EXPECT_NE(catalogue.Find(id.get<std::string>()), nullptr) << id;
         }
     }
-    for (const auto& icon : ReadTable("item_icons.json")["icons"])
+    for (const auto& icon : icons["icons"])
         EXPECT_NE(catalogue.Find(icon["sprite"].get<std::string>()), nullptr) << icon["sprite"];
     for (const char* name : {"human", "human_warrior", "sheep", "wolf", "chicken"}) {
         SCOPED_TRACE(name);

@@ -19,24 +19,11 @@ def _data_accessors(w, ctx, comp, ns, members):
     p = params(ns, comp, members)
     w(f"const {cls}& {n}() const {{ return *static_cast<const {cls}*>(GetComponent({idx})); }}")
     w(f"bool Has{n}() const {{ return HasComponent({idx}); }}")
-    for verb, step in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
-        w(f"void {verb}{n}({p}) {{")
-        w(f"    auto* component = CreateComponent<{cls}>({idx});")
-        for f in comp.fields:
-            w(f"    component->{f.name} = {param_name(f)};")
-        w(f"    {step}({idx}, component);")
-        w("}")
-    w(f"void Copy{n}To(const {cls}& copyComponent) {{")
-    w(f"    auto* component = CreateComponent<{cls}>({idx});")
-    for f in comp.fields:
-        if f.clone:
-            w(f"    component->{f.name} = copyComponent.{f.name}")
-            w(f"        ? std::make_shared<std::remove_cvref_t<decltype(*copyComponent.{f.name})>>(*copyComponent.{f.name})")
-            w("        : nullptr;  // a list of its own holding the same elements")
-        else:
-            w(f"    component->{f.name} = copyComponent.{f.name};")
-    w(f"    ReplaceComponent({idx}, component);")
-    w("}")
+    # Defined in the model's source: their bodies instantiate the pooling templates, which would cost
+    # every file that includes this header.
+    w(f"void Add{n}({p});")
+    w(f"void Replace{n}({p});")
+    w(f"void Copy{n}To(const {cls}& copyComponent);")
     w(f"void Remove{n}() {{ RemoveComponent({idx}); }}")
     if comp.is_listener:
         iface = qualify(ns, comp.listener_of.interface)
@@ -61,6 +48,32 @@ def _flag_accessors(w, ctx, comp, ns):
     w("}")
     w(f"/// The one object that stands for {n} on every entity of the class.")
     w(f"static inline {cls} Shared{comp.class_name}{{}};")
+
+
+def _data_definitions(w, ctx, comp, ns, members):
+    n, cls = comp.name, qualify(ns, comp.class_name)
+    idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
+    p = params(ns, comp, members)
+    for verb, step in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+        w(f"void {ctx.entity}::{verb}{n}({p}) {{")
+        w(f"    auto* component = CreateComponent<{cls}>({idx});")
+        for f in comp.fields:
+            w(f"    component->{f.name} = {param_name(f)};")
+        w(f"    {step}({idx}, component);")
+        w("}")
+        w()
+    w(f"void {ctx.entity}::Copy{n}To(const {cls}& copyComponent) {{")
+    w(f"    auto* component = CreateComponent<{cls}>({idx});")
+    for f in comp.fields:
+        if f.clone:
+            w(f"    component->{f.name} = copyComponent.{f.name}")
+            w(f"        ? std::make_shared<std::remove_cvref_t<decltype(*copyComponent.{f.name})>>(*copyComponent.{f.name})")
+            w("        : nullptr;  // a list of its own holding the same elements")
+        else:
+            w(f"    component->{f.name} = copyComponent.{f.name};")
+    w(f"    ReplaceComponent({idx}, component);")
+    w("}")
+    w()
 
 
 def entity_header(ctx, namespace, components_include, engine_includes):
@@ -102,9 +115,6 @@ def entity_header(ctx, namespace, components_include, engine_includes):
     w.depth -= 1
     w("};")
     w()
-    for comp in ctx.components:
-        w(f"static_assert(I{comp.name}Entity<{ctx.entity}>);")
-    w()
     matcher = f"{ctx.name}Matcher"
     w(f"/// One cached matcher per component of the {ctx.name} context, and builders that print names.")
     w(f"struct {matcher} {{")
@@ -123,6 +133,14 @@ def entity_header(ctx, namespace, components_include, engine_includes):
 def entity_source(w, ctx, namespace):
     ent = ctx.entity
     lookup = f"{ctx.name}ComponentsLookup"
+    # Checked once here rather than in every file that includes the entity header.
+    for comp in ctx.components:
+        w(f"static_assert(I{comp.name}Entity<{ent}>);")
+    w()
+    members = entity_members(ctx)
+    for comp in ctx.components:
+        if not comp.is_flag:
+            _data_definitions(w, ctx, comp, namespace, members)
     for comp in ctx.components:
         if not comp.is_listener:
             continue

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -66,10 +67,9 @@ public:
         const std::size_t count = s.entries.size();
         ++s.depth;
         for (std::size_t i = 0; i < count && i < s.entries.size(); ++i) {
-            if (!s.entries[i].alive) continue;
-            // copy: the callback may remove itself, which must not destroy the function being run
-            Callback cb = s.entries[i].callback;
-            cb(args...);
+            // no copy: removal during an invocation only marks the entry, and a deque never moves
+            // existing entries when one is appended, so the function being run stays where it is
+            if (s.entries[i].alive) s.entries[i].callback(args...);
         }
         if (--s.depth == 0) s.Compact();
     }
@@ -92,7 +92,7 @@ private:
         bool alive;
     };
     struct State {
-        std::vector<Entry> entries;
+        std::deque<Entry> entries;
         std::uint64_t nextId = 0;
         int depth = 0;
         void Remove(std::uint64_t id) {

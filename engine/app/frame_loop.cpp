@@ -19,11 +19,11 @@ FrameLoop::~FrameLoop() {
 FrameLoop* FrameLoop::Current() { return gCurrent; }
 
 Connection FrameLoop::On(Phase phase, std::function<void()> callback) {
-    return phases_[static_cast<std::size_t>(phase)].Add([cb = std::move(callback)] { cb(); });
+    return phases_[static_cast<std::size_t>(phase)].Add(std::move(callback));
 }
 
 Connection FrameLoop::OnQuit(std::function<void()> callback) {
-    return quit_.Add([cb = std::move(callback)] { cb(); });
+    return quit_.Add(std::move(callback));
 }
 
 void FrameLoop::RunFrame() {

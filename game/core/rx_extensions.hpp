@@ -1,0 +1,97 @@
+// Reactive-extension additions: the single-value operator and the reactive property with change history.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "engine/rx/reactive_property.hpp"
+#include "engine/rx/subject.hpp"
+
+namespace terrarch::core {
+
+template <typename T>
+struct ChangeHistory {
+    T OldValue;
+    T NewValue;
+};
+
+template <typename T>
+class IReactiveRollbackProperty {
+  public:
+    virtual ~IReactiveRollbackProperty() = default;
+    virtual engine::rx::Observable<ChangeHistory<T>> OnHistory() = 0;
+};
+
+/// A reactive property that also reports every stored change as an (old, new) pair, before its own
+/// subscribers hear the new value.
+template <typename T>
+class ReactiveRollbackProperty : public engine::rx::ReactiveProperty<T>, public IReactiveRollbackProperty<T> {
+  public:
+    using engine::rx::ReactiveProperty<T>::ReactiveProperty;
+
+    /// The history stream, made at the first call; once disposed, a stream that completes at once.
+    engine::rx::Observable<ChangeHistory<T>> OnHistory() override {
+        if (_isDisposed) return engine::rx::Empty<ChangeHistory<T>>();
+        if (!_changeHistory) _changeHistory = std::make_unique<engine::rx::Subject<ChangeHistory<T>>>();
+        return _changeHistory->AsObservable();
+    }
+    /// Completes the property's subscribers; the history stream is left as it is.
+    void Dispose() override {
+        _isDisposed = true;
+        engine::rx::ReactiveProperty<T>::Dispose();
+    }
+
+  protected:
+    void SetValue(const T& value) override {
+        T old = this->Value();
+        engine::rx::ReactiveProperty<T>::SetValue(value);
+        if (_changeHistory) _changeHistory->OnNext(ChangeHistory<T>{std::move(old), value});
+    }
+
+  private:
+    bool _isDisposed = false;
+    std::unique_ptr<engine::rx::Subject<ChangeHistory<T>>> _changeHistory;
+};
+
+/// A rollback property of 64-bit integers, starting at 0.
+class LongReactiveRollback final : public ReactiveRollbackProperty<std::int64_t> {
+  public:
+    LongReactiveRollback() : ReactiveRollbackProperty<std::int64_t>(0) {}
+};
+
+/// Takes the first value of its source, passes it on with completion and leaves the source. A source
+/// that completes without a value passes nothing on, not even the completion; an error passes on.
+template <typename T>
+class SingleOperator final : public engine::rx::IObservable<T> {
+  public:
+    explicit SingleOperator(engine::rx::Observable<T> source) : _source(std::move(source)) {}
+
+    engine::rx::Disposable SubscribeCore(const engine::rx::ObserverPtr<T>& observer) override {
+        return engine::rx::AttachOperator<T, T>(_source, std::make_shared<SingleObservable>(observer));
+    }
+
+  private:
+    class SingleObservable final : public engine::rx::OperatorObserver<T, T> {
+      public:
+        using engine::rx::OperatorObserver<T, T>::OperatorObserver;
+        void OnNext(const T& value) override {
+            if (auto d = this->Finish()) {
+                typename engine::rx::OperatorObserver<T, T>::UpstreamGuard guard{this};
+                d->OnNext(value);
+                d->OnCompleted();
+            }
+        }
+        void OnCompleted() override {}
+    };
+
+    engine::rx::Observable<T> _source;
+};
+
+/// The first value of `observable`, then completion; see SingleOperator.
+template <typename T>
+engine::rx::Observable<T> ToSingle(engine::rx::Observable<T> observable) {
+    return engine::rx::Observable<T>(std::make_shared<SingleOperator<T>>(std::move(observable)));
+}
+
+}  // namespace terrarch::core

@@ -1,0 +1,93 @@
+// Reactive-extension additions: the single-value operator and the rollback property's change history.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/rx/reactive_property.hpp"
+#include "engine/rx/subject.hpp"
+#include "game/core/rx_extensions.hpp"
+
+namespace terrarch::core {
+namespace {
+
+struct Recorder {
+    std::vector<std::string> log;
+    engine::rx::Disposable Listen(engine::rx::Observable<int> stream) {
+        return stream.Subscribe([this](int v) { log.push_back(std::to_string(v)); },
+                                [this](std::exception_ptr) { log.push_back("error"); },
+                                [this] { log.push_back("done"); });
+    }
+};
+
+TEST(ToSingle, DeliversTheFirstValueAndLeavesTheSourceAtOnce) {
+    engine::rx::Subject<int> source;
+    Recorder r;
+    engine::rx::Disposable d = r.Listen(ToSingle(source.AsObservable()));
+    source.OnNext(1);
+    EXPECT_FALSE(source.HasObservers());
+    source.OnNext(2);
+    source.OnNext(3);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"1", "done"}));
+}
+
+TEST(ToSingle, AnEmptySourceDeliversNothingAndAnErrorPassesOn) {
+    struct Case {
+        const char* name;
+        bool fail;
+        std::vector<std::string> expected;
+    };
+    for (const auto& c : {Case{"empty", false, {}}, Case{"error", true, {"error"}}}) {
+        SCOPED_TRACE(c.name);
+        engine::rx::Subject<int> source;
+        Recorder r;
+        engine::rx::Disposable d = r.Listen(ToSingle(source.AsObservable()));
+        if (c.fail) {
+            source.OnError(std::make_exception_ptr(std::runtime_error("broken")));
+        } else {
+            source.OnCompleted();
+        }
+        EXPECT_EQ(r.log, c.expected);
+    }
+}
+
+TEST(ToSingle, ASourceThatAnswersDuringSubscriptionIsLeftAtOnce) {
+    engine::rx::ReactiveProperty<int> property(4);
+    Recorder r;
+    engine::rx::Disposable d = r.Listen(ToSingle(property.AsObservable()));
+    EXPECT_EQ(r.log, (std::vector<std::string>{"4", "done"}));
+    EXPECT_FALSE(property.HasObservers());
+}
+
+TEST(ReactiveRollbackProperty, ReportsEachStoredChangeBeforeItsSubscribers) {
+    LongReactiveRollback property;
+    std::vector<std::string> log;
+    engine::rx::Disposable history =
+        property.OnHistory().Subscribe([&](const ChangeHistory<std::int64_t>& h) {
+            log.push_back("history " + std::to_string(h.OldValue) + "->" + std::to_string(h.NewValue));
+        });
+    engine::rx::Disposable values =
+        property.Subscribe([&](std::int64_t v) { log.push_back("value " + std::to_string(v)); });
+    property.Set(5);
+    property.Set(5);  // equal: nothing stored, nothing reported
+    property.SetValueAndForceNotify(5);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"value 0", "history 0->5", "value 5", "history 5->5", "value 5"}));
+}
+
+TEST(ReactiveRollbackProperty, OnceDisposedItsHistoryCompletesAtOnce) {
+    LongReactiveRollback property;
+    bool earlyDone = false;
+    bool lateDone = false;
+    engine::rx::Disposable early = property.OnHistory().Subscribe(
+        [](const auto&) {}, [](std::exception_ptr) {}, [&] { earlyDone = true; });
+    property.Dispose();
+    engine::rx::Disposable late = property.OnHistory().Subscribe(
+        [](const auto&) {}, [](std::exception_ptr) {}, [&] { lateDone = true; });
+    EXPECT_FALSE(earlyDone);  // the history subject is not completed
+    EXPECT_TRUE(lateDone);
+    EXPECT_TRUE(property.IsDisposed());
+}
+
+}  // namespace
+}  // namespace terrarch::core

@@ -96,6 +96,9 @@ def entity_header(ctx, namespace, components_include, engine_includes):
     w(f"class {ctx.entity} : public {ENGINE}::Entity {{")
     w("public:")
     w.depth += 1
+    w("/// The lookup of this entity's context, for code written once for the entities of every context.")
+    w(f"using ComponentsLookup = {qualify(namespace, ctx.name + 'ComponentsLookup')};")
+    w()
     for i, comp in enumerate(ctx.components):
         w(f"// {comp.name} ({i})")
         if comp.is_flag:

@@ -20,7 +20,7 @@ ENTITY_MEMBERS = {
     "ReplaceComponent", "RemoveComponent", "GetComponent", "HasComponent", "HasComponents", "HasAnyComponent",
     "GetComponentIndices", "CreateComponent", "PopPooledComponent", "Retain", "Release", "RetainCount",
     "Destroy", "ToString", "OnComponentAdded", "OnComponentRemoved", "OnComponentReplaced",
-    "OnWillBeDestroyed", "OnDestroyed", "CopyTo", "CopyComponentTo",
+    "OnWillBeDestroyed", "OnDestroyed", "CopyTo", "CopyComponentTo", "ComponentsLookup",
 }
 CONTEXT_MEMBERS = {
     "GetInfo", "TotalComponents", "ToString", "Count", "HasEntity", "RetainedEntitiesCount",

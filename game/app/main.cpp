@@ -13,6 +13,8 @@
 #include "engine/render/window_renderer.hpp"
 #include "game/app/options.hpp"
 #include "game/app/title_scene.hpp"
+#include "game/data/data_check.hpp"
+#include "game/data/database_set.hpp"
 #include "terrarch_version.hpp"
 
 namespace {
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
     if (parsed.options.version) {
         std::printf("terrarch %s\n", TERRARCH_VERSION);
         return 0;
+    }
+    if (const auto& dir = parsed.options.checkData) {
+        return data::RunDataCheck(dir->empty() ? data::DefaultDataFolder() : *dir, stdout, stderr);
     }
     try {
         return Run(parsed.options);

@@ -30,6 +30,7 @@ std::string UsageText() {
            "  --seed S             world seed, 0 to 4294967295\n"
            "  --screenshot FILE    write what the screen shows after the last frame as PNG\n"
            "  --data-dir DIR       private data folder (default: $XDG_DATA_HOME/terrarch)\n"
+           "  --check-data [DIR]   check the data tables (default: the shipped ones) and exit\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -106,6 +107,14 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args) {
                 return result;
             }
             o.dataDir = std::filesystem::path(value);
+        } else if (name == "--check-data") {
+            // the folder is optional: take the next argument unless it is another option
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+                value = args[++i];
+            }
+            o.checkData = std::filesystem::path(value);
         } else {
             result.error = fmt::format("unknown option '{}'", arg);
             return result;

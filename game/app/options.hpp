@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::uint32_t> seed;             // world seed; random when absent
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> checkData;  // check the data tables and exit; empty: the shipped ones
     bool help = false;
     bool version = false;
 };

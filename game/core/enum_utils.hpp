@@ -1,4 +1,4 @@
-// Enumeration helpers: the declared values of an enumeration (found at compile time), first, last and
+// Enumeration helpers: the declared values of an enumeration (from its name table), first, last and
 // count, and flag operations on integer bit sets.
 #pragma once
 
@@ -10,58 +10,27 @@
 #include <type_traits>
 #include <utility>
 
-namespace terrarch::core {
+#include "game/core/enum_traits.hpp"
 
-/// The integer values searched for declared members of E. Specialise for an enumeration whose members
-/// lie outside the default range.
-template <typename E>
-struct EnumRange {
-    static constexpr int Min = -128;
-    static constexpr int Max = 1279;
-};
+namespace terrarch::core {
 
 namespace enum_detail {
 
-// GCC names a template argument that is a declared member by its name ("V = E::Member") and any other
-// value as a cast ("V = (E)7"), which tells declared values apart without a hand-written list.
-template <auto V>
-constexpr bool IsDeclared() {
-    constexpr std::string_view name = __PRETTY_FUNCTION__;
-    constexpr std::size_t at = name.find("V = ") + 4;
-    return name[at] != '(';
-}
-
-template <typename E, int Min, int... I>
-constexpr auto Probe(std::integer_sequence<int, I...>) {
-    constexpr bool declared[] = {IsDeclared<static_cast<E>(Min + I)>()...};
-    constexpr std::size_t count = (std::size_t{0} + ... + (declared[I] ? 1 : 0));
-    std::array<E, count> values{};
-    std::size_t k = 0;
-    ((declared[I] ? (values[k++] = static_cast<E>(Min + I), 0) : 0), ...);
+template <DescribedEnum E>
+constexpr auto SortedValues() {
+    std::array<E, kEnumCount<E>> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = kEnumInfo<E>.members[i].value;
+    std::sort(values.begin(), values.end());
     return values;
 }
 
-template <typename E>
-constexpr int ProbeMin() {
-    using U = std::underlying_type_t<E>;
-    return std::max<long long>(EnumRange<E>::Min, std::numeric_limits<U>::min());
-}
-
-template <typename E>
-constexpr int ProbeMax() {
-    using U = std::underlying_type_t<E>;
-    return std::min<long long>(EnumRange<E>::Max, std::numeric_limits<U>::max());
-}
-
-template <typename E>
-inline constexpr auto kValues =
-    Probe<E, ProbeMin<E>()>(std::make_integer_sequence<int, ProbeMax<E>() - ProbeMin<E>() + 1>{});
+template <DescribedEnum E>
+inline constexpr auto kValues = SortedValues<E>();
 
 }  // namespace enum_detail
 
-/// Every declared value of the enumeration E, ascending (within EnumRange<E>).
-template <typename E>
-requires std::is_enum_v<E>
+/// Every declared value of the enumeration E, ascending.
+template <DescribedEnum E>
 constexpr const auto& EnumValues() {
     return enum_detail::kValues<E>;
 }

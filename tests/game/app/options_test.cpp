@@ -19,6 +19,26 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(ParseOptions({}).ok());
 }
 
+TEST(Options, CheckDataTakesAnOptionalFolder) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::filesystem::path folder;
+    };
+    const Case cases[] = {
+        {{"--check-data"}, ""},
+        {{"--check-data", "assets/data"}, "assets/data"},
+        {{"--check-data=/tmp/d"}, "/tmp/d"},
+        {{"--check-data", "--headless"}, ""},  // the next option is not a folder
+    };
+    for (const Case& c : cases) {
+        auto r = ParseOptions(c.args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.checkData, c.folder);
+    }
+    EXPECT_TRUE(ParseOptions({"--check-data", "--headless"}).options.headless);
+    EXPECT_FALSE(ParseOptions({}).options.checkData.has_value());
+}
+
 TEST(Options, BadInputGetsAClearMessage) {
     struct Case {
         std::vector<std::string_view> args;

@@ -187,8 +187,10 @@ TEST(OrderedDictionary, LookupsAndErrors) {
     EXPECT_EQ(dict.Count(), 0);
 }
 
-enum class EFruit { Apple = 0, Pear = 1, Plum = 2 };
-enum class EGapped { A = 0, B = 5 };
+#define FRUIT(X) X(Apple, 0) X(Pear, 1) X(Plum, 2)
+TERRARCH_DEFINE_ENUM(EFruit, int, FRUIT)
+#define GAPPED(X) X(A, 0) X(B, 5)
+TERRARCH_DEFINE_ENUM(EGapped, int, GAPPED)
 
 TEST(EnumCounter, CountsPerMemberAndReturnsThePreviousValue) {
     EXPECT_EQ(EnumCounter<EFruit>::Length, 3);

@@ -121,9 +121,12 @@ TEST(WeightedRandomExtension, FirstCumulativeWeightAboveTheDraw) {
     EXPECT_THROW(WeightedRandomExtension::GetWeightedRandomIndex(random, none), std::out_of_range);
 }
 
-enum class EEra { Prehistoric = 0, Primal = 1, MagicEpoch = 6 };
-enum class EObject : std::uint16_t { None = 0, Bear = 204, Wall = 1198 };
-enum class ESigned : std::int8_t { Low = -5, Zero = 0, High = 100 };
+#define ERA(X) X(Prehistoric, 0) X(Primal, 1) X(MagicEpoch, 6)
+TERRARCH_DEFINE_ENUM(EEra, int, ERA)
+#define OBJECT(X) X(None, 0) X(Wall, 1198) X(Bear, 204)  // declared out of order on purpose
+TERRARCH_DEFINE_ENUM(EObject, std::uint16_t, OBJECT)
+#define SIGNED(X) X(Zero, 0) X(Low, -5) X(High, 100)
+TERRARCH_DEFINE_ENUM(ESigned, std::int8_t, SIGNED)
 
 TEST(EnumUtils, DeclaredValuesAscending) {
     EXPECT_EQ(EnumUtils::GetFirst<EEra>(), EEra::Prehistoric);

@@ -1,0 +1,60 @@
+// The data checker: loads every table of a data folder and names the table and row of each fault.
+#include "game/data/data_check.hpp"
+
+#include "game/data/data_check_rules.hpp"
+
+namespace terrarch::data {
+
+std::string DataFault::ToString() const {
+    if (where.empty()) return fmt::format("{}: {}", table, problem);
+    return fmt::format("{}: {}: {}", table, where, problem);
+}
+
+std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
+    std::vector<DataFault> faults;
+    if (!std::filesystem::is_directory(folder)) {
+        faults.push_back({"(folder)", folder.string(), "is not a folder"});
+        return faults;
+    }
+    std::vector<TableLoadFault> loadFaults;
+    auto set = StaticDatabases::LoadReporting(folder, loadFaults);
+    for (auto& f : loadFaults)
+        faults.push_back({f.table, {}, f.message});
+
+    check::CheckTerrain(*set, faults);
+    check::CheckObjects(*set, faults);
+    check::CheckTools(*set, faults);
+    check::CheckEffectsAndMore(*set, faults);
+
+    // the start-up step must succeed as well: it sorts tables and builds arrays indexed by enumeration
+    auto initialize = [&](auto& db) {
+        if (!db) return;
+        try {
+            db->Initialize();
+        } catch (const std::exception& e) {
+            faults.push_back({std::string(std::decay_t<decltype(*db)>::kTable), "Initialize", e.what()});
+        }
+    };
+    initialize(set->tilePreviewColors);
+    initialize(set->plantPrefabs);
+    initialize(set->plantsParameters);
+    initialize(set->nameGeneratorSettings);
+    initialize(set->effectVariables);
+    return faults;
+}
+
+int RunDataCheck(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {
+    const auto faults = CheckDataFolder(folder);
+    for (const auto& f : faults)
+        std::fprintf(err, "terrarch: data fault: %s\n", f.ToString().c_str());
+    if (faults.empty()) {
+        std::fprintf(out, "terrarch: the %d tables in %s are sound\n", StaticDatabases::kTableCount,
+                     folder.string().c_str());
+        return 0;
+    }
+    std::fprintf(out, "terrarch: %zu fault%s in the tables in %s\n", faults.size(),
+                 faults.size() == 1 ? "" : "s", folder.string().c_str());
+    return 1;
+}
+
+}  // namespace terrarch::data

@@ -1,0 +1,14 @@
+// Binding every static table by its interfaces for the whole run.
+#pragma once
+
+#include "engine/di/container.hpp"
+#include "game/data/database_set.hpp"
+
+namespace terrarch::data {
+
+/// Binds each table of `databases` by its interface (the game settings under their three interfaces)
+/// through the substitution registry; the initialisable ones are initialised at start-up before every
+/// service. `databases` must outlive the container.
+void BindDatabases(engine::di::Container& container, StaticDatabases& databases);
+
+}  // namespace terrarch::data

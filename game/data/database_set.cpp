@@ -1,0 +1,93 @@
+// Every static table of the game, loaded once from the data folder.
+#include "game/data/database_set.hpp"
+
+#include "game/data/table_file.hpp"
+
+namespace terrarch::data {
+
+std::filesystem::path DefaultDataFolder() {
+    return std::filesystem::path(TERRARCH_ASSETS_DIR) / "data";
+}
+
+std::filesystem::path TableFile(const std::filesystem::path& folder, std::string_view table) {
+    return folder / (std::string(table) + ".json");
+}
+
+namespace {
+
+/// Loads one table into `slot`; a fault goes to `faults` (or is thrown when `faults` is null).
+template <typename Db, typename... Extra>
+void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder,
+              std::vector<TableLoadFault>* faults, Extra&&... extra) {
+    try {
+        auto data = ReadTableFile<typename Db::Data>(TableFile(folder, Db::kTable), Db::kTable);
+        slot = std::make_unique<Db>(std::move(data), std::forward<Extra>(extra)...);
+    } catch (const DataError& e) {
+        if (!faults) throw;
+        faults->push_back({std::string(Db::kTable), e.what()});
+    }
+}
+
+std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
+                                         std::vector<TableLoadFault>* faults) {
+    auto set = std::make_unique<StaticDatabases>();
+    set->folder = folder;
+    StaticDatabases& s = *set;
+    LoadInto(s.generationSettings, folder, faults);
+    LoadInto(s.tiles, folder, faults);
+    LoadInto(s.tileLayers, folder, faults);
+    LoadInto(s.tileFireDistribution, folder, faults);
+    LoadInto(s.tileFireDistributionSettings, folder, faults);
+    LoadInto(s.tileEatingTransformation, folder, faults);
+    LoadInto(s.tilePreviewColors, folder, faults);
+    LoadInto(s.movingLayers, folder, faults);
+    LoadInto(s.materials, folder, faults);
+    LoadInto(s.colors, folder, faults);
+    LoadInto(s.cameraSettings, folder, faults);
+    LoadInto(s.gameSettings, folder, faults);
+    LoadInto(s.clouds, folder, faults);
+    LoadInto(s.meteorite, folder, faults);
+    LoadInto(s.laserRay, folder, faults);
+    LoadInto(s.objectParameters, folder, faults);
+    LoadInto(s.placementParameters, folder, faults);
+    LoadInto(s.plantPrefabs, folder, faults);
+    LoadInto(s.plantsParameters, folder, faults);
+    LoadInto(s.plantsSpread, folder, faults);
+    LoadInto(s.tools, folder, faults);
+    LoadInto(s.toolsManaPrice, folder, faults);
+    LoadInto(s.toolIcons, folder, faults);
+    LoadInto(s.toolShaking, folder, faults);
+    LoadInto(s.particleToolSettings, folder, faults);
+    LoadInto(s.explosionToolSettings, folder, faults);
+    LoadInto(s.brushes, folder, faults, PngMaskLoader(folder / "brushes"));
+    LoadInto(s.particles, folder, faults);
+    LoadInto(s.particleSystem, folder, faults);
+    LoadInto(s.ballisticParticleSettings, folder, faults);
+    LoadInto(s.dropParticlesSettings, folder, faults);
+    LoadInto(s.projectiles, folder, faults);
+    LoadInto(s.nameGeneratorSettings, folder, faults);
+    LoadInto(s.itemIcons, folder, faults);
+    LoadInto(s.effectVariables, folder, faults);
+    return set;
+}
+
+}  // namespace
+
+std::unique_ptr<StaticDatabases> StaticDatabases::Load(const std::filesystem::path& folder) {
+    return LoadAll(folder, nullptr);
+}
+
+std::unique_ptr<StaticDatabases> StaticDatabases::LoadReporting(const std::filesystem::path& folder,
+                                                                std::vector<TableLoadFault>& faults) {
+    return LoadAll(folder, &faults);
+}
+
+void StaticDatabases::InitializeAll() {
+    if (tilePreviewColors) tilePreviewColors->Initialize();
+    if (plantPrefabs) plantPrefabs->Initialize();
+    if (plantsParameters) plantsParameters->Initialize();
+    if (nameGeneratorSettings) nameGeneratorSettings->Initialize();
+    if (effectVariables) effectVariables->Initialize();
+}
+
+}  // namespace terrarch::data

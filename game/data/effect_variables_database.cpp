@@ -1,0 +1,49 @@
+// The status-effect table.
+#include "game/data/effect_variables_database.hpp"
+
+namespace terrarch::data::Impls {
+
+namespace {
+constexpr std::string_view kClass = "EffectVariablesDatabase";
+}
+
+const EffectVariablesVo* EffectVariablesDatabase::Find(EEffectType type) const {
+    for (const auto& row : data_.effectVariables)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
+const EffectVariablesVo& EffectVariablesDatabase::Get(EEffectType type) const {
+    if (const auto* row = Find(type)) return *row;
+    throw std::runtime_error(fmt::format("[{}] No variable for effect type {}", kClass, EnumToString(type)));
+}
+
+bool EffectVariablesDatabase::IsFlag(EEffectType type) const {
+    return Get(type).isFlag;
+}
+
+void EffectVariablesDatabase::Initialize() {
+    const std::size_t n = EnumSlotCount<EEffectType>();
+    cacheInitializeBits_.assign(n, false);
+    variableCache_.assign(n, VariablesSlot());
+}
+
+std::shared_ptr<const void> EffectVariablesDatabase::GetVariablesOf(EEffectType type,
+                                                                    const VariablesRecordType& recordType) {
+    if (cacheInitializeBits_.empty())
+        throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kClass));
+    const long long index = ToUnderlying(type);
+    if (index < 0 || static_cast<std::size_t>(index) >= cacheInitializeBits_.size())
+        throw std::out_of_range(fmt::format("[{}] Effect type {} is outside the cache", kClass, index));
+    const auto slot = static_cast<std::size_t>(index);
+    if (cacheInitializeBits_[slot]) return variableCache_[slot].Get(recordType, kClass);
+    const auto* row = Find(type);
+    if (!row)
+        throw std::runtime_error(
+            fmt::format("[{}] Cannot find effect variables type {}", kClass, EnumToString(type)));
+    auto record = variableCache_[slot].Fill(recordType, row->variables, kClass);
+    cacheInitializeBits_[slot] = true;
+    return record;
+}
+
+}  // namespace terrarch::data::Impls

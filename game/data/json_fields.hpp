@@ -1,0 +1,288 @@
+// Reading and writing records as JSON objects. A record lists its stored fields once, in order, through a
+// static `Fields()` function; the reader matches JSON keys to them by name.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/enum_traits.hpp"
+#include "game/data/string_extensions.hpp"
+
+namespace terrarch::data {
+
+/// A fault in a data file or a variables text; the message names where it is.
+class DataError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class JsonReadMode {
+    Table,      // a shipped data table: a key that names no field is a fault (it is usually a typo)
+    Variables,  // a row's variables text: keys without a field are ignored
+};
+
+/// Where the reader is (for messages) and how strict it is.
+class JsonReadContext {
+  public:
+    explicit JsonReadContext(JsonReadMode mode, std::string root = {})
+        : mode_(mode), path_(std::move(root)) {}
+
+    JsonReadMode Mode() const { return mode_; }
+    const std::string& Path() const { return path_; }
+
+    /// Throws DataError naming the current place.
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    /// Adds ".key" or "[index]" to the path for the life of the scope.
+    class Scope {
+      public:
+        Scope(JsonReadContext& ctx, std::string_view key);
+        Scope(JsonReadContext& ctx, std::size_t index);
+        ~Scope() { ctx_.path_.resize(size_); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        JsonReadContext& ctx_;
+        std::size_t size_;
+    };
+
+  private:
+    JsonReadMode mode_;
+    std::string path_;
+};
+
+/// One stored field of record C: its JSON key and the member it fills.
+template <typename C, typename M>
+struct Field {
+    std::string_view key;
+    M C::*member;
+};
+template <typename C, typename M>
+Field(std::string_view, M C::*) -> Field<C, M>;
+
+// TERRARCH_FIELDS(Type, a, b, c) declares Fields() for members a, b, c stored under their own names.
+// clang-format off
+#define TERRARCH_FIELD_(name) ::terrarch::data::Field{#name, &FieldsOwner_::name}
+// clang-format on
+#define TERRARCH_FOR_EACH_1_(m, a) m(a)
+#define TERRARCH_FOR_EACH_2_(m, a, ...) m(a), TERRARCH_FOR_EACH_1_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_3_(m, a, ...) m(a), TERRARCH_FOR_EACH_2_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_4_(m, a, ...) m(a), TERRARCH_FOR_EACH_3_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_5_(m, a, ...) m(a), TERRARCH_FOR_EACH_4_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_6_(m, a, ...) m(a), TERRARCH_FOR_EACH_5_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_7_(m, a, ...) m(a), TERRARCH_FOR_EACH_6_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_8_(m, a, ...) m(a), TERRARCH_FOR_EACH_7_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_9_(m, a, ...) m(a), TERRARCH_FOR_EACH_8_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_10_(m, a, ...) m(a), TERRARCH_FOR_EACH_9_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_11_(m, a, ...) m(a), TERRARCH_FOR_EACH_10_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_12_(m, a, ...) m(a), TERRARCH_FOR_EACH_11_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_13_(m, a, ...) m(a), TERRARCH_FOR_EACH_12_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_14_(m, a, ...) m(a), TERRARCH_FOR_EACH_13_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_15_(m, a, ...) m(a), TERRARCH_FOR_EACH_14_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_16_(m, a, ...) m(a), TERRARCH_FOR_EACH_15_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_17_(m, a, ...) m(a), TERRARCH_FOR_EACH_16_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_18_(m, a, ...) m(a), TERRARCH_FOR_EACH_17_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_19_(m, a, ...) m(a), TERRARCH_FOR_EACH_18_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_20_(m, a, ...) m(a), TERRARCH_FOR_EACH_19_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_21_(m, a, ...) m(a), TERRARCH_FOR_EACH_20_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_22_(m, a, ...) m(a), TERRARCH_FOR_EACH_21_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_23_(m, a, ...) m(a), TERRARCH_FOR_EACH_22_(m, __VA_ARGS__)
+#define TERRARCH_FOR_EACH_24_(m, a, ...) m(a), TERRARCH_FOR_EACH_23_(m, __VA_ARGS__)
+#define TERRARCH_ARG_COUNT_(...)                                                                             \
+    TERRARCH_PICK_N_(__VA_ARGS__, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, \
+                     4, 3, 2, 1)
+#define TERRARCH_PICK_N_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, \
+                         _19, _20, _21, _22, _23, _24, N, ...)                                            \
+    N
+#define TERRARCH_CONCAT_(a, b) TERRARCH_CONCAT2_(a, b)
+#define TERRARCH_CONCAT2_(a, b) a##b
+#define TERRARCH_FOR_EACH_(m, ...)                                                              \
+    TERRARCH_CONCAT_(TERRARCH_FOR_EACH_, TERRARCH_CONCAT_(TERRARCH_ARG_COUNT_(__VA_ARGS__), _)) \
+    (m, __VA_ARGS__)
+#define TERRARCH_FIELDS(Type, ...)                                           \
+    static constexpr auto Fields() {                                         \
+        using FieldsOwner_ = Type;                                           \
+        return std::tuple{TERRARCH_FOR_EACH_(TERRARCH_FIELD_, __VA_ARGS__)}; \
+    }
+
+template <typename T>
+concept JsonRecord = requires {
+    T::Fields();
+};
+
+/// The JSON form of a type defined elsewhere: specialise with static Read(json, T&, ctx) and Write(const T&).
+template <typename T>
+struct JsonAdapter;
+
+template <typename T>
+concept JsonAdapted = requires(const nlohmann::json& j, T& t, JsonReadContext& ctx) {
+    JsonAdapter<T>::Read(j, t, ctx);
+    { JsonAdapter<T>::Write(t) } -> std::convertible_to<nlohmann::json>;
+};
+
+/// A type with its own JSON form: static ReadJson(json, T&, ctx) and WriteJson(const T&) -> json.
+template <typename T>
+concept JsonCustom = requires(const nlohmann::json& j, T& t, JsonReadContext& ctx) {
+    T::ReadJson(j, t, ctx);
+    { T::WriteJson(t) } -> std::convertible_to<nlohmann::json>;
+};
+
+namespace detail {
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+bool ReadBool(const nlohmann::json& j, JsonReadContext& ctx);
+long long ReadInteger(const nlohmann::json& j, long long min, unsigned long long max, JsonReadContext& ctx);
+double ReadFloat(const nlohmann::json& j, JsonReadContext& ctx);
+std::string ReadString(const nlohmann::json& j, JsonReadContext& ctx);
+/// A member given as a number, a digit string or a name; `byName` looks a name up.
+long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::string_view typeName,
+                         bool (*byName)(std::string_view, long long&));
+void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys, JsonReadContext& ctx);
+
+template <DescribedEnum E>
+bool EnumByName(std::string_view name, long long& out) {
+    if (const auto* m = FindMember<E>(name)) {
+        out = static_cast<long long>(ToUnderlying(m->value));
+        return true;
+    }
+    if (kEnumInfo<E>.isFlags && name.find(',') != std::string_view::npos) {
+        try {
+            out = static_cast<long long>(ToUnderlying(ToEnum<E>(name)));
+            return true;
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    return false;
+}
+}  // namespace detail
+
+template <typename T>
+void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx);
+
+/// Fills the fields of `out` whose keys `j` holds; absent keys leave their field unchanged.
+template <JsonRecord T>
+void ReadJsonRecord(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
+    if (!j.is_object()) ctx.Fail(fmt::format("expected an object, found {}", j.type_name()));
+    std::vector<std::string_view> keys;
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    keys.push_back(field.key);
+                    const auto it = j.find(field.key);
+                    if (it == j.end()) return;
+                    JsonReadContext::Scope scope(ctx, field.key);
+                    ReadJsonValue(*it, out.*(field.member), ctx);
+                }(),
+                ...);
+        },
+        T::Fields());
+    if (ctx.Mode() == JsonReadMode::Table) detail::CheckKnownKeys(j, keys, ctx);
+    if constexpr (requires { out.Validate(ctx); }) out.Validate(ctx);
+}
+
+template <typename T>
+void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
+    if constexpr (std::is_same_v<T, nlohmann::json>) {
+        out = j;  // kept as JSON for its owner to read
+    } else if constexpr (JsonAdapted<T>) {
+        JsonAdapter<T>::Read(j, out, ctx);
+    } else if constexpr (JsonCustom<T>) {
+        T::ReadJson(j, out, ctx);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out = detail::ReadBool(j, ctx);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = static_cast<T>(
+            detail::ReadInteger(j, static_cast<long long>(std::numeric_limits<T>::min()),
+                                static_cast<unsigned long long>(std::numeric_limits<T>::max()), ctx));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out = static_cast<T>(detail::ReadFloat(j, ctx));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out = detail::ReadString(j, ctx);
+    } else if constexpr (DescribedEnum<T>) {
+        const long long n = detail::ReadEnumNumber(j, ctx, kEnumInfo<T>.typeName, &detail::EnumByName<T>);
+        try {
+            out = EnumFromNumber<T>(n);
+        } catch (const std::out_of_range&) {
+            ctx.Fail(fmt::format("{} is not a value of {}", n, kEnumInfo<T>.typeName));
+        }
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
+        } else {
+            typename T::value_type v{};
+            ReadJsonValue(j, v, ctx);
+            out = std::move(v);
+        }
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (!j.is_array()) ctx.Fail(fmt::format("expected an array, found {}", j.type_name()));
+        out.clear();
+        out.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            JsonReadContext::Scope scope(ctx, i);
+            typename T::value_type v{};
+            ReadJsonValue(j[i], v, ctx);
+            out.push_back(std::move(v));
+        }
+    } else if constexpr (JsonRecord<T>) {
+        ReadJsonRecord(j, out, ctx);
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
+/// The JSON form of a value: records as objects, enumerations as numbers.
+template <typename T>
+nlohmann::json WriteJsonValue(const T& value) {
+    if constexpr (std::is_same_v<T, nlohmann::json>) {
+        return value;
+    } else if constexpr (JsonAdapted<T>) {
+        return JsonAdapter<T>::Write(value);
+    } else if constexpr (JsonCustom<T>) {
+        return T::WriteJson(value);
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                         std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        return ToUnderlying(value);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        return value ? WriteJsonValue(*value) : nlohmann::json(nullptr);
+    } else if constexpr (detail::IsVector<T>::value) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& v : value)
+            out.push_back(WriteJsonValue(v));
+        return out;
+    } else if constexpr (JsonRecord<T>) {
+        nlohmann::json out = nlohmann::json::object();
+        std::apply(
+            [&](const auto&... field) {
+                ((out[std::string(field.key)] = WriteJsonValue(value.*(field.member))), ...);
+            },
+            T::Fields());
+        return out;
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
+/// Parses `text` as one JSON document; malformed text throws DataError.
+nlohmann::json ParseJsonText(std::string_view text, std::string_view what);
+
+}  // namespace terrarch::data

@@ -1,0 +1,146 @@
+// The data checker: the shipped tables are sound, and each kind of fault in a copy is named by its table
+// and row.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "game/data/data_check.hpp"
+#include "game/data/database_set.hpp"
+#include "game/data/table_file.hpp"
+
+namespace terrarch::data {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Describe(const std::vector<DataFault>& faults) {
+    std::string out;
+    for (const auto& f : faults)
+        out += f.ToString() + "\n";
+    return out;
+}
+
+TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
+    const auto faults = CheckDataFolder(DefaultDataFolder());
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+
+    auto set = StaticDatabases::Load(DefaultDataFolder());
+    set->InitializeAll();
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(DefaultDataFolder()))
+        files += entry.path().extension() == ".json";
+    EXPECT_EQ(files, StaticDatabases::kTableCount);
+    // a few facts the rest of the game relies on
+    EXPECT_EQ(set->materials->Get("Burning").empty(), false);
+    EXPECT_EQ(set->brushes->GetBrush("circle", 1).Width(), 3);
+    EXPECT_EQ(set->tilePreviewColors->TileColorsOrdered().size(), 25u);
+    EXPECT_EQ(set->tools->GetToolCategory(EToolType::BlackНole), EToolCategory::Destroy);
+}
+
+class BrokenCopy : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / fmt::format("terrarch_data_check_{}", ::getpid());
+        fs::remove_all(dir_);
+        fs::copy(DefaultDataFolder(), dir_, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Edit(const std::string& table, const std::function<void(nlohmann::json&)>& change) {
+        const fs::path file = TableFile(dir_, table);
+        nlohmann::json j = nlohmann::json::parse(ReadTextFile(file));
+        change(j);
+        std::ofstream(file) << j.dump(2);
+    }
+    fs::path dir_;
+};
+
+TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
+    struct Case {
+        std::string table;
+        std::function<void(nlohmann::json&)> change;
+        std::string expected;  // part of the fault's text
+    };
+    const Case cases[] = {
+        {"generation_settings", [](auto& j) { j["settings"]["noiseHillHigher"] = 0.2; },
+         "generation_settings: settings.noiseHillHigher: must be greater than noiseForestHigher"},
+        {"tiles", [](auto& j) { j["tileList"].erase(4); },
+         "tiles: tileList: has no row for GroundShallowWater"},
+        {"tiles", [](auto& j) { j["tileList"][2]["tiles"][0]["Weight"] = 0; },
+         "tiles: tileList[2].tiles[0]: weight"},
+        {"tile_layers", [](auto& j) { j["waterGroundLayers"].push_back("Sand"); },
+         "tile_layers: waterGroundLayers: Sand needs the type 1 away (SnowSand) in waterLayers"},
+        {"tile_fire_distribution_settings", [](auto& j) { j["settings"].erase(0); },
+         "tile_fire_distribution_settings: settings[0] (DeepOcean): row 0 must be GroundDeepOcean"},
+        {"tile_preview_colors", [](auto& j) { j["tileColors"][3]["type"] = "Plain"; },
+         "tile_preview_colors: tileColors[13] (Plain): repeats the key of row 3"},
+        {"tile_preview_colors", [](auto& j) { j["tileColors"][3]["type"] = "Plain"; },
+         "tile_preview_colors: Initialize: [TilePreviewColorDatabase] Tile type Plain has more than one "
+         "colour"},
+        {"materials", [](auto& j) { j["materials"][1]["name"] = "burning"; },
+         "materials: materials: has no row named \"Burning\""},
+        {"game_settings", [](auto& j) { j["mapSetting"]["width"] = 100; },
+         "game_settings: mapSetting.width: a side must be a power of two"},
+        {"object_parameters", [](auto& j) { j["parameters"][0]["group"] = "Unit"; },
+         "object_parameters: parameters[0] (Bush): group Unit does not match"},
+        {"plants_parameters", [](auto& j) { j["plants"][3]["maxLevel"] = 9; },
+         "plants_parameters: plants[3] (Tree): grows to level index 9 but plant_prefabs has 4 level sprites"},
+        {"tools",
+         [](auto& j) { j["toolCategories"][1]["tools"].push_back(j["toolCategories"][0]["tools"][0]); },
+         "Human is already listed at toolCategories[0].tools[0]; it is never reached"},
+        {"tools", [](auto& j) { j["toolCategories"][0]["tools"][0]["type"] = "Humans"; },
+         "tools: toolCategories[0].tools[0].type: 'Humans' is not a member of EToolType"},
+        {"tools_mana_price",
+         [](auto& j) {
+             j["toolManaPrices"][0]["usingPrice"] = {1, 2};
+         },
+         "tools_mana_price: toolManaPrices[0] (Down): prices 2 brush sizes of the 5 the brushes offer"},
+        {"particle_tool_settings", [](auto& j) { j["toolSettings"][11]["chances"][0] = 0; },
+         "particle_tool_settings: toolSettings[11] (Rain): a chance must lie in (0, 1]"},
+        {"explosion_tool_settings", [](auto& j) { j["settingVos"].erase(3); },
+         "explosion_tool_settings: settingVos: has no row for the explosive tool BlackНole"},
+        {"brushes", [](auto& j) { j["brushList"][0]["brushSizeVo"][1]["sprite"] = "../tiles"; },
+         "brushes: brushList[0] (circle).brushSizeVo[1]: [BrushDatabase] Mask id '../tiles' is not a plain "
+         "file name"},
+        {"drop_particles_settings", [](auto& j) { j["settings"].erase(0); },
+         "drop_particles_settings: settings: has no row for the drop particle Rain"},
+        {"name_generator_settings", [](auto& j) { j["configs"][0]["language"] = 43; },
+         "name_generator_settings: configs[0] (Asian): language 43 is not a language"},
+        {"effect_variables",
+         [](auto& j) { j["effectVariables"][0]["variables"] = R"({"damage":"1","rate":"5","tick":"0"})"; },
+         "effect_variables: effectVariables[0] (Hunger): variables do not read as HungerVariables: "
+         "[JsonReader] (top): "
+         "tick must be greater than 0, not 0"},
+        {"effect_variables", [](auto& j) { j["effectVariables"][5]["isFlag"] = false; },
+         "effect_variables: effectVariables[5] (LavaImmune): has no implementation and must be a flag"},
+        {"item_icons", [](auto& j) { j["icons"][0]["itemType"] = "Gold"; },
+         "item_icons: [JsonReader] item_icons.icons[0].itemType: 'Gold' is not a member of EItemType"},
+        {"colors", [](auto& j) { j["extra"] = 1; }, "colors: [JsonReader] colors: unknown key 'extra'"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::copy(DefaultDataFolder(), dir_, fs::copy_options::recursive);
+        Edit(c.table, c.change);
+        const std::string text = Describe(CheckDataFolder(dir_));
+        EXPECT_NE(text.find(c.expected), std::string::npos) << "wanted: " << c.expected << "\ngot:\n" << text;
+    }
+}
+
+TEST_F(BrokenCopy, ReportsUnreadableFilesAndFolders) {
+    fs::remove(TableFile(dir_, "clouds"));
+    std::ofstream(TableFile(dir_, "meteorite")) << "{\"height\": ";
+    std::ofstream(dir_ / "brushes" / "brush_square_2.png") << "not a png";
+    const std::string text = Describe(CheckDataFolder(dir_));
+    EXPECT_NE(text.find("clouds: [TableFile] Cannot read"), std::string::npos) << text;
+    EXPECT_NE(text.find("meteorite: [JsonReader] meteorite: malformed JSON"), std::string::npos) << text;
+    EXPECT_NE(text.find("brushes: brushList[1] (square).brushSizeVo[2]: [BrushDatabase] Cannot read mask"),
+              std::string::npos)
+        << text;
+    EXPECT_THROW(StaticDatabases::Load(dir_), DataError);
+    EXPECT_EQ(CheckDataFolder(dir_ / "none").front().problem, "is not a folder");
+}
+
+}  // namespace
+}  // namespace terrarch::data

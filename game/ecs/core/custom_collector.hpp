@@ -6,7 +6,7 @@
 
 #include "engine/ecs/context.hpp"
 #include "engine/ecs/entity_set.hpp"
-#include "game/data/enum_traits.hpp"
+#include "game/core/enum_traits.hpp"
 #include "game/ecs/core/entity_follower.hpp"
 
 namespace terrarch::ecs::core {

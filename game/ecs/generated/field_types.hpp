@@ -15,7 +15,7 @@
 #include "game/core/spatial_types.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/effect_type.hpp"
-#include "game/data/enum_traits.hpp"
+#include "game/core/enum_traits.hpp"
 #include "game/data/era_type.hpp"
 #include "game/data/item_type.hpp"
 #include "game/data/object_enums.hpp"
@@ -83,9 +83,9 @@ T TextOf(T value) {
 }
 inline const std::string& TextOf(const std::string& value) { return value; }
 /// Enumerations by member name.
-template <data::DescribedEnum E>
+template <terrarch::core::DescribedEnum E>
 std::string TextOf(E value) {
-    return data::EnumToString(value);
+    return terrarch::core::EnumToString(value);
 }
 std::string TextOf(Uid value);
 std::string TextOf(const AgeDate& value);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/data/enum_traits.hpp"
+#include "game/core/enum_traits.hpp"
 
 namespace terrarch::world::units {
 

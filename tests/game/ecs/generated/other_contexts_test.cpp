@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ecs/errors.hpp"
+#include "game/data/parameter_readers.hpp"
 #include "game/ecs/generated/entity_model.hpp"
 
 namespace terrarch::ecs::generated {
@@ -128,6 +129,33 @@ TEST(OtherContexts, SettlementListCopiesAreNewListsOfTheSameElements) {
     EXPECT_EQ(source.GardenBed().ToString(),
               "GardenBeds: Zone: " + bed->Zone.ToString() + ", IsCompleted: False, CurrentIndex: 0");
     EXPECT_EQ(source.Grid().ToString(), "Grid: 1");
+}
+
+TEST(OtherContexts, NamedFieldsAreReadAsParameters) {
+    data::Impls::FieldParameterReader reader;
+    reader.Add<ObjectTypeComponent>();
+    reader.Add<StopUseToolComponent>();
+    reader.Add<StepIndexComponent>();
+    reader.Add<StepNameComponent>();
+    StopUseToolComponent stop;
+    stop.ToolType = static_cast<EToolType>(0);
+    StepIndexComponent index;
+    index.Value = 4;
+    StepNameComponent name;
+    name.Name = "Intro";
+    ObjectTypeComponent type;
+    type.Value = EObjectType::Bear;
+    const std::vector<std::tuple<std::type_index, const void*, std::string, data::ParameterValue>> cases = {
+        {typeid(ObjectTypeComponent), &type, "type", std::string("Bear")},
+        {typeid(StopUseToolComponent), &stop, "tool", std::string(terrarch::core::EnumName(stop.ToolType))},
+        {typeid(StepIndexComponent), &index, "index", std::int64_t{4}},
+        {typeid(StepNameComponent), &name, "name", std::string("Intro")}};
+    for (const auto& [type, object, parameter, value] : cases) {
+        const data::ParameterAccessList accesses = reader.GetParametersAccess(type);
+        ASSERT_EQ(accesses.size(), 1u) << parameter;
+        EXPECT_EQ(accesses[0]->Name(), parameter);
+        EXPECT_EQ(accesses[0]->GetValue(object), value) << parameter;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/ecs/core/entity_lists.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/effect_context.hpp"
 #include "game/ecs/generated/item_context.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
@@ -71,7 +72,7 @@ class ISkillUtils {
 
 namespace Impls {
 
-class SettlementUtils final : public ISettlementUtils {
+class SettlementUtils final : public ISettlementUtils, public IContextAccess<generated::SettlementContext> {
   public:
     using Inject = di::Inject<generated::SettlementContext&>;
     using Contracts = di::Contracts<ISettlementUtils>;
@@ -85,7 +86,7 @@ class SettlementUtils final : public ISettlementUtils {
     engine::ecs::Group<generated::SettlementEntity>& settlementGroup_;
 };
 
-class EffectUtils final : public IEffectUtils {
+class EffectUtils final : public IEffectUtils, public IContextAccess<generated::EffectContext> {
   public:
     using Inject = di::Inject<generated::EffectContext&>;
     using Contracts = di::Contracts<IEffectUtils>;
@@ -108,7 +109,7 @@ class EffectUtils final : public IEffectUtils {
     Group& destroyedGroup_;
 };
 
-class ItemUtils final : public IItemUtils {
+class ItemUtils final : public IItemUtils, public IContextAccess<generated::ItemContext> {
   public:
     using Inject = di::Inject<generated::ItemContext&>;
     using Contracts = di::Contracts<IItemUtils>;
@@ -122,7 +123,7 @@ class ItemUtils final : public IItemUtils {
     generated::ItemContext& item_;
 };
 
-class SkillUtils final : public ISkillUtils {
+class SkillUtils final : public ISkillUtils, public IContextAccess<generated::SkillContext> {
   public:
     using Inject = di::Inject<generated::SkillContext&>;
     using Contracts = di::Contracts<ISkillUtils>;

@@ -13,7 +13,8 @@
 #include "game/ecs/core/entity_lists.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
-#include "game/ecs/core/time_provider.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+#include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/map/remove_from_map_service.hpp"
 
@@ -87,7 +88,7 @@ class RemoveLinkSystem final : public AReactiveSystemWithPool<generated::GameEnt
 /// Destroys, in the cleanup phase, every entity of one context that matches the given matcher (the
 /// context's Destroyed matcher).
 template <typename TContext, typename TEntity>
-class DestroyedCleaner final : public engine::ecs::ICleanupSystem {
+class DestroyedCleaner final : public engine::ecs::ICleanupSystem, public IContextAccess<TContext> {
   public:
     DestroyedCleaner(TContext& context, const engine::ecs::Matcher& matcher) : group_(context.GetGroup(matcher)) {}
     void Cleanup() override {

@@ -8,6 +8,7 @@
 #include "engine/di/inject.hpp"
 #include "engine/ecs/group.hpp"
 #include "game/ecs/core/entity_lists.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/game_context.hpp"
 
 namespace terrarch::ecs::core {
@@ -82,7 +83,7 @@ class IGameUtils {
 
 namespace Impls {
 
-class GameUtils final : public IGameUtils {
+class GameUtils final : public IGameUtils, public IContextAccess<generated::GameContext> {
   public:
     using Inject = di::Inject<generated::GameContext&>;
     using Contracts = di::Contracts<IGameUtils>;

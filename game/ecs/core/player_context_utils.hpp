@@ -5,6 +5,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/core/spatial_types.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/input_context.hpp"
 #include "game/ecs/generated/tutorial_context.hpp"
 #include "game/ecs/generated/world_context.hpp"
@@ -52,7 +53,7 @@ class IInputUtils {
 
 namespace Impls {
 
-class TutorialUtils final : public ITutorialUtils {
+class TutorialUtils final : public ITutorialUtils, public IContextAccess<generated::TutorialContext> {
   public:
     using Inject = di::Inject<generated::TutorialContext&>;
     using Contracts = di::Contracts<ITutorialUtils>;
@@ -66,7 +67,7 @@ class TutorialUtils final : public ITutorialUtils {
     generated::TutorialContext& tutorial_;
 };
 
-class WorldUtils final : public IWorldUtils {
+class WorldUtils final : public IWorldUtils, public IContextAccess<generated::WorldContext> {
   public:
     using Inject = di::Inject<generated::WorldContext&>;
     using Contracts = di::Contracts<IWorldUtils>;
@@ -78,7 +79,7 @@ class WorldUtils final : public IWorldUtils {
     generated::WorldContext& world_;
 };
 
-class InputUtils final : public IInputUtils {
+class InputUtils final : public IInputUtils, public IContextAccess<generated::InputContext> {
   public:
     using Inject = di::Inject<generated::InputContext&>;
     using Contracts = di::Contracts<IInputUtils>;

@@ -24,7 +24,7 @@
 #include "game/data/tool_type.hpp"
 #include "game/data/unit_enums.hpp"
 #include "game/data/unit_kinds.hpp"
-#include "game/ecs/core/age.hpp"
+#include "game/ecs/core/age_date.hpp"
 #include "game/ecs/core/linkable.hpp"
 #include "game/ecs/core/uid.hpp"
 #include "game/world/map/vision_context.hpp"

@@ -20,6 +20,10 @@ class FakeTime final : public ITimeProvider {
   public:
     float now = 0;
     float Time() const override { return now; }
+    float UnscaledTime() const override { return now; }
+    float DeltaTime() const override { return 0; }
+    float UnscaledDeltaTime() const override { return 0; }
+    float FixedDeltaTime() const override { return 0.02f; }
 };
 
 class RecordingMap final : public world::map::IRemoveFromMapService {

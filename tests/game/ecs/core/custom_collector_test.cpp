@@ -8,6 +8,8 @@
 
 #include "game/ecs/core/custom_collector.hpp"
 #include "game/ecs/core/entity_event_system.hpp"
+#include "game/ecs/core/single_collector_system.hpp"
+#include "engine/app/frame_loop.hpp"
 #include "game/ecs/generated/game_context.hpp"
 
 namespace terrarch::ecs::core {
@@ -164,6 +166,63 @@ TEST(EntityEventSystem, ABuilderNeedsATrigger) {
     EXPECT_TRUE(trigger->HasCondition(EInvokeCondition::Removed));
     EXPECT_FALSE(trigger->HasCondition(EInvokeCondition::Removed | EInvokeCondition::Replace));
     EXPECT_TRUE(trigger->ParameterComponents.empty());
+}
+
+class HealthCollector final : public ASingleCollectorSystem<GameEntity> {
+  public:
+    explicit HealthCollector(generated::GameContext& game)
+        : ASingleCollectorSystem(game, {GameComponentsLookup::Health, EInvokeCondition::Added}) {}
+};
+
+class HealthReader final : public AActiveAfterFrameSingleCollectorExecuteSystem<GameEntity> {
+  public:
+    explicit HealthReader(ISingleCollector<GameEntity>& collector)
+        : AActiveAfterFrameSingleCollectorExecuteSystem(collector) {}
+    std::vector<std::size_t> seen;
+
+  protected:
+    void Update(std::span<GameEntity* const> entities) override { seen.push_back(entities.size()); }
+};
+
+TEST(SingleCollector, LendsOneHandleAtATimeUntilTheCleanup) {
+    generated::GameContext game;
+    HealthCollector collector(game);
+    GameEntity& e = game.CreateEntity();
+    e.AddHealth(1);
+    auto first = collector.Collected();
+    EXPECT_EQ(first->Entities(), std::vector<GameEntity*>{&e});
+    EXPECT_EQ(e.RetainCount(), 3);  // the context, the collector and the handle
+    try {
+        (void)collector.Collected();
+        FAIL() << "a second open handle must be refused";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "[HealthCollector] ");
+    }
+    first->Dispose();
+    first->Dispose();
+    EXPECT_EQ(e.RetainCount(), 2);
+    EXPECT_EQ(collector.Collected()->Entities(), std::vector<GameEntity*>{&e});  // not emptied by reading
+    collector.Cleanup();
+    EXPECT_EQ(collector.Count(), 0u);
+    EXPECT_EQ(e.RetainCount(), 1);
+}
+
+TEST(SingleCollector, AnExecuteSystemStartsTheFrameAfterItsInitialize) {
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
+    generated::GameContext game;
+    HealthCollector collector(game);
+    HealthReader reader(collector);
+    engine::ecs::IUpdateSystem& system = reader;
+    auto update = loop.On(engine::app::Phase::Update, [&] { system.Update(); });
+    game.CreateEntity().AddHealth(1);
+    reader.Initialize();
+    loop.RunFrame();  // becomes active at this frame's update point, after the tickables
+    EXPECT_TRUE(reader.seen.empty());
+    loop.RunFrame();
+    EXPECT_EQ(reader.seen, std::vector<std::size_t>{1});
+    reader.Dispose();
+    loop.RunFrame();
+    EXPECT_EQ(reader.seen.size(), 1u);
 }
 
 }  // namespace

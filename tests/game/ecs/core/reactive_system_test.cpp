@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ecs/core/collector_factory.hpp"
+#include "game/ecs/core/fixed_reactive_system.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/request_execute_system.hpp"
 #include "game/ecs/generated/game_context.hpp"
@@ -124,6 +125,31 @@ TEST_F(ReactiveFixture, ActivationIsIdempotentAndDeactivationDropsTheCollected) 
     lazy.Update();
     EXPECT_EQ(lazy.executed.size(), 1u);
     EXPECT_EQ(lazy.ToString(), "ReactiveSystem(HealthSystem)");
+}
+
+class FixedHealthSystem final : public FixedReactiveSystem<GameEntity> {
+  public:
+    explicit FixedHealthSystem(generated::GameContext& game) : FixedReactiveSystem(game, &GetTrigger) {}
+    std::vector<std::vector<GameEntity*>> executed;
+
+  protected:
+    static std::unique_ptr<engine::ecs::Collector> GetTrigger(engine::ecs::Context<GameEntity>& context) {
+        return context.CreateCollector(GameMatcher::Health());
+    }
+    bool Filter(GameEntity& entity) override { return entity.HasHealth(); }
+    void Execute(std::span<GameEntity* const> entities) override { executed.emplace_back(entities.begin(), entities.end()); }
+};
+
+TEST_F(ReactiveFixture, TheFixedFormRunsInTheFixedPhaseOnly) {
+    FixedHealthSystem system(game);
+    GameEntity& a = game.CreateEntity();
+    a.AddHealth(1);
+    system.Update();
+    EXPECT_TRUE(system.executed.empty());
+    system.Fixed();
+    system.Fixed();
+    EXPECT_EQ(system.executed, std::vector<std::vector<GameEntity*>>{{&a}});
+    EXPECT_EQ(a.RetainCount(), 1);
 }
 
 struct Queue {

@@ -141,7 +141,7 @@ class RenderTest(unittest.TestCase):
 
     def test_text_placeholders_pass_through_the_text_function(self):
         files = self.render([comp("Ecs.HealthComponent", fields=INT, text="Health: {Value}")], text_with="TextOf")
-        self.assertIn('fmt::format("Health: {}", TextOf(Value))', files["a_model.cpp"])
+        self.assertIn('fmt::format("Health: {}", TextOf(Value))', files["a_texts.cpp"])
 
     def test_named_fields_give_the_component_its_parameters(self):
         files = self.render([comp("Ecs.StepComponent", fields=[
@@ -154,12 +154,21 @@ class RenderTest(unittest.TestCase):
 
     def test_mutators_are_defined_in_the_source_and_reads_in_the_header(self):
         files = self.render([comp("Ecs.HealthComponent", fields=INT)])
-        entity, source = files["a_entity.hpp"], files["a_model.cpp"]
+        entity, model, accessors = files["a_entity.hpp"], files["a_model.cpp"], files["a_accessors_0.cpp"]
         self.assertIn("void AddHealth(int newValue);", entity)
         self.assertIn("bool HasHealth() const { return HasComponent(", entity)
-        self.assertIn("void AEntity::AddHealth(int newValue) {", source)
-        self.assertIn("static_assert(IHealthEntity<AEntity>);", source)
+        self.assertIn("void AEntity::AddHealth(int newValue) {", accessors)
+        self.assertIn("static_assert(IHealthEntity<AEntity>);", model)
         self.assertNotIn("static_assert", entity)
+
+    def test_the_accessors_of_a_large_context_are_spread_over_several_sources(self):
+        components = [comp(f"Ecs.C{i:02}Component", fields=INT) for i in range(40)] + [comp("Ecs.FlagComponent")]
+        files = self.render(components)
+        parts = sorted(name for name in files if name.startswith("a_accessors_"))
+        self.assertEqual(parts, ["a_accessors_0.cpp", "a_accessors_1.cpp"])
+        self.assertIn("void AEntity::AddC23(", files["a_accessors_0.cpp"])
+        self.assertIn("void AEntity::AddC24(", files["a_accessors_1.cpp"])
+        self.assertNotIn("Flag", files["a_accessors_1.cpp"])
 
 
 class OutputTest(unittest.TestCase):

@@ -207,6 +207,9 @@ def context_lookup_source(w, ctx):
     w("    return it == indices.end() ? -1 : it->second;")
     w("}")
     w()
+
+
+def context_texts_source(w, ctx):
     for comp in ctx.components:
         if not comp.shared:
             emit_to_string(w, comp, ctx.text_with)

@@ -76,6 +76,46 @@ def _data_definitions(w, ctx, comp, ns, members):
     w()
 
 
+def _listener_definitions(w, ctx, comp, namespace):
+    ent, n = ctx.entity, comp.name
+    iface = qualify(namespace, comp.listener_of.interface)
+    w(f"void {ent}::Add{n}({iface}* value) {{")
+    w(f"    auto list = Has{n}() ? {n}().value : nullptr;")
+    w(f"    if (!list) list = std::make_shared<std::vector<{iface}*>>();")
+    w("    list->push_back(value);")
+    w(f"    Replace{n}(list);")
+    w("}")
+    w()
+    w(f"void {ent}::Remove{n}({iface}* value, bool removeComponentWhenEmpty) {{")
+    w(f"    auto list = {n}().value;")
+    w("    if (list) {")
+    w("        auto it = std::find(list->begin(), list->end(), value);")
+    w("        if (it != list->end()) list->erase(it);")
+    w("    }")
+    w("    if (removeComponentWhenEmpty && (!list || list->empty())) {")
+    w(f"        Remove{n}();")
+    w("    } else {")
+    w(f"        Replace{n}(list);")
+    w("    }")
+    w("}")
+    w()
+
+
+def accessor_chunks(ctx, size=24):
+    """The data and listener-list components in groups whose accessors share one source file, so that a
+    large context compiles in parallel."""
+    data = [c for c in ctx.components if not c.is_flag]
+    return [data[i:i + size] for i in range(0, len(data), size)]
+
+
+def accessor_source(w, ctx, namespace, components):
+    members = entity_members(ctx)
+    for comp in components:
+        _data_definitions(w, ctx, comp, namespace, members)
+        if comp.is_listener:
+            _listener_definitions(w, ctx, comp, namespace)
+
+
 def entity_header(ctx, namespace, components_include, engine_includes):
     w = Writer()
     w(HEADER.format(purpose=f"The {ctx.name} context's entity class and matchers."))
@@ -140,35 +180,6 @@ def entity_source(w, ctx, namespace):
     for comp in ctx.components:
         w(f"static_assert(I{comp.name}Entity<{ent}>);")
     w()
-    members = entity_members(ctx)
-    for comp in ctx.components:
-        if not comp.is_flag:
-            _data_definitions(w, ctx, comp, namespace, members)
-    for comp in ctx.components:
-        if not comp.is_listener:
-            continue
-        n = comp.name
-        iface = qualify(namespace, comp.listener_of.interface)
-        w(f"void {ent}::Add{n}({iface}* value) {{")
-        w(f"    auto list = Has{n}() ? {n}().value : nullptr;")
-        w(f"    if (!list) list = std::make_shared<std::vector<{iface}*>>();")
-        w("    list->push_back(value);")
-        w(f"    Replace{n}(list);")
-        w("}")
-        w()
-        w(f"void {ent}::Remove{n}({iface}* value, bool removeComponentWhenEmpty) {{")
-        w(f"    auto list = {n}().value;")
-        w("    if (list) {")
-        w("        auto it = std::find(list->begin(), list->end(), value);")
-        w("        if (it != list->end()) list->erase(it);")
-        w("    }")
-        w("    if (removeComponentWhenEmpty && (!list || list->empty())) {")
-        w(f"        Remove{n}();")
-        w("    } else {")
-        w(f"        Replace{n}(list);")
-        w("    }")
-        w("}")
-        w()
     w(f"void {ent}::CopyComponentTo(const {ENGINE}::IComponent* component) {{")
     w("    if (!component) return;")
     w(f"    switch ({lookup}::GetComponentIndex(*component)) {{")

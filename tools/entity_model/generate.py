@@ -41,6 +41,34 @@ def _model_source(ctx, namespace, prefix):
     return w.finish(namespace)
 
 
+def _texts_source(ctx, namespace, prefix):
+    w = Writer()
+    w(HEADER.format(purpose=f"Text forms of the {ctx.name} context's components."))
+    w(f'#include "{prefix}{ctx.snake}_components.hpp"')
+    w()
+    w("#include <fmt/format.h>")
+    w()
+    w(f"namespace {namespace} {{")
+    w()
+    emit_components.context_texts_source(w, ctx)
+    return w.finish(namespace)
+
+
+def _accessors_source(ctx, namespace, prefix, components, part):
+    w = Writer()
+    w(HEADER.format(purpose=f"Add, replace and copy accessors of the {ctx.name} entity, part {part + 1}."))
+    w(f'#include "{prefix}{ctx.snake}_entity.hpp"')
+    w()
+    w("#include <algorithm>")
+    w("#include <memory>")
+    w("#include <type_traits>")
+    w()
+    w(f"namespace {namespace} {{")
+    w()
+    emit_entity.accessor_source(w, ctx, namespace, components)
+    return w.finish(namespace)
+
+
 def _umbrella(model, prefix):
     w = Writer()
     w(HEADER.format(purpose="Every context of the entity model."))
@@ -65,6 +93,9 @@ def render(model, namespace, prefix):
             ctx, namespace, f"{prefix}{ctx.snake}_components.hpp", ENGINE_INCLUDES)
         files[f"{ctx.snake}_context.hpp"] = emit_context.context_header(ctx, namespace, f"{prefix}{ctx.snake}_entity.hpp")
         files[f"{ctx.snake}_model.cpp"] = _model_source(ctx, namespace, prefix)
+        files[f"{ctx.snake}_texts.cpp"] = _texts_source(ctx, namespace, prefix)
+        for part, components in enumerate(emit_entity.accessor_chunks(ctx)):
+            files[f"{ctx.snake}_accessors_{part}.cpp"] = _accessors_source(ctx, namespace, prefix, components, part)
     return files
 
 

@@ -33,6 +33,13 @@ class ScopeBinder {
         binding_->injectedInto = std::type_index(typeid(T));
         return *this;
     }
+    /// Only a class being built by injection that derives from TBase may receive it (a marker
+    /// interface names who may); any other request does not see the binding.
+    template <typename TBase>
+    ScopeBinder WhenInjectedIntoDerivedFrom() {
+        binding_->injectedIntoDerived = &detail::RequesterDerivesFrom<TBase>;
+        return *this;
+    }
     /// Values that fill the constructor parameters of exactly their types (a file name, a layer).
     template <typename... A>
     ScopeBinder WithArguments(A&&... args) {
@@ -86,6 +93,12 @@ class ConcreteBinder : public ScopeBinder {
     template <typename TFactory>
     ScopeBinder FromFactory() {
         detail::SetFactory<T, TFactory>(*binding_);
+        return *this;
+    }
+    /// Serves the contracts Cs... too, from the same binding (so one object, created and disposed once).
+    template <typename... Cs>
+    ConcreteBinder AlsoAs() {
+        (detail::AddContract<Cs, T>(*binding_), ...);
         return *this;
     }
 };

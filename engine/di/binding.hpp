@@ -95,6 +95,7 @@ struct Binding {
     Scope scope = Scope::Transient;
     bool eager = false;
     std::optional<std::type_index> injectedInto;
+    bool (*injectedIntoDerived)(std::type_index requester) = nullptr;  // limits it to subclasses of a base
     std::vector<StoredArg> args;
     void* instance = nullptr;  // the object of an instance source, or the cached object
     Owner instanceOwner;       // keeps an owned or shared instance alive

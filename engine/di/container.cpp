@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -71,6 +73,30 @@ void* ResolveFor(Container& container, std::type_index contract, std::optional<s
 std::vector<void*> ResolveAllFor(Container& container, std::type_index contract,
                                  std::optional<std::type_index> requester) {
     return container.ResolveAllRaw(contract, requester);
+}
+
+namespace {
+struct RequesterRegistry {
+    std::mutex mutex;
+    std::unordered_map<std::type_index, RequesterProbe> probes;  // lookups only
+};
+RequesterRegistry& Requesters() {
+    static RequesterRegistry registry;
+    return registry;
+}
+}  // namespace
+
+void RegisterRequester(std::type_index type, RequesterProbe probe) {
+    RequesterRegistry& r = Requesters();
+    std::lock_guard lock(r.mutex);
+    r.probes.emplace(type, probe);
+}
+
+RequesterProbe FindRequester(std::type_index type) {
+    RequesterRegistry& r = Requesters();
+    std::lock_guard lock(r.mutex);
+    auto it = r.probes.find(type);
+    return it == r.probes.end() ? nullptr : it->second;
 }
 
 void KeepFactory(Container& container, Owner factory) {
@@ -155,6 +181,7 @@ std::vector<Container::Match> Container::FindLocal(std::type_index contract,
         const detail::ContractSlot* slot = b->Find(contract);
         if (!slot) continue;
         if (b->injectedInto && (!requester || *requester != *b->injectedInto)) continue;
+        if (b->injectedIntoDerived && (!requester || !b->injectedIntoDerived(*requester))) continue;
         matches.push_back({b.get(), slot});
     }
     return matches;
@@ -168,7 +195,9 @@ void* Container::ResolveRaw(std::type_index contract, std::optional<std::type_in
         if (matches.empty()) continue;
         if (matches.size() > 1) {
             // a binding made for this very consumer is more specific than the general ones
-            std::erase_if(matches, [](const Match& m) { return !m.binding->injectedInto; });
+            std::erase_if(matches, [](const Match& m) {
+                return !m.binding->injectedInto && !m.binding->injectedIntoDerived;
+            });
         }
         if (matches.size() != 1) {
             throw ContainerException(

@@ -65,6 +65,33 @@ struct InjectContext {
 };
 
 void* ResolveFor(Container& container, std::type_index contract, std::optional<std::type_index> requester);
+
+/// Throws a null pointer of the class it was made for; catching it as a base pointer tells whether the
+/// class derives from that base, which a std::type_index alone cannot tell.
+using RequesterProbe = void (*)();
+/// Remembers the probe of a class the container builds by injection (the first one of a type stays).
+void RegisterRequester(std::type_index type, RequesterProbe probe);
+/// The probe of `type`, or nullptr when the container never built that class by injection.
+RequesterProbe FindRequester(std::type_index type);
+
+template <typename T>
+void ThrowAsRequester() {
+    throw static_cast<T*>(nullptr);
+}
+
+/// True when the class `requester` was built by injection and derives from TBase.
+template <typename TBase>
+bool RequesterDerivesFrom(std::type_index requester) {
+    RequesterProbe probe = FindRequester(requester);
+    if (!probe) return false;
+    try {
+        probe();
+    } catch (TBase*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
 std::vector<void*> ResolveAllFor(Container& container, std::type_index contract,
                                  std::optional<std::type_index> requester);
 
@@ -163,6 +190,9 @@ template <typename T>
 T* ConstructRaw(InjectContext& ctx) {
     static_assert(!std::is_abstract_v<T>,
                   "an abstract class cannot be built: bind it To<a concrete class>()");
+    // once per class: lets bindings limited to the implementers of a base recognise this requester
+    static const bool registered = (RegisterRequester(typeid(T), &ThrowAsRequester<T>), true);
+    (void)registered;
     if constexpr (HasInject<T>) {
         return MakeWith<T>(ctx, static_cast<typename T::Inject*>(nullptr));
     } else {

@@ -10,6 +10,7 @@
 #include "engine/app/data_folder.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
+#include "engine/app/random.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "game/app/options.hpp"
 #include "game/app/title_scene.hpp"
@@ -48,6 +49,9 @@ int Run(const app::Options& options) {
         }
     }
     if (!renderer) renderer = std::make_unique<render::SoftwareRenderer>(kScreenWidth, kScreenHeight);
+
+    // one seed makes every draw of the run repeat; without one the generator starts from entropy
+    if (options.seed) eapp::Random::InitState(*options.seed);
 
     const auto dataFolder = eapp::ResolveDataFolder(options.dataDir);
     if (!eapp::EnsureFolder(dataFolder)) return 1;

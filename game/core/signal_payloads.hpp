@@ -12,14 +12,14 @@
 
 // Types of other modules that the payloads only carry. The enumerations are 32-bit; their members,
 // and the records, are defined by their own modules.
-namespace terrarch::progression {
+namespace terrarch::data {
 enum class EEraType : std::int32_t;
+enum class EToolType : std::int32_t;
+}  // namespace terrarch::data
+namespace terrarch::progression {
 class Reward;
 class SpinResult;
 }  // namespace terrarch::progression
-namespace terrarch::world::tools {
-enum class EToolType : std::int32_t;
-}
 namespace terrarch::ui::screens {
 enum class EBonusType : std::int32_t;
 enum class EValueTypes : std::int32_t;
@@ -51,7 +51,7 @@ struct SignalHappinessChange {
 };
 /// Raised before the era advances; carries the era that was current.
 struct SignalNextEra {
-    progression::EEraType EraType;
+    data::EEraType EraType;
 };
 struct SignalShowPopUpValueText {
     ui::screens::EValueTypes ValueType;
@@ -101,11 +101,11 @@ struct SignalOpenTutorialWindow {
     SignalSprite Icon;
 };
 struct SignalOpenUnlockToolByAdsWindow {
-    world::tools::EToolType ToolType;
+    data::EToolType ToolType;
     SignalSprite Sprite;
 };
 struct SignalOpenUnlockToolByTechnologyWindow {
-    world::tools::EToolType ToolType;
+    data::EToolType ToolType;
     SignalSprite Sprite;
 };
 struct SignalOpenUnlockWorldSlotByAdsWindow {

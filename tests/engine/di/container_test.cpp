@@ -62,6 +62,21 @@ struct Intruder {
     explicit Intruder(IA&) {}
 };
 
+class IMarker {
+  public:
+    virtual ~IMarker() = default;
+};
+struct MarkedConsumer : IMarker {
+    using Inject = di::Inject<IA&>;
+    explicit MarkedConsumer(IA& a) : a(&a) {}
+    IA* a;
+};
+struct PlainConsumer {
+    using Inject = di::Inject<IA&>;
+    explicit PlainConsumer(IA& a) : a(&a) {}
+    IA* a;
+};
+
 struct Store {
     using Inject = di::Inject<IA&, std::string, int>;
     Store(IA& a, std::string name, int capacity) : a(&a), name(std::move(name)), capacity(capacity) {}
@@ -108,6 +123,7 @@ TEST(Container, ContractKindsDecideWhatIsReachable) {
         {"interfaces", [](Container& c) { c.BindInterfacesTo<AB>(); }, true, true, false},
         {"interfaces and self", [](Container& c) { c.BindInterfacesAndSelfTo<AB>(); }, true, true, true},
         {"self", [](Container& c) { c.Bind<AB>(); }, false, false, true},
+        {"self and more", [](Container& c) { c.Bind<AB>().To<AB>().AlsoAs<IB>(); }, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +209,25 @@ TEST(Container, ABindingForOneConsumerWinsOverTheGeneralOne) {
     c.Bind<Consumer>();
     EXPECT_EQ(c.Resolve<Consumer>().a->A(), 1);
     EXPECT_EQ(c.Resolve<IA>().A(), 2);
+}
+
+TEST(Container, ABindingForTheImplementersOfAMarkerReachesOnlyThem) {
+    Container c;
+    c.Bind<IA>().To<AB>().AsSingle().WhenInjectedIntoDerivedFrom<IMarker>();
+    c.Bind<MarkedConsumer>();
+    c.Bind<Intruder>();
+    EXPECT_EQ(c.Resolve<MarkedConsumer>().a->A(), 1);
+    EXPECT_EQ(c.TryResolve<IA>(), nullptr);
+    EXPECT_NE(ErrorOf([&] { (void)c.Resolve<Intruder>(); }).find("IA while building"), std::string::npos);
+
+    // beside a general binding, the implementers get theirs and everyone else the general one
+    Container both;
+    both.Bind<IA>().To<OtherA>().AsSingle();
+    both.Bind<IA>().To<AB>().AsSingle().WhenInjectedIntoDerivedFrom<IMarker>();
+    both.Bind<MarkedConsumer>();
+    both.Bind<PlainConsumer>();
+    EXPECT_EQ(both.Resolve<MarkedConsumer>().a->A(), 1);
+    EXPECT_EQ(both.Resolve<PlainConsumer>().a->A(), 2);
 }
 
 TEST(Container, ConstructionArgumentsFillParametersOfTheirType) {

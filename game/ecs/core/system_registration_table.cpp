@@ -1,0 +1,211 @@
+// The registration table: every game system in its group, in binding order, which is the order in which
+// the systems run in every phase. A row in a comment names a system that is not written yet; the change
+// that writes it replaces the comment with its binding, in place. "(debug)" rows are bound with BindDebug.
+#include "game/ecs/core/system_registration.hpp"
+
+#include "game/ecs/core/scheduler_buffer.hpp"
+
+namespace terrarch::ecs::core {
+
+void EcsGameSystems::Install(engine::di::Container& container, bool isDebug) {
+    SystemBinder binder(container, isDebug);
+    Urgent(binder);
+    High(binder);
+    Normal(binder);
+    Low(binder);
+    None(binder);
+}
+
+void EcsGameSystems::Urgent(SystemBinder& binder) {
+    // InitializeProgressSystem
+    // MapInitializeSystem
+    // DebugSlotMachineEnabledWindowSystem (debug)
+    (void)binder;
+}
+
+void EcsGameSystems::High(SystemBinder& binder) {
+    // InitializeTutorialSystem
+    // DebugDailyEnergySystem (debug)
+    // DebugSlotCombinationSystem (debug)
+    // DebugStartCoinsSystem (debug)
+    // DebugStartEnergySystem (debug)
+    // DebugStartManaSystem (debug)
+    // LogConsoleDebugButton (debug)
+    // DebugInitializeSettingsSystem (debug)
+    // InitializeProfileSystem
+    (void)binder;
+}
+
+void EcsGameSystems::Normal(SystemBinder& binder) {
+    // InitializeWorldSystem
+    // TutorialExecuteSystem
+    // DebugProjectileSystem (debug)
+    // DebugDailyBonusSystem (debug)
+    // GenerateGroundInitializeSystem
+    // TileInitializeSystem
+    // GardenBedInitializeSystem
+    // DebugUiHider (debug)
+    // DebugTimeScaleSystem (debug)
+    // DebugSettlementSystem (debug)
+    // PlantSpreadSystem
+    // DebugCameraZoomSystem (debug)
+    // GenerateSandInitializeSystem
+    // GrowSystem
+    // FedRegenerationSystem
+    // GenerateForestAndPlainInitializeSystem
+    // AcidSpillsSystem
+    // WaterSpillsSystem
+    // LavaSpillsSystem
+    // WaterTileSleepSystem
+    // AcidSleepSystem
+    // GrassDistributionSystem
+    // GrassTileSleepSystem
+    // UseToolSystem
+    // StopUseToolSystem
+    // CreateBuildingCommandsSystem
+    // UnitSpawnSystem
+    // PlacePlantCommandsSystem
+    // ConfigureSystem
+    // ExplosionRequestsSystem
+    // CloudSystem
+    // SkillCreateSystem
+    // ConfigureSettlementSystem
+    // SkillExecuteSystem
+    // SkillCooldownSystem
+    // InstantiateSystem
+    // ItemsSpawnSystem
+    // OnUnitSpawnSystem
+    // VolcanoCreatedSystem
+    // DebugAllEnemiesSpawnHungerSystem (debug)
+    // PlantUpgradeSystem
+    binder.Bind<SchedulerActionSystem>();
+    // BuildingProduceResourcesSystem
+    // RecalculateMapPositionSystem
+    // MovingFlagsCleanSystem
+    // CalculateEndPointToEndPointSystem
+    // CalculateEndPointToGameEntitySystem
+    // CalculateEndPointToTileSystem
+    // CalculatePathSystem
+    // MoveUnitSystem
+    // BuildingVisionSystem
+    // UpdateVisionSystem
+    // UnitUpdateMapPositionSystem
+    // AddSettlementGridSystem
+    // AddBuildingToSettlementSystem
+    // ConfigureGardenBedAfterLoadSystem
+    // SettlementBotSystem
+    // BrainSystem
+    // LifeTimeSystem
+    // FireDistributionSystem
+    // RestoreAfterBurntSystem
+    // AddHungerEffectUnitSystem
+    // PlantNoFoodSystem
+    // TileChangeSystem
+    // ShipyardInitializeSystem
+    // UnitBurningSystem
+    // PlantNoWoodSystem
+    // UnitSwimmingChangeTileSystem
+    // UnitChangeTaskSystem
+    // TimeoutClearSystem
+    // PierInitializeSystem
+    // BuildingLoadSystem
+    // AcidSlimeSpawnSystem
+    // DebugBrainSystem (debug)
+    // DeathChiefSystem
+    // AnimalSpawnSystem
+    // AcidDamageSystem
+    // SettlementMaterialSetterSystem
+    // UpdateGardenBedSystem
+    // UpdateWalkwaySystem
+    // GardenBedCorruptionSystem
+    // InteractedAnimationSystem
+    // RemoveItemSystem
+    // LowBuildingOrPlantHealthSystem
+    // ZombieBuildingSpawnSystem
+    // ApplyEffectSystem
+    // UniqueEffectFilterSystem
+    // ExecuteEffectSystem
+    // DeathCountedInSettlementSystem
+    // RemoveHungerEffectFromDeadSystem
+    // DisableAiFromDeadSystem
+    // SimpleMoveParticleSystem
+    // BlackHoleDropParticleStrategySystem
+    // SnowDropParticleStrategySystem
+    // RainDropParticleStrategySystem
+    // PlantSeedDropParticleStrategySystem
+    // NapalmDropParticleStrategySystem
+    // GrenadeDropParticleStrategySystem
+    // FlyLavaDropParticleStrategySystem
+    // FlyFireDropParticleStrategySystem
+    // FlyAcidParticleStrategySystem
+    // BombDropParticleStrategySystem
+    // UpdateMovingAnimationSystem
+    // RemoveDamagedSystem
+    // SwitchSpritePackDeliveringRemovedSystem
+    // SwitchSpritePackDeliveringAddedSystem
+    // RemoveLinkSystem
+    // AddBuildingCounterSystem
+}
+
+void EcsGameSystems::Low(SystemBinder& binder) {
+    // UnitDeadSystem
+    // DestroyObjectsOnTileSystem
+    // BuildingCompletedSystem
+    // LavaCoolingSystem
+    // VolcanoEruptionSystem
+    // TargetCleaner
+    // ReleaseTilesSystem
+    // ItemCleanSystem
+    // FireDistributeOnPlacedObjectSystem
+    // AddAnimalInWorldSystem
+    // DebugPathSystem (every build)
+    // DebugMemorySystem (debug)
+    // DebugFpsSystem (debug)
+    // RemoveEffectSystem
+    // RemoveItemViewSystem
+    // CleanMapGeneratorSystem
+    // GameDestroyAfterSystem
+    // AddWorldAgeSystem
+    // AddBuildingInWorldSystem
+    // AddDeathsInWorldSystem
+    // AddInfectedInWorldSystem
+    // TileAwakeningSystem
+    // RemoveTreeForTutorialSystem
+    // SaveCompleteTutorialSystem
+    // AddPopulationInWorldSystem
+    // RemoveBuildingInWorldSystem
+    // RemoveInfectedInWorldSystem
+    // RemovePopulationInWorldSystem
+    // RemoveAnimalInWorldSystem
+    // AcidReactionSystem
+    // AcidFireReactionSystem
+    // LavaTimeoutSetSystem
+    // LowUnitHealthSystem
+    // RemoveBuildingFromSettlementSystem
+    // RemoveUnitFromSettlementSystem
+    // BlocksInitializeSystem
+    // DebugDrawBuildingZoneSystem (debug)
+    // SetTileBurntColorSystem
+    // DrawFireParticleSystem
+    // PopulationCounterSystem
+    // RemoveEffectsSystem
+    // EmptySettlementSystem
+    // RemoveSettlementSystem
+    // SingleFirePixelBlocksProcessor
+    // SingleBurntPixelBlocksProcessor
+    // SingleBlinkPixelBlocksProcessor
+    // MapEntityTileChangeCollectorSystem
+    // SaveProgressSystem
+    // DebugTechnologiesSystem (debug)
+    // DisposeSettlementSystem
+    // DebugRestoreEnergySystem (debug)
+    // DebugLocalPushNotificationSystem (debug)
+    // GameEntityCleanupSystem (always the last of Low)
+    (void)binder;
+}
+
+void EcsGameSystems::None(SystemBinder& binder) {
+    // DebugButtonSystem (debug)
+    (void)binder;
+}
+}  // namespace terrarch::ecs::core

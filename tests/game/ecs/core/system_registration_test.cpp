@@ -1,0 +1,177 @@
+// Registration: systems bound in one binding each, debug rows only in debug builds, binding order as the
+// order of every phase (systems, then features, then cleaners), contexts only for their declared users.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/di/container.hpp"
+#include "engine/di/exception.hpp"
+#include "engine/ecs/feature.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/ecs/core/system_registration.hpp"
+#include "tests/game/ecs/core/runner_fixture.hpp"
+
+namespace terrarch::ecs::core {
+namespace {
+
+using Lines = std::vector<std::string>;
+namespace di = engine::di;
+
+Lines& Calls() {
+    static Lines lines;
+    return lines;
+}
+
+// Systems of the tests; each notes its calls in Calls().
+template <int N>
+class Numbered : public engine::ecs::IUpdateSystem, public engine::ecs::ICleanupSystem {
+  public:
+    void Update() override { Calls().push_back("S" + std::to_string(N) + ".Update"); }
+    void Cleanup() override { Calls().push_back("S" + std::to_string(N) + ".Cleanup"); }
+};
+using First = Numbered<1>;
+using DebugOnly = Numbered<2>;
+using Last = Numbered<3>;
+
+class WithContracts final : public engine::ecs::IUpdateSystem, public IResetable, public di::IInitializable {
+  public:
+    using Contracts = di::Contracts<IResetable>;
+    void Update() override {}
+    void Reset() override {}
+    void Initialize() override { Calls().push_back("WithContracts.Initialize"); }
+};
+
+class WithoutContracts final : public engine::ecs::IUpdateSystem, public di::IDisposable {
+  public:
+    void Update() override {}
+    void Dispose() override { Calls().push_back("WithoutContracts.Dispose"); }
+};
+
+// A row the container only initializes.
+class InitializedOnly final : public di::IInitializable {
+  public:
+    void Initialize() override { Calls().push_back("InitializedOnly.Initialize"); }
+};
+
+class Cleaner final : public engine::ecs::ICleanupSystem {
+  public:
+    void Cleanup() override { Calls().push_back("Cleaner.Cleanup"); }
+};
+
+class Events final : public engine::ecs::Feature {
+  public:
+    Events() { Add(std::make_unique<Numbered<9>>()); }
+};
+
+class TestInstaller final : public AEcsInstaller {
+  public:
+    using AEcsInstaller::AEcsInstaller;
+
+  protected:
+    void InstallSystems(di::Container& c, bool isDebug) override {
+        SystemBinder binder(c, isDebug);
+        binder.Bind<First>();
+        binder.BindDebug<DebugOnly>();
+        binder.Bind<Last>();
+        BindFeature(c, std::make_unique<Events>());
+        BindSystem<Cleaner>(c);
+    }
+};
+
+TEST(SystemRegistration, OneBindingServesEveryInterfaceOfASystem) {
+    Calls().clear();
+    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+    {
+        di::Container c;
+        BindSystem<WithContracts>(c);
+        BindSystem<InitializedOnly>(c);
+        BindSystem<WithoutContracts>(c);
+        const auto systems = c.ResolveAll<engine::ecs::ISystem>();
+        ASSERT_EQ(systems.size(), 2u);
+        EXPECT_EQ(dynamic_cast<WithContracts*>(systems[0]), &c.Resolve<WithContracts>());
+        EXPECT_EQ(dynamic_cast<WithoutContracts*>(systems[1]), &c.Resolve<WithoutContracts>());
+        EXPECT_EQ(&c.Resolve<IResetable>(), static_cast<IResetable*>(&c.Resolve<WithContracts>()));
+        c.Start();
+    }
+    EXPECT_EQ(Calls(),
+              (Lines{"WithContracts.Initialize", "InitializedOnly.Initialize", "WithoutContracts.Dispose"}));
+}
+
+TEST(SystemRegistration, BindingOrderIsPhaseOrderAndDebugRowsNeedADebugBuild) {
+    struct Case {
+        ::terrarch::core::EBuildType build;
+        Lines frame;
+    };
+    const std::vector<Case> cases = {
+        {::terrarch::core::EBuildType::Release,
+         {"S1.Update", "S3.Update", "S9.Update", "S1.Cleanup", "S3.Cleanup", "S9.Cleanup",
+          "Cleaner.Cleanup"}},
+        {::terrarch::core::EBuildType::Debug,
+         {"S1.Update", "S2.Update", "S3.Update", "S9.Update", "S1.Cleanup", "S2.Cleanup", "S3.Cleanup",
+          "S9.Cleanup", "Cleaner.Cleanup"}},
+    };
+    for (const Case& c : cases) {
+        engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+        ::terrarch::core::Impls::BuildSetting setting(c.build, ::terrarch::core::EStoreType::Editor);
+        di::Container container;
+        container.Bind<::terrarch::core::IBuildSetting>().FromInstance(setting);
+        container.Install<TestInstaller>();
+        container.Start();  // makes the runner, which makes every system, and initializes it
+        EXPECT_TRUE(dynamic_cast<Bootstrap&>(container.Resolve<IBootstrap>()).IsInitialized());
+        Calls().clear();
+        loop.RunFrame();
+        EXPECT_EQ(Calls(), c.frame);
+    }
+}
+
+class Accessor final : public IContextAccess<test::PlainContext> {
+  public:
+    using Inject = di::Inject<test::PlainContext&>;
+    explicit Accessor(test::PlainContext& context) : context(&context) {}
+    test::PlainContext* context;
+};
+
+class Stranger final {
+  public:
+    using Inject = di::Inject<test::PlainContext&>;
+    explicit Stranger(test::PlainContext&) {}
+};
+
+TEST(SystemRegistration, AContextReachesItsDeclaredUsersAndTheRunnerOnly) {
+    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+    test::PlainContext context;
+    di::Container c;
+    BindContextFromInstance(c, context);
+    c.Bind<Accessor>().AsSingle();
+    c.Bind<Stranger>().AsSingle();
+    c.BindInterfacesAndSelfTo<Bootstrap>().AsSingle();
+    EXPECT_EQ(c.Resolve<Accessor>().context, &context);
+    EXPECT_THROW((void)c.Resolve<Stranger>(), di::ContainerException);
+    EXPECT_EQ(c.TryResolve<test::PlainContext>(), nullptr);
+    EXPECT_EQ(c.TryResolve<engine::ecs::ContextBase>(), nullptr);
+
+    context.CreateEntity();
+    c.Resolve<Bootstrap>().Dispose();  // the runner received the context: disposing empties it
+    EXPECT_EQ(context.Count(), 0u);
+}
+
+TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
+    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+    ::terrarch::core::Impls::BuildSetting setting(::terrarch::core::EBuildType::Release,
+                                                  ::terrarch::core::EStoreType::GooglePlay);
+    Impls::MirelTimeProvider time;
+    di::Container c;
+    c.Bind<::terrarch::core::IBuildSetting>().FromInstance(setting);
+    c.Bind<ITimeProvider>().FromInstance(static_cast<ITimeProvider&>(time));
+    c.Install<GameEcsInstaller>();
+    c.Start();
+    const auto& update = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>()).UpdateSystems();
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
+}
+
+}  // namespace
+}  // namespace terrarch::ecs::core

@@ -46,7 +46,8 @@ class ComponentReplacedCollector {
               [this](TEntity& entity, ComponentChange change, int index, engine::ecs::IComponent* previous,
                      engine::ecs::IComponent* current) {
                   if (index != componentIndex_) return;
-                  Changed(entity, previous, change == ComponentChange::Removed ? defaultValue_ : Value(current));
+                  Changed(entity, previous,
+                          change == ComponentChange::Removed ? defaultValue_ : Value(current));
               },
               [this](TEntity& entity) { Forget(entity); }) {}
     ComponentReplacedCollector(const ComponentReplacedCollector&) = delete;

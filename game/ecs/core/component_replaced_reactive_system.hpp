@@ -54,12 +54,13 @@ class AComponentReplacedReactiveSystem : public engine::ecs::IReactiveSystem {
     /// `componentTypes` is the context's component type table in index order; `defaultValue` stands for
     /// a missing component. Error: TComponent is not in the table.
     AComponentReplacedReactiveSystem(IComponentReplacedCollectorFactory<TEntity>& collectorFactory,
-                                     std::span<const std::type_info* const> componentTypes, int eventPoolCapacity,
-                                     TValue defaultValue = TValue{}, bool autoActive = true) {
+                                     std::span<const std::type_info* const> componentTypes,
+                                     int eventPoolCapacity, TValue defaultValue = TValue{},
+                                     bool autoActive = true) {
         const int index = FindComponentIndex(componentTypes);
         collector_ = collectorFactory.template Create<TComponent, TValue>(
-            index, [this](const TComponent* component) { return GetValue(component); }, std::move(defaultValue),
-            eventPoolCapacity);
+            index, [this](const TComponent* component) { return GetValue(component); },
+            std::move(defaultValue), eventPoolCapacity);
         if (autoActive) Activate();
     }
 
@@ -74,8 +75,9 @@ class AComponentReplacedReactiveSystem : public engine::ecs::IReactiveSystem {
             if (*componentTypes[i] == typeid(TComponent)) return static_cast<int>(i);
         }
         // The concrete class is still under construction here, so the message names the base.
-        throw std::logic_error(fmt::format("[AComponentReplacedReactiveSystem] Cannot find component index {}",
-                                           engine::di::ShortTypeName(typeid(TComponent))));
+        throw std::logic_error(
+            fmt::format("[AComponentReplacedReactiveSystem] Cannot find component index {}",
+                        engine::di::ShortTypeName(typeid(TComponent))));
     }
 
     std::unique_ptr<Collector> collector_;
@@ -88,9 +90,11 @@ class AGameComponentReplacedReactiveSystem
     : public AComponentReplacedReactiveSystem<generated::GameEntity, TComponent, TValue> {
   protected:
     explicit AGameComponentReplacedReactiveSystem(
-        IComponentReplacedCollectorFactory<generated::GameEntity>& collectorFactory, TValue defaultValue = TValue{})
+        IComponentReplacedCollectorFactory<generated::GameEntity>& collectorFactory,
+        TValue defaultValue = TValue{})
         : AComponentReplacedReactiveSystem<generated::GameEntity, TComponent, TValue>(
-              collectorFactory, generated::GameComponentsLookup::ComponentTypes, 4, std::move(defaultValue)) {}
+              collectorFactory, generated::GameComponentsLookup::ComponentTypes, 4, std::move(defaultValue)) {
+    }
 };
 
 }  // namespace terrarch::ecs::core

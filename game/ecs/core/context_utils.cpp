@@ -10,7 +10,8 @@ bool IsPointOnGardenBed(const generated::SettlementEntity& settlement, terrarch:
     if (!settlement.HasGardenBed() || !settlement.GardenBed().Value) return false;
     for (const auto& area : *settlement.GardenBed().Value) {
         const terrarch::core::RectPoints& zone = area->Zone;
-        if (zone.x <= point.x && point.x <= zone.xMax() && zone.y <= point.y && point.y <= zone.yMax()) return true;
+        if (zone.x <= point.x && point.x <= zone.xMax() && zone.y <= point.y && point.y <= zone.yMax())
+            return true;
     }
     return false;
 }
@@ -43,8 +44,9 @@ EffectUtils::EffectUtils(generated::EffectContext& effect)
                                          .NoneOf({EffectMatcher::Apply(), EffectMatcher::Destroyed()}))),
       notAppliedGroup_(effect.GetGroup(EffectMatcher::AllOf({EffectMatcher::Apply()})
                                            .NoneOf({EffectMatcher::Applied(), EffectMatcher::Destroyed()}))),
-      executableGroup_(effect.GetGroup(EffectMatcher::AllOf({EffectMatcher::Executable(), EffectMatcher::Applied()})
-                                           .NoneOf({EffectMatcher::Destroyed()}))),
+      executableGroup_(
+          effect.GetGroup(EffectMatcher::AllOf({EffectMatcher::Executable(), EffectMatcher::Applied()})
+                              .NoneOf({EffectMatcher::Destroyed()}))),
       destroyedGroup_(effect.GetGroup(EffectMatcher::Destroyed())) {}
 
 void EffectUtils::CreateEffect(data::EEffectType type, Uid owner) {
@@ -54,10 +56,18 @@ void EffectUtils::CreateEffect(data::EEffectType type, Uid owner) {
     entity.AddOwner(owner);
 }
 
-EntityList<generated::EffectEntity> EffectUtils::NotApplyGroup() { return Snapshot(notApplyGroup_); }
-EntityList<generated::EffectEntity> EffectUtils::NotAppliedGroup() { return Snapshot(notAppliedGroup_); }
-EntityList<generated::EffectEntity> EffectUtils::ExecutableGroup() { return Snapshot(executableGroup_); }
-EntityList<generated::EffectEntity> EffectUtils::DestroyedGroup() { return Snapshot(destroyedGroup_); }
+EntityList<generated::EffectEntity> EffectUtils::NotApplyGroup() {
+    return Snapshot(notApplyGroup_);
+}
+EntityList<generated::EffectEntity> EffectUtils::NotAppliedGroup() {
+    return Snapshot(notAppliedGroup_);
+}
+EntityList<generated::EffectEntity> EffectUtils::ExecutableGroup() {
+    return Snapshot(executableGroup_);
+}
+EntityList<generated::EffectEntity> EffectUtils::DestroyedGroup() {
+    return Snapshot(destroyedGroup_);
+}
 
 generated::ItemEntity& ItemUtils::CreateItem(Uid ownerUid, data::EItemType type, std::int32_t amount) {
     generated::ItemEntity& entity = item_.CreateEntity();
@@ -80,7 +90,9 @@ void SkillUtils::Create(Uid uidOwner, data::ESkillType skillType) {
     entity.AddSkillType(skillType);
 }
 
-EntityList<generated::SkillEntity> SkillUtils::CooldownGroup() { return Snapshot(cooldownGroup_); }
+EntityList<generated::SkillEntity> SkillUtils::CooldownGroup() {
+    return Snapshot(cooldownGroup_);
+}
 
 }  // namespace Impls
 }  // namespace terrarch::ecs::core

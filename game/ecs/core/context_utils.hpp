@@ -78,7 +78,9 @@ class SettlementUtils final : public ISettlementUtils, public IContextAccess<gen
     using Contracts = di::Contracts<ISettlementUtils>;
     explicit SettlementUtils(generated::SettlementContext& settlement);
     generated::SettlementEntity& Create() override;
-    generated::SettlementEntity* GetEntityWithUid(Uid uid) override { return settlement_.GetEntityWithUid(uid); }
+    generated::SettlementEntity* GetEntityWithUid(Uid uid) override {
+        return settlement_.GetEntityWithUid(uid);
+    }
     EntityList<generated::SettlementEntity> SettlementsGroup() override;
 
   private:

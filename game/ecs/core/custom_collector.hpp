@@ -49,12 +49,16 @@ class CustomCollector {
     CustomCollector& operator=(const CustomCollector&) = delete;
     ~CustomCollector() { ClearCollectedEntities(); }
 
-    bool IsSameCondition(const ComponentTrigger& componentTrigger) const { return componentTrigger_ == componentTrigger; }
+    bool IsSameCondition(const ComponentTrigger& componentTrigger) const {
+        return componentTrigger_ == componentTrigger;
+    }
     const ComponentTrigger& Trigger() const { return componentTrigger_; }
     std::size_t Count() const { return collected_.Count(); }
     /// The set, in the order the entities entered it.
     const engine::ecs::EntitySet& CollectedEntities() const { return collected_; }
-    engine::ecs::EntityRange<TEntity> Collected() const { return engine::ecs::EntityRange<TEntity>(collected_); }
+    engine::ecs::EntityRange<TEntity> Collected() const {
+        return engine::ecs::EntityRange<TEntity>(collected_);
+    }
 
     void Activate() { follower_.Activate(); }
     /// Stops following entities created from now on; the set stays.
@@ -70,9 +74,12 @@ class CustomCollector {
   private:
     static EInvokeCondition ConditionOf(ComponentChange change) {
         switch (change) {
-            case ComponentChange::Added: return EInvokeCondition::Added;
-            case ComponentChange::Replaced: return EInvokeCondition::Replace;
-            case ComponentChange::Removed: break;
+            case ComponentChange::Added:
+                return EInvokeCondition::Added;
+            case ComponentChange::Replaced:
+                return EInvokeCondition::Replace;
+            case ComponentChange::Removed:
+                break;
         }
         return EInvokeCondition::Removed;
     }

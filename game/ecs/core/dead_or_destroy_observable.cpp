@@ -33,8 +33,12 @@ void DeadOrDestroyObservable::Leave() {
     if (entity_.HasGameDestroyedAddedListener()) entity_.RemoveGameDestroyedAddedListener(this, true);
 }
 
-void DeadOrDestroyObservable::OnDeadAdded(generated::GameEntity&) { Fire(); }
-void DeadOrDestroyObservable::OnDestroyedAdded(generated::GameEntity&) { Fire(); }
+void DeadOrDestroyObservable::OnDeadAdded(generated::GameEntity&) {
+    Fire();
+}
+void DeadOrDestroyObservable::OnDestroyedAdded(generated::GameEntity&) {
+    Fire();
+}
 
 void DeadOrDestroyObservable::Fire() {
     if (isDestroyed_) return;

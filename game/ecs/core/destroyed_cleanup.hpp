@@ -12,9 +12,9 @@
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/entity_lists.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/map/remove_from_map_service.hpp"
 
@@ -23,7 +23,7 @@ namespace terrarch::ecs::core {
 /// Sets Destroyed on every entity whose DestroyAfterTime has come (the entity keeps DestroyAfterTime; the
 /// flag alone leads to its removal in the cleanup phase of the same frame).
 template <typename TEntity>
-    requires generated::IDestroyedEntity<TEntity> && generated::IDestroyAfterTimeEntity<TEntity>
+requires generated::IDestroyedEntity<TEntity> && generated::IDestroyAfterTimeEntity<TEntity>
 class ADestroyAfterSystem : public engine::ecs::IUpdateSystem {
   public:
     void Update() override {
@@ -80,7 +80,8 @@ class RemoveLinkSystem final : public AReactiveSystemWithPool<generated::GameEnt
         : AReactiveSystemWithPool(collectorFactory, &RemoveLinkSystem::GetTrigger) {}
 
   protected:
-    static std::unique_ptr<engine::ecs::Collector> GetTrigger(ICollectorFactory<generated::GameEntity>& factory);
+    static std::unique_ptr<engine::ecs::Collector> GetTrigger(
+        ICollectorFactory<generated::GameEntity>& factory);
     bool Filter(generated::GameEntity& entity) override;
     void Execute(std::span<generated::GameEntity* const> entities) override;
 };
@@ -90,7 +91,8 @@ class RemoveLinkSystem final : public AReactiveSystemWithPool<generated::GameEnt
 template <typename TContext, typename TEntity>
 class DestroyedCleaner final : public engine::ecs::ICleanupSystem, public IContextAccess<TContext> {
   public:
-    DestroyedCleaner(TContext& context, const engine::ecs::Matcher& matcher) : group_(context.GetGroup(matcher)) {}
+    DestroyedCleaner(TContext& context, const engine::ecs::Matcher& matcher)
+        : group_(context.GetGroup(matcher)) {}
     void Cleanup() override {
         // A snapshot: destroying entities changes the group under the walk.
         EntityList<TEntity> entities = Snapshot(group_);

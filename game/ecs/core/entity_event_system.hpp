@@ -46,7 +46,8 @@ class EventTrigger {
         return entity.HasComponents(AllOfComponents) && !entity.HasAnyComponent(NoneOfComponents);
     }
     /// The entity's component at each index of ParameterComponents. Error: one is missing.
-    std::vector<const engine::ecs::IComponent*> GetParameterComponents(const engine::ecs::Entity& entity) const {
+    std::vector<const engine::ecs::IComponent*> GetParameterComponents(
+        const engine::ecs::Entity& entity) const {
         std::vector<const engine::ecs::IComponent*> components;
         components.reserve(ParameterComponents.size());
         for (int index : ParameterComponents)
@@ -120,7 +121,8 @@ class AEntityEventFactory : public IEntityEventFactory<TEventTrigger> {
         const std::span<const std::type_info* const> types = GetComponentTypes();
         for (std::size_t i = 0; i < trigger->ParameterComponents.size(); ++i) {
             const auto index = static_cast<std::size_t>(trigger->ParameterComponents[i]);
-            trigger->ComponentParameterAccesses[i] = parameterReaderService_.GetParameterAccesses(*types[index]);
+            trigger->ComponentParameterAccesses[i] =
+                parameterReaderService_.GetParameterAccesses(*types[index]);
         }
         return trigger;
     }
@@ -188,14 +190,16 @@ class AEntityEventReactiveSystem : public engine::ecs::IReactiveSystem {
             } else {
                 const core::ComponentTrigger componentTrigger = trigger->ComponentTrigger;
                 eventListeners_.push_back(EntityEventListener{
-                    componentTrigger, {std::move(trigger)},
+                    componentTrigger,
+                    {std::move(trigger)},
                     std::make_unique<CustomCollector<TEntity>>(context, componentTrigger)});
             }
         }
     }
 
     /// Raises the event of `trigger` for `entity`.
-    virtual void OnEventTrigger(const TEventTrigger& trigger, TEntity& entity, const EventParameters& parameters) = 0;
+    virtual void OnEventTrigger(const TEventTrigger& trigger, TEntity& entity,
+                                const EventParameters& parameters) = 0;
 
   private:
     struct EntityEventListener {
@@ -210,9 +214,12 @@ class AEntityEventReactiveSystem : public engine::ecs::IReactiveSystem {
         const auto components = trigger.GetParameterComponents(entity);
         for (std::size_t i = 0; i < trigger.ComponentParameterAccesses.size(); ++i) {
             for (const auto& access : trigger.ComponentParameterAccesses[i]) {
-                if (!parameters.emplace(access->Name(), access->GetValue(dynamic_cast<const void*>(components[i]))).second) {
-                    throw std::logic_error(fmt::format("[AEntityEventReactiveSystem] Parameter {} named twice in {}",
-                                                       access->Name(), trigger.Key));
+                if (!parameters
+                         .emplace(access->Name(), access->GetValue(dynamic_cast<const void*>(components[i])))
+                         .second) {
+                    throw std::logic_error(
+                        fmt::format("[AEntityEventReactiveSystem] Parameter {} named twice in {}",
+                                    access->Name(), trigger.Key));
                 }
             }
         }

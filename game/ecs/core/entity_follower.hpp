@@ -54,9 +54,10 @@ class EntityFollower {
         f.added = entity.OnComponentAdded().Add([this](Entity& e, int index, IComponent* c) {
             onChange_(static_cast<TEntity&>(e), ComponentChange::Added, index, nullptr, c);
         });
-        f.replaced = entity.OnComponentReplaced().Add([this](Entity& e, int index, IComponent* previous, IComponent* next) {
-            onChange_(static_cast<TEntity&>(e), ComponentChange::Replaced, index, previous, next);
-        });
+        f.replaced = entity.OnComponentReplaced().Add(
+            [this](Entity& e, int index, IComponent* previous, IComponent* next) {
+                onChange_(static_cast<TEntity&>(e), ComponentChange::Replaced, index, previous, next);
+            });
         f.removed = entity.OnComponentRemoved().Add([this](Entity& e, int index, IComponent* c) {
             onChange_(static_cast<TEntity&>(e), ComponentChange::Removed, index, c, nullptr);
         });

@@ -65,7 +65,8 @@ template <typename T, typename TEntity, typename Select, typename Handler>
 rx::Observable<T> EntityStream(TEntity& entity, Select select, Handler handler) {
     return rx::Create<T>([&entity, select, handler](const rx::ObserverPtr<T>& observer) {
         auto connections = std::make_shared<std::pair<rx::Disposable, rx::Disposable>>();
-        connections->first = entity.OnDestroyed().Add([observer](engine::ecs::Entity&) { observer->OnCompleted(); });
+        connections->first =
+            entity.OnDestroyed().Add([observer](engine::ecs::Entity&) { observer->OnCompleted(); });
         connections->second = select(entity).Add(handler(observer));
         return rx::Disposable([connections] {
             connections->second.Dispose();
@@ -88,7 +89,7 @@ template <typename TEntity, typename TComponent>
 rx::Observable<AddComponentEvent<TEntity, TComponent>> AddComponentObservable(TEntity& entity) {
     using Event = AddComponentEvent<TEntity, TComponent>;
     return detail::EntityStream<Event>(
-        entity, [](TEntity& e) -> auto& { return e.OnComponentAdded(); },
+        entity, [](TEntity & e) -> auto& { return e.OnComponentAdded(); },
         [](const rx::ObserverPtr<Event>& observer) {
             return [observer](engine::ecs::Entity& e, int index, engine::ecs::IComponent* c) {
                 if (index != EntityComponent<TEntity, TComponent>::Index()) return;
@@ -102,12 +103,13 @@ template <typename TEntity, typename TComponent>
 rx::Observable<ReplaceComponentEvent<TEntity, TComponent>> ReplaceComponentObservable(TEntity& entity) {
     using Event = ReplaceComponentEvent<TEntity, TComponent>;
     return detail::EntityStream<Event>(
-        entity, [](TEntity& e) -> auto& { return e.OnComponentReplaced(); },
+        entity, [](TEntity & e) -> auto& { return e.OnComponentReplaced(); },
         [](const rx::ObserverPtr<Event>& observer) {
             return [observer](engine::ecs::Entity& e, int index, engine::ecs::IComponent* previous,
                               engine::ecs::IComponent* next) {
                 if (index != EntityComponent<TEntity, TComponent>::Index()) return;
-                observer->OnNext(Event{static_cast<TEntity*>(&e), index, static_cast<const TComponent*>(previous),
+                observer->OnNext(Event{static_cast<TEntity*>(&e), index,
+                                       static_cast<const TComponent*>(previous),
                                        static_cast<const TComponent*>(next)});
             };
         });
@@ -118,7 +120,7 @@ template <typename TEntity, typename TComponent>
 rx::Observable<RemoveComponentEvent<TEntity, TComponent>> RemoveComponentObservable(TEntity& entity) {
     using Event = RemoveComponentEvent<TEntity, TComponent>;
     return detail::EntityStream<Event>(
-        entity, [](TEntity& e) -> auto& { return e.OnComponentRemoved(); },
+        entity, [](TEntity & e) -> auto& { return e.OnComponentRemoved(); },
         [](const rx::ObserverPtr<Event>& observer) {
             return [observer](engine::ecs::Entity& e, int index, engine::ecs::IComponent* c) {
                 if (index != EntityComponent<TEntity, TComponent>::Index()) return;

@@ -12,8 +12,12 @@ namespace terrarch::ecs::core {
 template <typename TEntity>
 struct EntityEqualityComparer {
     static const EntityEqualityComparer Instance;
-    bool operator()(const TEntity* x, const TEntity* y) const { return x->CreationIndex() == y->CreationIndex(); }
-    std::size_t operator()(const TEntity* entity) const { return static_cast<std::size_t>(entity->CreationIndex()); }
+    bool operator()(const TEntity* x, const TEntity* y) const {
+        return x->CreationIndex() == y->CreationIndex();
+    }
+    std::size_t operator()(const TEntity* entity) const {
+        return static_cast<std::size_t>(entity->CreationIndex());
+    }
 };
 template <typename TEntity>
 const EntityEqualityComparer<TEntity> EntityEqualityComparer<TEntity>::Instance{};

@@ -69,12 +69,13 @@ GameEntity* FindClosestEntity(GameEntityList list, terrarch::core::Vector2 posit
     return GameEntityFindExtensions::FindClosestEntity(list.List(), position, maxDistance);
 }
 
-GameEntity* FindClosestEntity(GameEntityList list, terrarch::core::Vector2 position, const EntityFilter& filter,
-                              float maxDistance) {
+GameEntity* FindClosestEntity(GameEntityList list, terrarch::core::Vector2 position,
+                              const EntityFilter& filter, float maxDistance) {
     return GameEntityFindExtensions::FindClosestEntity(list.List(), position, filter, maxDistance);
 }
 
-GameEntity* FindClosestBuildingEntity(IGameUtils& utils, terrarch::core::Vector2 position, float maxDistance) {
+GameEntity* FindClosestBuildingEntity(IGameUtils& utils, terrarch::core::Vector2 position,
+                                      float maxDistance) {
     return FindClosestEntity(utils.BuildingsGroup(), position, maxDistance);
 }
 
@@ -83,7 +84,8 @@ GameEntity* FindClosestBuildingEntity(IGameUtils& utils, terrarch::core::Vector2
     return FindClosestEntity(utils.BuildingsGroup(), position, filter, maxDistance);
 }
 
-GameEntity* FindClosestFromSettlementEntity(IGameUtils& utils, terrarch::core::Vector2 position, float maxDistance) {
+GameEntity* FindClosestFromSettlementEntity(IGameUtils& utils, terrarch::core::Vector2 position,
+                                            float maxDistance) {
     return FindClosestEntity(utils.FromSettlementGroup(), position, maxDistance);
 }
 

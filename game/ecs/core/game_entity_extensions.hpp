@@ -85,7 +85,8 @@ GameEntity* FindClosestEntity(const Range& entities, terrarch::core::Vector2 pos
 }
 template <typename Range>
 GameEntity* FindClosestEntity(const Range& entities, terrarch::core::Vector2 position, float maxDistance) {
-    return FindClosestEntity(entities, position, [](GameEntity&) { return true; }, maxDistance);
+    return FindClosestEntity(
+        entities, position, [](GameEntity&) { return true; }, maxDistance);
 }
 
 /// Appends, in the order of `source`, each entity whose Target names `target` for `interactionType`.
@@ -93,7 +94,8 @@ template <typename Range>
 void GetInteractors(Uid target, world::units::ETaskType interactionType, std::vector<GameEntity*>& enemies,
                     const Range& source) {
     for (GameEntity* entity : source) {
-        if (entity->HasTarget() && entity->Target().Uid == target && entity->Target().TaskType == interactionType)
+        if (entity->HasTarget() && entity->Target().Uid == target &&
+            entity->Target().TaskType == interactionType)
             enemies.push_back(entity);
     }
 }
@@ -112,14 +114,15 @@ using EntityFilter = std::function<bool(GameEntity&)>;
 
 /// The search over a pooled list, which is given back afterwards (also when the search throws).
 GameEntity* FindClosestEntity(GameEntityList list, terrarch::core::Vector2 position, float maxDistance);
-GameEntity* FindClosestEntity(GameEntityList list, terrarch::core::Vector2 position, const EntityFilter& filter,
-                              float maxDistance);
+GameEntity* FindClosestEntity(GameEntityList list, terrarch::core::Vector2 position,
+                              const EntityFilter& filter, float maxDistance);
 /// The nearest building.
 GameEntity* FindClosestBuildingEntity(IGameUtils& utils, terrarch::core::Vector2 position, float maxDistance);
 GameEntity* FindClosestBuildingEntity(IGameUtils& utils, terrarch::core::Vector2 position,
                                       const EntityFilter& filter, float maxDistance);
 /// The nearest settlement member not scheduled for destruction.
-GameEntity* FindClosestFromSettlementEntity(IGameUtils& utils, terrarch::core::Vector2 position, float maxDistance);
+GameEntity* FindClosestFromSettlementEntity(IGameUtils& utils, terrarch::core::Vector2 position,
+                                            float maxDistance);
 GameEntity* FindClosestFromSettlementEntity(IGameUtils& utils, terrarch::core::Vector2 position,
                                             const EntityFilter& filter, float maxDistance);
 

@@ -13,12 +13,14 @@ using world::units::ETaskType;
 
 GameUtils::GameUtils(generated::GameContext& game)
     : game_(game),
-      unitOnMapGroup_(game.GetGroup(
-          GameMatcher::AllOf({GameMatcher::Unit()}).NoneOf({GameMatcher::Inside(), GameMatcher::Dead(), GameMatcher::Destroyed()}))),
+      unitOnMapGroup_(
+          game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit()})
+                            .NoneOf({GameMatcher::Inside(), GameMatcher::Dead(), GameMatcher::Destroyed()}))),
       plantsGroup_(game.GetGroup(GameMatcher::Plant())),
       buildingsGroup_(game.GetGroup(GameMatcher::Building())),
-      fromSettlementGroup_(game.GetGroup(GameMatcher::AllOf({GameMatcher::InSettlement()})
-                                             .NoneOf({GameMatcher::DestroyAfterTime(), GameMatcher::Destroyed()}))),
+      fromSettlementGroup_(
+          game.GetGroup(GameMatcher::AllOf({GameMatcher::InSettlement()})
+                            .NoneOf({GameMatcher::DestroyAfterTime(), GameMatcher::Destroyed()}))),
       damagedGroup_(game.GetGroup(GameMatcher::Damaged())),
       pathGroup_(game.GetGroup(GameMatcher::Path())),
       growingGroup_(game.GetGroup(GameMatcher::Growing())),
@@ -37,7 +39,8 @@ GameEntity& GameUtils::CreateObject(data::EObjectType type) {
     return entity;
 }
 
-GameEntity& GameUtils::CreateUnit(data::EObjectType unitType, terrarch::core::Vector2 position, std::int32_t level) {
+GameEntity& GameUtils::CreateUnit(data::EObjectType unitType, terrarch::core::Vector2 position,
+                                  std::int32_t level) {
     GameEntity& entity = CreateObject(unitType);
     entity.AddPosition(position);
     entity.AddMapPosition(terrarch::core::VectorExtensions::ToVector2Short(position));

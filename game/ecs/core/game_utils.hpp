@@ -29,9 +29,11 @@ class IGameUtils {
     virtual generated::GameEntity& CreateUnit(data::EObjectType unitType, terrarch::core::Vector2 position,
                                               std::int32_t level) = 0;
     /// A new building standing on `position`.
-    virtual generated::GameEntity& CreateBuilding(data::EObjectType type, terrarch::core::Vector2Short position) = 0;
+    virtual generated::GameEntity& CreateBuilding(data::EObjectType type,
+                                                  terrarch::core::Vector2Short position) = 0;
     /// A new plant standing on `position`.
-    virtual generated::GameEntity& CreatePlant(data::EObjectType type, terrarch::core::Vector2Short position) = 0;
+    virtual generated::GameEntity& CreatePlant(data::EObjectType type,
+                                               terrarch::core::Vector2Short position) = 0;
 
     // Snapshots of the cached groups; the caller disposes the list.
     /// Units neither inside another object, dead nor destroyed.
@@ -53,7 +55,8 @@ class IGameUtils {
     /// The entity with that identity, or nullptr.
     virtual generated::GameEntity* GetEntityWithUid(Uid uid) = 0;
     // The indices' own sets (read them, do not keep them across a change).
-    virtual engine::ecs::EntityRange<generated::GameEntity> GetEntitiesWithInSettlement(Uid settlementUid) = 0;
+    virtual engine::ecs::EntityRange<generated::GameEntity> GetEntitiesWithInSettlement(
+        Uid settlementUid) = 0;
     virtual engine::ecs::EntityRange<generated::GameEntity> GetEntitiesWithTarget(Uid uid) = 0;
     virtual engine::ecs::EntityRange<generated::GameEntity> GetEntitiesWithInside(Uid uid) = 0;
     virtual engine::ecs::EntityRange<generated::GameEntity> GetEntitiesWithOwner(Uid uid) = 0;
@@ -92,8 +95,10 @@ class GameUtils final : public IGameUtils, public IContextAccess<generated::Game
 
     generated::GameEntity& CreateUnit(data::EObjectType unitType, terrarch::core::Vector2 position,
                                       std::int32_t level) override;
-    generated::GameEntity& CreateBuilding(data::EObjectType type, terrarch::core::Vector2Short position) override;
-    generated::GameEntity& CreatePlant(data::EObjectType type, terrarch::core::Vector2Short position) override;
+    generated::GameEntity& CreateBuilding(data::EObjectType type,
+                                          terrarch::core::Vector2Short position) override;
+    generated::GameEntity& CreatePlant(data::EObjectType type,
+                                       terrarch::core::Vector2Short position) override;
 
     GameEntityList UnitsOnMapGroup() override { return Snapshot(unitOnMapGroup_); }
     GameEntityList PlantGroup() override { return Snapshot(plantsGroup_); }

@@ -19,7 +19,8 @@ template <typename TEntity>
 class AReactiveSystemWithPool : public engine::ecs::IReactiveSystem {
   public:
     /// Makes the system's collector; it may use only the factory and the generated matchers.
-    using TriggerFn = std::unique_ptr<engine::ecs::Collector> (*)(ICollectorFactory<TEntity>& collectorFactory);
+    using TriggerFn =
+        std::unique_ptr<engine::ecs::Collector> (*)(ICollectorFactory<TEntity>& collectorFactory);
 
     AReactiveSystemWithPool(const AReactiveSystemWithPool&) = delete;
     AReactiveSystemWithPool& operator=(const AReactiveSystemWithPool&) = delete;
@@ -80,7 +81,8 @@ class AReactiveSystemWithPool : public engine::ecs::IReactiveSystem {
 
   protected:
     /// Activates at once (making the collector with `getTrigger`) unless `autoActive` is false.
-    AReactiveSystemWithPool(ICollectorFactory<TEntity>& collectorFactory, TriggerFn getTrigger, bool autoActive = true)
+    AReactiveSystemWithPool(ICollectorFactory<TEntity>& collectorFactory, TriggerFn getTrigger,
+                            bool autoActive = true)
         : collectorFactory_(collectorFactory), getTrigger_(getTrigger) {
         if (autoActive) Activate();
     }

@@ -9,7 +9,9 @@ namespace terrarch::ecs::core {
 
 /// A service that queues requests and performs them, in queue order, when asked.
 template <typename T>
-concept Requestable = requires(T& executor) { executor.ExecuteRequests(); };
+concept Requestable = requires(T& executor) {
+    executor.ExecuteRequests();
+};
 
 template <Requestable TRequestExecutor>
 class ARequestExecuteSystem : public engine::ecs::IUpdateSystem {

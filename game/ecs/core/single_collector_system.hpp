@@ -49,8 +49,7 @@ class ASingleCollectorSystem : public engine::ecs::IReactiveSystem,
     std::size_t Count() const override { return collector_.Count(); }
 
     std::unique_ptr<ICollectedEntities<TEntity>> Collected() override {
-        if (handleOpen_)
-            throw std::logic_error("[" + engine::di::ShortTypeName(typeid(*this)) + "] ");
+        if (handleOpen_) throw std::logic_error("[" + engine::di::ShortTypeName(typeid(*this)) + "] ");
         for (TEntity* entity : collector_.Collected()) {
             entity->Retain();
             collected_.push_back(entity);

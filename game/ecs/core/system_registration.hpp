@@ -105,7 +105,8 @@ void BindDestroyedCleaner(engine::di::Container& container, TContext& context, e
 /// Binds, as a cleanup system of its own, the removal of the entities of `context` that match `matcher`
 /// (the context's Destroyed matcher).
 template <typename TContext>
-void BindDestroyedCleanup(engine::di::Container& container, TContext& context, const engine::ecs::Matcher& matcher) {
+void BindDestroyedCleanup(engine::di::Container& container, TContext& context,
+                          const engine::ecs::Matcher& matcher) {
     detail::BindDestroyedCleaner(container, context, context, matcher);
 }
 

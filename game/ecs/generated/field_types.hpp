@@ -12,10 +12,10 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
+#include "game/core/enum_traits.hpp"
 #include "game/core/spatial_types.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/effect_type.hpp"
-#include "game/core/enum_traits.hpp"
 #include "game/data/era_type.hpp"
 #include "game/data/item_type.hpp"
 #include "game/data/object_enums.hpp"
@@ -77,11 +77,12 @@ using SpriteRef = std::shared_ptr<const engine::render::Sprite>;
 
 // Text forms of field values, as the components' ToString shows them.
 template <typename T>
-    requires std::is_arithmetic_v<T>
-T TextOf(T value) {
+requires std::is_arithmetic_v<T> T TextOf(T value) {
     return value;
 }
-inline const std::string& TextOf(const std::string& value) { return value; }
+inline const std::string& TextOf(const std::string& value) {
+    return value;
+}
 /// Enumerations by member name.
 template <terrarch::core::DescribedEnum E>
 std::string TextOf(E value) {

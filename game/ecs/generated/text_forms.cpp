@@ -7,14 +7,30 @@
 
 namespace terrarch::ecs::generated {
 
-std::string TextOf(Uid value) { return value.ToString(); }
-std::string TextOf(const AgeDate& value) { return value.ToString(); }
-std::string TextOf(Vector2 value) { return fmt::format("({}, {})", value.x, value.y); }
-std::string TextOf(Vector2Short value) { return value.ToString(); }
-std::string TextOf(Color value) { return terrarch::core::ColorExtension::ToRgbaHex(value); }
-std::string TextOf(const MaterialRef& value) { return value ? value->Name() : "null"; }
-std::string TextOf(const SpriteRef& value) { return value ? value->Name() : "null"; }
-std::string TextOf(const ItemVo& value) { return value.ToString(); }
+std::string TextOf(Uid value) {
+    return value.ToString();
+}
+std::string TextOf(const AgeDate& value) {
+    return value.ToString();
+}
+std::string TextOf(Vector2 value) {
+    return fmt::format("({}, {})", value.x, value.y);
+}
+std::string TextOf(Vector2Short value) {
+    return value.ToString();
+}
+std::string TextOf(Color value) {
+    return terrarch::core::ColorExtension::ToRgbaHex(value);
+}
+std::string TextOf(const MaterialRef& value) {
+    return value ? value->Name() : "null";
+}
+std::string TextOf(const SpriteRef& value) {
+    return value ? value->Name() : "null";
+}
+std::string TextOf(const ItemVo& value) {
+    return value.ToString();
+}
 
 std::string MemoryComponent::ToString() const {
     if (!Value) return "Memories: ";

@@ -23,7 +23,8 @@ struct BuildingZone {
     friend bool operator==(const BuildingZone&, const BuildingZone&) = default;
     /// "OccupiedArea: ..., SettlementArea: ...".
     std::string ToString() const {
-        return fmt::format("OccupiedArea: {}, SettlementArea: {}", OccupiedArea.ToString(), SettlementArea.ToString());
+        return fmt::format("OccupiedArea: {}, SettlementArea: {}", OccupiedArea.ToString(),
+                           SettlementArea.ToString());
     }
 };
 

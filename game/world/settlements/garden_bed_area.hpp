@@ -16,9 +16,9 @@ class GardenBedArea {
     GardenBedArea() = default;
     explicit GardenBedArea(core::RectPoints zone) : Zone(zone) {}
 
-    core::RectPoints Zone;         // the bed's tiles
-    bool IsCompleted = false;      // every tile of the zone that can be farmland is
-    std::int32_t CurrentIndex = 0; // next tile to convert, row by row over the zone
+    core::RectPoints Zone;          // the bed's tiles
+    bool IsCompleted = false;       // every tile of the zone that can be farmland is
+    std::int32_t CurrentIndex = 0;  // next tile to convert, row by row over the zone
 
     /// Two beds are one when their zones are.
     friend bool operator==(const GardenBedArea& a, const GardenBedArea& b) { return a.Zone == b.Zone; }

@@ -31,11 +31,13 @@ TEST_F(ContextUtilsFixture, GardenBedsContainTheirEdgesAndNothingBeyond) {
     generated::SettlementEntity& settlement = settlements.Create();
     EXPECT_FALSE(SettlementEntityExtensions::IsPointOnGardenBed(settlement, {10, 20}));
     settlement.AddGardenBed(std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(
-        std::vector<std::shared_ptr<GardenBedArea>>{std::make_shared<GardenBedArea>(RectPoints(10, 20, 3, 2))}));
+        std::vector<std::shared_ptr<GardenBedArea>>{
+            std::make_shared<GardenBedArea>(RectPoints(10, 20, 3, 2))}));
     const std::vector<std::pair<Vector2Short, bool>> cases = {
         {{10, 20}, true}, {{12, 21}, true}, {{13, 21}, false}, {{12, 22}, false}, {{9, 20}, false}};
     for (auto [point, inside] : cases)
-        EXPECT_EQ(SettlementEntityExtensions::IsPointOnGardenBed(settlement, point), inside) << point.ToString();
+        EXPECT_EQ(SettlementEntityExtensions::IsPointOnGardenBed(settlement, point), inside)
+            << point.ToString();
 }
 
 TEST_F(ContextUtilsFixture, SettlementsAreMadeWithAnIdentityAndListedWhileLive) {
@@ -72,9 +74,10 @@ TEST_F(ContextUtilsFixture, AnEffectMovesThroughItsGroups) {
 TEST_F(ContextUtilsFixture, ItemsAndSkillsAreMadeInTheirComponentOrder) {
     std::vector<int> order;
     auto c = contexts.Item().OnEntityCreated().Add([&](engine::ecs::ContextBase&, engine::ecs::Entity& e) {
-        static_cast<void>(e.OnComponentAdded().Add([&](engine::ecs::Entity&, int i, engine::ecs::IComponent*) {
-            order.push_back(i);
-        }).Release());
+        static_cast<void>(
+            e.OnComponentAdded()
+                .Add([&](engine::ecs::Entity&, int i, engine::ecs::IComponent*) { order.push_back(i); })
+                .Release());
     });
     generated::ItemEntity& item = items.CreateItem(Uid{3}, data::EItemType::Wood, 5);
     using L = generated::ItemComponentsLookup;

@@ -32,8 +32,9 @@ TEST(Contexts, HoldsNineContextsInNameOrder) {
 
 TEST(Contexts, RegistersTheIndicesOfEachContext) {
     Contexts contexts;
-    const std::vector<std::string_view> game = {Contexts::InSettlement, Contexts::Inside, Contexts::Owner,
-                                                Contexts::Target, Contexts::Uid, Contexts::UnitGroup};
+    const std::vector<std::string_view> game = {Contexts::InSettlement, Contexts::Inside,
+                                                Contexts::Owner,        Contexts::Target,
+                                                Contexts::Uid,          Contexts::UnitGroup};
     for (std::string_view name : game)
         EXPECT_TRUE(contexts.Game().HasEntityIndex(name)) << name;
     for (engine::ecs::ContextBase* c : {static_cast<engine::ecs::ContextBase*>(&contexts.Effect()),
@@ -83,7 +84,9 @@ TEST(Contexts, MultiValuedIndicesMoveAnEntityWhenItsKeyIsReplaced) {
         {"Inside", [](GameEntity& e, Uid u) { e.ReplaceInside(u); }, [](GameEntity& e) { e.RemoveInside(); },
          [](GameContext& g, Uid u) { return Members(g.GetEntitiesWithInside(u)); }},
         {"Target",
-         [](GameEntity& e, Uid u) { e.ReplaceTarget(u, world::units::ETaskType::Attacking, world::units::ETargetType::GameEntity); },
+         [](GameEntity& e, Uid u) {
+             e.ReplaceTarget(u, world::units::ETaskType::Attacking, world::units::ETargetType::GameEntity);
+         },
          [](GameEntity& e) { e.RemoveTarget(); },
          [](GameContext& g, Uid u) { return Members(g.GetEntitiesWithTarget(u)); }},
         {"UnitGroup", [](GameEntity& e, Uid u) { e.ReplaceUnitGroup(u); },

@@ -6,10 +6,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/app/frame_loop.hpp"
 #include "game/ecs/core/custom_collector.hpp"
 #include "game/ecs/core/entity_event_system.hpp"
 #include "game/ecs/core/single_collector_system.hpp"
-#include "engine/app/frame_loop.hpp"
 #include "game/ecs/generated/game_context.hpp"
 
 namespace terrarch::ecs::core {
@@ -35,7 +35,8 @@ TEST(CustomCollector, KeepsEntitiesWhoseLatestChangeWasAwaited) {
     };
     const std::vector<Case> cases = {
         {"added", EInvokeCondition::Added, [](GameEntity& e) { e.AddHealth(1); }, true},
-        {"added, then replaced", EInvokeCondition::Added, [](GameEntity& e) { e.AddHealth(1), e.ReplaceHealth(2); }, false},
+        {"added, then replaced", EInvokeCondition::Added,
+         [](GameEntity& e) { e.AddHealth(1), e.ReplaceHealth(2); }, false},
         {"added or replaced, then removed", EInvokeCondition::Added | EInvokeCondition::Replace,
          [](GameEntity& e) { e.AddHealth(1), e.ReplaceHealth(2), e.RemoveHealth(); }, false},
         {"added or removed, then replaced", EInvokeCondition::Added | EInvokeCondition::Removed,
@@ -88,9 +89,11 @@ class Readers final : public data::IParameterReaderService {
         auto health = [](const generated::HealthComponent& c) { return c.Value; };
         auto level = [](const generated::LevelComponent& c) { return c.Index; };
         if (type == typeid(generated::HealthComponent))
-            list.push_back(std::make_shared<Access<generated::HealthComponent, decltype(health)>>("health", health));
+            list.push_back(
+                std::make_shared<Access<generated::HealthComponent, decltype(health)>>("health", health));
         if (type == typeid(generated::LevelComponent))
-            list.push_back(std::make_shared<Access<generated::LevelComponent, decltype(level)>>("level", level));
+            list.push_back(
+                std::make_shared<Access<generated::LevelComponent, decltype(level)>>("level", level));
         return list;
     }
 };
@@ -115,12 +118,14 @@ class Factory final : public AEntityEventFactory<EventTrigger> {
 
 class EventSystem final : public AEntityEventReactiveSystem<GameEntity> {
   public:
-    EventSystem(generated::GameContext& game, const std::vector<IEntityEventFactory<EventTrigger>*>& factories)
+    EventSystem(generated::GameContext& game,
+                const std::vector<IEntityEventFactory<EventTrigger>*>& factories)
         : AEntityEventReactiveSystem(game, factories) {}
     std::vector<std::string> raised;
 
   protected:
-    void OnEventTrigger(const EventTrigger& trigger, GameEntity& entity, const EventParameters& parameters) override {
+    void OnEventTrigger(const EventTrigger& trigger, GameEntity& entity,
+                        const EventParameters& parameters) override {
         std::string text = trigger.Key + "@" + std::to_string(entity.CreationIndex());
         for (const auto& [name, value] : parameters)
             text += " " + name + "=" + std::to_string(std::get<std::int64_t>(value));
@@ -132,9 +137,15 @@ TEST(EntityEventSystem, RaisesMatchingTriggersWithTheirParameters) {
     constexpr int health = GameComponentsLookup::Health;
     constexpr int level = GameComponentsLookup::Level;
     Readers readers;
-    Factory healed(readers, [](auto& b) { b.EventKey("healed").TriggerOn(health, EInvokeCondition::Added).Parameters({health, level}); });
-    Factory plain(readers, [](auto& b) { b.EventKey("plain").TriggerOn(health, EInvokeCondition::Added).NoneOf({GameComponentsLookup::Dead}); });
-    Factory changed(readers, [](auto& b) { b.EventKey("changed").TriggerOn(health, EInvokeCondition::Added | EInvokeCondition::Replace); });
+    Factory healed(readers, [](auto& b) {
+        b.EventKey("healed").TriggerOn(health, EInvokeCondition::Added).Parameters({health, level});
+    });
+    Factory plain(readers, [](auto& b) {
+        b.EventKey("plain").TriggerOn(health, EInvokeCondition::Added).NoneOf({GameComponentsLookup::Dead});
+    });
+    Factory changed(readers, [](auto& b) {
+        b.EventKey("changed").TriggerOn(health, EInvokeCondition::Added | EInvokeCondition::Replace);
+    });
     generated::GameContext game;
     EventSystem system(game, {&healed, &plain, &changed});
 
@@ -146,8 +157,8 @@ TEST(EntityEventSystem, RaisesMatchingTriggersWithTheirParameters) {
     dead.AddHealth(1);
     system.Update();
     // Listener order: (health, Added) with healed and plain, then (health, Added|Replace) with changed.
-    EXPECT_EQ(system.raised, (std::vector<std::string>{"healed@0 health=5 level=2", "plain@0", "changed@0",
-                                                       "changed@1"}));
+    EXPECT_EQ(system.raised,
+              (std::vector<std::string>{"healed@0 health=5 level=2", "plain@0", "changed@0", "changed@1"}));
     system.raised.clear();
     system.Update();  // the collectors were emptied
     leveled.ReplaceHealth(6);
@@ -162,7 +173,8 @@ TEST(EntityEventSystem, ABuilderNeedsATrigger) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "[EntityEventBuilder] Component trigger not set");
     }
-    const auto trigger = EventTriggerBuilder<>().TriggerOn(1, EInvokeCondition::Added | EInvokeCondition::Removed).Build();
+    const auto trigger =
+        EventTriggerBuilder<>().TriggerOn(1, EInvokeCondition::Added | EInvokeCondition::Removed).Build();
     EXPECT_TRUE(trigger->HasCondition(EInvokeCondition::Removed));
     EXPECT_FALSE(trigger->HasCondition(EInvokeCondition::Removed | EInvokeCondition::Replace));
     EXPECT_TRUE(trigger->ParameterComponents.empty());

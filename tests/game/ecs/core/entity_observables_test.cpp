@@ -23,12 +23,13 @@ TEST(EntityObservables, TypedStreamsSeeOnlyTheirComponent) {
     generated::GameContext game;
     GameEntity& unit = game.CreateEntity();
     std::vector<std::pair<short, short>> moves;
-    rx::Disposable sub = GameEntityExtensions::ReplaceComponentObservable<generated::MapPositionComponent>(unit)
-                             .Subscribe([&](const auto& e) {
-                                 EXPECT_EQ(e.Entity, &unit);
-                                 EXPECT_EQ(e.Index, GameComponentsLookup::MapPosition);
-                                 moves.emplace_back(e.PreviousComponent->Value.x, e.NewComponent->Value.x);
-                             });
+    rx::Disposable sub =
+        GameEntityExtensions::ReplaceComponentObservable<generated::MapPositionComponent>(unit).Subscribe(
+            [&](const auto& e) {
+                EXPECT_EQ(e.Entity, &unit);
+                EXPECT_EQ(e.Index, GameComponentsLookup::MapPosition);
+                moves.emplace_back(e.PreviousComponent->Value.x, e.NewComponent->Value.x);
+            });
     unit.AddMapPosition({1, 0});  // an add is no replacement
     unit.ReplaceMapPosition({2, 0});
     unit.ReplacePosition({5, 5});
@@ -44,8 +45,8 @@ TEST(EntityObservables, DestructionRemovesFirstThenCompletes) {
         [&](const AddComponentEvent<>& e) { log("added " + std::to_string(e.Index)); }, rx::RethrowError{},
         [&] { log("added done"); });
     rx::Disposable removed = RemoveComponentObservable(unit).Subscribe(
-        [&](const RemoveComponentEvent<>& e) { log("removed " + std::to_string(e.Index)); }, rx::RethrowError{},
-        [&] { log("removed done"); });
+        [&](const RemoveComponentEvent<>& e) { log("removed " + std::to_string(e.Index)); },
+        rx::RethrowError{}, [&] { log("removed done"); });
     unit.AddHealth(1);
     unit.IsDead(true);  // flags too
     unit.Destroy();
@@ -59,8 +60,8 @@ TEST(EntityObservables, ADisposedStreamNeitherEmitsNorCompletes) {
     generated::GameContext game;
     GameEntity& unit = game.CreateEntity();
     Log log;
-    rx::Disposable sub = ReplaceComponentObservable(unit).Subscribe([&](const ReplaceComponentEvent<>&) { log("next"); },
-                                                                    rx::RethrowError{}, [&] { log("done"); });
+    rx::Disposable sub = ReplaceComponentObservable(unit).Subscribe(
+        [&](const ReplaceComponentEvent<>&) { log("next"); }, rx::RethrowError{}, [&] { log("done"); });
     unit.AddHealth(1);
     unit.ReplaceHealth(2);
     sub.Dispose();
@@ -79,8 +80,10 @@ TEST(EntityObservables, ListenerSubscriptionsUnregisterOnDisposal) {
     generated::GameContext game;
     GameEntity& unit = game.CreateEntity();
     NameListener a, b;
-    rx::Disposable first = Subscribe(unit, &a, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
-    rx::Disposable second = Subscribe(unit, &b, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
+    rx::Disposable first =
+        Subscribe(unit, &a, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
+    rx::Disposable second =
+        Subscribe(unit, &b, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
     EXPECT_EQ(unit.GameNameAddedListener().value->size(), 2u);
     first.Dispose();
     EXPECT_EQ(*unit.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&b});
@@ -88,7 +91,8 @@ TEST(EntityObservables, ListenerSubscriptionsUnregisterOnDisposal) {
     EXPECT_FALSE(unit.HasGameNameAddedListener());  // the last listener takes the component with it
 
     // Disposed after the entity was destroyed and its object handed out again: nothing happens.
-    rx::Disposable stale = Subscribe(unit, &a, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
+    rx::Disposable stale =
+        Subscribe(unit, &a, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
     unit.Destroy();
     GameEntity& reused = game.CreateEntity();
     ASSERT_EQ(&reused, &unit);

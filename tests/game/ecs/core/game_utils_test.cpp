@@ -126,11 +126,14 @@ TEST_F(UtilsFixture, NearestSearchesAreStrictAndKeepTheFirstOfEqualDistances) {
     far.AddInSettlement(Uid{1});
     EXPECT_EQ(FindClosestBuildingEntity(utils, {0, 0}, 5), &first);
     EXPECT_EQ(FindClosestBuildingEntity(utils, {0, 0}, 3), nullptr);  // exactly at the limit
-    EXPECT_EQ(FindClosestBuildingEntity(utils, {0, 0}, [&](GameEntity& e) { return &e != &first; }, 5), &tie);
+    EXPECT_EQ(FindClosestBuildingEntity(
+                  utils, {0, 0}, [&](GameEntity& e) { return &e != &first; }, 5),
+              &tie);
     EXPECT_EQ(FindClosestFromSettlementEntity(utils, {0, 0}, std::numeric_limits<float>::max()), &far);
     EXPECT_EQ(FindClosestFromSettlementEntity(utils, {0, 0}, 9), nullptr);
     int asked = 0;
-    FindClosestBuildingEntity(utils, {0, 0}, [&](GameEntity&) { return ++asked, true; }, 100);
+    FindClosestBuildingEntity(
+        utils, {0, 0}, [&](GameEntity&) { return ++asked, true; }, 100);
     EXPECT_EQ(asked, 1);  // only entities nearer than the best so far are asked
 }
 
@@ -179,8 +182,8 @@ TEST_F(UtilsFixture, SmallEntityOperations) {
     using namespace GameEntityExtensions;
     GameEntity& unit = game.CreateEntity();
     int replaced = 0;
-    auto c = unit.OnComponentReplaced().Add([&](engine::ecs::Entity&, int, engine::ecs::IComponent*,
-                                                engine::ecs::IComponent*) { ++replaced; });
+    auto c = unit.OnComponentReplaced().Add(
+        [&](engine::ecs::Entity&, int, engine::ecs::IComponent*, engine::ecs::IComponent*) { ++replaced; });
     ReplaceTaskIfNotEqual(unit, ETaskType::Idle);
     ReplaceTaskIfNotEqual(unit, ETaskType::Idle);
     ReplaceTaskIfNotEqual(unit, ETaskType::Walking);
@@ -215,7 +218,8 @@ TEST_F(UtilsFixture, DeadOrDestroyFiresOnceForTheFirstOfTheTwo) {
     GameEntity& unit = game.CreateEntity();
     auto stream = GameEntityObservableExtension::OnDeadOrDestroyObservable(unit);
     int values = 0, completions = 0;
-    rx::Disposable subscription = stream->Subscribe([&] { ++values; }, rx::RethrowError{}, [&] { ++completions; });
+    rx::Disposable subscription =
+        stream->Subscribe([&] { ++values; }, rx::RethrowError{}, [&] { ++completions; });
     ASSERT_TRUE(unit.HasDeadAddedListener() && unit.HasGameDestroyedAddedListener());
     // What the Game event layer does when the flags are added.
     for (auto* listener : *unit.DeadAddedListener().value)

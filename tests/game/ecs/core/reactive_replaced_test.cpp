@@ -32,7 +32,9 @@ class ProgressSystem final : public AGameComponentReplacedReactiveSystem<generat
     std::function<void(GameEntity&)> onReplaced;
 
   protected:
-    int GetValue(const generated::ProgressComponent* component) override { return component ? component->Value : 0; }
+    int GetValue(const generated::ProgressComponent* component) override {
+        return component ? component->Value : 0;
+    }
     void OnReplaced(GameEntity& entity, const int& last, const int& next) override {
         delivered.push_back({&entity, last, next});
         if (onReplaced) onReplaced(entity);
@@ -59,8 +61,10 @@ TEST_F(ReplacedFixture, DeliversTheValueBeforeAndAfterTheFrame) {
          [](GameEntity& e) { e.ReplaceProgress(7), e.ReplaceProgress(9); }, 5, 9},
         {"added", [](GameEntity&) {}, [](GameEntity& e) { e.AddProgress(4); }, 0, 4},
         {"removed", [](GameEntity& e) { e.AddProgress(4); }, [](GameEntity& e) { e.RemoveProgress(); }, 4, 0},
-        {"added and removed", [](GameEntity&) {}, [](GameEntity& e) { e.AddProgress(4), e.RemoveProgress(); }, 0, 0},
-        {"same value", [](GameEntity& e) { e.AddProgress(4); }, [](GameEntity& e) { e.ReplaceProgress(4); }, 4, 4},
+        {"added and removed", [](GameEntity&) {}, [](GameEntity& e) { e.AddProgress(4), e.RemoveProgress(); },
+         0, 0},
+        {"same value", [](GameEntity& e) { e.AddProgress(4); }, [](GameEntity& e) { e.ReplaceProgress(4); },
+         4, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +157,8 @@ TEST_F(ReplacedFixture, AComponentOfAnotherContextIsAConfigurationError) {
         WrongSystem<generated::AmountComponent> wrong(factory);
         FAIL() << "Amount is no Game component";
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()), "[AComponentReplacedReactiveSystem] Cannot find component index AmountComponent");
+        EXPECT_EQ(std::string(e.what()),
+                  "[AComponentReplacedReactiveSystem] Cannot find component index AmountComponent");
     }
 }
 

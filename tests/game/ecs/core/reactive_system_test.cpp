@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ecs/core/collector_factory.hpp"
+#include "game/ecs/core/entity_utils.hpp"
 #include "game/ecs/core/fixed_reactive_system.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/request_execute_system.hpp"
@@ -137,7 +138,9 @@ class FixedHealthSystem final : public FixedReactiveSystem<GameEntity> {
         return context.CreateCollector(GameMatcher::Health());
     }
     bool Filter(GameEntity& entity) override { return entity.HasHealth(); }
-    void Execute(std::span<GameEntity* const> entities) override { executed.emplace_back(entities.begin(), entities.end()); }
+    void Execute(std::span<GameEntity* const> entities) override {
+        executed.emplace_back(entities.begin(), entities.end());
+    }
 };
 
 TEST_F(ReactiveFixture, TheFixedFormRunsInTheFixedPhaseOnly) {
@@ -169,6 +172,23 @@ TEST(RequestExecuteSystem, RunsTheQueueOncePerUpdate) {
     system.Update();
     system.Update();
     EXPECT_EQ(queue.done, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(EntityUtils, EntitiesAreKeyedByCreationIndexAndSlicesDoNotCheckTheirCount) {
+    generated::GameContext first, second;
+    GameEntity& a = first.CreateEntity();
+    GameEntity& b = second.CreateEntity();  // another object with the same creation index
+    GameEntity& c = first.CreateEntity();
+    const auto& same = EntityEqualityComparer<GameEntity>::Instance;
+    EXPECT_TRUE(same(&a, &b));
+    EXPECT_FALSE(same(&a, &c));
+    EXPECT_EQ(same(&c), 1u);
+
+    int values[4] = {10, 20, 30, 40};
+    Slice<int> slice(values, 2);
+    EXPECT_EQ(slice[3], 40);
+    slice[1] = 21;
+    EXPECT_EQ(values[1], 21);
 }
 
 }  // namespace

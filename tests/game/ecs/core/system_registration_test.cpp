@@ -10,8 +10,8 @@
 #include "engine/di/container.hpp"
 #include "engine/di/exception.hpp"
 #include "engine/ecs/feature.hpp"
-#include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/contexts.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
@@ -173,7 +173,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container c;
     c.Bind<::terrarch::core::IBuildSetting>().FromInstance(setting);
     c.Bind<ITimeProvider>().FromInstance(static_cast<ITimeProvider&>(time));
-    c.Bind<world::map::IRemoveFromMapService>().FromInstance(static_cast<world::map::IRemoveFromMapService&>(map));
+    c.Bind<world::map::IRemoveFromMapService>().FromInstance(
+        static_cast<world::map::IRemoveFromMapService&>(map));
     c.BindInterfacesTo<Impls::GameUtils>().AsSingle();
     c.Install<GameEcsInstaller>();
     c.Start();
@@ -187,8 +188,11 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     const auto& cleanup = runner.CleanupSystems();
     ASSERT_EQ(cleanup.size(), 7u);
     EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[0]), nullptr);
-    EXPECT_NE((dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[1])), nullptr);
-    EXPECT_NE((dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[6])), nullptr);
+    EXPECT_NE(
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[1])),
+        nullptr);
+    EXPECT_NE((dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[6])),
+              nullptr);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);

@@ -17,43 +17,145 @@ using engine::ecs::Entity;
 using engine::ecs::IComponent;
 
 // The Game context's component names in index order, as the catalogue fixes them.
-const std::vector<std::string> kGameComponents = {
-    "AccuracyAddedListener", "ColorAddedListener", "ColorRemovedListener", "CurrentAnimationAddedListener",
-    "DamageAddedListener", "DamagedAddedListener", "DeadAddedListener", "DefaultMaterialAddedListener",
-    "DefenceAddedListener", "DodgeAddedListener", "DestroyAfterTime", "Destroyed", "Link", "Name", "Owner",
-    "Position", "SpriteIndex", "Uid", "Action", "Brain", "Memory", "MoveEndPoint", "MoveEndTime",
-    "PlanedBuilding", "PlanedHarvest", "Task", "WaitAction", "ProduceProgress", "Progress", "Color",
-    "DefaultMaterial", "Building", "Damaged", "Dead", "Herbivorous", "Instantiated", "Interacted", "Loaded",
-    "MovingToGameEntity", "MovingToTile", "Plant", "Predator", "Swimming", "TileCover", "Unit", "Upgradable",
-    "InSettlement", "LastLevelChange", "Level", "Look", "MapPosition", "Material", "ObjectType", "Path",
-    "BushSpread", "ForestSpread", "GardenBedSpread", "Growing", "SandSpread", "SnowSpread", "Bush", "Tree",
-    "Sprite", "Accuracy", "Age", "AttackTarget", "CurrentAnimation", "Damage", "Defence", "Dodge", "EndPoint",
-    "Experience", "Friends", "HarvestItem", "Health", "Hunger", "Inside", "Kills", "MaxHealth", "MaxHunger",
-    "NextLevelExperience", "RangeView", "Speed", "Target", "UnitGroup", "UnitSpritePack", "UnitType", "Vision",
-    "Race", "ExperienceAddedListener", "FriendsAddedListener", "GameAgeAddedListener",
-    "GameAnyOwnerAddedListener", "GameDestroyedAddedListener", "GameNameAddedListener", "HealthAddedListener",
-    "HungerAddedListener", "InSettlementAddedListener", "InsideAddedListener", "KillsAddedListener",
-    "LevelAddedListener", "LookAddedListener", "MaterialAddedListener", "MaterialRemovedListener",
-    "MaxHealthAddedListener", "MaxHungerAddedListener", "NextLevelExperienceAddedListener",
-    "ObjectTypeAddedListener", "PositionAddedListener", "ProduceProgressAddedListener", "ProgressAddedListener",
-    "SpeedAddedListener", "SpriteAddedListener", "SwimmingAddedListener", "SwimmingRemovedListener",
-    "UnitSpritePackAddedListener"};
+const std::vector<std::string> kGameComponents = {"AccuracyAddedListener",
+                                                  "ColorAddedListener",
+                                                  "ColorRemovedListener",
+                                                  "CurrentAnimationAddedListener",
+                                                  "DamageAddedListener",
+                                                  "DamagedAddedListener",
+                                                  "DeadAddedListener",
+                                                  "DefaultMaterialAddedListener",
+                                                  "DefenceAddedListener",
+                                                  "DodgeAddedListener",
+                                                  "DestroyAfterTime",
+                                                  "Destroyed",
+                                                  "Link",
+                                                  "Name",
+                                                  "Owner",
+                                                  "Position",
+                                                  "SpriteIndex",
+                                                  "Uid",
+                                                  "Action",
+                                                  "Brain",
+                                                  "Memory",
+                                                  "MoveEndPoint",
+                                                  "MoveEndTime",
+                                                  "PlanedBuilding",
+                                                  "PlanedHarvest",
+                                                  "Task",
+                                                  "WaitAction",
+                                                  "ProduceProgress",
+                                                  "Progress",
+                                                  "Color",
+                                                  "DefaultMaterial",
+                                                  "Building",
+                                                  "Damaged",
+                                                  "Dead",
+                                                  "Herbivorous",
+                                                  "Instantiated",
+                                                  "Interacted",
+                                                  "Loaded",
+                                                  "MovingToGameEntity",
+                                                  "MovingToTile",
+                                                  "Plant",
+                                                  "Predator",
+                                                  "Swimming",
+                                                  "TileCover",
+                                                  "Unit",
+                                                  "Upgradable",
+                                                  "InSettlement",
+                                                  "LastLevelChange",
+                                                  "Level",
+                                                  "Look",
+                                                  "MapPosition",
+                                                  "Material",
+                                                  "ObjectType",
+                                                  "Path",
+                                                  "BushSpread",
+                                                  "ForestSpread",
+                                                  "GardenBedSpread",
+                                                  "Growing",
+                                                  "SandSpread",
+                                                  "SnowSpread",
+                                                  "Bush",
+                                                  "Tree",
+                                                  "Sprite",
+                                                  "Accuracy",
+                                                  "Age",
+                                                  "AttackTarget",
+                                                  "CurrentAnimation",
+                                                  "Damage",
+                                                  "Defence",
+                                                  "Dodge",
+                                                  "EndPoint",
+                                                  "Experience",
+                                                  "Friends",
+                                                  "HarvestItem",
+                                                  "Health",
+                                                  "Hunger",
+                                                  "Inside",
+                                                  "Kills",
+                                                  "MaxHealth",
+                                                  "MaxHunger",
+                                                  "NextLevelExperience",
+                                                  "RangeView",
+                                                  "Speed",
+                                                  "Target",
+                                                  "UnitGroup",
+                                                  "UnitSpritePack",
+                                                  "UnitType",
+                                                  "Vision",
+                                                  "Race",
+                                                  "ExperienceAddedListener",
+                                                  "FriendsAddedListener",
+                                                  "GameAgeAddedListener",
+                                                  "GameAnyOwnerAddedListener",
+                                                  "GameDestroyedAddedListener",
+                                                  "GameNameAddedListener",
+                                                  "HealthAddedListener",
+                                                  "HungerAddedListener",
+                                                  "InSettlementAddedListener",
+                                                  "InsideAddedListener",
+                                                  "KillsAddedListener",
+                                                  "LevelAddedListener",
+                                                  "LookAddedListener",
+                                                  "MaterialAddedListener",
+                                                  "MaterialRemovedListener",
+                                                  "MaxHealthAddedListener",
+                                                  "MaxHungerAddedListener",
+                                                  "NextLevelExperienceAddedListener",
+                                                  "ObjectTypeAddedListener",
+                                                  "PositionAddedListener",
+                                                  "ProduceProgressAddedListener",
+                                                  "ProgressAddedListener",
+                                                  "SpeedAddedListener",
+                                                  "SpriteAddedListener",
+                                                  "SwimmingAddedListener",
+                                                  "SwimmingRemovedListener",
+                                                  "UnitSpritePackAddedListener"};
 
 TEST(GameModel, LookupHoldsTheCatalogueIndicesAndNames) {
     EXPECT_EQ(GameComponentsLookup::TotalComponents, 116);
     EXPECT_EQ(std::vector<std::string>(GameComponentsLookup::ComponentNames.begin(),
                                        GameComponentsLookup::ComponentNames.end()),
               kGameComponents);
-    const std::vector<std::pair<int, int>> spots = {
-        {GameComponentsLookup::AccuracyAddedListener, 0}, {GameComponentsLookup::DodgeAddedListener, 9},
-        {GameComponentsLookup::DestroyAfterTime, 10},     {GameComponentsLookup::Destroyed, 11},
-        {GameComponentsLookup::Uid, 17},                  {GameComponentsLookup::WaitAction, 26},
-        {GameComponentsLookup::Building, 31},             {GameComponentsLookup::Upgradable, 45},
-        {GameComponentsLookup::Accuracy, 63},             {GameComponentsLookup::AttackTarget, 65},
-        {GameComponentsLookup::HarvestItem, 73},          {GameComponentsLookup::UnitType, 86},
-        {GameComponentsLookup::Race, 88},                 {GameComponentsLookup::ExperienceAddedListener, 89},
-        {GameComponentsLookup::GameAnyOwnerAddedListener, 92}, {GameComponentsLookup::GameDestroyedAddedListener, 93},
-        {GameComponentsLookup::UnitSpritePackAddedListener, 115}};
+    const std::vector<std::pair<int, int>> spots = {{GameComponentsLookup::AccuracyAddedListener, 0},
+                                                    {GameComponentsLookup::DodgeAddedListener, 9},
+                                                    {GameComponentsLookup::DestroyAfterTime, 10},
+                                                    {GameComponentsLookup::Destroyed, 11},
+                                                    {GameComponentsLookup::Uid, 17},
+                                                    {GameComponentsLookup::WaitAction, 26},
+                                                    {GameComponentsLookup::Building, 31},
+                                                    {GameComponentsLookup::Upgradable, 45},
+                                                    {GameComponentsLookup::Accuracy, 63},
+                                                    {GameComponentsLookup::AttackTarget, 65},
+                                                    {GameComponentsLookup::HarvestItem, 73},
+                                                    {GameComponentsLookup::UnitType, 86},
+                                                    {GameComponentsLookup::Race, 88},
+                                                    {GameComponentsLookup::ExperienceAddedListener, 89},
+                                                    {GameComponentsLookup::GameAnyOwnerAddedListener, 92},
+                                                    {GameComponentsLookup::GameDestroyedAddedListener, 93},
+                                                    {GameComponentsLookup::UnitSpritePackAddedListener, 115}};
     for (auto [constant, index] : spots)
         EXPECT_EQ(constant, index);
 }
@@ -85,8 +187,9 @@ struct Recorder {
     explicit Recorder(Entity& e) {
         connections.push_back(e.OnComponentAdded().Add(
             [this](Entity&, int i, IComponent*) { events.push_back("added " + std::to_string(i)); }));
-        connections.push_back(e.OnComponentReplaced().Add(
-            [this](Entity&, int i, IComponent*, IComponent*) { events.push_back("replaced " + std::to_string(i)); }));
+        connections.push_back(e.OnComponentReplaced().Add([this](Entity&, int i, IComponent*, IComponent*) {
+            events.push_back("replaced " + std::to_string(i));
+        }));
         connections.push_back(e.OnComponentRemoved().Add(
             [this](Entity&, int i, IComponent*) { events.push_back("removed " + std::to_string(i)); }));
     }
@@ -160,9 +263,9 @@ TEST(GameModel, ListenerListsKeepOneListAcrossRegistrations) {
     unit.RemovePositionAddedListener(&first, true);
     EXPECT_FALSE(unit.HasPositionAddedListener());
     const std::string i = std::to_string(GameComponentsLookup::PositionAddedListener);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"added " + i, "replaced " + i, "replaced " + i,
-                                                         "replaced " + i, "replaced " + i, "replaced " + i,
-                                                         "removed " + i}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"added " + i, "replaced " + i, "replaced " + i, "replaced " + i,
+                                        "replaced " + i, "replaced " + i, "removed " + i}));
 }
 
 TEST(GameModel, CopyToFailsAtTheFirstComponentTheReceiverHasAndKeepsWhatWasCopied) {
@@ -179,7 +282,8 @@ TEST(GameModel, CopyToFailsAtTheFirstComponentTheReceiverHasAndKeepsWhatWasCopie
     } catch (const engine::ecs::EntityAlreadyHasComponentException& e) {
         EXPECT_EQ(e.Index(), GameComponentsLookup::Position);
         EXPECT_EQ(e.Message(), "Cannot copy component 'Position' to " + target.ToString() + "!");
-        EXPECT_EQ(e.Hint(), "If replacement is intended, please call CopyTo() with `replaceExisting` set to true.");
+        EXPECT_EQ(e.Hint(),
+                  "If replacement is intended, please call CopyTo() with `replaceExisting` set to true.");
     }
     EXPECT_EQ(target.Name().Value, "Ada");
     EXPECT_EQ(target.Position().Value, (Vector2{5, 5}));
@@ -241,7 +345,8 @@ TEST(GameModel, TextForms) {
     const std::vector<std::pair<int, std::string>> cases = {
         {GameComponentsLookup::Accuracy, "Accuracy: 0.5"},
         {GameComponentsLookup::Task, "TaskComponent: Idle"},
-        {GameComponentsLookup::Target, "Target: " + Uid{5}.ToString() + " type: GameEntity task type: Attacking"},
+        {GameComponentsLookup::Target,
+         "Target: " + Uid{5}.ToString() + " type: GameEntity task type: Attacking"},
         {GameComponentsLookup::Memory, "Memories: 3 1 4"},
         {GameComponentsLookup::PlanedBuilding, "PlanedBuilding: None, 2, " + Vector2Short{3, 4}.ToString()},
         {GameComponentsLookup::Sprite, "Sprite: null"},

@@ -59,15 +59,23 @@ struct EntityComponent {
 
 namespace detail {
 
-// Subscribes `onEvent` to one of the entity's component events and completes the observer when the
-// entity is destroyed. Disposing the result detaches both: a disposed stream never completes.
-template <typename T, typename TEntity, typename Select, typename Handler>
-rx::Observable<T> EntityStream(TEntity& entity, Select select, Handler handler) {
-    return rx::Create<T>([&entity, select, handler](const rx::ObserverPtr<T>& observer) {
+// A stream of one of the entity's component events (`select` picks it), of every component or, when
+// Typed, of TComponent only; the observer completes when the entity is destroyed. Disposing the
+// subscription detaches both handlers: a disposed stream never completes.
+template <typename TEvent, typename TEntity, typename TComponent, bool Typed, typename Select>
+rx::Observable<TEvent> ComponentStream(TEntity& entity, Select select) {
+    return rx::Create<TEvent>([&entity, select](const rx::ObserverPtr<TEvent>& observer) {
         auto connections = std::make_shared<std::pair<rx::Disposable, rx::Disposable>>();
         connections->first =
             entity.OnDestroyed().Add([observer](engine::ecs::Entity&) { observer->OnCompleted(); });
-        connections->second = select(entity).Add(handler(observer));
+        connections->second =
+            select(entity).Add([observer](engine::ecs::Entity& e, int index, auto*... components) {
+                if constexpr (Typed) {
+                    if (index != EntityComponent<TEntity, TComponent>::Index()) return;
+                }
+                observer->OnNext(
+                    TEvent{static_cast<TEntity*>(&e), index, static_cast<const TComponent*>(components)...});
+            });
         return rx::Disposable([connections] {
             connections->second.Dispose();
             connections->first.Dispose();
@@ -75,58 +83,51 @@ rx::Observable<T> EntityStream(TEntity& entity, Select select, Handler handler) 
     });
 }
 
+inline auto& Added(engine::ecs::Entity& e) {
+    return e.OnComponentAdded();
+}
+inline auto& Replaced(engine::ecs::Entity& e) {
+    return e.OnComponentReplaced();
+}
+inline auto& Removed(engine::ecs::Entity& e) {
+    return e.OnComponentRemoved();
+}
+
 }  // namespace detail
 
 /// One event per component added to `entity`, any index, flags included.
-rx::Observable<AddComponentEvent<>> AddComponentObservable(engine::ecs::Entity& entity);
+inline rx::Observable<AddComponentEvent<>> AddComponentObservable(engine::ecs::Entity& entity) {
+    return detail::ComponentStream<AddComponentEvent<>, engine::ecs::Entity, engine::ecs::IComponent, false>(
+        entity, &detail::Added);
+}
 /// One event per component replaced on `entity`, any index.
-rx::Observable<ReplaceComponentEvent<>> ReplaceComponentObservable(engine::ecs::Entity& entity);
+inline rx::Observable<ReplaceComponentEvent<>> ReplaceComponentObservable(engine::ecs::Entity& entity) {
+    return detail::ComponentStream<ReplaceComponentEvent<>, engine::ecs::Entity, engine::ecs::IComponent,
+                                   false>(entity, &detail::Replaced);
+}
 /// One event per component removed from `entity`, any index (its destruction removes every component).
-rx::Observable<RemoveComponentEvent<>> RemoveComponentObservable(engine::ecs::Entity& entity);
+inline rx::Observable<RemoveComponentEvent<>> RemoveComponentObservable(engine::ecs::Entity& entity) {
+    return detail::ComponentStream<RemoveComponentEvent<>, engine::ecs::Entity, engine::ecs::IComponent,
+                                   false>(entity, &detail::Removed);
+}
 
 /// One event per addition of a TComponent to `entity`.
 template <typename TEntity, typename TComponent>
 rx::Observable<AddComponentEvent<TEntity, TComponent>> AddComponentObservable(TEntity& entity) {
-    using Event = AddComponentEvent<TEntity, TComponent>;
-    return detail::EntityStream<Event>(
-        entity, [](TEntity & e) -> auto& { return e.OnComponentAdded(); },
-        [](const rx::ObserverPtr<Event>& observer) {
-            return [observer](engine::ecs::Entity& e, int index, engine::ecs::IComponent* c) {
-                if (index != EntityComponent<TEntity, TComponent>::Index()) return;
-                observer->OnNext(Event{static_cast<TEntity*>(&e), index, static_cast<const TComponent*>(c)});
-            };
-        });
+    return detail::ComponentStream<AddComponentEvent<TEntity, TComponent>, TEntity, TComponent, true>(
+        entity, &detail::Added);
 }
-
 /// One event per replacement of the TComponent of `entity`.
 template <typename TEntity, typename TComponent>
 rx::Observable<ReplaceComponentEvent<TEntity, TComponent>> ReplaceComponentObservable(TEntity& entity) {
-    using Event = ReplaceComponentEvent<TEntity, TComponent>;
-    return detail::EntityStream<Event>(
-        entity, [](TEntity & e) -> auto& { return e.OnComponentReplaced(); },
-        [](const rx::ObserverPtr<Event>& observer) {
-            return [observer](engine::ecs::Entity& e, int index, engine::ecs::IComponent* previous,
-                              engine::ecs::IComponent* next) {
-                if (index != EntityComponent<TEntity, TComponent>::Index()) return;
-                observer->OnNext(Event{static_cast<TEntity*>(&e), index,
-                                       static_cast<const TComponent*>(previous),
-                                       static_cast<const TComponent*>(next)});
-            };
-        });
+    return detail::ComponentStream<ReplaceComponentEvent<TEntity, TComponent>, TEntity, TComponent, true>(
+        entity, &detail::Replaced);
 }
-
 /// One event per removal of the TComponent of `entity`.
 template <typename TEntity, typename TComponent>
 rx::Observable<RemoveComponentEvent<TEntity, TComponent>> RemoveComponentObservable(TEntity& entity) {
-    using Event = RemoveComponentEvent<TEntity, TComponent>;
-    return detail::EntityStream<Event>(
-        entity, [](TEntity & e) -> auto& { return e.OnComponentRemoved(); },
-        [](const rx::ObserverPtr<Event>& observer) {
-            return [observer](engine::ecs::Entity& e, int index, engine::ecs::IComponent* c) {
-                if (index != EntityComponent<TEntity, TComponent>::Index()) return;
-                observer->OnNext(Event{static_cast<TEntity*>(&e), index, static_cast<const TComponent*>(c)});
-            };
-        });
+    return detail::ComponentStream<RemoveComponentEvent<TEntity, TComponent>, TEntity, TComponent, true>(
+        entity, &detail::Removed);
 }
 
 /// Registers `subscriber` with the entity's registration step `add` at once; disposing the result

@@ -49,18 +49,21 @@ GameEntity& GameUtils::CreateUnit(data::EObjectType unitType, terrarch::core::Ve
     return entity;
 }
 
-GameEntity& GameUtils::CreateBuilding(data::EObjectType type, terrarch::core::Vector2Short position) {
+GameEntity& GameUtils::CreateOnTile(data::EObjectType type, terrarch::core::Vector2Short position) {
     GameEntity& entity = CreateObject(type);
     entity.AddPosition(static_cast<terrarch::core::Vector2>(position));
     entity.AddMapPosition(position);
+    return entity;
+}
+
+GameEntity& GameUtils::CreateBuilding(data::EObjectType type, terrarch::core::Vector2Short position) {
+    GameEntity& entity = CreateOnTile(type, position);
     entity.IsBuilding(true);
     return entity;
 }
 
 GameEntity& GameUtils::CreatePlant(data::EObjectType type, terrarch::core::Vector2Short position) {
-    GameEntity& entity = CreateObject(type);
-    entity.AddPosition(static_cast<terrarch::core::Vector2>(position));
-    entity.AddMapPosition(position);
+    GameEntity& entity = CreateOnTile(type, position);
     entity.IsPlant(true);
     return entity;
 }

@@ -146,6 +146,8 @@ class GameUtils final : public IGameUtils, public IContextAccess<generated::Game
   private:
     using Group = engine::ecs::Group<generated::GameEntity>;
     generated::GameEntity& CreateObject(data::EObjectType type);
+    /// A new object standing on `position`.
+    generated::GameEntity& CreateOnTile(data::EObjectType type, terrarch::core::Vector2Short position);
 
     generated::GameContext& game_;
     Group& unitOnMapGroup_;

@@ -21,30 +21,41 @@ generated::WorldEntity& WorldUtils::InfoEntity() {
     return entity;
 }
 
+namespace {
+// Reads and writes one unique Uid component of the Input context through its generated accessors.
+template <auto Has, auto Get, auto Replace, auto Remove>
+struct UniqueUid {
+    static std::optional<Uid> Read(generated::InputContext& input) {
+        if (!(input.*Has)()) return std::nullopt;
+        return (input.*Get)().Value;
+    }
+    static void Write(generated::InputContext& input, std::optional<Uid> value) {
+        if (value) {
+            (input.*Replace)(*value);
+        } else if ((input.*Has)()) {
+            (input.*Remove)();
+        }
+    }
+};
+using InputContext = generated::InputContext;
+using CurrentUnitAccess = UniqueUid<&InputContext::HasCurrentUnit, &InputContext::CurrentUnit,
+                                    &InputContext::ReplaceCurrentUnit, &InputContext::RemoveCurrentUnit>;
+using CurrentSettlementAccess =
+    UniqueUid<&InputContext::HasCurrentSettlement, &InputContext::CurrentSettlement,
+              &InputContext::ReplaceCurrentSettlement, &InputContext::RemoveCurrentSettlement>;
+}  // namespace
+
 std::optional<Uid> InputUtils::CurrentUnit() {
-    if (!input_.HasCurrentUnit()) return std::nullopt;
-    return input_.CurrentUnit().Value;
+    return CurrentUnitAccess::Read(input_);
 }
-
 void InputUtils::CurrentUnit(std::optional<Uid> value) {
-    if (value) {
-        input_.ReplaceCurrentUnit(*value);
-    } else if (input_.HasCurrentUnit()) {
-        input_.RemoveCurrentUnit();
-    }
+    CurrentUnitAccess::Write(input_, value);
 }
-
 std::optional<Uid> InputUtils::CurrentSettlement() {
-    if (!input_.HasCurrentSettlement()) return std::nullopt;
-    return input_.CurrentSettlement().Value;
+    return CurrentSettlementAccess::Read(input_);
 }
-
 void InputUtils::CurrentSettlement(std::optional<Uid> value) {
-    if (value) {
-        input_.ReplaceCurrentSettlement(*value);
-    } else if (input_.HasCurrentSettlement()) {
-        input_.RemoveCurrentSettlement();
-    }
+    CurrentSettlementAccess::Write(input_, value);
 }
 
 void InputUtils::UseTool(data::EToolType currentTool, terrarch::core::Vector2 position) {

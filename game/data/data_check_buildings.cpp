@@ -143,10 +143,8 @@ void CheckUpgrades(const StaticDatabases& s, FaultSink& f) {
     CheckNoDuplicateKeys(f, "upgradeResources", resources, [](const auto& r) { return r.type; });
     for (std::size_t i = 0; i < resources.size(); ++i)
         for (std::size_t l = 0; l < resources[i].levels.size(); ++l)
-            for (const auto& item : resources[i].levels[l].items)
-                if (item.type == EItemType::None || item.amount <= 0)
-                    f.At(Row("upgradeResources", i, resources[i].type) + "." + Row("levels", l),
-                         "an item needs a kind and an amount above 0");
+            CheckItems(f, Row("upgradeResources", i, resources[i].type) + "." + Row("levels", l),
+                       resources[i].levels[l].items);
     // the rule engine has a factory for the None rule only
     auto checkRuleTypes = [&](const auto& self, const std::vector<RuleVo>& list,
                               const std::string& where) -> void {

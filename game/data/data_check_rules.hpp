@@ -134,6 +134,13 @@ void CheckRangeRows(FaultSink& f, std::string_view field, const Rows& rows, int 
                  first + static_cast<long long>(i));
 }
 
+/// Items to pay or deliver: each names a kind and an amount above 0.
+inline void CheckItems(FaultSink& f, const std::string& where, const std::vector<ItemVo>& items) {
+    for (const auto& item : items)
+        if (item.type == EItemType::None || item.amount <= 0)
+            f.At(where, "an item needs a kind and an amount above 0");
+}
+
 /// Reads every enumeration name a variables record holds, as its reader will; throws what they throw.
 template <typename R>
 void ReadRecordNames(const R& r) {

@@ -179,9 +179,7 @@ void CheckPrices(const StaticDatabases& s, FaultSink& f) {
             const auto& p = rows[i].levels[l];
             const std::string at = where + "." + Row("levels", l);
             if (p.fromUnitOnly && p.requiredUnits.empty()) f.At(at, "is produced from a unit but names none");
-            for (const auto& item : p.price)
-                if (item.type == EItemType::None || item.amount <= 0)
-                    f.At(at, "an item needs a kind and an amount above 0");
+            CheckItems(f, at, p.price);
         }
     }
     // every unit level a building produces needs a price

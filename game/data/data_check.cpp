@@ -25,6 +25,11 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
     check::CheckObjects(*set, faults);
     check::CheckTools(*set, faults);
     check::CheckEffectsAndMore(*set, faults);
+    check::CheckBuildings(*set, faults);
+    check::CheckSettlements(*set, faults);
+    check::CheckUnits(*set, faults);
+    check::CheckBehaviourTrees(*set, faults);
+    check::CheckProgression(*set, faults);
 
     // the start-up step must succeed as well: it sorts tables and builds arrays indexed by enumeration
     auto initialize = [&](auto& db) {
@@ -40,6 +45,11 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
     initialize(set->plantsParameters);
     initialize(set->nameGeneratorSettings);
     initialize(set->effectVariables);
+    initialize(set->buildingTiles);
+    initialize(set->unitSettings);
+    initialize(set->behaviourTrees);
+    initialize(set->technologyTrees);
+    initialize(set->eraTasks);
     return faults;
 }
 

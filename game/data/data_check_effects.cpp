@@ -103,11 +103,7 @@ void CheckVariables(FaultSink& f, const std::string& where, const std::string& t
         f.At(where, "has no variables; its effect reads them when the game starts");
         return;
     }
-    try {
-        JsonDeserialize<R>(text);
-    } catch (const std::exception& e) {
-        f.At(where, "variables do not read as {}: {}", TypeDisplayName(typeid(R)), e.what());
-    }
+    ParseVariables<R>(f, where, text);
 }
 
 void CheckEffects(const Impls::EffectVariablesDatabase& db, FaultSink& f) {

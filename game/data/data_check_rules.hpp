@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,9 +115,70 @@ inline void CheckId(FaultSink& f, const std::string& where, const std::string& i
     if (id.empty()) f.At(where, "has no id");
 }
 
+/// The declared object types from `first` to `last`, in value order.
+std::vector<EObjectType> ObjectTypesIn(int first, int last);
+
+/// A table read at object type - `first`: row i holds type first + i, one row for each declared type of
+/// the range.
+template <typename Rows, typename Key>
+void CheckRangeRows(FaultSink& f, std::string_view field, const Rows& rows, int first, int last, Key key) {
+    const auto expected = ObjectTypesIn(first, last);
+    if (rows.size() != expected.size())
+        f.At(std::string(field),
+             "holds {} rows; it is read by object type - {} and needs one for each of the {} "
+             "types from {} to {}",
+             rows.size(), first, expected.size(), first, last);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (static_cast<long long>(key(rows[i])) != first + static_cast<long long>(i))
+            f.At(Row(field, i, key(rows[i])), "row {} must hold object type {}", i,
+                 first + static_cast<long long>(i));
+}
+
+/// Items to pay or deliver: each names a kind and an amount above 0.
+inline void CheckItems(FaultSink& f, const std::string& where, const std::vector<ItemVo>& items) {
+    for (const auto& item : items)
+        if (item.type == EItemType::None || item.amount <= 0)
+            f.At(where, "an item needs a kind and an amount above 0");
+}
+
+/// Reads every enumeration name a variables record holds, as its reader will; throws what they throw.
+template <typename R>
+void ReadRecordNames(const R& r) {
+    if constexpr (requires { r.ToolType(); }) (void)r.ToolType();
+    if constexpr (requires { r.ObjectType(); }) (void)r.ObjectType();
+    if constexpr (requires { r.ObjectsType(); }) (void)r.ObjectsType();
+    if constexpr (requires { r.EffectTypes(); }) (void)r.EffectTypes();
+    if constexpr (requires { r.TechnologyType(); }) (void)r.TechnologyType();
+    if constexpr (requires { r.SymbolType(); }) (void)r.SymbolType();
+    if constexpr (requires { r.EraType(); }) (void)r.EraType();
+    if constexpr (requires { r.Type(); }) (void)r.Type();
+    if constexpr (requires { r.Tile(); }) (void)r.Tile();
+    if constexpr (requires { r.Tool(); }) (void)r.Tool();
+    if constexpr (requires { r.PlatformSocial(); }) (void)r.PlatformSocial();
+}
+
+/// Parses a variables text as R and reads its names, as its reader will; nullptr (with a fault) when
+/// either fails.
+template <typename R>
+std::shared_ptr<const R> ParseVariables(FaultSink& f, const std::string& where, const std::string& text) {
+    try {
+        std::shared_ptr<const R> record = JsonDeserialize<R>(text);
+        if (record) ReadRecordNames(*record);
+        return record;
+    } catch (const std::exception& e) {
+        f.At(where, "variables do not read as {}: {}", TypeDisplayName(typeid(R)), e.what());
+        return nullptr;
+    }
+}
+
 void CheckTerrain(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckObjects(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckEffectsAndMore(const StaticDatabases& s, std::vector<DataFault>& out);
+void CheckBuildings(const StaticDatabases& s, std::vector<DataFault>& out);
+void CheckSettlements(const StaticDatabases& s, std::vector<DataFault>& out);
+void CheckUnits(const StaticDatabases& s, std::vector<DataFault>& out);
+void CheckBehaviourTrees(const StaticDatabases& s, std::vector<DataFault>& out);
+void CheckProgression(const StaticDatabases& s, std::vector<DataFault>& out);
 
 }  // namespace terrarch::data::check

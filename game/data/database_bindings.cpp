@@ -44,6 +44,47 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<INameGeneratorSettingsDatabase>(c, *s.nameGeneratorSettings);
     BindDatabase<IItemIconsDatabase>(c, *s.itemIcons);
     BindDatabase<IEffectVariablesDatabase>(c, *s.effectVariables);
+    BindDatabase<IBuildingParametersDatabase>(c, *s.buildingParameters);
+    BindDatabase<IBuildingGroupDatabase>(c, *s.buildingGroups);
+    BindDatabase<IBuildingBehaviourParametersDatabase>(c, *s.buildingBehaviourParameters);
+    BindDatabase<IBuildingPrefabsDatabase>(c, *s.buildingPrefabs);
+    BindDatabase<IBuildingTilesDatabase>(c, *s.buildingTiles);
+    BindDatabase<IBuildingUpgradeDatabase>(c, *s.buildingUpgrades);
+    BindDatabase<IBuildingsAvailableByEraDatabase>(c, *s.buildingsAvailableByEra);
+    BindDatabase<IResourceBuildingSettingsDatabase>(c, *s.resourceBuildingSettings);
+    BindDatabase<IBuildingRaceDatabase>(c, *s.buildingRaces);
+    BindDatabase<IUnitRaceDatabase>(c, *s.unitRaces);
+    BindDatabase<IUnitProducingBuildingDatabase>(c, *s.unitProducingBuildings);
+    BindDatabase<ISettlementNamesDatabase>(c, *s.settlementNames);
+    BindDatabase<ISettlementColorsDatabase>(c, *s.settlementColors);
+    BindDatabase<ISettlementGridSettingsDatabase>(c, *s.settlementGridSettings);
+    BindDatabase<IItemsCollectWeightDatabase>(c, *s.itemsCollectWeights);
+    BindDatabase<IUnitSettingsDatabase>(c, *s.unitSettings);
+    BindDatabase<IUnitDatabase>(c, *s.units);
+    BindDatabase<IUnitBehaviourParametersDatabase>(c, *s.unitBehaviourParameters);
+    BindDatabase<IAnimalsSpawnDatabase>(c, *s.animalsSpawn);
+    BindDatabase<IUnitConsumableDatabase>(c, *s.unitConsumables);
+    BindDatabase<IUnitSpritePackDatabase>(c, *s.unitSpritePacks);
+    BindDatabase<ICombatDatabase>(c, *s.combat);
+    BindDatabase<IUnitSkillDatabase>(c, *s.unitSkills);
+    BindDatabase<ISkillDatabase>(c, *s.skills);
+    BindDatabase<IUnitPricesDatabase>(c, *s.unitPrices);
+    BindDatabase<IBrainActionsDatabase>(c, *s.brainActions);
+    BindDatabase<IItemsHarvestingActionDatabase>(c, *s.itemsHarvestingActions);
+    BindDatabase<IBehaviourTreesDatabase>(c, *s.behaviourTrees);
+    BindDatabase<ITechnologyDatabase>(c, *s.technologies);
+    BindDatabase<ITechnologyIconDatabase>(c, *s.technologyIcons);
+    BindDatabase<ITechnologyTreeDatabase>(c, *s.technologyTrees);
+    BindDatabase<IEraTaskDatabase>(c, *s.eraTasks);
+    BindDatabase<IEraTaskIconsDatabase>(c, *s.eraTaskIcons);
+    BindDatabase<IEraRewardsDatabase>(c, *s.eraRewards);
+    BindDatabase<IAchievementDatabase>(c, *s.achievements);
+}
+
+void BindDebugDatabases(engine::di::Container& c, StaticDatabases& s) {
+    // bound as it is: the debug settings need no injection and no initialisation
+    core::ResourceSubstitute::BindInstanceFromSubstitute<IDebugSettingsDatabase>(c, *s.debugSettings)
+        .AsSingle();
 }
 
 }  // namespace terrarch::data

@@ -11,4 +11,8 @@ namespace terrarch::data {
 /// service. `databases` must outlive the container.
 void BindDatabases(engine::di::Container& container, StaticDatabases& databases);
 
+/// Debug builds only: binds the debug settings as the single IDebugSettingsDatabase through the
+/// substitution registry, without injection or initialisation.
+void BindDebugDatabases(engine::di::Container& container, StaticDatabases& databases);
+
 }  // namespace terrarch::data

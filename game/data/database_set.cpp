@@ -68,6 +68,42 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.nameGeneratorSettings, folder, faults);
     LoadInto(s.itemIcons, folder, faults);
     LoadInto(s.effectVariables, folder, faults);
+    LoadInto(s.buildingParameters, folder, faults);
+    LoadInto(s.buildingGroups, folder, faults);
+    LoadInto(s.buildingBehaviourParameters, folder, faults);
+    LoadInto(s.buildingPrefabs, folder, faults);
+    LoadInto(s.buildingTiles, folder, faults);
+    LoadInto(s.buildingUpgrades, folder, faults);
+    LoadInto(s.buildingsAvailableByEra, folder, faults);
+    LoadInto(s.resourceBuildingSettings, folder, faults);
+    LoadInto(s.buildingRaces, folder, faults);
+    LoadInto(s.unitRaces, folder, faults);
+    LoadInto(s.unitProducingBuildings, folder, faults);
+    LoadInto(s.settlementNames, folder, faults);
+    LoadInto(s.settlementColors, folder, faults);
+    LoadInto(s.settlementGridSettings, folder, faults);
+    LoadInto(s.itemsCollectWeights, folder, faults);
+    LoadInto(s.debugSettings, folder, faults);
+    LoadInto(s.unitSettings, folder, faults);
+    LoadInto(s.units, folder, faults);
+    LoadInto(s.unitBehaviourParameters, folder, faults);
+    LoadInto(s.animalsSpawn, folder, faults);
+    LoadInto(s.unitConsumables, folder, faults);
+    LoadInto(s.unitSpritePacks, folder, faults);
+    LoadInto(s.combat, folder, faults);
+    LoadInto(s.unitSkills, folder, faults);
+    LoadInto(s.skills, folder, faults);
+    LoadInto(s.unitPrices, folder, faults);
+    LoadInto(s.brainActions, folder, faults);
+    LoadInto(s.itemsHarvestingActions, folder, faults);
+    LoadInto(s.behaviourTrees, folder, faults);
+    LoadInto(s.technologies, folder, faults);
+    LoadInto(s.technologyIcons, folder, faults);
+    LoadInto(s.technologyTrees, folder, faults);
+    LoadInto(s.eraTasks, folder, faults);
+    LoadInto(s.eraTaskIcons, folder, faults);
+    LoadInto(s.eraRewards, folder, faults);
+    LoadInto(s.achievements, folder, faults);
     return set;
 }
 
@@ -88,6 +124,11 @@ void StaticDatabases::InitializeAll() {
     if (plantsParameters) plantsParameters->Initialize();
     if (nameGeneratorSettings) nameGeneratorSettings->Initialize();
     if (effectVariables) effectVariables->Initialize();
+    if (buildingTiles) buildingTiles->Initialize();
+    if (unitSettings) unitSettings->Initialize();
+    if (behaviourTrees) behaviourTrees->Initialize();
+    if (technologyTrees) technologyTrees->Initialize();
+    if (eraTasks) eraTasks->Initialize();
 }
 
 }  // namespace terrarch::data

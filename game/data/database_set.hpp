@@ -8,8 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/achievement_database.hpp"
 #include "game/data/brush_database.hpp"
+#include "game/data/building_parameters.hpp"
+#include "game/data/building_races.hpp"
+#include "game/data/building_upgrades.hpp"
+#include "game/data/building_views.hpp"
+#include "game/data/combat_and_skills.hpp"
+#include "game/data/debug_settings.hpp"
 #include "game/data/effect_variables_database.hpp"
+#include "game/data/era_task_database.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/game_settings.hpp"
 #include "game/data/generation_settings.hpp"
@@ -19,6 +27,8 @@
 #include "game/data/particles.hpp"
 #include "game/data/plants.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/data/settlement_tables.hpp"
+#include "game/data/technology_tables.hpp"
 #include "game/data/tile_eating.hpp"
 #include "game/data/tile_fire.hpp"
 #include "game/data/tile_layers.hpp"
@@ -26,6 +36,9 @@
 #include "game/data/tiles_database.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/data/tools_database.hpp"
+#include "game/data/unit_ai.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/data/unit_sprite_packs.hpp"
 
 namespace terrarch::data {
 
@@ -55,7 +68,7 @@ class StaticDatabases {
     void InitializeAll();
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 35;
+    static constexpr int kTableCount = 71;
 
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
     std::unique_ptr<Impls::TilesDatabase> tiles;
@@ -92,6 +105,42 @@ class StaticDatabases {
     std::unique_ptr<Impls::NameGeneratorSettingsDatabase> nameGeneratorSettings;
     std::unique_ptr<Impls::ItemIconsDatabase> itemIcons;
     std::unique_ptr<Impls::EffectVariablesDatabase> effectVariables;
+    std::unique_ptr<Impls::BuildingParametersDatabase> buildingParameters;
+    std::unique_ptr<Impls::BuildingGroupDatabase> buildingGroups;
+    std::unique_ptr<Impls::BuildingBehaviourParametersDatabase> buildingBehaviourParameters;
+    std::unique_ptr<Impls::BuildingPrefabsDatabase> buildingPrefabs;
+    std::unique_ptr<Impls::BuildingTilesDatabase> buildingTiles;
+    std::unique_ptr<Impls::BuildingUpgradeDatabase> buildingUpgrades;
+    std::unique_ptr<Impls::BuildingsAvailableByEraDatabase> buildingsAvailableByEra;
+    std::unique_ptr<Impls::ResourceBuildingSettingsDatabase> resourceBuildingSettings;
+    std::unique_ptr<Impls::BuildingRaceDatabase> buildingRaces;
+    std::unique_ptr<Impls::UnitRaceDatabase> unitRaces;
+    std::unique_ptr<Impls::UnitProducingBuildingDatabase> unitProducingBuildings;
+    std::unique_ptr<Impls::SettlementNamesDatabase> settlementNames;
+    std::unique_ptr<Impls::SettlementColorsDatabase> settlementColors;
+    std::unique_ptr<Impls::SettlementGridSettingsDatabase> settlementGridSettings;
+    std::unique_ptr<Impls::ItemsCollectWeightDatabase> itemsCollectWeights;
+    std::unique_ptr<Impls::DebugSettingsDatabase> debugSettings;
+    std::unique_ptr<Impls::UnitSettingsDatabase> unitSettings;
+    std::unique_ptr<Impls::UnitDatabase> units;
+    std::unique_ptr<Impls::UnitBehaviourParametersDatabase> unitBehaviourParameters;
+    std::unique_ptr<Impls::AnimalsSpawnDatabase> animalsSpawn;
+    std::unique_ptr<Impls::UnitConsumableDatabase> unitConsumables;
+    std::unique_ptr<Impls::UnitSpritePackDatabase> unitSpritePacks;
+    std::unique_ptr<Impls::CombatDatabase> combat;
+    std::unique_ptr<Impls::UnitSkillDatabase> unitSkills;
+    std::unique_ptr<Impls::SkillDatabase> skills;
+    std::unique_ptr<Impls::UnitPricesDatabase> unitPrices;
+    std::unique_ptr<Impls::BrainActionsDatabase> brainActions;
+    std::unique_ptr<Impls::ItemsHarvestingActionDatabase> itemsHarvestingActions;
+    std::unique_ptr<Impls::BehaviourTreesDatabase> behaviourTrees;
+    std::unique_ptr<Impls::TechnologyDatabase> technologies;
+    std::unique_ptr<Impls::TechnologyIconDatabase> technologyIcons;
+    std::unique_ptr<Impls::TechnologyTreeDatabase> technologyTrees;
+    std::unique_ptr<Impls::EraTaskDatabase> eraTasks;
+    std::unique_ptr<Impls::EraTaskIconsDatabase> eraTaskIcons;
+    std::unique_ptr<Impls::EraRewardsDatabase> eraRewards;
+    std::unique_ptr<Impls::AchievementDatabase> achievements;
     std::filesystem::path folder;  // where the tables were read from
 };
 

@@ -107,12 +107,68 @@ class ModelTest(unittest.TestCase):
         with self.assertRaisesRegex(CatalogueError, "declared otherwise in the A catalogue"):
             load([a, b])
 
+    def test_catalogues_that_name_a_text_function_agree_on_it(self):
+        a = self.c.write("A", [], text_with="TextOf")
+        b = self.c.write("B", [], text_with="Show")
+        with self.assertRaisesRegex(CatalogueError, "text_with Show differs from TextOf"):
+            load([a, b])
+        model = load([a, self.c.write("B", [])])
+        self.assertEqual([c.text_with for c in model.contexts], ["TextOf", "TextOf"])
+
+    def test_pointers_pass_by_value_unless_told_otherwise(self):
+        model = load([self.c.write("A", [comp("Ecs.PComponent", fields=[
+            {"name": "Raw", "type": "View*"}, {"name": "Text", "type": "std::string"},
+            {"name": "Held", "type": "Point", "pass": "value"}])])])
+        self.assertEqual([f.by_value for f in model.contexts[0].components[0].fields], [True, False, True])
+
     def test_a_context_is_declared_once(self):
         a = self.c.write("A", [])
         other = Path(self.c.dir.name) / "again.json"
         other.write_text(json.dumps({"context": "A", "components": []}))
         with self.assertRaisesRegex(CatalogueError, "also declared"):
             load([a, other])
+
+
+class RenderTest(unittest.TestCase):
+    def setUp(self):
+        self.c = Catalogues()
+
+    def tearDown(self):
+        self.c.close()
+
+    def render(self, components, **extra):
+        return generate.render(load([self.c.write("A", components, **extra)]), "t", "gen/")
+
+    def test_text_placeholders_pass_through_the_text_function(self):
+        files = self.render([comp("Ecs.HealthComponent", fields=INT, text="Health: {Value}")], text_with="TextOf")
+        self.assertIn('fmt::format("Health: {}", TextOf(Value))', files["a_texts.cpp"])
+
+    def test_named_fields_give_the_component_its_parameters(self):
+        files = self.render([comp("Ecs.StepComponent", fields=[
+            {"name": "Index", "type": "int", "parameter": "index"}, {"name": "Other", "type": "int"},
+            {"name": "Name", "type": "std::string", "parameter": "name"}]), comp("Ecs.PlainComponent", fields=INT)])
+        header = files["a_components.hpp"]
+        self.assertIn('return std::tuple{Parameter{"index", &StepComponent::Index}, '
+                      'Parameter{"name", &StepComponent::Name}};', header)
+        self.assertEqual(header.count("Parameters()"), 1)
+
+    def test_mutators_are_defined_in_the_source_and_reads_in_the_header(self):
+        files = self.render([comp("Ecs.HealthComponent", fields=INT)])
+        entity, model, accessors = files["a_entity.hpp"], files["a_model.cpp"], files["a_accessors_0.cpp"]
+        self.assertIn("void AddHealth(int newValue);", entity)
+        self.assertIn("bool HasHealth() const { return HasComponent(", entity)
+        self.assertIn("void AEntity::AddHealth(int newValue) {", accessors)
+        self.assertIn("static_assert(IHealthEntity<AEntity>);", model)
+        self.assertNotIn("static_assert", entity)
+
+    def test_the_accessors_of_a_large_context_are_spread_over_several_sources(self):
+        components = [comp(f"Ecs.C{i:02}Component", fields=INT) for i in range(40)] + [comp("Ecs.FlagComponent")]
+        files = self.render(components)
+        parts = sorted(name for name in files if name.startswith("a_accessors_"))
+        self.assertEqual(parts, ["a_accessors_0.cpp", "a_accessors_1.cpp"])
+        self.assertIn("void AEntity::AddC23(", files["a_accessors_0.cpp"])
+        self.assertIn("void AEntity::AddC24(", files["a_accessors_1.cpp"])
+        self.assertNotIn("Flag", files["a_accessors_1.cpp"])
 
 
 class OutputTest(unittest.TestCase):

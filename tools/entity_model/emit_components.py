@@ -3,8 +3,8 @@
 from cpp import HEADER, Writer, cpp_string, param_name
 
 ENGINE = "::terrarch::engine::ecs"
-STD_INCLUDES = ["<array>", "<concepts>", "<cstdint>", "<memory>", "<string>", "<string_view>", "<typeinfo>",
-                "<vector>"]
+STD_INCLUDES = ["<array>", "<concepts>", "<cstdint>", "<memory>", "<string>", "<string_view>", "<tuple>",
+                "<typeinfo>", "<vector>"]
 
 
 def _include_line(name):
@@ -33,6 +33,12 @@ def emit_class(w, comp):
         t = _alias(comp, f) if _needs_alias(comp, f) else f.type
         w(f"{t} {f.name}{{}};")
     w("std::string ToString() const override;")
+    named = [f for f in comp.fields if f.parameter]
+    if named:
+        # `Parameter` (a name and a member pointer) comes from the catalogue's includes.
+        entries = ", ".join(f'Parameter{{{cpp_string(f.parameter)}, &{comp.class_name}::{f.name}}}' for f in named)
+        w("/// The fields that the parameter readers know by name.")
+        w(f"static constexpr auto Parameters() {{ return std::tuple{{{entries}}}; }}")
     w.depth -= 1
     w("};")
     w()
@@ -56,7 +62,7 @@ def _format_text(comp):
     return "".join(fmt_parts), names
 
 
-def emit_to_string(w, comp):
+def emit_to_string(w, comp, text_with=None):
     if comp.text_custom:
         return  # written by hand beside the catalogue
     w(f"std::string {comp.class_name}::ToString() const {{")
@@ -65,7 +71,8 @@ def emit_to_string(w, comp):
     else:
         fmt_text, names = _format_text(comp)
         if names:
-            w(f"    return fmt::format({cpp_string(fmt_text)}, {', '.join(names)});")
+            values = [f"{text_with}({n})" if text_with else n for n in names]
+            w(f"    return fmt::format({cpp_string(fmt_text)}, {', '.join(values)});")
         else:
             w(f"    return {cpp_string(comp.text.replace('{{', '{').replace('}}', '}'))};")
     w("}")
@@ -150,7 +157,7 @@ def shared_source(model, namespace, header):
     w(f"namespace {namespace} {{")
     w()
     for comp in model.shared:
-        emit_to_string(w, comp)
+        emit_to_string(w, comp, model.text_with)
     return w.finish(namespace)
 
 
@@ -200,6 +207,9 @@ def context_lookup_source(w, ctx):
     w("    return it == indices.end() ? -1 : it->second;")
     w("}")
     w()
+
+
+def context_texts_source(w, ctx):
     for comp in ctx.components:
         if not comp.shared:
-            emit_to_string(w, comp)
+            emit_to_string(w, comp, ctx.text_with)

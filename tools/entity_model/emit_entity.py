@@ -19,24 +19,11 @@ def _data_accessors(w, ctx, comp, ns, members):
     p = params(ns, comp, members)
     w(f"const {cls}& {n}() const {{ return *static_cast<const {cls}*>(GetComponent({idx})); }}")
     w(f"bool Has{n}() const {{ return HasComponent({idx}); }}")
-    for verb, step in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
-        w(f"void {verb}{n}({p}) {{")
-        w(f"    auto* component = CreateComponent<{cls}>({idx});")
-        for f in comp.fields:
-            w(f"    component->{f.name} = {param_name(f)};")
-        w(f"    {step}({idx}, component);")
-        w("}")
-    w(f"void Copy{n}To(const {cls}& copyComponent) {{")
-    w(f"    auto* component = CreateComponent<{cls}>({idx});")
-    for f in comp.fields:
-        if f.clone:
-            w(f"    component->{f.name} = copyComponent.{f.name}")
-            w(f"        ? std::make_shared<std::remove_cvref_t<decltype(*copyComponent.{f.name})>>(*copyComponent.{f.name})")
-            w("        : nullptr;  // a list of its own holding the same elements")
-        else:
-            w(f"    component->{f.name} = copyComponent.{f.name};")
-    w(f"    ReplaceComponent({idx}, component);")
-    w("}")
+    # Defined in the model's source: their bodies instantiate the pooling templates, which would cost
+    # every file that includes this header.
+    w(f"void Add{n}({p});")
+    w(f"void Replace{n}({p});")
+    w(f"void Copy{n}To(const {cls}& copyComponent);")
     w(f"void Remove{n}() {{ RemoveComponent({idx}); }}")
     if comp.is_listener:
         iface = qualify(ns, comp.listener_of.interface)
@@ -63,6 +50,72 @@ def _flag_accessors(w, ctx, comp, ns):
     w(f"static inline {cls} Shared{comp.class_name}{{}};")
 
 
+def _data_definitions(w, ctx, comp, ns, members):
+    n, cls = comp.name, qualify(ns, comp.class_name)
+    idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
+    p = params(ns, comp, members)
+    for verb, step in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+        w(f"void {ctx.entity}::{verb}{n}({p}) {{")
+        w(f"    auto* component = CreateComponent<{cls}>({idx});")
+        for f in comp.fields:
+            w(f"    component->{f.name} = {param_name(f)};")
+        w(f"    {step}({idx}, component);")
+        w("}")
+        w()
+    w(f"void {ctx.entity}::Copy{n}To(const {cls}& copyComponent) {{")
+    w(f"    auto* component = CreateComponent<{cls}>({idx});")
+    for f in comp.fields:
+        if f.clone:
+            w(f"    component->{f.name} = copyComponent.{f.name}")
+            w(f"        ? std::make_shared<std::remove_cvref_t<decltype(*copyComponent.{f.name})>>(*copyComponent.{f.name})")
+            w("        : nullptr;  // a list of its own holding the same elements")
+        else:
+            w(f"    component->{f.name} = copyComponent.{f.name};")
+    w(f"    ReplaceComponent({idx}, component);")
+    w("}")
+    w()
+
+
+def _listener_definitions(w, ctx, comp, namespace):
+    ent, n = ctx.entity, comp.name
+    iface = qualify(namespace, comp.listener_of.interface)
+    w(f"void {ent}::Add{n}({iface}* value) {{")
+    w(f"    auto list = Has{n}() ? {n}().value : nullptr;")
+    w(f"    if (!list) list = std::make_shared<std::vector<{iface}*>>();")
+    w("    list->push_back(value);")
+    w(f"    Replace{n}(list);")
+    w("}")
+    w()
+    w(f"void {ent}::Remove{n}({iface}* value, bool removeComponentWhenEmpty) {{")
+    w(f"    auto list = {n}().value;")
+    w("    if (list) {")
+    w("        auto it = std::find(list->begin(), list->end(), value);")
+    w("        if (it != list->end()) list->erase(it);")
+    w("    }")
+    w("    if (removeComponentWhenEmpty && (!list || list->empty())) {")
+    w(f"        Remove{n}();")
+    w("    } else {")
+    w(f"        Replace{n}(list);")
+    w("    }")
+    w("}")
+    w()
+
+
+def accessor_chunks(ctx, size=24):
+    """The data and listener-list components in groups whose accessors share one source file, so that a
+    large context compiles in parallel."""
+    data = [c for c in ctx.components if not c.is_flag]
+    return [data[i:i + size] for i in range(0, len(data), size)]
+
+
+def accessor_source(w, ctx, namespace, components):
+    members = entity_members(ctx)
+    for comp in components:
+        _data_definitions(w, ctx, comp, namespace, members)
+        if comp.is_listener:
+            _listener_definitions(w, ctx, comp, namespace)
+
+
 def entity_header(ctx, namespace, components_include, engine_includes):
     w = Writer()
     w(HEADER.format(purpose=f"The {ctx.name} context's entity class and matchers."))
@@ -83,6 +136,9 @@ def entity_header(ctx, namespace, components_include, engine_includes):
     w(f"class {ctx.entity} : public {ENGINE}::Entity {{")
     w("public:")
     w.depth += 1
+    w("/// The lookup of this entity's context, for code written once for the entities of every context.")
+    w(f"using ComponentsLookup = {qualify(namespace, ctx.name + 'ComponentsLookup')};")
+    w()
     for i, comp in enumerate(ctx.components):
         w(f"// {comp.name} ({i})")
         if comp.is_flag:
@@ -102,9 +158,6 @@ def entity_header(ctx, namespace, components_include, engine_includes):
     w.depth -= 1
     w("};")
     w()
-    for comp in ctx.components:
-        w(f"static_assert(I{comp.name}Entity<{ctx.entity}>);")
-    w()
     matcher = f"{ctx.name}Matcher"
     w(f"/// One cached matcher per component of the {ctx.name} context, and builders that print names.")
     w(f"struct {matcher} {{")
@@ -123,31 +176,10 @@ def entity_header(ctx, namespace, components_include, engine_includes):
 def entity_source(w, ctx, namespace):
     ent = ctx.entity
     lookup = f"{ctx.name}ComponentsLookup"
+    # Checked once here rather than in every file that includes the entity header.
     for comp in ctx.components:
-        if not comp.is_listener:
-            continue
-        n = comp.name
-        iface = qualify(namespace, comp.listener_of.interface)
-        w(f"void {ent}::Add{n}({iface}* value) {{")
-        w(f"    auto list = Has{n}() ? {n}().value : nullptr;")
-        w(f"    if (!list) list = std::make_shared<std::vector<{iface}*>>();")
-        w("    list->push_back(value);")
-        w(f"    Replace{n}(list);")
-        w("}")
-        w()
-        w(f"void {ent}::Remove{n}({iface}* value, bool removeComponentWhenEmpty) {{")
-        w(f"    auto list = {n}().value;")
-        w("    if (list) {")
-        w("        auto it = std::find(list->begin(), list->end(), value);")
-        w("        if (it != list->end()) list->erase(it);")
-        w("    }")
-        w("    if (removeComponentWhenEmpty && (!list || list->empty())) {")
-        w(f"        Remove{n}();")
-        w("    } else {")
-        w(f"        Replace{n}(list);")
-        w("    }")
-        w("}")
-        w()
+        w(f"static_assert(I{comp.name}Entity<{ent}>);")
+    w()
     w(f"void {ent}::CopyComponentTo(const {ENGINE}::IComponent* component) {{")
     w("    if (!component) return;")
     w(f"    switch ({lookup}::GetComponentIndex(*component)) {{")

@@ -20,24 +20,42 @@ from model import CatalogueError, load  # noqa: E402
 ENGINE_INCLUDES = ["engine/ecs/entity.hpp", "engine/ecs/matcher.hpp"]
 
 
-def _model_source(ctx, namespace, prefix):
+def _source(purpose, own_header, includes, namespace):
+    """A source file opened up to its namespace: the caller writes the body, then finishes it."""
     w = Writer()
-    w(HEADER.format(purpose=f"Out-of-line parts of the {ctx.name} context's entity model."))
-    w(f'#include "{prefix}{ctx.snake}_context.hpp"')
+    w(HEADER.format(purpose=purpose))
+    w(f'#include "{own_header}"')
     w()
-    w("#include <algorithm>")
-    w("#include <typeindex>")
-    w("#include <unordered_map>")
-    w()
-    w("#include <fmt/format.h>")
-    w()
-    w('#include "engine/ecs/errors.hpp"')
-    w()
+    for group in includes:
+        for inc in group:
+            w(f"#include {inc}")
+        w()
     w(f"namespace {namespace} {{")
     w()
+    return w
+
+
+def _model_source(ctx, namespace, prefix):
+    w = _source(f"Out-of-line parts of the {ctx.name} context's entity model.", f"{prefix}{ctx.snake}_context.hpp",
+                [["<algorithm>", "<typeindex>", "<unordered_map>"], ["<fmt/format.h>"], ['"engine/ecs/errors.hpp"']],
+                namespace)
     emit_components.context_lookup_source(w, ctx)
     emit_entity.entity_source(w, ctx, namespace)
     emit_context.context_source(w, ctx, namespace)
+    return w.finish(namespace)
+
+
+def _texts_source(ctx, namespace, prefix):
+    w = _source(f"Text forms of the {ctx.name} context's components.", f"{prefix}{ctx.snake}_components.hpp",
+                [["<fmt/format.h>"]], namespace)
+    emit_components.context_texts_source(w, ctx)
+    return w.finish(namespace)
+
+
+def _accessors_source(ctx, namespace, prefix, components, part):
+    w = _source(f"Add, replace and copy accessors of the {ctx.name} entity, part {part + 1}.",
+                f"{prefix}{ctx.snake}_entity.hpp", [["<algorithm>", "<memory>", "<type_traits>"]], namespace)
+    emit_entity.accessor_source(w, ctx, namespace, components)
     return w.finish(namespace)
 
 
@@ -65,6 +83,9 @@ def render(model, namespace, prefix):
             ctx, namespace, f"{prefix}{ctx.snake}_components.hpp", ENGINE_INCLUDES)
         files[f"{ctx.snake}_context.hpp"] = emit_context.context_header(ctx, namespace, f"{prefix}{ctx.snake}_entity.hpp")
         files[f"{ctx.snake}_model.cpp"] = _model_source(ctx, namespace, prefix)
+        files[f"{ctx.snake}_texts.cpp"] = _texts_source(ctx, namespace, prefix)
+        for part, components in enumerate(emit_entity.accessor_chunks(ctx)):
+            files[f"{ctx.snake}_accessors_{part}.cpp"] = _accessors_source(ctx, namespace, prefix, components, part)
     return files
 
 

@@ -20,7 +20,7 @@ ENTITY_MEMBERS = {
     "ReplaceComponent", "RemoveComponent", "GetComponent", "HasComponent", "HasComponents", "HasAnyComponent",
     "GetComponentIndices", "CreateComponent", "PopPooledComponent", "Retain", "Release", "RetainCount",
     "Destroy", "ToString", "OnComponentAdded", "OnComponentRemoved", "OnComponentReplaced",
-    "OnWillBeDestroyed", "OnDestroyed", "CopyTo", "CopyComponentTo",
+    "OnWillBeDestroyed", "OnDestroyed", "CopyTo", "CopyComponentTo", "ComponentsLookup",
 }
 CONTEXT_MEMBERS = {
     "GetInfo", "TotalComponents", "ToString", "Count", "HasEntity", "RetainedEntitiesCount",
@@ -42,7 +42,7 @@ COMPONENT_KEYS = {"class", "fields", "unique", "events", "text", "text_custom"}
 FIELD_KEYS = {"name", "type", "copy", "index", "parameter", "pass"}
 EVENT_KEYS = {"target", "type", "priority"}
 INDEX_KEYS = {"name", "primary"}
-CATALOGUE_KEYS = {"context", "includes", "components"}
+CATALOGUE_KEYS = {"context", "includes", "components", "text_with"}
 
 
 @dataclass
@@ -157,6 +157,7 @@ class Context:
     components: list = field(default_factory=list)   # every component by index
     listeners: list = field(default_factory=list)
     indices: list = field(default_factory=list)      # entity indices, by name
+    text_with: str | None = None                      # function every text placeholder value passes through
 
     @property
     def entity(self):
@@ -174,6 +175,7 @@ class Context:
 class Model:
     contexts: list
     shared: list   # component classes of more than one context, by full name
+    text_with: str | None = None
 
 
 def _fail(source, where, message):
@@ -206,7 +208,7 @@ def _read_field(source, where, raw):
         _fail(source, where, f"field {name}: copy must be 'share' or 'clone'")
     if copy == "clone" and not type_.startswith("std::shared_ptr<"):
         _fail(source, where, f"field {name}: only a std::shared_ptr field can be cloned")
-    pass_ = raw.get("pass", "value" if type_ in SCALARS else "reference")
+    pass_ = raw.get("pass", "value" if type_ in SCALARS or type_.endswith("*") else "reference")
     if pass_ not in ("value", "reference"):
         _fail(source, where, f"field {name}: pass must be 'value' or 'reference'")
     f = Field(name, type_, clone=copy == "clone", by_value=pass_ == "value")
@@ -281,7 +283,10 @@ def _read_catalogue(path):
     comps = raw.get("components", [])
     if not isinstance(comps, list):
         _fail(source, "catalogue", "components must be a list")
-    ctx = Context(name, source, includes)
+    text_with = raw.get("text_with")
+    if text_with is not None:
+        text_with = _identifier(source, "catalogue", text_with, "text_with")
+    ctx = Context(name, source, includes, text_with=text_with)
     seen = set()
     for i, c in enumerate(comps):
         comp = _read_component(source, f"component {i}", c)
@@ -392,4 +397,20 @@ def load(paths):
     for ctx in contexts:
         _resolve(ctx, by_class)
     shared = sorted((c for c in by_class.values() if c.shared), key=lambda c: c.full_name)
-    return Model(contexts, shared)
+    text_with = _text_with(contexts)
+    for ctx in contexts:
+        ctx.text_with = text_with
+    return Model(contexts, shared, text_with)
+
+
+def _text_with(contexts):
+    """The one text function of the model: shared classes are formatted once for every context."""
+    chosen = None
+    for ctx in contexts:
+        if ctx.text_with is None:
+            continue
+        if chosen is not None and chosen[0] != ctx.text_with:
+            raise CatalogueError(f"{ctx.source}: catalogue: text_with {ctx.text_with} differs from {chosen[0]} "
+                                 f"of {chosen[1]}")
+        chosen = (ctx.text_with, ctx.source)
+    return chosen[0] if chosen else None

@@ -10,6 +10,8 @@
 #include "engine/ecs/systems.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/ecs/core/bootstrap.hpp"
+#include "game/ecs/core/collector_factory.hpp"
+#include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 
 namespace terrarch::ecs::core {
@@ -63,11 +65,25 @@ void BindFeature(engine::di::Container& container, std::unique_ptr<TFeature> fea
     container.Bind<engine::ecs::ISystem, TFeature>().FromInstance(std::move(feature)).AsSingle();
 }
 
+namespace detail {
+template <typename TEntity>
+void BindCollectorFactories(engine::di::Container& container, engine::ecs::Context<TEntity>& context) {
+    container.Bind<ICollectorFactory<TEntity>>()
+        .FromInstance(std::make_unique<Impls::CollectorFactory<TEntity>>(context))
+        .AsSingle();
+    container.Bind<IComponentReplacedCollectorFactory<TEntity>>()
+        .FromInstance(std::make_unique<Impls::ComponentReplacedCollectorFactory<TEntity>>(context))
+        .AsSingle();
+}
+}  // namespace detail
+
 /// Binds `context` (kept alive by the caller) for the classes that derive from IContextAccess<TContext>,
-/// and as one of the runner's contexts to reset. A class without the marker cannot receive it.
+/// and as one of the runner's contexts to reset. A class without the marker cannot receive it; reactive
+/// systems reach it through its two collector factories, bound here for everyone.
 template <typename TContext>
 void BindContextFromInstance(engine::di::Container& container, TContext& context) {
     static_assert(std::is_base_of_v<engine::ecs::ContextBase, TContext>, "an entity context");
+    detail::BindCollectorFactories(container, context);
     container.Bind<TContext>()
         .FromInstance(context)
         .AsSingle()
@@ -76,6 +92,22 @@ void BindContextFromInstance(engine::di::Container& container, TContext& context
         .FromInstance(context)
         .AsCached()
         .template WhenInjectedIntoDerivedFrom<IBootstrap>();
+}
+
+namespace detail {
+template <typename TContext, typename TEntity>
+void BindDestroyedCleaner(engine::di::Container& container, TContext& context, engine::ecs::Context<TEntity>&,
+                          const engine::ecs::Matcher& matcher) {
+    BindFeature(container, std::make_unique<DestroyedCleaner<TContext, TEntity>>(context, matcher));
+}
+}  // namespace detail
+
+/// Binds, as a cleanup system of its own, the removal of the entities of `context` that match `matcher`
+/// (the context's Destroyed matcher).
+template <typename TContext>
+void BindDestroyedCleanup(engine::di::Container& container, TContext& context,
+                          const engine::ecs::Matcher& matcher) {
+    detail::BindDestroyedCleaner(container, context, context, matcher);
 }
 
 /// The table's rows as a binder sees them: debug rows are bound only in debug builds.

@@ -3,6 +3,7 @@
 // that writes it replaces the comment with its binding, in place. "(debug)" rows are bound with BindDebug.
 #include "game/ecs/core/system_registration.hpp"
 
+#include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 
 namespace terrarch::ecs::core {
@@ -143,7 +144,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // RemoveDamagedSystem
     // SwitchSpritePackDeliveringRemovedSystem
     // SwitchSpritePackDeliveringAddedSystem
-    // RemoveLinkSystem
+    binder.Bind<RemoveLinkSystem>();
     // AddBuildingCounterSystem
 }
 
@@ -164,7 +165,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // RemoveEffectSystem
     // RemoveItemViewSystem
     // CleanMapGeneratorSystem
-    // GameDestroyAfterSystem
+    binder.Bind<GameDestroyAfterSystem>();
     // AddWorldAgeSystem
     // AddBuildingInWorldSystem
     // AddDeathsInWorldSystem
@@ -200,8 +201,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // DisposeSettlementSystem
     // DebugRestoreEnergySystem (debug)
     // DebugLocalPushNotificationSystem (debug)
-    // GameEntityCleanupSystem (always the last of Low)
-    (void)binder;
+    binder.Bind<GameEntityCleanupSystem>();  // always the last of Low
 }
 
 void EcsGameSystems::None(SystemBinder& binder) {

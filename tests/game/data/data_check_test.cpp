@@ -118,6 +118,66 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
         {"item_icons", [](auto& j) { j["icons"][0]["itemType"] = "Gold"; },
          "item_icons: [JsonReader] item_icons.icons[0].itemType: 'Gold' is not a member of EItemType"},
         {"colors", [](auto& j) { j["extra"] = 1; }, "colors: [JsonReader] colors: unknown key 'extra'"},
+        {"building_parameters", [](auto& j) { j["parametersBuilding"].erase(3); },
+         "building_parameters: parametersBuilding: holds 15 rows; it is read by object type - 400"},
+        {"building_parameters", [](auto& j) { j["parametersFloor"][0]["buildingLayerMask"] = 0; },
+         "building_parameters: parametersFloor[0] (WoodenPier): a floor or wall piece needs a building "
+         "layer"},
+        {"building_upgrades", [](auto& j) { j["upgradeRules"][1]["levels"][0]["rules"][0]["type"] = 1; },
+         "building_upgrades: upgradeRules[1] (HumanHut).levels[0]: rule type LearnTech has no rule factory"},
+        {"building_upgrades", [](auto& j) { j["upgradeResources"].erase(0); },
+         "building_upgrades: upgradeResources: has no resources for HumanMainHut level 0"},
+        {"resource_building_settings", [](auto& j) { j["settings"][0]["produceSpeed"] = 0; },
+         "resource_building_settings: settings[0] (HumanMine): produceSpeed must be greater than 0"},
+        {"unit_producing_buildings", [](auto& j) { j["settings"][0]["levels"][0]["units"][0]["level"] = 7; },
+         "unit_producing_buildings: settings[0] (HumanMainHut): produces Human at level index 7, which the "
+         "unit "
+         "does not have"},
+        {"unit_settings", [](auto& j) { j["settings"].erase(5); },
+         "unit_settings: settings: has no row for Human"},
+        {"unit_settings", [](auto& j) { j["settings"][0]["levels"][2]["hungry"] = 0; },
+         "unit_settings: settings[0] (Chicken).levels[2]: hungry must be greater than 0 for a unit that "
+         "eats"},
+        {"combat", [](auto& j) { j["settings"][3]["levels"].erase(4); },
+         "combat: settings[3] (Wolf): has 4 levels but the unit has 5"},
+        {"unit_sprite_packs", [](auto& j) { j["unitSpritesArray"][0]["type"] = "Chickens"; },
+         "unit_sprite_packs: unitSpritesArray[0].type: 'Chickens' is not a member of EObjectType"},
+        {"unit_prices", [](auto& j) { j["unitPrices"].erase(0); },
+         "unit_prices: unitPrices: has no price for Human level index 0, which HumanMainHut produces"},
+        {"behaviour_trees",
+         [](auto& j) { j["graphs"][0]["nodes"][2]["taskName"] = "has end points condition"; },
+         "behaviour_trees: graphs[0] (Move to end point).nodes (id 3): \"has end points condition\" is not a "
+         "task"},
+        {"behaviour_trees",
+         [](auto& j) {
+             for (auto& g : j["graphs"])
+                 if (g["TreeName"] == "Eating") g["TreeName"] = "Feeding";
+         },
+         "behaviour_trees: graphs: has no tree \"Eating\" for the action Eating"},
+        {"behaviour_trees",
+         [](auto& j) {
+             j["graphs"][0]["nodes"][2] = {{"id", 3}, {"kind", "Tree"}, {"taskName", "Avoid enemy"}};
+         },
+         "splices \"Move to end point\", which leads back to it"},
+        {"technologies", [](auto& j) { j["technologiesSetting"][0]["era"] = "Primal"; },
+         "technologies: technologiesSetting[1] (Storage1): rows must be ordered by era"},
+        {"technology_trees", [](auto& j) { j["technologyGraphs"][0]["nodes"].erase(7); },
+         "technology_trees: technologyGraphs[0] (Human Prehistoric): has no node for AncientCockroach"},
+        {"era_tasks",
+         [](auto& j) {
+             j["eraTasks"][0]["eraTasks"][0]["variables"] = R"({"toolType":"Humans","count":"3"})";
+         },
+         "era_tasks: eraTasks[0] (Prehistoric).eraTasks[0] (SpawnHuman): variables do not read as "
+         "UseToolTaskVariable"},
+        {"era_rewards",
+         [](auto& j) { j["eraRewards"][0]["rewardRequirements"][2]["rewardRequirement"] = 40; },
+         "era_rewards: eraRewards[0] (Prehistoric).rewardRequirements[2]: needs 40 tasks but the era has 8"},
+        {"achievements", [](auto& j) { j["achievements"][3]["levels"][1]["strategyType"] = "Elementals"; },
+         "achievements: achievements[3] (EnergySpend).levels[1]: no strategy counts Elementals levels"},
+        {"achievements",
+         [](auto& j) { j["achievements"][4]["levels"][2]["variablesJson"] = R"({"count":"5"})"; },
+         "achievements: achievements[4] (CoinsEarning).levels[2]: count 5 is below the 5000 of the level "
+         "before"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir_);

@@ -10,6 +10,7 @@
 #include "engine/di/container.hpp"
 #include "engine/di/exception.hpp"
 #include "engine/ecs/feature.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
@@ -158,19 +159,45 @@ TEST(SystemRegistration, AContextReachesItsDeclaredUsersAndTheRunnerOnly) {
     EXPECT_EQ(context.Count(), 0u);
 }
 
+class NoMap final : public world::map::IRemoveFromMapService {
+  public:
+    void RemoveFromMap(std::span<generated::GameEntity* const>) override {}
+};
+
 TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     ::terrarch::core::Impls::BuildSetting setting(::terrarch::core::EBuildType::Release,
                                                   ::terrarch::core::EStoreType::GooglePlay);
     Impls::MirelTimeProvider time;
+    NoMap map;
     di::Container c;
     c.Bind<::terrarch::core::IBuildSetting>().FromInstance(setting);
     c.Bind<ITimeProvider>().FromInstance(static_cast<ITimeProvider&>(time));
+    c.Bind<world::map::IRemoveFromMapService>().FromInstance(
+        static_cast<world::map::IRemoveFromMapService&>(map));
+    c.BindInterfacesTo<Impls::GameUtils>().AsSingle();
     c.Install<GameEcsInstaller>();
     c.Start();
-    const auto& update = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>()).UpdateSystems();
-    ASSERT_EQ(update.size(), 1u);
+    const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
+    const auto& update = runner.UpdateSystems();
+    ASSERT_EQ(update.size(), 3u);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[1]), nullptr);
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[2]), nullptr);
+    // The Game cleanup, then one cleaner for each context with a Destroyed flag but Game.
+    const auto& cleanup = runner.CleanupSystems();
+    ASSERT_EQ(cleanup.size(), 7u);
+    EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[0]), nullptr);
+    EXPECT_NE(
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[1])),
+        nullptr);
+    EXPECT_NE((dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[6])),
+              nullptr);
+
+    auto& item = Contexts::SharedInstance().Item().CreateEntity();
+    item.IsDestroyed(true);
+    cleanup[2]->Cleanup();
+    EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The achievement table.
+#include "game/data/achievement_database.hpp"
+
+#include "game/data/table_file.hpp"
+
+namespace terrarch::data::Impls {
+
+namespace {
+constexpr std::string_view kClass = "AchievementDatabase";
+}
+
+const AchievementVariablesVo& AchievementDatabase::GetByType(EAchievementType type) const {
+    return CheckedAt(data_.achievements, ToUnderlying(type), kClass);
+}
+
+const AchievementLevel& AchievementDatabase::GetLevel(EAchievementType type, int level) const {
+    return CheckedAt(GetByType(type).levels, level, kClass);
+}
+
+bool AchievementDatabase::HasNextLevel(EAchievementType type, int currentLevel) const {
+    return currentLevel < static_cast<long long>(GetByType(type).levels.size()) - 1;
+}
+
+std::shared_ptr<const void> AchievementDatabase::GetVariablesOf(EAchievementType type, int level,
+                                                                const VariablesRecordType& recordType) {
+    const std::pair<int, int> key{ToUnderlying(type), level};
+    if (const auto it = cache_.find(key); it != cache_.end() && it->second.IsFilled())
+        return it->second.Get(recordType, kClass);
+    const AchievementLevel& row = GetLevel(type, level);
+    VariablesSlot slot;
+    // no strategy ever reads such a level, so its description would otherwise have nothing to show
+    const VariablesRecordType& parsed = recordType.isAbstract && !HasAchievementStrategy(row.strategyType)
+                                            ? RecordTypeOf<UncountedAchievementVariable>()
+                                            : recordType;
+    slot.Fill(parsed, row.variablesJson, kClass);  // throws before anything is stored
+    auto record = slot.Get(recordType, kClass);
+    cache_[key] = std::move(slot);
+    return record;
+}
+
+}  // namespace terrarch::data::Impls

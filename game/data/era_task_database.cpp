@@ -1,0 +1,88 @@
+// The era-task tables.
+#include "game/data/era_task_database.hpp"
+
+#include <stdexcept>
+
+#include "game/data/table_file.hpp"
+
+namespace terrarch::data::Impls {
+
+namespace {
+constexpr std::string_view kClass = "EraTaskDatabase";
+}
+
+void EraTaskDatabase::Initialize() {
+    const std::size_t n = kEnumCount<EEraType>;
+    std::vector<std::vector<bool>> bits(n);
+    std::vector<std::vector<VariablesSlot>> cache(n);
+    for (const auto& row : data_.eraTasks) {
+        const auto era = static_cast<std::size_t>(ToUnderlying(row.era));
+        bits.at(era).assign(row.eraTasks.size(), false);
+        cache.at(era).assign(row.eraTasks.size(), VariablesSlot());
+    }
+    cacheInitializeBits_ = std::move(bits);
+    variableCache_ = std::move(cache);
+}
+
+std::int32_t EraTaskDatabase::GetCountTasksByEra(EEraType era) const {
+    return static_cast<std::int32_t>(GetByEra(era).size());
+}
+
+const std::vector<EraTaskExecuteSettings>& EraTaskDatabase::GetByEra(EEraType era) const {
+    return CheckedAt(data_.eraTasks, ToUnderlying(era), kClass).eraTasks;
+}
+
+const EraTaskExecuteSettings& EraTaskDatabase::GetByEraAndType(EEraType eraType,
+                                                               EEraTaskType taskType) const {
+    for (const auto& row : data_.eraTasks) {
+        if (row.era != eraType) continue;
+        for (const auto& task : row.eraTasks)
+            if (task.type == taskType) return task;
+        throw std::runtime_error(
+            fmt::format("[{}] Cannot find task with type {}", kClass, EnumToString(taskType)));
+    }
+    throw std::runtime_error(fmt::format("[{}] Cannot find era with type {}", kClass, EnumToString(eraType)));
+}
+
+std::shared_ptr<const void> EraTaskDatabase::GetVariablesOf(EEraType era, EEraTaskType taskType,
+                                                            const VariablesRecordType& recordType) {
+    if (cacheInitializeBits_.empty())
+        throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kClass));
+    const auto& tasks = GetByEra(era);
+    long long index = -1;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        if (tasks[i].type == taskType) {
+            index = static_cast<long long>(i);
+            break;
+        }
+    const auto e = static_cast<std::size_t>(ToUnderlying(era));
+    auto& bits = cacheInitializeBits_.at(e);
+    if (index < 0 || static_cast<std::size_t>(index) >= bits.size())
+        throw std::out_of_range(fmt::format("[{}] Era {} has no task {} in its cache", kClass,
+                                            EnumToString(era), EnumToString(taskType)));
+    const auto slot = static_cast<std::size_t>(index);
+    if (bits[slot]) return variableCache_.at(e)[slot].Get(recordType, kClass);
+    const std::string& text = GetByEraAndType(era, taskType).variables;
+    // a value record cannot be made of nothing: an empty text is a fault of the table
+    if (text.empty())
+        throw std::logic_error(fmt::format("[{}] Task {} of era {} has no variables", kClass,
+                                           EnumToString(taskType), EnumToString(era)));
+    auto record = variableCache_.at(e)[slot].Fill(recordType, text, kClass);
+    bits[slot] = true;
+    return record;
+}
+
+const SpriteId* EraTaskIconsDatabase::GetEraTaskIconSprite(EEraTaskType type) const {
+    for (const auto& row : data_.eraTaskIcons)
+        if (row.eraTask == type) return &row.eraTaskIconSprite;
+    return nullptr;
+}
+
+const EraRewardVariablesVo& EraRewardsDatabase::GetByEra(EEraType era) const {
+    for (const auto& row : data_.eraRewards)
+        if (row.era == era) return row;
+    throw std::runtime_error(
+        fmt::format("{} Doesn't exist eraTaskBar with type: {}", "EraRewardsDatabase", EnumToString(era)));
+}
+
+}  // namespace terrarch::data::Impls

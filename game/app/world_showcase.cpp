@@ -11,7 +11,6 @@
 #include "engine/render/tile_layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/app/unit_looks.hpp"
 #include "game/core/constant_names.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/core/scene_object_pools.hpp"
@@ -19,8 +18,10 @@
 #include "game/data/plants.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/table_file.hpp"
+#include "game/data/unit_sprite_packs.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/unit_looks.hpp"
 #include "game/ecs/core/unit_views.hpp"
 #include "game/ecs/core/world_object_views.hpp"
 #include "game/world/settlements/building_initialize_service.hpp"
@@ -81,6 +82,13 @@ std::shared_ptr<const render::Sprite> GroundTile() {
     return render::Sprite::Create(texture, {0, 0}, 16, "ground");
 }
 
+/// The stored fields of a shipped table.
+template <typename D>
+typename D::Data Table() {
+    return data::ReadTableFile<typename D::Data>(data::TableFile(data::DefaultDataFolder(), D::kTable),
+                                                 D::kTable);
+}
+
 }  // namespace
 
 struct WorldShowcase::World {
@@ -89,14 +97,10 @@ struct WorldShowcase::World {
     scene::Scene scene;
     core::PixelSpriteCatalogue sprites =
         core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
-    data::Impls::ColorsDatabase colors{data::ReadTableFile<data::Impls::ColorsDatabase::Data>(
-        data::TableFile(data::DefaultDataFolder(), data::Impls::ColorsDatabase::kTable),
-        data::Impls::ColorsDatabase::kTable)};
-    data::Impls::PlantPrefabsDatabase plantPrefabs{
-        data::ReadTableFile<data::Impls::PlantPrefabsDatabase::Data>(
-            data::TableFile(data::DefaultDataFolder(), data::Impls::PlantPrefabsDatabase::kTable),
-            data::Impls::PlantPrefabsDatabase::kTable)};
-    CatalogueUnitLooks looks{sprites};
+    data::Impls::ColorsDatabase colors{Table<data::Impls::ColorsDatabase>()};
+    data::Impls::PlantPrefabsDatabase plantPrefabs{Table<data::Impls::PlantPrefabsDatabase>()};
+    data::Impls::UnitSpritePackDatabase unitPacks{Table<data::Impls::UnitSpritePackDatabase>()};
+    ecs::core::Impls::UnitLooks looks{unitPacks, sprites};
     NoBuildingEffects buildingEffects;
     NoParticles particles;
     ecs::core::Impls::GameUtils game{contexts.Game()};
@@ -110,7 +114,7 @@ struct WorldShowcase::World {
     explicit World(engine::app::FrameLoop& loop) : tweens(&loop), scene("Showcase", &loop) {
         plantPrefabs.Initialize();
         container.Bind<data::IColorsDatabase>().FromInstance(colors);
-        container.Bind<data::IUnitSpritePackDatabase>().FromInstance(looks);
+        container.Bind<ecs::core::IUnitLooks>().FromInstance(looks);
         container.Bind<world::settlements::IBuildingInitializeService>().FromInstance(buildingEffects);
         container.Bind<world::tools::IParticleEffectService>().FromInstance(particles);
         units = std::make_unique<core::ObjectViewPool<UnitView>>(

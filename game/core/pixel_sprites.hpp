@@ -47,6 +47,8 @@ class PixelSpriteCatalogue {
     const UnitSpritePack* FindLook(std::string_view name) const;
     /// Every sprite id, in name order.
     std::vector<std::string> Ids() const;
+    /// Every look name, in name order.
+    std::vector<std::string> LookNames() const;
     std::size_t Count() const { return sprites_.size(); }
 
   private:

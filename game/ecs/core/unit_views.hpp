@@ -12,7 +12,7 @@
 #include "game/core/memory_pool.hpp"
 #include "game/core/sprite_animations.hpp"
 #include "game/core/tween_animator.hpp"
-#include "game/data/unit_sprite_pack_database.hpp"
+#include "game/ecs/core/unit_looks.hpp"
 #include "game/ecs/core/world_object_views.hpp"
 
 namespace terrarch::world::tools {
@@ -96,14 +96,13 @@ class UnitView final : public SpriteObjectView,
                        public terrarch::core::IDespawnable {
   public:
     static constexpr float kDamageFlashSeconds = 0.5f;
-    using InjectMethod =
-        engine::di::Inject<const data::IColorsDatabase&, const data::IUnitSpritePackDatabase&>;
+    using InjectMethod = engine::di::Inject<const data::IColorsDatabase&, const IUnitLooks&>;
 
     UnitView() : SpriteObjectView(nullptr) {}
     ~UnitView() override;
-    void Construct(const data::IColorsDatabase& colors, const data::IUnitSpritePackDatabase& packs) {
+    void Construct(const data::IColorsDatabase& colors, const IUnitLooks& looks) {
         SpriteObjectView::Construct(colors);
-        _spritePackDatabase = &packs;
+        _spritePackDatabase = &looks;
     }
 
     /// Takes the model that draws this unit; called before linking.
@@ -131,7 +130,7 @@ class UnitView final : public SpriteObjectView,
     void Unsubscribe(generated::GameEntity& entity) override;
 
   private:
-    const data::IUnitSpritePackDatabase* _spritePackDatabase = nullptr;
+    const IUnitLooks* _spritePackDatabase = nullptr;  // the sprite-pack table, resolved into sprites
     UnitModelView* _modelView = nullptr;
     terrarch::core::TweenAnimator* _tweenAnimator = nullptr;
     engine::tween::Tween _damageTween;

@@ -20,7 +20,6 @@
 #include "engine/scene/scene.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/core/scene_object_pools.hpp"
-#include "game/data/unit_sprite_pack_database.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/unit_views.hpp"
 #include "game/ecs/core/world_object_views.hpp"
@@ -48,7 +47,7 @@ class FakeColors final : public data::IColorsDatabase {
 };
 
 /// Looks by unit type and level; a missing one throws as the table does.
-class FakeLooks final : public data::IUnitSpritePackDatabase {
+class FakeLooks final : public IUnitLooks {
   public:
     const terrarch::core::UnitSpritePack& Get(data::EObjectType unitType, std::int32_t level,
                                               data::ESpritePackType) const override {
@@ -137,7 +136,7 @@ struct ViewsFixture : ::testing::Test {
 
     ViewsFixture() {
         container.Bind<data::IColorsDatabase>().FromInstance(colors);
-        container.Bind<data::IUnitSpritePackDatabase>().FromInstance(looks);
+        container.Bind<IUnitLooks>().FromInstance(looks);
         container.Bind<world::settlements::IBuildingInitializeService>().FromInstance(buildings);
         container.Bind<world::tools::IParticleEffectService>().FromInstance(particles);
     }

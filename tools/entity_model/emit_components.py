@@ -25,7 +25,7 @@ def emit_class(w, comp):
         if _needs_alias(comp, f):
             w(f"using {_alias(comp, f)} = {f.type};  // a field's name hides this type inside the class")
     kind = "listener list" if comp.is_listener else ("flag" if comp.is_flag else "data")
-    w(f"/// {comp.full_name} ({kind}).")
+    w(f"/// {comp.full_name} ({kind}){': ' + comp.doc if comp.doc else '.'}")
     w(f"class {comp.class_name} : public {ENGINE}::IComponent {{")
     w("public:")
     w.depth += 1
@@ -109,6 +109,8 @@ def emit_listener_interface(w, lst):
         (f", {f.type} {param_name(f, '')}" if f.by_value else f", const {f.type}& {param_name(f, '')}")
         for f in comp.fields) if lst.passes_fields else ""
     w(f"/// Told of {lst.event.target} {lst.event.type} of {comp.name} by the {lst.context.name} event layer.")
+    if comp.doc and lst.passes_fields:
+        w(f"/// {comp.name}: {comp.doc}")
     w(f"class {lst.interface} {{")
     w("public:")
     w(f"    virtual ~{lst.interface}() = default;")

@@ -1,4 +1,5 @@
-"""Generates the entity model (entities, contexts, components, lookups, matchers) from the catalogues.
+"""Generates the entity model (entities, contexts, components, lookups, matchers, event systems and event
+features) from the catalogues.
 
     python3 generate.py --namespace NS --out DIR --include-prefix PREFIX [--list-outputs] CATALOGUE...
 
@@ -14,6 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import emit_components  # noqa: E402
 import emit_context  # noqa: E402
 import emit_entity  # noqa: E402
+import emit_events  # noqa: E402
 from cpp import HEADER, Writer  # noqa: E402
 from model import CatalogueError, load  # noqa: E402
 
@@ -75,6 +77,7 @@ def render(model, namespace, prefix):
         "shared_components.hpp": emit_components.shared_header(model, namespace),
         "shared_components.cpp": emit_components.shared_source(model, namespace, f"{prefix}shared_components.hpp"),
         "entity_model.hpp": _umbrella(model, prefix),
+        "entity_events.hpp": emit_events.umbrella(model, prefix),
     }
     for ctx in model.contexts:
         files[f"{ctx.snake}_components.hpp"] = emit_components.context_header(
@@ -84,6 +87,9 @@ def render(model, namespace, prefix):
         files[f"{ctx.snake}_context.hpp"] = emit_context.context_header(ctx, namespace, f"{prefix}{ctx.snake}_entity.hpp")
         files[f"{ctx.snake}_model.cpp"] = _model_source(ctx, namespace, prefix)
         files[f"{ctx.snake}_texts.cpp"] = _texts_source(ctx, namespace, prefix)
+        if ctx.listeners:
+            files[f"{ctx.snake}_events.hpp"] = emit_events.events_header(ctx, namespace, f"{prefix}{ctx.snake}_context.hpp")
+            files[f"{ctx.snake}_events.cpp"] = emit_events.events_source(ctx, namespace, f"{prefix}{ctx.snake}_events.hpp")
         for part, components in enumerate(emit_entity.accessor_chunks(ctx)):
             files[f"{ctx.snake}_accessors_{part}.cpp"] = _accessors_source(ctx, namespace, prefix, components, part)
     return files

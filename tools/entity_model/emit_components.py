@@ -1,14 +1,10 @@
 """Component classes, listener interfaces, the shared entity interfaces and each context's lookup."""
 
-from cpp import HEADER, Writer, cpp_string, param_name
+from cpp import cpp_string, header_file, param_name, source_file
 
 ENGINE = "::terrarch::engine::ecs"
 STD_INCLUDES = ["<array>", "<concepts>", "<cstdint>", "<memory>", "<string>", "<string_view>", "<tuple>",
                 "<typeinfo>", "<vector>"]
-
-
-def _include_line(name):
-    return f"#include {name}" if name.startswith("<") else f'#include "{name}"'
 
 
 def _alias(comp, f):
@@ -120,17 +116,7 @@ def emit_listener_interface(w, lst):
 
 
 def _components_header(purpose, includes):
-    w = Writer()
-    w(HEADER.format(purpose=purpose))
-    w("#pragma once")
-    w()
-    for inc in STD_INCLUDES:
-        w(_include_line(inc))
-    w()
-    for inc in ["engine/ecs/component.hpp", *includes]:
-        w(_include_line(inc))
-    w()
-    return w
+    return header_file(purpose, [STD_INCLUDES, ["engine/ecs/component.hpp", *includes]])
 
 
 def shared_header(model, namespace):
@@ -150,14 +136,8 @@ def shared_header(model, namespace):
 
 
 def shared_source(model, namespace, header):
-    w = Writer()
-    w(HEADER.format(purpose="Text forms of the components that belong to more than one context."))
-    w(f'#include "{header}"')
-    w()
-    w("#include <fmt/format.h>")
-    w()
-    w(f"namespace {namespace} {{")
-    w()
+    w = source_file("Text forms of the components that belong to more than one context.", header,
+                    [["<fmt/format.h>"]], namespace)
     for comp in model.shared:
         emit_to_string(w, comp, model.text_with)
     return w.finish(namespace)

@@ -1,6 +1,6 @@
 """Each context's event systems (one reactive system per declared event) and its event feature."""
 
-from cpp import HEADER, Writer, qualify
+from cpp import header_file, qualify, source_file
 
 ENGINE = "::terrarch::engine::ecs"
 APP = "::terrarch::engine::app"
@@ -63,17 +63,10 @@ def _emit_system_class(w, lst, namespace):
 
 
 def events_header(ctx, namespace, context_include):
-    w = Writer()
-    w(HEADER.format(purpose=f"The {ctx.name} context's event systems and its event feature."))
-    w("#pragma once")
-    w()
-    for inc in ("<memory>", "<span>", "<vector>"):
-        w(f"#include {inc}")
-    w()
-    for inc in ("engine/ecs/collector.hpp", "engine/ecs/feature.hpp", "engine/ecs/reactive_system.hpp",
-                context_include):
-        w(f'#include "{inc}"')
-    w()
+    w = header_file(f"The {ctx.name} context's event systems and its event feature.",
+                    [["<memory>", "<span>", "<vector>"],
+                     ["engine/ecs/collector.hpp", "engine/ecs/feature.hpp", "engine/ecs/reactive_system.hpp",
+                      context_include]])
     w(f"namespace {namespace} {{")
     w()
     events = ctx.events
@@ -242,19 +235,9 @@ def _emit_system_source(w, lst, namespace):
 
 
 def events_source(ctx, namespace, own_header):
-    w = Writer()
-    w(HEADER.format(purpose=f"The {ctx.name} context's event systems and its event feature."))
-    w(f'#include "{own_header}"')
-    w()
-    for inc in ("<exception>", "<string>", "<string_view>"):
-        w(f"#include {inc}")
-    w()
-    w("#include <fmt/format.h>")
-    w()
-    w('#include "engine/app/log.hpp"')
-    w()
-    w(f"namespace {namespace} {{")
-    w()
+    w = source_file(f"The {ctx.name} context's event systems and its event feature.", own_header,
+                    [["<exception>", "<string>", "<string_view>"], ["<fmt/format.h>"], ['"engine/app/log.hpp"']],
+                    namespace)
     events = ctx.events
     needs_buffers = any(not f.by_value for lst in events for f in _delivered_fields(lst))
     _emit_helpers(w, needs_buffers, any(lst.event.target == "Any" for lst in events))
@@ -267,13 +250,3 @@ def events_source(ctx, namespace, own_header):
     w()
     return w.finish(namespace)
 
-
-def umbrella(model, prefix):
-    w = Writer()
-    w(HEADER.format(purpose="The event systems and event features of every context that has events."))
-    w("#pragma once")
-    w()
-    for ctx in model.contexts:
-        if ctx.listeners:
-            w(f'#include "{prefix}{ctx.snake}_events.hpp"')
-    return w.text()

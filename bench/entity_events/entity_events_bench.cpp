@@ -15,6 +15,8 @@ namespace {
 std::atomic<std::int64_t> allocations{0};
 }  // namespace
 
+// The replacements pair malloc with free; the compiler, seeing new paired with free, would warn.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -13,7 +13,7 @@
 #include "engine/app/random.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "game/app/options.hpp"
-#include "game/app/title_scene.hpp"
+#include "game/app/world_showcase.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/database_set.hpp"
 #include "terrarch_version.hpp"
@@ -67,8 +67,9 @@ int Run(const app::Options& options) {
             if (!window->PumpEvents()) loop.RequestQuit();
         }));
     }
+    app::WorldShowcase showcase(loop);
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
-        app::DrawTitleScene(*renderer, loop.GetClock().FrameCount());
+        showcase.Render(*renderer);
         renderer->Present();
     }));
 

@@ -30,7 +30,7 @@
 #include "game/world/map/vision_context.hpp"
 #include "game/world/settlements/building_zone.hpp"
 #include "game/world/settlements/garden_bed_area.hpp"
-#include "game/world/settlements/item_vo.hpp"
+#include "game/data/item_vo.hpp"
 #include "game/world/settlements/walkway.hpp"
 #include "game/world/units/brain.hpp"
 #include "game/world/units/task_types.hpp"
@@ -65,7 +65,7 @@ using terrarch::core::Vector2Short;
 using world::map::VisionContext;
 using world::settlements::BuildingZone;
 using world::settlements::GardenBedArea;
-using world::settlements::ItemVo;
+using data::ItemVo;
 using world::settlements::Walkway;
 using world::units::ETargetType;
 using world::units::ETaskType;

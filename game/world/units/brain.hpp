@@ -29,6 +29,9 @@ class IBrain {
     virtual IWork& AddWork(IAction& action) = 0;
     /// Removes the first work of that type, ending it first when it runs; nothing when there is none.
     virtual void RemoveWork(EActionType actionType) = 0;
+    /// A counted stop: true adds one, false takes one away; whenever the count is at least one after the
+    /// change, the work being executed is ended and cleared.
+    virtual void SetStop(bool isStopped) = 0;
 };
 
 }  // namespace terrarch::world::units

@@ -147,6 +147,7 @@ class FakeBrain final : public world::units::IBrain {
     void RemoveWork(world::units::EActionType type) override {
         log.push_back("remove " + std::to_string(static_cast<int>(type)));
     }
+    void SetStop(bool isStopped) override { log.push_back(isStopped ? "stop" : "go"); }
     std::vector<std::string> log;
     Work work;
 };

@@ -1,0 +1,63 @@
+// A small named-state player for world object views: one animation per state name, one playing at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/callbacks.hpp"
+
+namespace terrarch::core {
+
+/// One playable animation.
+class IAnimation {
+  public:
+    virtual ~IAnimation() = default;
+    /// True when the animation has nothing left to run.
+    virtual bool IsComplete() const = 0;
+    /// Signalled when the animation ends by itself (tween-based ones also when stopped).
+    virtual ICompletable& OnComplete() = 0;
+    /// Starts, or restarts, the animation.
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+};
+
+struct AnimationState {
+    std::string Name;
+    std::unique_ptr<IAnimation> Animation;
+};
+
+/// Owns its states. Inactive after construction; only an active animator plays.
+class TweenAnimator {
+  public:
+    struct Animation {
+        /// The shared do-nothing animation: never complete, its completion never signalled.
+        static IAnimation& Empty();
+    };
+
+    TweenAnimator() = default;
+    TweenAnimator(const TweenAnimator&) = delete;
+    TweenAnimator& operator=(const TweenAnimator&) = delete;
+
+    /// Registers `animation` under `name`; a name already registered throws std::logic_error
+    /// "[TweenAnimator] State already added: <name>". Returns the animator, so registrations chain.
+    TweenAnimator& AddState(std::string name, std::unique_ptr<IAnimation> animation);
+    /// Stops what played and plays the state `name`; returns it, or Animation::Empty() when the animator is
+    /// inactive or has no such state.
+    IAnimation& Play(std::string_view name);
+    /// Stops the current animation unless the animator is inactive or it is already complete.
+    void Stop();
+    /// Deactivating stops the current animation first; an unchanged value does nothing.
+    void SetActive(bool isActive);
+    bool IsActive() const { return _isActive; }
+    /// The animation played last, or nullptr.
+    IAnimation* Current() const { return _currentPlayed; }
+
+  private:
+    std::vector<AnimationState> _animations;
+    IAnimation* _currentPlayed = nullptr;
+    bool _isActive = false;
+};
+
+}  // namespace terrarch::core

@@ -1,0 +1,65 @@
+// The link and unlink protocol of behaviour views and plain views.
+#include "game/ecs/core/linkable_view.hpp"
+
+#include <utility>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace terrarch::ecs::core::Impls {
+
+void LinkableBehaviourView<>::Link(engine::ecs::Entity& entity) {
+    entityLink.Link(entity);
+    Entity = &entity;
+    try {
+        Subscribe(entity);
+    } catch (...) {
+        // a view that could not follow its entity must not hold it
+        Entity = nullptr;
+        entityLink.Unlink();
+        throw;
+    }
+    willBeDestroyed_ =
+        entity.OnWillBeDestroyed().Add([this](engine::ecs::Entity& e) { OnWillBeDestroyEntity(e); });
+}
+
+void LinkableBehaviourView<>::Unlink() {
+    if (Entity) OnWillBeDestroyEntity(*Entity);
+}
+
+void LinkableBehaviourView<>::OnWillBeDestroyEntity(engine::ecs::Entity& /*entity*/) {
+    engine::ecs::Entity* entity = std::exchange(Entity, nullptr);  // a second unlink meanwhile does nothing
+    if (!entity) return;
+    entityLink.Unlink();
+    if (!isDestroyed_) Clear();
+    if (entity->IsEnabled()) Unsubscribe(*entity);
+    willBeDestroyed_.Dispose();
+}
+
+void LinkableBehaviourView<>::Destroy() {
+    GetGameObject().GetScene().Destroy(GetGameObject());
+}
+
+void LinkableBehaviourView<>::OnDestroy() {
+    isDestroyed_ = true;
+    Unlink();
+}
+
+void LinkableView<>::Link(engine::ecs::Entity& entity) {
+    _entity = &entity;
+    destroyed_ = entity.OnWillBeDestroyed().Add([this](engine::ecs::Entity& e) { OnDestroyEntity(e); });
+    Subscribe(entity);
+}
+
+void LinkableView<>::Unlink() {
+    if (_entity) OnDestroyEntity(*_entity);
+}
+
+void LinkableView<>::OnDestroyEntity(engine::ecs::Entity& /*entity*/) {
+    if (!_entity) return;
+    if (_entity->IsEnabled()) Unsubscribe(*_entity);
+    destroyed_.Dispose();
+    _entity = nullptr;
+}
+
+}  // namespace terrarch::ecs::core::Impls

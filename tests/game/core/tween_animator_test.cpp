@@ -1,0 +1,126 @@
+// The tween animator: registration, switching states, stopping and activation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/log.hpp"
+#include "game/core/tween_animator.hpp"
+
+namespace terrarch::core {
+namespace {
+
+/// Records what the animator asks of it.
+class RecordingAnimation final : public IAnimation {
+  public:
+    RecordingAnimation(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
+    bool IsComplete() const override { return complete; }
+    ICompletable& OnComplete() override { return completion; }
+    void Play() override { journal_.push_back("play " + name_); }
+    void Stop() override { journal_.push_back("stop " + name_); }
+
+    bool complete = false;
+    Completable completion;
+
+  private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+struct TweenAnimatorTest : ::testing::Test {
+    std::vector<std::string> journal;
+    std::vector<std::string> infos;
+    engine::app::Connection sink =
+        engine::app::Log::AddSink([this](engine::app::LogLevel level, std::string_view line) {
+            if (level == engine::app::LogLevel::Info) infos.emplace_back(line);
+        });
+    TweenAnimator animator;
+    RecordingAnimation* idle = Add("Idle");
+    RecordingAnimation* moving = Add("Moving");
+
+    RecordingAnimation* Add(const std::string& name) {
+        auto animation = std::make_unique<RecordingAnimation>(name, journal);
+        RecordingAnimation* raw = animation.get();
+        animator.AddState(name, std::move(animation));
+        return raw;
+    }
+    using Journal = std::vector<std::string>;
+};
+
+TEST_F(TweenAnimatorTest, InactivePlaysNothing) {
+    EXPECT_EQ(&animator.Play("Idle"), &TweenAnimator::Animation::Empty());
+    animator.Stop();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(animator.Current(), nullptr);
+}
+
+TEST_F(TweenAnimatorTest, PlayStopsThePreviousStateFirst) {
+    animator.SetActive(true);
+    EXPECT_EQ(&animator.Play("Moving"), moving);
+    EXPECT_EQ(&animator.Play("Idle"), idle);
+    EXPECT_EQ(journal, (Journal{"play Moving", "stop Moving", "play Idle"}));
+}
+
+TEST_F(TweenAnimatorTest, ACompleteAnimationIsNotStopped) {
+    animator.SetActive(true);
+    animator.Play("Moving");
+    moving->complete = true;
+    animator.Play("Idle");
+    animator.Stop();
+    EXPECT_EQ(journal, (Journal{"play Moving", "play Idle", "stop Idle"}));
+}
+
+TEST_F(TweenAnimatorTest, AnUnknownStateStopsTheCurrentOneAndPlaysNothing) {
+    animator.SetActive(true);
+    animator.Play("Idle");
+    EXPECT_EQ(&animator.Play("Swimming"), &TweenAnimator::Animation::Empty());
+    EXPECT_EQ(journal, (Journal{"play Idle", "stop Idle"}));
+    EXPECT_EQ(infos, (Journal{"[TweenAnimator No state with name Swimming]"}));
+    // the stopped state stays current, so a later Stop asks it again
+    animator.Stop();
+    EXPECT_EQ(journal.back(), "stop Idle");
+}
+
+TEST(TweenAnimatorEmpty, AnAnimatorWithoutStatesLogsAndPlaysNothing) {
+    std::vector<std::string> infos;
+    auto sink =
+        engine::app::Log::AddSink([&](engine::app::LogLevel, std::string_view m) { infos.emplace_back(m); });
+    TweenAnimator animator;
+    animator.SetActive(true);
+    EXPECT_EQ(&animator.Play("Idle"), &TweenAnimator::Animation::Empty());
+    EXPECT_EQ(infos, (std::vector<std::string>{
+                         "[TweenAnimator] _animations == null || _animations.Count < 1; State name = Idle"}));
+}
+
+TEST_F(TweenAnimatorTest, ADuplicateStateThrows) {
+    try {
+        Add("Idle");
+        FAIL() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "[TweenAnimator] State already added: Idle");
+    }
+    // names compare exactly
+    EXPECT_NO_THROW(Add("idle"));
+}
+
+TEST_F(TweenAnimatorTest, DeactivationStopsOnceAndOnlyOnChange) {
+    animator.SetActive(true);
+    animator.SetActive(true);
+    animator.Play("Idle");
+    animator.SetActive(false);
+    animator.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"play Idle", "stop Idle"}));
+    EXPECT_FALSE(animator.IsActive());
+}
+
+TEST(TweenAnimatorEmpty, TheEmptyAnimationNeverCompletes) {
+    IAnimation& empty = TweenAnimator::Animation::Empty();
+    EXPECT_FALSE(empty.IsComplete());
+    EXPECT_EQ(&empty.OnComplete(), &Completable::Empty());
+}
+
+}  // namespace
+}  // namespace terrarch::core

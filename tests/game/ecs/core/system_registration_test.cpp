@@ -179,24 +179,27 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     c.Install<GameEcsInstaller>();
     c.Start();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
+    // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 3u);
+    ASSERT_EQ(update.size(), 3u + 8u);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
     EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[1]), nullptr);
     EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[2]), nullptr);
-    // The Game cleanup, then one cleaner for each context with a Destroyed flag but Game.
+    // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
+    // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();
-    ASSERT_EQ(cleanup.size(), 7u);
+    ASSERT_EQ(cleanup.size(), 1u + 8u + 6u);
     EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[0]), nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[1])),
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[9])),
         nullptr);
-    EXPECT_NE((dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[6])),
-              nullptr);
+    EXPECT_NE(
+        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[14])),
+        nullptr);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);
-    cleanup[2]->Cleanup();
+    cleanup[10]->Cleanup();
     EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 

@@ -47,7 +47,7 @@ struct GameScene::Parts {
     world::map::Impls::TileMapView* tileMapView = nullptr;
     di::Container container;  // last: disposed before what it refers to
 
-    Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder)
+    Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, const Bindings& first)
         : databases(data::StaticDatabases::Load(dataFolder)), scene("Game", &loop) {
         auto& cameraObject = scene.CreateObject("SceneCamera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, kCameraDepth});
@@ -62,6 +62,7 @@ struct GameScene::Parts {
             world::map::Impls::TileMapViewSettings{kShadowAfterLayer, kShadowOffset});
 
         container.SetFrameLoop(loop);
+        if (first) first(container);
         Bind();
         container.Start();
     }
@@ -89,8 +90,8 @@ struct GameScene::Parts {
     }
 };
 
-GameScene::GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder)
-    : parts_(std::make_unique<Parts>(loop, dataFolder)) {}
+GameScene::GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, Bindings first)
+    : parts_(std::make_unique<Parts>(loop, dataFolder, first)) {}
 
 GameScene::~GameScene() = default;
 

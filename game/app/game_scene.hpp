@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/app/frame_loop.hpp"
@@ -14,9 +15,12 @@ namespace terrarch::app {
 
 class GameScene {
   public:
+    /// Bindings made ahead of the scene's own: systems bound here run before the game's in their phase.
+    using Bindings = std::function<void(engine::di::Container&)>;
+
     /// Loads the tables of `dataFolder`, binds everything and starts the container on `loop`, which
     /// generates the world at once. A table that cannot be loaded throws its DataError.
-    GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder);
+    GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, Bindings first = {});
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

@@ -27,6 +27,34 @@ class Writer:
         return self.text()
 
 
+def source_file(purpose, own_header, include_groups, namespace):
+    """A source file opened up to its namespace: the caller writes the body, then finishes it."""
+    w = Writer()
+    w(HEADER.format(purpose=purpose))
+    w(f'#include "{own_header}"')
+    w()
+    for group in include_groups:
+        for inc in group:
+            w(f"#include {inc}")
+        w()
+    w(f"namespace {namespace} {{")
+    w()
+    return w
+
+
+def header_file(purpose, include_groups):
+    """A header with its groups of includes (<...> as they are, others quoted), a blank line after each."""
+    w = Writer()
+    w(HEADER.format(purpose=purpose))
+    w("#pragma once")
+    w()
+    for group in include_groups:
+        for inc in group:
+            w(f"#include {inc}" if inc.startswith("<") else f'#include "{inc}"')
+        w()
+    return w
+
+
 def qualify(namespace, name):
     return f"::{namespace}::{name}"
 

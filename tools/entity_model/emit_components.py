@@ -1,14 +1,10 @@
 """Component classes, listener interfaces, the shared entity interfaces and each context's lookup."""
 
-from cpp import HEADER, Writer, cpp_string, param_name
+from cpp import cpp_string, header_file, param_name, source_file
 
 ENGINE = "::terrarch::engine::ecs"
 STD_INCLUDES = ["<array>", "<concepts>", "<cstdint>", "<memory>", "<string>", "<string_view>", "<tuple>",
                 "<typeinfo>", "<vector>"]
-
-
-def _include_line(name):
-    return f"#include {name}" if name.startswith("<") else f'#include "{name}"'
 
 
 def _alias(comp, f):
@@ -25,7 +21,7 @@ def emit_class(w, comp):
         if _needs_alias(comp, f):
             w(f"using {_alias(comp, f)} = {f.type};  // a field's name hides this type inside the class")
     kind = "listener list" if comp.is_listener else ("flag" if comp.is_flag else "data")
-    w(f"/// {comp.full_name} ({kind}).")
+    w(f"/// {comp.full_name} ({kind}){': ' + comp.doc if comp.doc else '.'}")
     w(f"class {comp.class_name} : public {ENGINE}::IComponent {{")
     w("public:")
     w.depth += 1
@@ -109,6 +105,8 @@ def emit_listener_interface(w, lst):
         (f", {f.type} {param_name(f, '')}" if f.by_value else f", const {f.type}& {param_name(f, '')}")
         for f in comp.fields) if lst.passes_fields else ""
     w(f"/// Told of {lst.event.target} {lst.event.type} of {comp.name} by the {lst.context.name} event layer.")
+    if comp.doc and lst.passes_fields:
+        w(f"/// {comp.name}: {comp.doc}")
     w(f"class {lst.interface} {{")
     w("public:")
     w(f"    virtual ~{lst.interface}() = default;")
@@ -118,17 +116,7 @@ def emit_listener_interface(w, lst):
 
 
 def _components_header(purpose, includes):
-    w = Writer()
-    w(HEADER.format(purpose=purpose))
-    w("#pragma once")
-    w()
-    for inc in STD_INCLUDES:
-        w(_include_line(inc))
-    w()
-    for inc in ["engine/ecs/component.hpp", *includes]:
-        w(_include_line(inc))
-    w()
-    return w
+    return header_file(purpose, [STD_INCLUDES, ["engine/ecs/component.hpp", *includes]])
 
 
 def shared_header(model, namespace):
@@ -148,14 +136,8 @@ def shared_header(model, namespace):
 
 
 def shared_source(model, namespace, header):
-    w = Writer()
-    w(HEADER.format(purpose="Text forms of the components that belong to more than one context."))
-    w(f'#include "{header}"')
-    w()
-    w("#include <fmt/format.h>")
-    w()
-    w(f"namespace {namespace} {{")
-    w()
+    w = source_file("Text forms of the components that belong to more than one context.", header,
+                    [["<fmt/format.h>"]], namespace)
     for comp in model.shared:
         emit_to_string(w, comp, model.text_with)
     return w.finish(namespace)

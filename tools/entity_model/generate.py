@@ -1,4 +1,5 @@
-"""Generates the entity model (entities, contexts, components, lookups, matchers) from the catalogues.
+"""Generates the entity model (entities, contexts, components, lookups, matchers, event systems and event
+features) from the catalogues.
 
     python3 generate.py --namespace NS --out DIR --include-prefix PREFIX [--list-outputs] CATALOGUE...
 
@@ -14,29 +15,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import emit_components  # noqa: E402
 import emit_context  # noqa: E402
 import emit_entity  # noqa: E402
-from cpp import HEADER, Writer  # noqa: E402
+import emit_events  # noqa: E402
+from cpp import header_file, source_file  # noqa: E402
 from model import CatalogueError, load  # noqa: E402
 
 ENGINE_INCLUDES = ["engine/ecs/entity.hpp", "engine/ecs/matcher.hpp"]
 
 
-def _source(purpose, own_header, includes, namespace):
-    """A source file opened up to its namespace: the caller writes the body, then finishes it."""
-    w = Writer()
-    w(HEADER.format(purpose=purpose))
-    w(f'#include "{own_header}"')
-    w()
-    for group in includes:
-        for inc in group:
-            w(f"#include {inc}")
-        w()
-    w(f"namespace {namespace} {{")
-    w()
-    return w
-
-
 def _model_source(ctx, namespace, prefix):
-    w = _source(f"Out-of-line parts of the {ctx.name} context's entity model.", f"{prefix}{ctx.snake}_context.hpp",
+    w = source_file(f"Out-of-line parts of the {ctx.name} context's entity model.", f"{prefix}{ctx.snake}_context.hpp",
                 [["<algorithm>", "<typeindex>", "<unordered_map>"], ["<fmt/format.h>"], ['"engine/ecs/errors.hpp"']],
                 namespace)
     emit_components.context_lookup_source(w, ctx)
@@ -46,27 +33,27 @@ def _model_source(ctx, namespace, prefix):
 
 
 def _texts_source(ctx, namespace, prefix):
-    w = _source(f"Text forms of the {ctx.name} context's components.", f"{prefix}{ctx.snake}_components.hpp",
+    w = source_file(f"Text forms of the {ctx.name} context's components.", f"{prefix}{ctx.snake}_components.hpp",
                 [["<fmt/format.h>"]], namespace)
     emit_components.context_texts_source(w, ctx)
     return w.finish(namespace)
 
 
 def _accessors_source(ctx, namespace, prefix, components, part):
-    w = _source(f"Add, replace and copy accessors of the {ctx.name} entity, part {part + 1}.",
+    w = source_file(f"Add, replace and copy accessors of the {ctx.name} entity, part {part + 1}.",
                 f"{prefix}{ctx.snake}_entity.hpp", [["<algorithm>", "<memory>", "<type_traits>"]], namespace)
     emit_entity.accessor_source(w, ctx, namespace, components)
     return w.finish(namespace)
 
 
-def _umbrella(model, prefix):
-    w = Writer()
-    w(HEADER.format(purpose="Every context of the entity model."))
-    w("#pragma once")
-    w()
-    for ctx in model.contexts:
-        w(f'#include "{prefix}{ctx.snake}_context.hpp"')
-    return w.text()
+def _umbrellas(model, prefix):
+    """The headers that include every context, and every event feature."""
+    contexts = header_file("Every context of the entity model.",
+                           [[f"{prefix}{ctx.snake}_context.hpp" for ctx in model.contexts]])
+    events = header_file("The event systems and event features of every context that has events.",
+                         [[f"{prefix}{ctx.snake}_events.hpp" for ctx in model.contexts if ctx.listeners]])
+    return {name: w.text().rstrip("\n") + "\n" for name, w in (("entity_model.hpp", contexts),
+                                                                ("entity_events.hpp", events))}
 
 
 def render(model, namespace, prefix):
@@ -74,7 +61,7 @@ def render(model, namespace, prefix):
     files = {
         "shared_components.hpp": emit_components.shared_header(model, namespace),
         "shared_components.cpp": emit_components.shared_source(model, namespace, f"{prefix}shared_components.hpp"),
-        "entity_model.hpp": _umbrella(model, prefix),
+        **_umbrellas(model, prefix),
     }
     for ctx in model.contexts:
         files[f"{ctx.snake}_components.hpp"] = emit_components.context_header(
@@ -84,6 +71,9 @@ def render(model, namespace, prefix):
         files[f"{ctx.snake}_context.hpp"] = emit_context.context_header(ctx, namespace, f"{prefix}{ctx.snake}_entity.hpp")
         files[f"{ctx.snake}_model.cpp"] = _model_source(ctx, namespace, prefix)
         files[f"{ctx.snake}_texts.cpp"] = _texts_source(ctx, namespace, prefix)
+        if ctx.listeners:
+            files[f"{ctx.snake}_events.hpp"] = emit_events.events_header(ctx, namespace, f"{prefix}{ctx.snake}_context.hpp")
+            files[f"{ctx.snake}_events.cpp"] = emit_events.events_source(ctx, namespace, f"{prefix}{ctx.snake}_events.hpp")
         for part, components in enumerate(emit_entity.accessor_chunks(ctx)):
             files[f"{ctx.snake}_accessors_{part}.cpp"] = _accessors_source(ctx, namespace, prefix, components, part)
     return files

@@ -38,7 +38,7 @@ SCALARS = {
     "std::size_t", "size_t", "std::ptrdiff_t",
 } | {f"{p}{kind}{bits}_t" for p in ("", "std::") for kind in ("int", "uint") for bits in (8, 16, 32, 64)}
 
-COMPONENT_KEYS = {"class", "fields", "unique", "events", "text", "text_custom"}
+COMPONENT_KEYS = {"class", "fields", "unique", "events", "text", "text_custom", "doc"}
 FIELD_KEYS = {"name", "type", "copy", "index", "parameter", "pass"}
 EVENT_KEYS = {"target", "type", "priority"}
 INDEX_KEYS = {"name", "primary"}
@@ -76,6 +76,7 @@ class Component:
     text_custom: bool = False
     listener_of: object = None   # for a listener component: (component, event)
     contexts: list = field(default_factory=list)
+    doc: str | None = None       # one line on what the component means, for the generated comments
 
     @property
     def class_name(self):
@@ -106,6 +107,7 @@ class Component:
             [(e.target, e.type, e.priority) for e in self.events],
             self.text,
             self.text_custom,
+            self.doc,
         )
 
 
@@ -139,6 +141,16 @@ class Listener:
     def passes_fields(self):
         return self.event.type == "Added" and not self.component.is_flag
 
+    @property
+    def system(self):
+        return self.event_name + "EventSystem"
+
+    @property
+    def order_key(self):
+        """Place in the context's event feature: priority, then the bare component name by character code
+        (the context prefix and Any do not count), Added before Removed."""
+        return (self.event.priority, self.component.name, self.event.type != "Added", self.event.target != "Self")
+
 
 @dataclass
 class EntityIndexDecl:
@@ -166,6 +178,15 @@ class Context:
     @property
     def snake(self):
         return re.sub(r"(?<!^)(?=[A-Z])", "_", self.name).lower()
+
+    @property
+    def feature(self):
+        return f"{self.name}EventSystems"
+
+    @property
+    def events(self):
+        """The context's events in the order its event feature runs them."""
+        return sorted(self.listeners, key=lambda lst: lst.order_key)
 
     def index_of(self, component):
         return self.components.index(component)
@@ -261,8 +282,11 @@ def _read_component(source, where, raw):
     events = [_read_event(source, f"{where} event {i}", e) for i, e in enumerate(raw.get("events", []))]
     if len({(e.target, e.type) for e in events}) != len(events):
         _fail(source, where, "an event is declared twice")
+    doc = raw.get("doc")
+    if doc is not None and (not isinstance(doc, str) or not doc.strip() or "\n" in doc):
+        _fail(source, where, "doc must be one line of text")
     comp = Component(full, fields, unique=bool(raw.get("unique", False)), events=events,
-                     text=raw.get("text"), text_custom=bool(raw.get("text_custom", False)))
+                     text=raw.get("text"), text_custom=bool(raw.get("text_custom", False)), doc=doc)
     if comp.text is not None and comp.text_custom:
         _fail(source, where, "text and text_custom exclude each other")
     _check_text(source, where, comp)
@@ -384,6 +408,28 @@ def _check_names(ctx):
             _fail(ctx.source, ctx.name, f"accessor {member} would hide a member of the framework's context")
 
 
+def _check_class_names(contexts, by_class):
+    """Every generated class lives in one namespace: a component class, listener interface, event system
+    or context class may not take another's name."""
+    owners = {comp.class_name: comp.full_name for comp in by_class.values()}
+
+    def claim(ctx, name, what):
+        if name in owners:
+            _fail(ctx.source, ctx.name, f"the {what} {name} has the name of {owners[name]}")
+        owners[name] = f"the {what} of the {ctx.name} context"
+
+    for ctx in contexts:
+        for name, what in ((ctx.entity, "entity class"), (f"{ctx.name}Context", "context class"),
+                           (f"{ctx.name}ComponentsLookup", "lookup"), (f"{ctx.name}Matcher", "matcher")):
+            claim(ctx, name, what)
+        for lst in ctx.listeners:
+            claim(ctx, lst.name + "Component", "listener component")
+            claim(ctx, lst.interface, "listener interface")
+            claim(ctx, lst.system, "event system")
+        if ctx.listeners:
+            claim(ctx, ctx.feature, "event feature")
+
+
 def load(paths):
     """Reads every catalogue (one per context) and resolves them together; contexts come by name, whatever
     the order of the files."""
@@ -396,6 +442,7 @@ def load(paths):
     by_class = _unify(contexts)
     for ctx in contexts:
         _resolve(ctx, by_class)
+    _check_class_names(contexts, by_class)
     shared = sorted((c for c in by_class.values() if c.shared), key=lambda c: c.full_name)
     text_with = _text_with(contexts)
     for ctx in contexts:

@@ -2,6 +2,7 @@
 #include "game/ecs/core/system_registration.hpp"
 
 #include "game/ecs/core/contexts.hpp"
+#include "game/ecs/generated/entity_events.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -12,9 +13,10 @@ void AEcsInstaller::InstallBindings(engine::di::Container& container) {
 }
 
 void GameEcsInstaller::InstallSystems(engine::di::Container& container, bool isDebug) {
-    // Order of the world's bindings: the contexts, the table, the event features (Input, Settlement, Game,
-    // Item, Effect, World, Tutorial, Skill) with BindFeature as they are written, then the destroyed-entity
-    // cleaners of the contexts other than Game and World.
+    // Order of the world's bindings: the contexts, the table, the event features, then the destroyed-entity
+    // cleaners of the contexts other than Game and World. The features come after every game system, so
+    // views hear of a frame's changes in that frame, and before the cleaners, so a Destroyed event reaches
+    // its listeners while the entity still holds everything.
     Contexts& contexts = Contexts::SharedInstance();
     BindContextFromInstance(container, contexts.Game());
     BindContextFromInstance(container, contexts.Input());
@@ -25,6 +27,14 @@ void GameEcsInstaller::InstallSystems(engine::di::Container& container, bool isD
     BindContextFromInstance(container, contexts.Tutorial());
     BindContextFromInstance(container, contexts.Skill());
     EcsGameSystems::Install(container, isDebug);
+    BindFeature(container, std::make_unique<generated::InputEventSystems>(contexts.Input()));
+    BindFeature(container, std::make_unique<generated::SettlementEventSystems>(contexts.Settlement()));
+    BindFeature(container, std::make_unique<generated::GameEventSystems>(contexts.Game()));
+    BindFeature(container, std::make_unique<generated::ItemEventSystems>(contexts.Item()));
+    BindFeature(container, std::make_unique<generated::EffectEventSystems>(contexts.Effect()));
+    BindFeature(container, std::make_unique<generated::WorldEventSystems>(contexts.World()));
+    BindFeature(container, std::make_unique<generated::TutorialEventSystems>(contexts.Tutorial()));
+    BindFeature(container, std::make_unique<generated::SkillEventSystems>(contexts.Skill()));
     BindDestroyedCleanup(container, contexts.Effect(), generated::EffectMatcher::Destroyed());
     BindDestroyedCleanup(container, contexts.Item(), generated::ItemMatcher::Destroyed());
     BindDestroyedCleanup(container, contexts.Settlement(), generated::SettlementMatcher::Destroyed());

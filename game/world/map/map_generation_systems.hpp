@@ -104,6 +104,9 @@ class TileInitializeSystem final : public engine::ecs::IInitializeSystem {
 /// The base of the two plant passes of a new world.
 class APlantGenerationSystem : public engine::ecs::IInitializeSystem {
   public:
+    // inherited by both passes, with the constructor
+    using Inject = engine::di::Inject<IMap&, IMapGeneratorProvider&, settlements::IPlantService&,
+                                      const data::IGenerationSettingsDatabase&>;
     void Initialize() final;
 
     APlantGenerationSystem(IMap& map, IMapGeneratorProvider& generator, settlements::IPlantService& plants,
@@ -123,8 +126,6 @@ class APlantGenerationSystem : public engine::ecs::IInitializeSystem {
 /// Palms and cactuses on the sand.
 class GenerateSandInitializeSystem final : public APlantGenerationSystem {
   public:
-    using Inject = engine::di::Inject<IMap&, IMapGeneratorProvider&, settlements::IPlantService&,
-                                      const data::IGenerationSettingsDatabase&>;
     using APlantGenerationSystem::APlantGenerationSystem;
 
   protected:
@@ -134,8 +135,6 @@ class GenerateSandInitializeSystem final : public APlantGenerationSystem {
 /// Trees, bushes and straw in the forests and on the plains.
 class GenerateForestAndPlainInitializeSystem final : public APlantGenerationSystem {
   public:
-    using Inject = engine::di::Inject<IMap&, IMapGeneratorProvider&, settlements::IPlantService&,
-                                      const data::IGenerationSettingsDatabase&>;
     using APlantGenerationSystem::APlantGenerationSystem;
 
   protected:

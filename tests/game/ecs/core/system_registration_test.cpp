@@ -169,31 +169,35 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    ASSERT_EQ(initialize.size(), 6u);
+    // the map's six, then the eight event features
+    ASSERT_EQ(initialize.size(), 6u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
+    // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 3u);
+    ASSERT_EQ(update.size(), 3u + 8u);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
     EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[1]), nullptr);
     EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[2]), nullptr);
-    // The Game cleanup, then one cleaner for each context with a Destroyed flag but Game.
+    // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
+    // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();
-    ASSERT_EQ(cleanup.size(), 7u);
+    ASSERT_EQ(cleanup.size(), 1u + 8u + 6u);
     EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[0]), nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[1])),
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[9])),
         nullptr);
-    EXPECT_NE((dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[6])),
-              nullptr);
+    EXPECT_NE(
+        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[14])),
+        nullptr);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);
-    cleanup[2]->Cleanup();
+    cleanup[10]->Cleanup();
     EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 

@@ -27,9 +27,13 @@ struct WalkCase {
 
 class LayerWalk : public ::testing::TestWithParam<WalkCase> {
   protected:
-    data::Impls::TileLayersDatabase layers{
-        data::Impls::TileLayersDatabase::Data{{ETileType::Sand, ETileType::GroundPlain,
-                                               ETileType::GroundForest, ETileType::Hill, ETileType::Rock}}};
+    static data::Impls::TileLayersDatabase::Data LayerOrder() {
+        data::Impls::TileLayersDatabase::Data order;
+        order.tileLayers = {ETileType::Sand, ETileType::GroundPlain, ETileType::GroundForest, ETileType::Hill,
+                            ETileType::Rock};
+        return order;
+    }
+    data::Impls::TileLayersDatabase layers{LayerOrder()};
     data::Impls::PlacementParametersDatabase placement{{}};
     Impls::TileLayersService service{layers, placement};
 };

@@ -123,7 +123,9 @@ TEST(WorldGeneration, AnIslandInTheDeepOceanWithEveryTileIdentifiedAndDrawn) {
     for (const MapEntity& tile : world.Holder().Entities()) {
         const auto [x, y] = tile.TilePosition();
         const bool rim = x == 0 || y == 0 || x == rect.xMax() || y == rect.yMax();
-        if (rim) EXPECT_EQ(tile.TileType(), ETileType::DeepOcean) << x << ", " << y;
+        if (rim) {
+            EXPECT_EQ(tile.TileType(), ETileType::DeepOcean) << x << ", " << y;
+        }
         ++counts[static_cast<std::size_t>(tile.TileType())];
         EXPECT_NE(tile.Uid(), ecs::core::Uid::Empty);
         EXPECT_TRUE(tile.IsSleep());
@@ -208,7 +210,9 @@ TEST(PlantGeneration, ARatioOfZeroPlacesNothingAndOfOneTakesEveryMatchingTile) {
     ASSERT_EQ(green.size(), 32u);
     for (const PlantData& p : green) {
         EXPECT_TRUE(p.Position.y == 1 || p.Position.y == 2);
-        if (p.Position.y == 2) EXPECT_NE(p.ObjectType, EObjectType::Tree);
+        if (p.Position.y == 2) {
+            EXPECT_NE(p.ObjectType, EObjectType::Tree);
+        }
         EXPECT_NE(p.ObjectType, EObjectType::None);
     }
 }

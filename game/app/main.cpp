@@ -13,7 +13,7 @@
 #include "engine/app/random.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "game/app/options.hpp"
-#include "game/app/world_showcase.hpp"
+#include "game/app/game_scene.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/database_set.hpp"
 #include "terrarch_version.hpp"
@@ -67,9 +67,9 @@ int Run(const app::Options& options) {
             if (!window->PumpEvents()) loop.RequestQuit();
         }));
     }
-    app::WorldShowcase showcase(loop);
+    app::GameScene game(loop, data::DefaultDataFolder());
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
-        showcase.Render(*renderer);
+        game.Render(*renderer);
         renderer->Present();
     }));
 

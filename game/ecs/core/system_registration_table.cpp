@@ -5,6 +5,7 @@
 
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/world/map/map_generation_systems.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -19,9 +20,8 @@ void EcsGameSystems::Install(engine::di::Container& container, bool isDebug) {
 
 void EcsGameSystems::Urgent(SystemBinder& binder) {
     // InitializeProgressSystem
-    // MapInitializeSystem
+    binder.Bind<world::map::MapInitializeSystem>();
     // DebugSlotMachineEnabledWindowSystem (debug)
-    (void)binder;
 }
 
 void EcsGameSystems::High(SystemBinder& binder) {
@@ -42,18 +42,18 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // TutorialExecuteSystem
     // DebugProjectileSystem (debug)
     // DebugDailyBonusSystem (debug)
-    // GenerateGroundInitializeSystem
-    // TileInitializeSystem
+    binder.Bind<world::map::GenerateGroundInitializeSystem>();
+    binder.Bind<world::map::TileInitializeSystem>();
     // GardenBedInitializeSystem
     // DebugUiHider (debug)
     // DebugTimeScaleSystem (debug)
     // DebugSettlementSystem (debug)
     // PlantSpreadSystem
     // DebugCameraZoomSystem (debug)
-    // GenerateSandInitializeSystem
+    binder.Bind<world::map::GenerateSandInitializeSystem>();
     // GrowSystem
     // FedRegenerationSystem
-    // GenerateForestAndPlainInitializeSystem
+    binder.Bind<world::map::GenerateForestAndPlainInitializeSystem>();
     // AcidSpillsSystem
     // WaterSpillsSystem
     // LavaSpillsSystem
@@ -164,7 +164,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // DebugFpsSystem (debug)
     // RemoveEffectSystem
     // RemoveItemViewSystem
-    // CleanMapGeneratorSystem
+    binder.Bind<world::map::CleanMapGeneratorSystem>();
     binder.Bind<GameDestroyAfterSystem>();
     // AddWorldAgeSystem
     // AddBuildingInWorldSystem

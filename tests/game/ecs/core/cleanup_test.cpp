@@ -35,6 +35,10 @@ class RecordingMap final : public world::map::IRemoveFromMapService {
             if (e->HasMapPosition()) e->RemoveMapPosition();
         }
     }
+    void RemoveFromMap(GameEntity& entity) override {
+        GameEntity* const one[] = {&entity};
+        RemoveFromMap(one);
+    }
 };
 
 class CountingView final : public ILinkable {

@@ -17,6 +17,8 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/di/container.hpp"
+#include "game/app/game_scene.hpp"
+#include "game/data/database_set.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
@@ -68,11 +70,6 @@ class UseToolConsumer final : public AReactiveSystemWithPool<InputEntity> {
     }
 };
 
-class NoMap final : public world::map::IRemoveFromMapService {
-  public:
-    void RemoveFromMap(std::span<GameEntity* const>) override {}
-};
-
 /// Notes what it hears as "<event> <value>"; `then` (when set) runs after each note.
 class Recorder : public ISettlementAgeAddedListener,
                  public ISettlementNameAddedListener,
@@ -122,46 +119,35 @@ class Recorder : public ISettlementAgeAddedListener,
     Lines& lines_;
 };
 
-/// The game scene's entity world, installed as the game installs it, with two scripts and a request
-/// consumer bound ahead of the table; one `Frame` is one frame of the virtual-clock loop.
+/// The game scene, with two scripts and a request consumer bound ahead of its own systems; one `Frame`
+/// is one frame of the virtual-clock loop.
 class GameScene {
   public:
-    GameScene() : container_(std::make_unique<di::Container>()) {
-        di::Container& c = *container_;
-        c.Bind<::terrarch::core::IBuildSetting>().FromInstance(setting_);
-        c.Bind<ITimeProvider>().FromInstance(static_cast<ITimeProvider&>(time_));
-        c.Bind<world::map::IRemoveFromMapService>().FromInstance(
-            static_cast<world::map::IRemoveFromMapService&>(map_));
-        c.BindInterfacesTo<Impls::GameUtils>().AsSingle();
-        BindSystem<UpdateScript>(c);
-        BindSystem<LateScript>(c);
-        BindSystem<UseToolConsumer>(c);
-        c.Install<GameEcsInstaller>();
-        c.Start();
-    }
+    GameScene()
+        : scene_(std::make_unique<app::GameScene>(loop_, data::DefaultDataFolder(), [](di::Container& c) {
+              BindSystem<UpdateScript>(c);
+              BindSystem<LateScript>(c);
+              BindSystem<UseToolConsumer>(c);
+          })) {}
     ~GameScene() {
-        container_.reset();
+        scene_.reset();
         Contexts::SharedInstance().Reset();
     }
 
     Contexts& World() { return Contexts::SharedInstance(); }
-    Bootstrap& Runner() { return dynamic_cast<Bootstrap&>(container_->Resolve<IBootstrap>()); }
-    UseToolConsumer& Consumer() { return container_->Resolve<UseToolConsumer>(); }
+    Bootstrap& Runner() { return dynamic_cast<Bootstrap&>(scene_->Container().Resolve<IBootstrap>()); }
+    UseToolConsumer& Consumer() { return scene_->Container().Resolve<UseToolConsumer>(); }
 
     /// One frame; `inUpdate` runs in its update phase before every other system, `inLate` in its late phase.
     void Frame(std::function<void()> inUpdate = {}, std::function<void()> inLate = {}) {
-        container_->Resolve<UpdateScript>().next = std::move(inUpdate);
-        container_->Resolve<LateScript>().next = std::move(inLate);
+        scene_->Container().Resolve<UpdateScript>().next = std::move(inUpdate);
+        scene_->Container().Resolve<LateScript>().next = std::move(inLate);
         loop_.RunFrame();
     }
 
   private:
     engine::app::FrameLoop loop_{engine::app::ClockMode::Virtual};
-    ::terrarch::core::Impls::BuildSetting setting_{::terrarch::core::EBuildType::Release,
-                                                   ::terrarch::core::EStoreType::GooglePlay};
-    Impls::MirelTimeProvider time_;
-    NoMap map_;
-    std::unique_ptr<di::Container> container_;
+    std::unique_ptr<app::GameScene> scene_;
 };
 
 TEST(InstalledEvents, TheFeaturesComeAfterTheTableInTheirOrderAndBeforeTheCleaners) {

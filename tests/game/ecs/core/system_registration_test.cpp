@@ -10,9 +10,12 @@
 #include "engine/di/container.hpp"
 #include "engine/di/exception.hpp"
 #include "engine/ecs/feature.hpp"
+#include "game/app/game_scene.hpp"
+#include "game/data/database_set.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/world/map/map_generation_systems.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::ecs::core {
@@ -159,26 +162,21 @@ TEST(SystemRegistration, AContextReachesItsDeclaredUsersAndTheRunnerOnly) {
     EXPECT_EQ(context.Count(), 0u);
 }
 
-class NoMap final : public world::map::IRemoveFromMapService {
-  public:
-    void RemoveFromMap(std::span<generated::GameEntity* const>) override {}
-};
-
 TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
+    // the game scene's own container: the table's systems need the databases and the map's services
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
-    ::terrarch::core::Impls::BuildSetting setting(::terrarch::core::EBuildType::Release,
-                                                  ::terrarch::core::EStoreType::GooglePlay);
-    Impls::MirelTimeProvider time;
-    NoMap map;
-    di::Container c;
-    c.Bind<::terrarch::core::IBuildSetting>().FromInstance(setting);
-    c.Bind<ITimeProvider>().FromInstance(static_cast<ITimeProvider&>(time));
-    c.Bind<world::map::IRemoveFromMapService>().FromInstance(
-        static_cast<world::map::IRemoveFromMapService&>(map));
-    c.BindInterfacesTo<Impls::GameUtils>().AsSingle();
-    c.Install<GameEcsInstaller>();
-    c.Start();
+    app::GameScene scene(loop, data::DefaultDataFolder());
+    di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
+    const auto& initialize = runner.InitializeSystems();
+    // the map's six, then the eight event features
+    ASSERT_EQ(initialize.size(), 6u + 8u);
+    EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
     ASSERT_EQ(update.size(), 3u + 8u);

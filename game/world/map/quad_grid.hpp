@@ -1,0 +1,162 @@
+// QuadGrid: a uniform grid of cells of a few tiles over the map, each holding the objects whose tile lies
+// in it; MapGrid is the game's instance over Game entities.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "game/core/vector2_short.hpp"
+#include "game/ecs/generated/game_entity.hpp"
+
+namespace terrarch::world::map {
+
+template <typename TEntry>
+class IQuadGridReadOnly {
+  public:
+    virtual ~IQuadGridReadOnly() = default;
+    /// Appends the objects stored exactly at `position`.
+    virtual void Get(core::Vector2Short position, std::vector<TEntry>& entries) const = 0;
+    /// Appends every object of every cell that the rectangle from `start` to `end` touches (so objects up
+    /// to one cell beyond it too), row by row of cells.
+    virtual void Get(core::Vector2Short start, core::Vector2Short end,
+                     std::vector<TEntry>& entries) const = 0;
+    /// Appends every object of the distinct cells of the positions, in the order the positions reach them.
+    virtual void Get(std::span<const core::Vector2Short> positions, std::vector<TEntry>& entries) const = 0;
+    /// Every object of the grid, cell by cell.
+    virtual void CopyTo(std::vector<TEntry>& entries) const = 0;
+};
+
+template <typename TEntry>
+class IQuadGrid : public virtual IQuadGridReadOnly<TEntry> {
+  public:
+    /// Lays empty cells over a map of these sides; the cells of an earlier world are dropped.
+    virtual void InitializeGrid(std::int32_t wight, std::int32_t height) = 0;
+    /// Stores the object at the position, unless its cell holds it already (at any position).
+    virtual void Add(core::Vector2Short position, const TEntry& entry) = 0;
+    /// Takes the object out of the position's cell, whatever position it was stored at; true when found.
+    virtual bool Remove(core::Vector2Short position, const TEntry& entry) = 0;
+};
+
+/// Positions must lie on the covered cells. A cell keeps its objects in the order they came.
+template <typename TEntry>
+class QuadGrid : public virtual IQuadGrid<TEntry> {
+  public:
+    static constexpr std::int32_t MIN_CELL_SIZE = 4;
+    using EqualityComparer = std::function<bool(const TEntry&, const TEntry&)>;
+
+    struct Entry {
+        core::Vector2Short Position;
+        TEntry Value;
+    };
+    struct Cell {
+        std::vector<Entry> Entries;
+    };
+
+    QuadGrid() : equalityComparer_(std::equal_to<TEntry>()) {}
+    explicit QuadGrid(EqualityComparer equalityComparer) : equalityComparer_(std::move(equalityComparer)) {}
+
+    /// The cell side for a map side: halved while above MIN_CELL_SIZE (256 -> 4, 100 -> 3, 6 -> 3).
+    static std::int32_t CalculateMinValue(std::int32_t size) {
+        while (size > MIN_CELL_SIZE)
+            size /= 2;
+        return size;
+    }
+
+    void InitializeGrid(std::int32_t wight, std::int32_t height) override {
+        minWidth_ = CalculateMinValue(wight);
+        minHeight_ = CalculateMinValue(height);
+        cellCountX_ = wight / minWidth_;
+        const std::int32_t rows = height / minHeight_;
+        cells_.assign(static_cast<std::size_t>(cellCountX_) * rows, Cell{});
+    }
+    void Add(core::Vector2Short position, const TEntry& entry) override {
+        Cell& cell = CellOf(position);
+        for (const Entry& e : cell.Entries)
+            if (equalityComparer_(e.Value, entry)) return;
+        cell.Entries.push_back({position, entry});
+    }
+    bool Remove(core::Vector2Short position, const TEntry& entry) override {
+        std::vector<Entry>& entries = CellOf(position).Entries;
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (equalityComparer_(it->Value, entry)) {
+                entries.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Get(core::Vector2Short position, std::vector<TEntry>& entries) const override {
+        for (const Entry& e : CellOf(position).Entries)
+            if (e.Position == position) entries.push_back(e.Value);
+    }
+    void Get(core::Vector2Short start, core::Vector2Short end, std::vector<TEntry>& entries) const override {
+        const std::int32_t columnFrom = Column(start.x);
+        const std::int32_t columnTo = Column(end.x);
+        for (std::int32_t row = Row(start.y); row <= Row(end.y); ++row)
+            for (std::int32_t column = columnFrom; column <= columnTo; ++column)
+                for (const Entry& e : cells_[Index(column, row)].Entries)
+                    entries.push_back(e.Value);
+    }
+    void Get(std::span<const core::Vector2Short> positions, std::vector<TEntry>& entries) const override {
+        tempIndexes_.clear();
+        for (const core::Vector2Short p : positions) {
+            const std::size_t index = Index(Column(p.x), Row(p.y));
+            bool seen = false;
+            for (const std::size_t i : tempIndexes_)
+                seen = seen || i == index;
+            if (!seen) tempIndexes_.push_back(index);
+        }
+        for (const std::size_t index : tempIndexes_)
+            for (const Entry& e : cells_[index].Entries)
+                entries.push_back(e.Value);
+        tempIndexes_.clear();
+    }
+    void CopyTo(std::vector<TEntry>& entries) const override {
+        for (const Cell& cell : cells_)
+            for (const Entry& e : cell.Entries)
+                entries.push_back(e.Value);
+    }
+
+    std::int32_t CellWidth() const { return minWidth_; }
+    std::int32_t CellHeight() const { return minHeight_; }
+    std::int32_t CellCountX() const { return cellCountX_; }
+    std::size_t CellCount() const { return cells_.size(); }
+
+  private:
+    std::int32_t Column(std::int32_t x) const {
+        return static_cast<std::int32_t>(std::floor(static_cast<float>(x) / static_cast<float>(minWidth_)));
+    }
+    std::int32_t Row(std::int32_t y) const {
+        return static_cast<std::int32_t>(std::floor(static_cast<float>(y) / static_cast<float>(minHeight_)));
+    }
+    std::size_t Index(std::int32_t column, std::int32_t row) const {
+        return static_cast<std::size_t>(column) +
+               static_cast<std::size_t>(row) * static_cast<std::size_t>(cellCountX_);
+    }
+    Cell& CellOf(core::Vector2Short p) { return cells_[Index(Column(p.x), Row(p.y))]; }
+    const Cell& CellOf(core::Vector2Short p) const { return cells_[Index(Column(p.x), Row(p.y))]; }
+
+    EqualityComparer equalityComparer_;
+    std::vector<Cell> cells_;                       // row-major
+    mutable std::vector<std::size_t> tempIndexes_;  // scratch of the list query
+    std::int32_t minWidth_ = 1;
+    std::int32_t minHeight_ = 1;
+    std::int32_t cellCountX_ = 0;
+};
+
+using IMapGridReadOnly = IQuadGridReadOnly<ecs::generated::GameEntity*>;
+class IMapGrid : public virtual IQuadGrid<ecs::generated::GameEntity*> {};
+
+/// Two entities are one object when their creation indices are equal.
+class MapGrid final : public QuadGrid<ecs::generated::GameEntity*>, public IMapGrid {
+  public:
+    MapGrid()
+        : QuadGrid([](ecs::generated::GameEntity* const& a, ecs::generated::GameEntity* const& b) {
+              return a->CreationIndex() == b->CreationIndex();
+          }) {}
+};
+
+}  // namespace terrarch::world::map

@@ -1,0 +1,128 @@
+// TileSet: the set of tiles of one map that a per-tile container tracks, kept in insertion order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "game/core/vector2_short.hpp"
+
+namespace terrarch::world::map {
+
+/// Tiles of a width x height map with constant-time add, remove and lookup. Iteration follows insertion
+/// order (the automata walk these sets, so their order reaches the game's results and must not be a hash
+/// order). Positions must lie on the map. Do not change the set while iterating it: walk a copy instead.
+class TileSet {
+  public:
+    class Iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = core::Vector2Short;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const core::Vector2Short*;
+        using reference = const core::Vector2Short&;
+
+        Iterator() = default;
+        Iterator(const TileSet* set, std::size_t pos) : set_(set), pos_(pos) { Skip(); }
+        reference operator*() const { return set_->items_[pos_]; }
+        pointer operator->() const { return &set_->items_[pos_]; }
+        Iterator& operator++() {
+            ++pos_;
+            Skip();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++*this;
+            return old;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.pos_ == b.pos_; }
+
+      private:
+        void Skip() {
+            while (pos_ < set_->items_.size() && set_->IsHole(pos_))
+                ++pos_;
+        }
+        const TileSet* set_ = nullptr;
+        std::size_t pos_ = 0;
+    };
+
+    TileSet() = default;
+    TileSet(std::int32_t width, std::int32_t height) : width_(width), height_(height) {}
+
+    /// Adds the tile; false when it was already in.
+    bool Add(core::Vector2Short v) {
+        const std::size_t tile = Index(v);
+        if (slots_.empty()) slots_.assign(static_cast<std::size_t>(width_) * height_, kAbsent);
+        if (slots_[tile] != kAbsent) return false;
+        slots_[tile] = static_cast<std::int32_t>(items_.size());
+        items_.push_back(v);
+        ++count_;
+        return true;
+    }
+    /// Removes the tile; false when it was not in.
+    bool Remove(core::Vector2Short v) {
+        if (slots_.empty()) return false;
+        const std::size_t tile = Index(v);
+        const std::int32_t slot = slots_[tile];
+        if (slot == kAbsent) return false;
+        slots_[tile] = kAbsent;
+        items_[static_cast<std::size_t>(slot)] = kHole;
+        --count_;
+        if (count_ == 0) {
+            items_.clear();
+        } else if (items_.size() > 32 && count_ * 2 < items_.size()) {
+            Compact();
+        }
+        return true;
+    }
+    bool Contains(core::Vector2Short v) const { return !slots_.empty() && slots_[Index(v)] != kAbsent; }
+    /// Empties the set; its storage is kept for the next frame.
+    void Clear() {
+        for (const core::Vector2Short v : items_)
+            if (v != kHole) slots_[Index(v)] = kAbsent;
+        items_.clear();
+        count_ = 0;
+    }
+    std::size_t Count() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, items_.size()); }
+    /// Appends the tiles in order to `out`.
+    void CopyTo(std::vector<core::Vector2Short>& out) const {
+        out.reserve(out.size() + count_);
+        for (const core::Vector2Short v : *this)
+            out.push_back(v);
+    }
+
+  private:
+    static constexpr std::int32_t kAbsent = -1;
+    // no tile of a map lies at the most negative coordinates, so they mark removed entries
+    static constexpr core::Vector2Short kHole{INT16_MIN, INT16_MIN};
+
+    std::size_t Index(core::Vector2Short v) const {
+        return static_cast<std::size_t>(v.x) +
+               static_cast<std::size_t>(width_) * static_cast<std::size_t>(v.y);
+    }
+    bool IsHole(std::size_t pos) const { return items_[pos] == kHole; }
+    void Compact() {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i] == kHole) continue;
+            items_[out] = items_[i];
+            slots_[Index(items_[out])] = static_cast<std::int32_t>(out);
+            ++out;
+        }
+        items_.resize(out);
+    }
+
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::vector<core::Vector2Short> items_;  // insertion order, with holes where tiles left
+    std::vector<std::int32_t> slots_;        // per tile: its entry in items_, or kAbsent; made on first add
+    std::size_t count_ = 0;
+};
+
+}  // namespace terrarch::world::map

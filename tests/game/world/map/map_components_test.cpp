@@ -1,0 +1,194 @@
+// The per-tile containers: the change sets of Replace and Remove within a frame, the reverse lookups,
+// the flag words and the saved forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/ecs/core/uid.hpp"
+#include "game/world/map/map_components.hpp"
+
+namespace terrarch::world::map {
+namespace {
+
+using core::Vector2Short;
+using Tiles = std::vector<Vector2Short>;
+
+Tiles Of(const TileSet& set) {
+    Tiles tiles;
+    set.CopyTo(tiles);
+    return tiles;
+}
+
+struct Sets {
+    Tiles added, replaced, removed, group;
+};
+
+Sets SetsOf(const MapComponents<int>& c) {
+    return {Of(c.GetAddedCollection()), Of(c.GetReplacedCollection()), Of(c.GetRemovedCollection()),
+            Of(c.GetGroupCollection())};
+}
+
+struct Step {
+    char op;  // 'R' replace with value, 'D' remove, 'C' clear events
+    int value;
+};
+
+struct RowCase {
+    std::string name;
+    std::vector<Step> steps;
+    bool inAdded, inReplaced, inRemoved, inGroup;
+    int value;
+};
+
+class MapComponentsRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(MapComponentsRows, LeaveTheTileInTheSetsOfWhatHappenedThisFrame) {
+    const RowCase& row = GetParam();
+    MapComponents<int> fires(4, 4);
+    const Vector2Short tile{2, 3};
+    for (const Step& s : row.steps) {
+        if (s.op == 'R') fires.Replace(tile, s.value);
+        if (s.op == 'D') fires.Remove(tile);
+        if (s.op == 'C') fires.ClearEvents();
+    }
+    const Sets sets = SetsOf(fires);
+    const auto has = [&](const Tiles& t) { return std::find(t.begin(), t.end(), tile) != t.end(); };
+    EXPECT_EQ(has(sets.added), row.inAdded);
+    EXPECT_EQ(has(sets.replaced), row.inReplaced);
+    EXPECT_EQ(has(sets.removed), row.inRemoved);
+    EXPECT_EQ(has(sets.group), row.inGroup);
+    EXPECT_EQ(fires.Has(tile), row.inGroup);
+    EXPECT_EQ(fires.Get(tile), row.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, MapComponentsRows,
+    ::testing::Values(
+        RowCase{"FirstReplaceAdds", {{'R', 100}}, true, true, false, true, 100},
+        RowCase{"SecondReplaceKeepsAdded", {{'R', 100}, {'R', 40}}, true, true, false, true, 40},
+        RowCase{"RemoveAfterReplaceOnlyRemoved", {{'R', 100}, {'D', 0}}, false, false, true, false, 0},
+        RowCase{"ReplaceAfterRemoveAddsAgain",
+                {{'R', 1}, {'C', 0}, {'D', 0}, {'R', 7}},
+                true,
+                true,
+                false,
+                true,
+                7},
+        RowCase{"RemoveWithoutValueChangesNothing", {{'D', 0}}, false, false, false, false, 0},
+        RowCase{"ClearKeepsTheGroup", {{'R', 5}, {'C', 0}}, false, false, false, true, 5},
+        RowCase{"ReplaceAfterClearIsNoAdd", {{'R', 5}, {'C', 0}, {'R', 6}}, false, true, false, true, 6}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MapComponents, AStateRestoresTheGroupWithoutChangeSetsAndSavesInGroupOrder) {
+    MapComponents<int> burnts(4, 4);
+    burnts.Replace({3, 0}, 9);
+    burnts.Replace({0, 2}, 4);
+    burnts.Replace({1, 1}, 2);
+    burnts.Remove({0, 2});
+    const MapComponents<int>::State state = burnts.GetState();
+    EXPECT_EQ(state.Vectors, (Tiles{{3, 0}, {1, 1}}));
+    EXPECT_EQ(state.Values, (std::vector<int>{9, 2}));
+
+    const MapComponents<int> loaded(4, 4, state);
+    const Sets sets = SetsOf(loaded);
+    EXPECT_TRUE(sets.added.empty());
+    EXPECT_TRUE(sets.replaced.empty());
+    EXPECT_EQ(sets.group, state.Vectors);
+    EXPECT_EQ(loaded.Get({1, 1}), 2);
+    EXPECT_EQ(loaded.GetState(), state);
+}
+
+TEST(MapComponents, PooledCopiesStayWhileTheContainerChanges) {
+    MapComponents<float> timeouts(2, 2);
+    timeouts.Replace({0, 0}, 1.5f);
+    timeouts.Replace({1, 1}, 2.5f);
+    auto group = timeouts.GetGroup();
+    for (const Vector2Short v : group.List())
+        timeouts.Remove(v);
+    EXPECT_EQ(group->size(), 2u);
+    EXPECT_TRUE(timeouts.GetGroupCollection().Empty());
+}
+
+TEST(MapIndexedComponents, ValuesKeepTheirTilesUntilTheLastIsFreed) {
+    using ecs::core::Uid;
+    MapIndexedComponents<Uid> placed(4, 4);
+    const Uid u(7);
+    placed.Set({0, 1}, u);
+    placed.Set({2, 3}, u);
+    EXPECT_EQ(placed.GetByValue(u), (Tiles{{0, 1}, {2, 3}}));
+    EXPECT_TRUE(placed.Has({2, 3}));
+    EXPECT_FALSE(placed.Has({1, 1}));
+    ASSERT_EQ(placed.GetState().Values, std::vector<Uid>{u});
+
+    placed.Remove({0, 1});
+    placed.Remove({2, 3});
+    EXPECT_EQ(&placed.GetByValue(u), &MapIndexedComponents<Uid>::Empty);
+    EXPECT_TRUE(placed.GetState().Values.empty());
+    EXPECT_EQ(placed.Get({0, 1}), Uid::Empty);
+}
+
+TEST(MapIndexedComponents, AStateRebuildsTheLookup) {
+    using ecs::core::Uid;
+    MapIndexedComponents<Uid>::State state{{Uid(3), Uid(9)}, {{{0, 0}, {1, 0}}, {{3, 3}}}};
+    const MapIndexedComponents<Uid> placed(4, 4, state);
+    EXPECT_EQ(placed.Get({1, 0}), Uid(3));
+    EXPECT_EQ(placed.GetByValue(Uid(9)), (Tiles{{3, 3}}));
+    EXPECT_EQ(placed.GetState(), state);
+}
+
+TEST(MapMandatoryComponents, AValueOnTwoTilesIsRefused) {
+    using ecs::core::Uid;
+    MapMandatoryComponents<Uid> uids(2, 2);
+    uids.Set({0, 0}, Uid(1));
+    EXPECT_THROW(uids.Set({1, 0}, Uid(1)), std::logic_error);
+    EXPECT_THROW((MapMandatoryComponents<Uid>(2, 1, {Uid(5), Uid(5)})), std::logic_error);
+    const MapMandatoryComponents<Uid> loaded(2, 1, {Uid(5), Uid(6)});
+    ASSERT_NE(loaded.GetByValue(Uid(6)), nullptr);
+    EXPECT_EQ(*loaded.GetByValue(Uid(6)), (Vector2Short{1, 0}));
+    EXPECT_EQ(loaded.GetByValue(Uid(8)), nullptr);
+}
+
+TEST(MapFlagComponents, AFourByTwoMapSavesOneWordWithTileOneOneAtBitFive) {
+    MapFlagComponents notSleeps(4, 2);
+    notSleeps.Set({1, 1});
+    const std::vector<std::int32_t> words = notSleeps.GetState();
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0], 1 << 5);
+
+    const MapFlagComponents loaded(4, 2, words);
+    EXPECT_TRUE(loaded.Has({1, 1}));
+    EXPECT_EQ(loaded.GetGroupArray(), (Tiles{{1, 1}}));
+
+    notSleeps.Remove({1, 1});
+    EXPECT_FALSE(notSleeps.Has({1, 1}));
+    EXPECT_EQ(notSleeps.GetState()[0], 0);
+    EXPECT_TRUE(notSleeps.Group().Empty());
+}
+
+TEST(TileSet, IteratesInInsertionOrderAcrossRemovalsAndCompaction) {
+    TileSet set(64, 64);
+    std::vector<Vector2Short> expected;
+    for (int i = 0; i < 100; ++i) {
+        set.Add({i % 64, i / 64});
+        expected.push_back({i % 64, i / 64});
+    }
+    for (int i = 0; i < 100; i += 3)
+        set.Remove({i % 64, i / 64});
+    for (int i = 0; i < 70; i += 2)
+        set.Remove({i % 64, i / 64});
+    std::erase_if(expected, [](Vector2Short v) {
+        const int i = v.x + 64 * v.y;
+        return i % 3 == 0 || (i < 70 && i % 2 == 0);
+    });
+    set.Add({5, 5});
+    expected.push_back({5, 5});
+    EXPECT_EQ(Of(set), expected);
+    EXPECT_EQ(set.Count(), expected.size());
+    EXPECT_FALSE(set.Add({5, 5}));
+    EXPECT_FALSE(set.Contains({0, 0}));
+}
+
+}  // namespace
+}  // namespace terrarch::world::map

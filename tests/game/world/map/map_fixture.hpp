@@ -1,0 +1,212 @@
+// A game scene's map without its systems: the shipped tables, the map's services bound as the game binds
+// them, test doubles for the services of other subsystems, and a scripted random source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/di/container.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/core/camera_components.hpp"
+#include "game/data/database_bindings.hpp"
+#include "game/data/database_set.hpp"
+#include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/core/contexts.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
+#include "game/ecs/core/system_registration.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/map/map_entity.hpp"
+#include "game/world/map/map_installer.hpp"
+#include "game/world/map/map_service.hpp"
+#include "game/world/map/plant_generation.hpp"
+#include "game/world/map/tile_map_view.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/settlements/plant_service.hpp"
+#include "game/world/tools/brush_service.hpp"
+
+namespace terrarch::world::map::test {
+
+/// Integer draws from a script (each taken modulo the bound); 0 once the script is used up.
+class ScriptedRandom final : public ecs::core::IRandomProvider {
+  public:
+    mutable std::deque<std::int32_t> draws;
+    mutable std::vector<std::int32_t> bounds;  // the bound of every integer draw asked for
+
+    float Value() const override { return 0.0f; }
+    std::int32_t Range(std::int32_t min, std::int32_t max) const override { return min + Range(max - min); }
+    std::int32_t Range(std::int32_t max) const override {
+        bounds.push_back(max);
+        if (max <= 0 || draws.empty()) return 0;
+        const std::int32_t d = draws.front();
+        draws.pop_front();
+        return d % max;
+    }
+    std::int16_t Range(std::int16_t max) const override {
+        return static_cast<std::int16_t>(Range(static_cast<std::int32_t>(max)));
+    }
+    float Range(float min, float) const override { return min; }
+    float Range(float) const override { return 0.0f; }
+    engine::scene::Vector2 GetVector2() const override { return {}; }
+};
+
+class FixedSeed final : public ecs::core::ISeedProvider {
+  public:
+    std::int32_t seed = 0;
+    std::int32_t Seed() const override { return seed; }
+};
+
+/// Records every plant request.
+class RecordingPlants final : public settlements::IPlantService {
+  public:
+    std::vector<PlantData> requests;
+    void TrySpreadPlant(data::EObjectType type, core::Vector2Short position, bool animateAppear,
+                        bool isTool) override {
+        EXPECT_FALSE(animateAppear);
+        EXPECT_FALSE(isTool);
+        requests.push_back({position, type});
+    }
+};
+
+class RecordingBuildingTiles final : public settlements::IBuildingTileService {
+  public:
+    std::vector<std::pair<std::int32_t, std::int32_t>> sizes;
+    void Initialize(std::int32_t width, std::int32_t height) override { sizes.emplace_back(width, height); }
+};
+
+class RecordingDestroying final : public settlements::IDestroyingVisualizeService {
+  public:
+    std::vector<ecs::generated::GameEntity*> destroyed;
+    void Destroy(ecs::generated::GameEntity& entity) override { destroyed.push_back(&entity); }
+};
+
+/// The brush's size placed around the tile, halves away from zero.
+class CentredBrushes final : public tools::IBrushService {
+  public:
+    core::RectPoints GetBrushWorldRect(core::Vector2Short p, const data::Brush& brush) const override {
+        return {p.x + static_cast<std::int32_t>(std::round(-brush.Width() * 0.5)),
+                p.y + static_cast<std::int32_t>(std::round(-brush.Height() * 0.5)), brush.Width(),
+                brush.Height()};
+    }
+};
+
+/// Binds the map's services with the shipped tables; Build() starts the container. The ChangeTile
+/// commands are process-wide, so the fixture empties them on both ends.
+class MapFixture {
+  public:
+    MapFixture() : databases(data::StaticDatabases::Load(data::DefaultDataFolder())) {
+        ecs::core::CommandsPoolUtils::ClearAll();
+        auto& eyeObject = scene.CreateObject("Camera");
+        eye = &eyeObject.AddComponent<engine::render::OrthographicCamera>();
+        camera = &eyeObject.AddComponent<core::Impls::SceneCamera>(eye, nullptr);
+        auto& ground = scene.CreateObject("TileMapView");
+        ground.GetTransform().SetPosition({-0.5f, -0.5f, 0.0f});
+        view = &ground.AddComponent<Impls::TileMapView>(Impls::TileMapViewSettings{"Acid", {0, -0.5f, 0}});
+
+        data::BindDatabases(c, *databases);
+        c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
+        c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
+        c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
+        ecs::core::BindContextFromInstance(c, contexts.Game());
+        ecs::core::BindContextFromInstance(c, contexts.Tutorial());
+        c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
+        c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
+        c.Bind<ITileMapView, ecs::core::IResetable>().FromInstance(*view);
+        c.Bind<settlements::IPlantService>().FromInstance(static_cast<settlements::IPlantService&>(plants));
+        c.Bind<settlements::IBuildingTileService>().FromInstance(
+            static_cast<settlements::IBuildingTileService&>(buildingTiles));
+        c.Bind<settlements::IDestroyingVisualizeService>().FromInstance(
+            static_cast<settlements::IDestroyingVisualizeService&>(destroying));
+        c.Bind<tools::IBrushService>().FromInstance(static_cast<tools::IBrushService&>(brushes));
+        c.Install<MapInstaller>();
+    }
+    ~MapFixture() { ecs::core::CommandsPoolUtils::ClearAll(); }
+
+    /// Starts the container (the tables and the tile provider initialize) and, with sides given, builds an
+    /// empty map of them and its tile handles.
+    void Build(std::int32_t width = 0, std::int32_t height = 0) {
+        c.Start();
+        if (width > 0) {
+            Map().Initialize(width, height);
+            Holder().Initialize(width, height);
+        }
+    }
+
+    template <typename T>
+    T& Get() {
+        return c.Resolve<T>();
+    }
+    IMap& Map() { return Get<IMap>(); }
+    IMapEntityHolder& Holder() { return Get<IMapEntityHolder>(); }
+    MapEntity Tile(std::int32_t x, std::int32_t y) { return Holder().GetEntity(x, y); }
+    /// Sets the types of the tiles from a picture, row 0 the top row, one letter per tile:
+    /// W ShallowWater, O Ocean, S Sand, P Plain, F Forest, G GroundPlain, H Hill, R Rock.
+    void Paint(const std::vector<std::string>& rows);
+    std::vector<ecs::core::ChangeTile> Commands() {
+        auto holder = Get<ecs::core::ICommandsBuffer>().GetCommands<ecs::core::ChangeTile>();
+        auto array = holder.Array();
+        return {array.begin(), array.end()};
+    }
+
+    std::unique_ptr<data::StaticDatabases> databases;
+    ecs::core::Contexts contexts;
+    engine::scene::Scene scene;
+    engine::render::OrthographicCamera* eye = nullptr;
+    core::Impls::SceneCamera* camera = nullptr;
+    Impls::TileMapView* view = nullptr;
+    ScriptedRandom random;
+    FixedSeed seeds;
+    RecordingPlants plants;
+    RecordingBuildingTiles buildingTiles;
+    RecordingDestroying destroying;
+    CentredBrushes brushes;
+    engine::di::Container c;  // last: disposed first
+};
+
+inline void MapFixture::Paint(const std::vector<std::string>& rows) {
+    const auto height = static_cast<std::int32_t>(rows.size());
+    for (std::int32_t row = 0; row < height; ++row) {
+        const std::int32_t y = height - 1 - row;
+        for (std::size_t x = 0; x < rows[static_cast<std::size_t>(row)].size(); ++x) {
+            data::ETileType type = data::ETileType::DeepOcean;
+            switch (rows[static_cast<std::size_t>(row)][x]) {
+                case 'W':
+                    type = data::ETileType::ShallowWater;
+                    break;
+                case 'O':
+                    type = data::ETileType::Ocean;
+                    break;
+                case 'S':
+                    type = data::ETileType::Sand;
+                    break;
+                case 'P':
+                    type = data::ETileType::Plain;
+                    break;
+                case 'F':
+                    type = data::ETileType::Forest;
+                    break;
+                case 'G':
+                    type = data::ETileType::GroundPlain;
+                    break;
+                case 'H':
+                    type = data::ETileType::Hill;
+                    break;
+                case 'R':
+                    type = data::ETileType::Rock;
+                    break;
+                default:
+                    break;
+            }
+            Tile(static_cast<std::int32_t>(x), y).ReplaceTileType(type);
+        }
+    }
+}
+
+}  // namespace terrarch::world::map::test

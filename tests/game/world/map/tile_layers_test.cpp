@@ -1,0 +1,181 @@
+// Tile rules: the walk along the landscape ladder, placement masks, and the weighted sprite variants.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.hpp"
+#include "game/core/enum_traits.hpp"
+#include "game/world/map/tile_database_provider.hpp"
+#include "game/world/map/tile_layers_service.hpp"
+#include "tests/game/world/map/map_fixture.hpp"
+
+namespace terrarch::world::map {
+namespace {
+
+using data::EObjectType;
+using data::ETileType;
+
+struct WalkCase {
+    ETileType from;
+    int step;
+    bool up;
+    bool found;
+    ETileType to;
+};
+
+class LayerWalk : public ::testing::TestWithParam<WalkCase> {
+  protected:
+    static data::Impls::TileLayersDatabase::Data LayerOrder() {
+        data::Impls::TileLayersDatabase::Data order;
+        order.tileLayers = {ETileType::Sand, ETileType::GroundPlain, ETileType::GroundForest, ETileType::Hill,
+                            ETileType::Rock};
+        return order;
+    }
+    data::Impls::TileLayersDatabase layers{LayerOrder()};
+    data::Impls::PlacementParametersDatabase placement{{}};
+    Impls::TileLayersService service{layers, placement};
+};
+
+TEST_P(LayerWalk, MovesByListedTypesAndLandsOnTheLastWhenTheStepIsTooLong) {
+    const WalkCase& c = GetParam();
+    ETileType type = c.from;
+    const bool found =
+        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(type, c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ladder, LayerWalk,
+                         ::testing::Values(WalkCase{ETileType::GroundPlain, 1, true, true,
+                                                    ETileType::GroundForest},
+                                           WalkCase{ETileType::GroundPlain, 2, true, true, ETileType::Hill},
+                                           WalkCase{ETileType::GroundPlain, 9, true, true, ETileType::Rock},
+                                           WalkCase{ETileType::Rock, 1, true, false, ETileType::Rock},
+                                           WalkCase{ETileType::SnowHill, 1, false, true, ETileType::Hill},
+                                           WalkCase{ETileType::Plain, 1, false, true, ETileType::GroundPlain},
+                                           WalkCase{ETileType::Sand, 1, false, false, ETileType::Sand},
+                                           WalkCase{ETileType::DeepOcean, 1, true, true, ETileType::Sand}));
+
+TEST(TileLayersService, PlacementReadsTheObjectsMasks) {
+    data::Impls::TileLayersDatabase layers{{}};
+    data::Impls::PlacementParametersDatabase placement{{{
+        {EObjectType::Palm, data::TileLayers({ETileType::Sand}),
+         data::TileLayers({ETileType::Sand, ETileType::Plain})},
+        {EObjectType::Tree, data::TileLayers({ETileType::Forest}), data::TileLayers({ETileType::Forest})},
+    }}};
+    const Impls::TileLayersService service(layers, placement);
+    EXPECT_TRUE(service.CanPlace(EObjectType::Palm, ETileType::Sand));
+    EXPECT_FALSE(service.CanPlace(EObjectType::Palm, ETileType::Plain));
+    EXPECT_TRUE(service.CanExist(EObjectType::Palm, ETileType::Plain));
+    const std::vector<EObjectType> types{EObjectType::Tree, EObjectType::Palm};
+    EXPECT_EQ(service.CanPlacedOnTile(types, ETileType::Sand), std::vector<EObjectType>{EObjectType::Palm});
+    EXPECT_TRUE(service.CanPlacedOnTile({}, ETileType::Sand).empty());
+}
+
+TEST(TileLayersService, MaskTestsFollowTheShippedSets) {
+    test::MapFixture world;
+    world.Build();
+    auto& layers = world.Get<ITileLayersService>();
+    EXPECT_TRUE(layers.IsUnderShadowLayer(ETileType::Ocean));
+    EXPECT_FALSE(layers.IsUnderShadowLayer(ETileType::Sand));
+    EXPECT_TRUE(layers.IsWaterLayer(ETileType::ShallowWater));
+    EXPECT_TRUE(layers.IsGrassGroundLayer(ETileType::GroundPlain));
+    EXPECT_FALSE(layers.IsFireDistributeLayer(ETileType::Rock));
+}
+
+/// One 1 x 1 sprite per id.
+class IdSprites final : public ITileSpriteSource {
+  public:
+    SpriteRef TileSprite(const data::TileId& id, ETileType) override { return Make(id); }
+    SpriteRef ShadowSprite(const data::TileId& id) override { return Make(id); }
+
+  private:
+    SpriteRef Make(const data::TileId& id) {
+        auto& sprite = sprites_[id];
+        if (!sprite)
+            sprite =
+                engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(1, 1), {}, 1, id);
+        return sprite;
+    }
+    std::map<std::string, SpriteRef> sprites_;
+};
+
+/// A record per tile type, in reverse order (the provider sorts them); Sand gets the given weights.
+data::Impls::TilesDatabase::Data TileTable(const std::vector<int>& sandWeights) {
+    data::Impls::TilesDatabase::Data table;
+    table.shadowTile = "shadow";
+    const auto& members = core::kEnumInfo<ETileType>.members;
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        data::Tiles record{std::string(it->name), {{std::string(it->name) + "_0", 1}}};
+        if (it->value == ETileType::Sand) {
+            record.tiles.clear();
+            for (std::size_t i = 0; i < sandWeights.size(); ++i)
+                record.tiles.push_back({"sand_" + std::to_string(i), sandWeights[i]});
+        }
+        table.tileList.push_back(record);
+    }
+    return table;
+}
+
+struct WeightCase {
+    std::vector<int> weights;
+    std::vector<int> draws;
+    std::vector<int> picked;
+};
+
+class WeightedVariants : public ::testing::TestWithParam<WeightCase> {};
+
+TEST_P(WeightedVariants, PickTheFirstVariantWhoseRunningSumExceedsTheDraw) {
+    const WeightCase& c = GetParam();
+    const data::Impls::TilesDatabase tiles(TileTable(c.weights));
+    test::ScriptedRandom random;
+    IdSprites sprites;
+    Impls::TileDatabaseProvider provider(tiles, random, sprites);
+    provider.Initialize();
+    std::vector<int> picked;
+    for (const int draw : c.draws) {
+        random.draws.push_back(draw);
+        picked.push_back(provider.GetRandomTileIndex(ETileType::Sand));
+    }
+    EXPECT_EQ(picked, c.picked);
+    EXPECT_EQ(provider.GetTile(ETileType::Sand, 1)->Name(), "sand_1");
+    EXPECT_EQ(provider.GetTile(ETileType::Forest, 0)->Name(), "Forest_0");
+    EXPECT_EQ(provider.GetTile(ETileType::Sand, 5), nullptr);
+    EXPECT_EQ(provider.ShadowTile()->Name(), "shadow");
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, WeightedVariants,
+                         ::testing::Values(WeightCase{{1, 3, 0}, {0, 1, 2, 3}, {0, 1, 1, 1}},
+                                           WeightCase{{0, 0, 0}, {0, 5}, {2, 2}},
+                                           WeightCase{{2, 0, 2}, {1, 2, 3}, {0, 2, 2}}));
+
+TEST(TileDatabaseProvider, AsksTheRandomSourceForTheTotalWeight) {
+    const data::Impls::TilesDatabase tiles(TileTable({1, 3, 0}));
+    test::ScriptedRandom random;
+    IdSprites sprites;
+    Impls::TileDatabaseProvider provider(tiles, random, sprites);
+    provider.Initialize();
+    (void)provider.GetRandomTileIndex(ETileType::Sand);
+    EXPECT_EQ(random.bounds, std::vector<int>{4});
+    EXPECT_EQ(provider.Variants(ETileType::Sand).back().maxWeight, 4);
+}
+
+TEST(TileDatabaseProvider, RefusesATableWithoutOneRecordPerType) {
+    test::ScriptedRandom random;
+    IdSprites sprites;
+    auto missing = TileTable({1});
+    missing.tileList.pop_back();
+    auto twice = TileTable({1});
+    twice.tileList.back().tileType = "Sand";
+    auto empty = TileTable({});
+    for (auto* table : {&missing, &twice, &empty}) {
+        const data::Impls::TilesDatabase tiles(*table);
+        Impls::TileDatabaseProvider provider(tiles, random, sprites);
+        EXPECT_THROW(provider.Initialize(), std::runtime_error);
+    }
+}
+
+}  // namespace
+}  // namespace terrarch::world::map

@@ -1,0 +1,72 @@
+// The tile-map view: one layer per tile type in ETileType order, the shadow after its type, buildings on
+// top, and a reset that empties them all.
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/world/map/tile_map_view.hpp"
+
+namespace terrarch::world::map {
+namespace {
+
+using data::ETileType;
+
+Impls::TileMapView& MakeView(engine::scene::Scene& scene, const std::string& shadowAfter) {
+    return scene.CreateObject("View").AddComponent<Impls::TileMapView>(
+        Impls::TileMapViewSettings{shadowAfter, {0.0f, -0.5f, 0.0f}});
+}
+
+SpriteRef Tile() {
+    return engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(2, 2), {0.5f, 0.5f}, 2);
+}
+
+TEST(TileMapView, AChangeEmptiesTheOldLayersCellAndFillsTheNewOne) {
+    engine::scene::Scene scene;
+    Impls::TileMapView& view = MakeView(scene, "Acid");
+    const SpriteRef sand = Tile();
+    const SpriteRef plain = Tile();
+    view.SetTile(ETileType::Sand, ETileType::Sand, {3, 4}, sand);
+    view.SetTile(ETileType::Sand, ETileType::Plain, {3, 4}, plain);
+    EXPECT_FALSE(view.Layer(ETileType::Sand).HasTile(3, 4));
+    EXPECT_EQ(view.Layer(ETileType::Plain).GetTile(3, 4), plain);
+
+    view.SetShadow({3, 4}, sand);
+    view.SetBuilding({1, 1}, plain);
+    view.Reset();
+    EXPECT_EQ(view.Layer(ETileType::Plain).TileCount(), 0u);
+    EXPECT_EQ(view.ShadowLayer().TileCount(), 0u);
+    EXPECT_EQ(view.BuildingLayer().TileCount(), 0u);
+}
+
+struct OrderCase {
+    std::string shadowAfter;
+    int shadowOrder;
+    ETileType probe;
+    int probeOrder;
+};
+
+class LayerOrders : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(LayerOrders, RunFromMinusTwentySixToZeroWithoutGaps) {
+    engine::scene::Scene scene;
+    const Impls::TileMapView& view = MakeView(scene, GetParam().shadowAfter);
+    EXPECT_EQ(view.ShadowRenderer().SortingOrder(), GetParam().shadowOrder);
+    EXPECT_EQ(view.Renderer(GetParam().probe).SortingOrder(), GetParam().probeOrder);
+    EXPECT_EQ(view.BuildingRenderer().SortingOrder(), 0);
+    EXPECT_EQ(view.ShadowLayer().GetTransform().LocalPosition().y, -0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shadow, LayerOrders,
+                         ::testing::Values(OrderCase{"SnowRock", -1, ETileType::SnowRock, -2},
+                                           OrderCase{"GroundDeepOcean", -25, ETileType::DeepOcean, -24},
+                                           OrderCase{"GroundDeepOcean", -25, ETileType::GroundDeepOcean, -26},
+                                           OrderCase{"Acid", -18, ETileType::Road, -17}));
+
+TEST(TileMapView, AShadowTypeThatIsNoTileTypeIsRefused) {
+    engine::scene::Scene scene;
+    EXPECT_THROW(MakeView(scene, "Lagoon"), std::invalid_argument);
+    EXPECT_THROW(MakeView(scene, ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace terrarch::world::map

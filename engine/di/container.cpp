@@ -128,9 +128,7 @@ void Container::CheckUsable() const {
 detail::Binding& Container::NewBinding() {
     CheckUsable();
     if (started_) throw ContainerException("[Container] Bindings must be made before the container starts");
-    auto b = std::make_unique<detail::Binding>();
-    b->order = bindings_.size();
-    bindings_.push_back(std::move(b));
+    bindings_.push_back(std::make_unique<detail::Binding>());
     return *bindings_.back();
 }
 

@@ -66,12 +66,18 @@ public:
         auto keep = state_;  // a callback may destroy the owner of this list
         const std::size_t count = s.entries.size();
         ++s.depth;
+        // a callback that throws must not leave the list believing it is still being invoked
+        struct Guard {
+            State& s;
+            ~Guard() {
+                if (--s.depth == 0) s.Compact();
+            }
+        } guard{s};
         for (std::size_t i = 0; i < count && i < s.entries.size(); ++i) {
             // no copy: removal during an invocation only marks the entry, and a deque never moves
             // existing entries when one is appended, so the function being run stays where it is
             if (s.entries[i].alive) s.entries[i].callback(args...);
         }
-        if (--s.depth == 0) s.Compact();
     }
 
     std::size_t Count() const {

@@ -86,7 +86,6 @@ struct StoredArg {
 };
 
 struct Binding {
-    std::size_t order = 0;  // position in its container's binding order
     std::vector<ContractSlot> contracts;
     std::type_index concrete = typeid(void);
     Source source = Source::None;

@@ -128,9 +128,7 @@ void Container::CheckUsable() const {
 detail::Binding& Container::NewBinding() {
     CheckUsable();
     if (started_) throw ContainerException("[Container] Bindings must be made before the container starts");
-    auto b = std::make_unique<detail::Binding>();
-    b->order = bindings_.size();
-    bindings_.push_back(std::move(b));
+    bindings_.push_back(std::make_unique<detail::Binding>());
     return *bindings_.back();
 }
 
@@ -374,30 +372,18 @@ void Container::StartTicking() {
     if (!loop) loop = app::FrameLoop::Current();
     if (!loop) throw ContainerException("[Container] Tickable objects need a frame loop");
     auto& scheduler = rx::FrameScheduler::For(*loop);
-    if (!ticks.empty()) {
-        ticking_.push_back(scheduler.OnPhase(app::Phase::Update, [ticks] {
-            for (ITickable* t : ticks)
-                t->Tick();
+    // one hook per phase that has objects, calling them in binding order
+    const auto drive = [&](app::Phase phase, const auto& objects, auto hook) {
+        if (objects.empty()) return;
+        ticking_.push_back(scheduler.OnPhase(phase, [objects, hook] {
+            for (auto* object : objects)
+                (object->*hook)();
         }));
-    }
-    if (!lates.empty()) {
-        ticking_.push_back(scheduler.OnPhase(app::Phase::LateUpdate, [lates] {
-            for (ILateTickable* t : lates)
-                t->LateTick();
-        }));
-    }
-    if (!fixeds.empty()) {
-        ticking_.push_back(scheduler.OnPhase(app::Phase::FixedUpdate, [fixeds] {
-            for (IFixedTickable* t : fixeds)
-                t->FixedTick();
-        }));
-    }
-    if (!guis.empty()) {
-        ticking_.push_back(scheduler.OnPhase(app::Phase::Render, [guis] {
-            for (IGuiRenderable* g : guis)
-                g->GuiRender();
-        }));
-    }
+    };
+    drive(app::Phase::Update, ticks, &ITickable::Tick);
+    drive(app::Phase::LateUpdate, lates, &ILateTickable::LateTick);
+    drive(app::Phase::FixedUpdate, fixeds, &IFixedTickable::FixedTick);
+    drive(app::Phase::Render, guis, &IGuiRenderable::GuiRender);
 }
 
 void Container::Dispose() {

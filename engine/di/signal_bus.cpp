@@ -1,12 +1,12 @@
 // Signal bus: declarations, delivery and the missing-subscriber rule.
 #include "engine/di/signal_bus.hpp"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/app/connection.hpp"
 #include "engine/app/log.hpp"
 #include "engine/di/exception.hpp"
 #include "engine/di/type_name.hpp"
@@ -18,20 +18,15 @@ std::string SignalId::ToString() const {
 }
 
 struct SignalBus::Declaration {
-    struct Subscriber {
-        Handler handler;
-        bool alive = true;
-    };
+    Declaration(std::type_index t, const SignalOptions& options)
+        : type(t), id(options.id), missingHandler(options.missingHandler) {}
+
     std::type_index type;
     std::optional<SignalId> id;
     SignalMissingHandler missingHandler;
-    std::vector<std::shared_ptr<Subscriber>> subscribers;
-    int depth = 0;
+    app::CallbackList<const void*> subscribers;
 
     bool Matches(std::type_index t, const std::optional<SignalId>& i) const { return type == t && id == i; }
-    void Compact() {
-        std::erase_if(subscribers, [](const auto& s) { return !s->alive; });
-    }
 };
 
 struct SignalBus::State {
@@ -76,8 +71,7 @@ void SignalBus::DeclareRaw(std::type_index type, const SignalOptions& options) {
                 fmt::format("[SignalBus] Signal {} is already declared", SignalName(type, options.id)));
         }
     }
-    state_->declarations.push_back(
-        std::make_unique<Declaration>(Declaration{type, options.id, options.missingHandler, {}, 0}));
+    state_->declarations.push_back(std::make_unique<Declaration>(type, options));
 }
 
 bool SignalBus::IsDeclaredRaw(std::type_index type, const std::optional<SignalId>& id) const {
@@ -88,9 +82,7 @@ void SignalBus::FireRaw(std::type_index type, const std::optional<SignalId>& id,
     auto [owner, d] = state_->Find(state_, type, id);
     if (!d)
         throw ContainerException(fmt::format("[SignalBus] Fired undeclared signal {}", SignalName(type, id)));
-    const bool heard =
-        std::any_of(d->subscribers.begin(), d->subscribers.end(), [](const auto& s) { return s->alive; });
-    if (!heard) {
+    if (d->subscribers.Empty()) {
         switch (d->missingHandler) {
             case SignalMissingHandler::Optional:
                 return;
@@ -104,18 +96,7 @@ void SignalBus::FireRaw(std::type_index type, const std::optional<SignalId>& id,
         return;
     }
     // `owner` keeps the declaration alive even if a subscriber tears its container down
-    const std::size_t count = d->subscribers.size();
-    ++d->depth;
-    struct Guard {
-        Declaration* d;
-        ~Guard() {
-            if (--d->depth == 0) d->Compact();
-        }
-    } guard{d};
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Declaration::Subscriber> s = d->subscribers[i];
-        if (s->alive) s->handler(signal);
-    }
+    d->subscribers.Invoke(signal);
 }
 
 rx::Disposable SignalBus::SubscribeRaw(std::type_index type, const std::optional<SignalId>& id,
@@ -130,13 +111,9 @@ rx::Disposable SignalBus::SubscribeTo(const std::shared_ptr<State>& state, std::
         throw ContainerException(
             fmt::format("[SignalBus] Subscribed to undeclared signal {}", SignalName(type, id)));
     }
-    auto subscriber =
-        std::make_shared<Declaration::Subscriber>(Declaration::Subscriber{std::move(handler), true});
-    d->subscribers.push_back(subscriber);
-    std::weak_ptr<Declaration::Subscriber> weak = subscriber;
-    auto end = [weak] {
-        if (auto s = weak.lock()) s->alive = false;
-    };
+    // shared: both the caller's handle and, for a parent's declaration, this bus may end it
+    auto subscription = std::make_shared<rx::Disposable>(d->subscribers.Add(std::move(handler)));
+    auto end = [subscription] { subscription->Dispose(); };
     if (owner != state) state->viaThisBus.emplace_back(end);
     return rx::Disposable(end);
 }

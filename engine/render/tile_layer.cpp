@@ -17,10 +17,6 @@ namespace {
 
 const std::shared_ptr<const Sprite> kNoTile;
 
-int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
 }  // namespace
 
 TileLayer::Block* TileLayer::Lookup(int x, int y) const {
@@ -57,8 +53,9 @@ void TileLayer::SetTile(int x, int y, std::shared_ptr<const Sprite> tile) {
         if (!tile) return;
         auto owned = std::make_unique<Block>();
         block = owned.get();
-        blocks_.emplace(Key(x >> kBlockBits, y >> kBlockBits), std::move(owned));
-        lastKey_ = Key(x >> kBlockBits, y >> kBlockBits);
+        const std::uint64_t key = Key(x >> kBlockBits, y >> kBlockBits);
+        blocks_.emplace(key, std::move(owned));
+        lastKey_ = key;
         lastBlock_ = block;
     }
     const int cell = Cell(x, y);
@@ -156,9 +153,10 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
 
     Image& frame = ctx.target.MutableFrame();
     const Material* material = GetMaterial().get();
-    const int k = TileLayer::kBlockSize;
-    for (int by = FloorDiv(j0, k); by <= FloorDiv(j1, k); ++by) {
-        for (int bx = FloorDiv(i0, k); bx <= FloorDiv(i1, k); ++bx) {
+    const int k = TileLayer::kBlockSize, bits = TileLayer::kBlockBits;
+    // block coordinates as the layer makes them: the shift rounds negative cells down too
+    for (int by = j0 >> bits; by <= j1 >> bits; ++by) {
+        for (int bx = i0 >> bits; bx <= i1 >> bits; ++bx) {
             const TileLayer::Block* block = layer->FindBlock(bx, by);
             if (!block || block->count == 0) continue;
             const int cy0 = std::max(j0, by * k), cy1 = std::min(j1, by * k + k - 1);

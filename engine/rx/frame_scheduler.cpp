@@ -9,20 +9,15 @@
 namespace terrarch::engine::rx {
 
 struct FrameScheduler::Runner {
-    struct CallbackEntry {
-        std::function<void()> callback;
-        bool alive = true;
-    };
     struct RoutineEntry {
         std::shared_ptr<FrameRoutine> routine;
         bool alive = true;
     };
-    std::vector<std::shared_ptr<CallbackEntry>> callbacks;
+    app::CallbackList<> callbacks;
     std::vector<std::shared_ptr<RoutineEntry>> routines;
     int depth = 0;
 
     void Compact() {
-        std::erase_if(callbacks, [](const auto& e) { return !e->alive; });
         std::erase_if(routines, [](const auto& e) { return !e->alive; });
     }
 };
@@ -89,14 +84,7 @@ FrameScheduler::Runner& FrameScheduler::RunnerFor(app::Phase phase) {
 }
 
 Disposable FrameScheduler::OnPhase(app::Phase phase, std::function<void()> callback) {
-    auto entry = std::make_shared<Runner::CallbackEntry>();
-    entry->callback = std::move(callback);
-    RunnerFor(phase).callbacks.push_back(entry);
-    std::weak_ptr<Runner::CallbackEntry> weak = entry;
-    // the entry is only marked: the pass that may be running it drops it once it has returned
-    return Disposable([weak] {
-        if (auto e = weak.lock()) e->alive = false;
-    });
+    return RunnerFor(phase).callbacks.Add(std::move(callback));
 }
 
 Disposable FrameScheduler::Start(app::Phase phase, std::shared_ptr<FrameRoutine> routine) {
@@ -116,8 +104,8 @@ Disposable FrameScheduler::Start(app::Phase phase, std::shared_ptr<FrameRoutine>
 void FrameScheduler::RunPhase(std::size_t phase) {
     Runner& r = *runners_[phase];
     const app::Clock& clock = loop_->GetClock();
-    // counts are taken first: work added during this pass starts with the next one
-    const std::size_t callbackCount = r.callbacks.size();
+    // the count is taken first: work added during this pass starts with the next one (the callback
+    // list does the same for its callbacks)
     const std::size_t routineCount = r.routines.size();
     ++r.depth;
     struct Guard {
@@ -126,10 +114,7 @@ void FrameScheduler::RunPhase(std::size_t phase) {
             if (--r.depth == 0) r.Compact();
         }
     } guard{r};
-    for (std::size_t i = 0; i < callbackCount; ++i) {
-        std::shared_ptr<Runner::CallbackEntry> e = r.callbacks[i];
-        if (e->alive) e->callback();
-    }
+    r.callbacks.Invoke();
     for (std::size_t i = 0; i < routineCount; ++i) {
         std::shared_ptr<Runner::RoutineEntry> e = r.routines[i];
         if (!e->alive) continue;

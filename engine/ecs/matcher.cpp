@@ -23,27 +23,6 @@ std::vector<int> Matcher::Collect(MatcherList matchers) {
     return all;
 }
 
-Matcher Matcher::AllOf(std::span<const int> indices) const {
-    Matcher m = *this;
-    m.allOf_ = Merge(std::move(m.allOf_), indices);
-    m.Update();
-    return m;
-}
-
-Matcher Matcher::AnyOf(std::span<const int> indices) const {
-    Matcher m = *this;
-    m.anyOf_ = Merge(std::move(m.anyOf_), indices);
-    m.Update();
-    return m;
-}
-
-Matcher Matcher::NoneOf(std::span<const int> indices) const {
-    Matcher m = *this;
-    m.noneOf_ = Merge(std::move(m.noneOf_), indices);
-    m.Update();
-    return m;
-}
-
 namespace {
 // The names of the first matcher that has them, so a combined matcher still prints names.
 std::span<const std::string_view> NamesOf(Matcher::MatcherList matchers) {
@@ -54,22 +33,36 @@ std::span<const std::string_view> NamesOf(Matcher::MatcherList matchers) {
 }
 }  // namespace
 
+Matcher Matcher::With(std::vector<int> Matcher::*list, std::span<const int> indices) const {
+    Matcher m = *this;
+    m.*list = Merge(std::move(m.*list), indices);
+    m.Update();
+    return m;
+}
+
+Matcher Matcher::With(std::vector<int> Matcher::*list, MatcherList matchers) const {
+    Matcher m = With(list, Collect(matchers));
+    if (m.names_.empty()) m.names_ = NamesOf(matchers);
+    return m;
+}
+
+Matcher Matcher::AllOf(std::span<const int> indices) const {
+    return With(&Matcher::allOf_, indices);
+}
+Matcher Matcher::AnyOf(std::span<const int> indices) const {
+    return With(&Matcher::anyOf_, indices);
+}
+Matcher Matcher::NoneOf(std::span<const int> indices) const {
+    return With(&Matcher::noneOf_, indices);
+}
 Matcher Matcher::AllOf(MatcherList matchers) const {
-    Matcher m = AllOf(Collect(matchers));
-    if (m.names_.empty()) m.names_ = NamesOf(matchers);
-    return m;
+    return With(&Matcher::allOf_, matchers);
 }
-
 Matcher Matcher::AnyOf(MatcherList matchers) const {
-    Matcher m = AnyOf(Collect(matchers));
-    if (m.names_.empty()) m.names_ = NamesOf(matchers);
-    return m;
+    return With(&Matcher::anyOf_, matchers);
 }
-
 Matcher Matcher::NoneOf(MatcherList matchers) const {
-    Matcher m = NoneOf(Collect(matchers));
-    if (m.names_.empty()) m.names_ = NamesOf(matchers);
-    return m;
+    return With(&Matcher::noneOf_, matchers);
 }
 
 Matcher Matcher::WithNames(std::span<const std::string_view> componentNames) const {

@@ -87,23 +87,8 @@ void Matcher::Update() {
 }
 
 bool Matcher::Matches(const Entity& entity) const {
-    for (int i : allOf_) {
-        if (!entity.HasComponent(i)) return false;
-    }
-    if (!anyOf_.empty()) {
-        bool any = false;
-        for (int i : anyOf_) {
-            if (entity.HasComponent(i)) {
-                any = true;
-                break;
-            }
-        }
-        if (!any) return false;
-    }
-    for (int i : noneOf_) {
-        if (entity.HasComponent(i)) return false;
-    }
-    return true;
+    return entity.HasComponents(allOf_) && (anyOf_.empty() || entity.HasAnyComponent(anyOf_)) &&
+           !entity.HasAnyComponent(noneOf_);
 }
 
 TriggerOnEvent Matcher::Added() const {

@@ -23,27 +23,6 @@ std::vector<int> Matcher::Collect(MatcherList matchers) {
     return all;
 }
 
-Matcher Matcher::AllOf(std::span<const int> indices) const {
-    Matcher m = *this;
-    m.allOf_ = Merge(std::move(m.allOf_), indices);
-    m.Update();
-    return m;
-}
-
-Matcher Matcher::AnyOf(std::span<const int> indices) const {
-    Matcher m = *this;
-    m.anyOf_ = Merge(std::move(m.anyOf_), indices);
-    m.Update();
-    return m;
-}
-
-Matcher Matcher::NoneOf(std::span<const int> indices) const {
-    Matcher m = *this;
-    m.noneOf_ = Merge(std::move(m.noneOf_), indices);
-    m.Update();
-    return m;
-}
-
 namespace {
 // The names of the first matcher that has them, so a combined matcher still prints names.
 std::span<const std::string_view> NamesOf(Matcher::MatcherList matchers) {
@@ -54,22 +33,36 @@ std::span<const std::string_view> NamesOf(Matcher::MatcherList matchers) {
 }
 }  // namespace
 
+Matcher Matcher::With(std::vector<int> Matcher::*list, std::span<const int> indices) const {
+    Matcher m = *this;
+    m.*list = Merge(std::move(m.*list), indices);
+    m.Update();
+    return m;
+}
+
+Matcher Matcher::With(std::vector<int> Matcher::*list, MatcherList matchers) const {
+    Matcher m = With(list, Collect(matchers));
+    if (m.names_.empty()) m.names_ = NamesOf(matchers);
+    return m;
+}
+
+Matcher Matcher::AllOf(std::span<const int> indices) const {
+    return With(&Matcher::allOf_, indices);
+}
+Matcher Matcher::AnyOf(std::span<const int> indices) const {
+    return With(&Matcher::anyOf_, indices);
+}
+Matcher Matcher::NoneOf(std::span<const int> indices) const {
+    return With(&Matcher::noneOf_, indices);
+}
 Matcher Matcher::AllOf(MatcherList matchers) const {
-    Matcher m = AllOf(Collect(matchers));
-    if (m.names_.empty()) m.names_ = NamesOf(matchers);
-    return m;
+    return With(&Matcher::allOf_, matchers);
 }
-
 Matcher Matcher::AnyOf(MatcherList matchers) const {
-    Matcher m = AnyOf(Collect(matchers));
-    if (m.names_.empty()) m.names_ = NamesOf(matchers);
-    return m;
+    return With(&Matcher::anyOf_, matchers);
 }
-
 Matcher Matcher::NoneOf(MatcherList matchers) const {
-    Matcher m = NoneOf(Collect(matchers));
-    if (m.names_.empty()) m.names_ = NamesOf(matchers);
-    return m;
+    return With(&Matcher::noneOf_, matchers);
 }
 
 Matcher Matcher::WithNames(std::span<const std::string_view> componentNames) const {
@@ -94,23 +87,8 @@ void Matcher::Update() {
 }
 
 bool Matcher::Matches(const Entity& entity) const {
-    for (int i : allOf_) {
-        if (!entity.HasComponent(i)) return false;
-    }
-    if (!anyOf_.empty()) {
-        bool any = false;
-        for (int i : anyOf_) {
-            if (entity.HasComponent(i)) {
-                any = true;
-                break;
-            }
-        }
-        if (!any) return false;
-    }
-    for (int i : noneOf_) {
-        if (entity.HasComponent(i)) return false;
-    }
-    return true;
+    return entity.HasComponents(allOf_) && (anyOf_.empty() || entity.HasAnyComponent(anyOf_)) &&
+           !entity.HasAnyComponent(noneOf_);
 }
 
 TriggerOnEvent Matcher::Added() const {

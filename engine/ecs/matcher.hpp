@@ -79,6 +79,9 @@ class Matcher {
   private:
     static std::vector<int> Merge(std::vector<int> into, std::span<const int> add);
     static std::vector<int> Collect(MatcherList matchers);
+    /// A copy whose `list` (one of the three index lists) also holds these indices.
+    Matcher With(std::vector<int> Matcher::*list, std::span<const int> indices) const;
+    Matcher With(std::vector<int> Matcher::*list, MatcherList matchers) const;
     void Update();
 
     std::vector<int> allOf_, anyOf_, noneOf_, indices_;

@@ -9,9 +9,7 @@ namespace SettlementEntityExtensions {
 bool IsPointOnGardenBed(const generated::SettlementEntity& settlement, terrarch::core::Vector2Short point) {
     if (!settlement.HasGardenBed() || !settlement.GardenBed().Value) return false;
     for (const auto& area : *settlement.GardenBed().Value) {
-        const terrarch::core::RectPoints& zone = area->Zone;
-        if (zone.x <= point.x && point.x <= zone.xMax() && zone.y <= point.y && point.y <= zone.yMax())
-            return true;
+        if (area->Zone.Contains(point)) return true;
     }
     return false;
 }

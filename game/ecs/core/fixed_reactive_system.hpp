@@ -2,56 +2,30 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <typeinfo>
-#include <vector>
+#include <utility>
 
 #include "engine/di/type_name.hpp"
 #include "engine/ecs/collector.hpp"
 #include "engine/ecs/context.hpp"
-#include "engine/ecs/systems.hpp"
+#include "engine/ecs/reactive_system.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 
 namespace terrarch::ecs::core {
 
 template <typename TEntity>
-class FixedReactiveSystem : public engine::ecs::IReactiveSystem, public IFixedSystem {
+class FixedReactiveSystem : public engine::ecs::ReactiveSystem<TEntity>, public IFixedSystem {
   public:
     /// Makes the collector from the context; it may use only the context and the generated matchers.
     using TriggerFn = std::unique_ptr<engine::ecs::Collector> (*)(engine::ecs::Context<TEntity>& context);
 
-    FixedReactiveSystem(const FixedReactiveSystem&) = delete;
-    FixedReactiveSystem& operator=(const FixedReactiveSystem&) = delete;
-    ~FixedReactiveSystem() override { Deactivate(); }
-
-    void Activate() override { collector_->Activate(); }
-    void Deactivate() override { collector_->Deactivate(); }
-    void Clear() override { collector_->ClearCollectedEntities(); }
     /// Nothing: the work is done in Fixed.
     void Update() override {}
 
-    /// The entities that pass Filter are held in the system's buffer, the collector is cleared, Execute
-    /// gets the buffer, and the entities are released.
-    void Fixed() override {
-        if (collector_->Count() == 0) return;
-        for (TEntity* entity : collector_->template Collected<TEntity>()) {
-            if (Filter(*entity)) {
-                entity->Retain();
-                buffer_.push_back(entity);
-            }
-        }
-        collector_->ClearCollectedEntities();
-        struct Release {
-            std::vector<TEntity*>& entities;
-            ~Release() {
-                for (TEntity* e : entities)
-                    e->Release();
-                entities.clear();
-            }
-        } release{buffer_};
-        if (!buffer_.empty()) Execute(std::span<TEntity* const>(buffer_));
-    }
+    /// The framework's reactive cycle: the entities that pass Filter are held in the system's buffer, the
+    /// collector is cleared, Execute gets the buffer, and the entities are released.
+    void Fixed() override { engine::ecs::ReactiveSystem<TEntity>::Update(); }
 
     /// "ReactiveSystem(<class>)".
     const std::string& ToString() const {
@@ -62,16 +36,11 @@ class FixedReactiveSystem : public engine::ecs::IReactiveSystem, public IFixedSy
 
   protected:
     FixedReactiveSystem(engine::ecs::Context<TEntity>& context, TriggerFn getTrigger)
-        : collector_(getTrigger(context)) {}
+        : engine::ecs::ReactiveSystem<TEntity>(getTrigger(context)) {}
     explicit FixedReactiveSystem(std::unique_ptr<engine::ecs::Collector> collector)
-        : collector_(std::move(collector)) {}
-
-    virtual bool Filter(TEntity& entity) = 0;
-    virtual void Execute(std::span<TEntity* const> entities) = 0;
+        : engine::ecs::ReactiveSystem<TEntity>(std::move(collector)) {}
 
   private:
-    std::unique_ptr<engine::ecs::Collector> collector_;
-    std::vector<TEntity*> buffer_;  // reused for every run
     mutable std::string toStringCache_;
 };
 

@@ -32,24 +32,14 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
     check::CheckProgression(*set, faults);
 
     // the start-up step must succeed as well: it sorts tables and builds arrays indexed by enumeration
-    auto initialize = [&](auto& db) {
+    set->ForEachInitializable([&](auto& db) {
         if (!db) return;
         try {
             db->Initialize();
         } catch (const std::exception& e) {
             faults.push_back({std::string(std::decay_t<decltype(*db)>::kTable), "Initialize", e.what()});
         }
-    };
-    initialize(set->tilePreviewColors);
-    initialize(set->plantPrefabs);
-    initialize(set->plantsParameters);
-    initialize(set->nameGeneratorSettings);
-    initialize(set->effectVariables);
-    initialize(set->buildingTiles);
-    initialize(set->unitSettings);
-    initialize(set->behaviourTrees);
-    initialize(set->technologyTrees);
-    initialize(set->eraTasks);
+    });
     return faults;
 }
 

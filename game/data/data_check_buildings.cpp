@@ -1,6 +1,7 @@
 // Data checker rules of the building tables: parameters by range, groups, personalities, sprites,
 // connection tiles, upgrades, era counts, resource buildings, races and unit production.
 #include <algorithm>
+#include <array>
 
 #include "game/core/general_utils.hpp"
 #include "game/data/data_check_rules.hpp"
@@ -21,27 +22,34 @@ struct Range {
     int first, last;
 };
 
+using ParameterArray = std::pair<std::string_view, const std::vector<BuildingParametersVo>*>;
+
+/// The range arrays of the parameter table with their field names, in table order.
+std::array<ParameterArray, 4> ParameterArrays(const Impls::BuildingParametersDatabase& db) {
+    const auto& d = db.GetData();
+    return {{{"parametersBuilding", &d.parametersBuilding},
+             {"parametersEnvironment", &d.parametersEnvironment},
+             {"parametersFloor", &d.parametersFloor},
+             {"parametersWall", &d.parametersWall}}};
+}
+
 /// Every row of the parameter table, any range, with where it stands.
 std::vector<std::pair<const BuildingParametersVo*, std::string>> ParameterRows(
     const Impls::BuildingParametersDatabase& db) {
     std::vector<std::pair<const BuildingParametersVo*, std::string>> rows;
-    const auto& d = db.GetData();
-    const std::pair<std::string_view, const std::vector<BuildingParametersVo>*> arrays[] = {
-        {"parametersBuilding", &d.parametersBuilding},
-        {"parametersEnvironment", &d.parametersEnvironment},
-        {"parametersFloor", &d.parametersFloor},
-        {"parametersWall", &d.parametersWall}};
-    for (const auto& [field, array] : arrays)
+    for (const auto& [field, array] : ParameterArrays(db))
         for (std::size_t i = 0; i < array->size(); ++i)
             rows.emplace_back(&(*array)[i], Row(field, i, (*array)[i].type));
     return rows;
 }
 
-/// Levels of a building type, or 0 when the parameter table has no row for it.
+/// Levels of a building type, or 0 when the parameter table has no row for it. Asked once per row of
+/// several tables, so it searches the arrays without making the rows' message texts.
 std::size_t LevelCount(const StaticDatabases& s, EObjectType type) {
     if (!s.buildingParameters) return 0;
-    for (const auto& [row, where] : ParameterRows(*s.buildingParameters))
-        if (row->type == type) return row->levels.size();
+    for (const auto& array : ParameterArrays(*s.buildingParameters))
+        for (const auto& row : *array.second)
+            if (row.type == type) return row.levels.size();
     return 0;
 }
 

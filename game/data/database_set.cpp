@@ -119,16 +119,9 @@ std::unique_ptr<StaticDatabases> StaticDatabases::LoadReporting(const std::files
 }
 
 void StaticDatabases::InitializeAll() {
-    if (tilePreviewColors) tilePreviewColors->Initialize();
-    if (plantPrefabs) plantPrefabs->Initialize();
-    if (plantsParameters) plantsParameters->Initialize();
-    if (nameGeneratorSettings) nameGeneratorSettings->Initialize();
-    if (effectVariables) effectVariables->Initialize();
-    if (buildingTiles) buildingTiles->Initialize();
-    if (unitSettings) unitSettings->Initialize();
-    if (behaviourTrees) behaviourTrees->Initialize();
-    if (technologyTrees) technologyTrees->Initialize();
-    if (eraTasks) eraTasks->Initialize();
+    ForEachInitializable([](auto& db) {
+        if (db) db->Initialize();
+    });
 }
 
 }  // namespace terrarch::data

@@ -67,6 +67,21 @@ class StaticDatabases {
     /// Runs Initialize of every initialisable table (what the container does at start-up).
     void InitializeAll();
 
+    /// Calls `visit` with the slot of every table that has an Initialize step, in start-up order.
+    template <typename F>
+    void ForEachInitializable(F&& visit) {
+        visit(tilePreviewColors);
+        visit(plantPrefabs);
+        visit(plantsParameters);
+        visit(nameGeneratorSettings);
+        visit(effectVariables);
+        visit(buildingTiles);
+        visit(unitSettings);
+        visit(behaviourTrees);
+        visit(technologyTrees);
+        visit(eraTasks);
+    }
+
     /// Number of tables in the set.
     static constexpr int kTableCount = 71;
 

@@ -24,26 +24,23 @@ bool EffectVariablesDatabase::IsFlag(EEffectType type) const {
 
 void EffectVariablesDatabase::Initialize() {
     const std::size_t n = EnumSlotCount<EEffectType>();
-    cacheInitializeBits_.assign(n, false);
     variableCache_.assign(n, VariablesSlot());
 }
 
 std::shared_ptr<const void> EffectVariablesDatabase::GetVariablesOf(EEffectType type,
                                                                     const VariablesRecordType& recordType) {
-    if (cacheInitializeBits_.empty())
+    if (variableCache_.empty())
         throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kClass));
     const long long index = ToUnderlying(type);
-    if (index < 0 || static_cast<std::size_t>(index) >= cacheInitializeBits_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= variableCache_.size())
         throw std::out_of_range(fmt::format("[{}] Effect type {} is outside the cache", kClass, index));
-    const auto slot = static_cast<std::size_t>(index);
-    if (cacheInitializeBits_[slot]) return variableCache_[slot].Get(recordType, kClass);
+    VariablesSlot& slot = variableCache_[static_cast<std::size_t>(index)];
+    if (slot.IsFilled()) return slot.Get(recordType, kClass);
     const auto* row = Find(type);
     if (!row)
         throw std::runtime_error(
             fmt::format("[{}] Cannot find effect variables type {}", kClass, EnumToString(type)));
-    auto record = variableCache_[slot].Fill(recordType, row->variables, kClass);
-    cacheInitializeBits_[slot] = true;
-    return record;
+    return slot.Fill(recordType, row->variables, kClass);
 }
 
 }  // namespace terrarch::data::Impls

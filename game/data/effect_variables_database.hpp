@@ -70,7 +70,6 @@ class EffectVariablesDatabase final : public IEffectVariablesDatabase {
     const EffectVariablesVo* Find(EEffectType type) const;
 
     Data data_;
-    std::vector<bool> cacheInitializeBits_;     // one bit per effect type value: slot filled
     std::vector<VariablesSlot> variableCache_;  // one slot per effect type value
 };
 

@@ -13,14 +13,10 @@ constexpr std::string_view kClass = "EraTaskDatabase";
 
 void EraTaskDatabase::Initialize() {
     const std::size_t n = kEnumCount<EEraType>;
-    std::vector<std::vector<bool>> bits(n);
     std::vector<std::vector<VariablesSlot>> cache(n);
-    for (const auto& row : data_.eraTasks) {
-        const auto era = static_cast<std::size_t>(ToUnderlying(row.era));
-        bits.at(era).assign(row.eraTasks.size(), false);
-        cache.at(era).assign(row.eraTasks.size(), VariablesSlot());
-    }
-    cacheInitializeBits_ = std::move(bits);
+    for (const auto& row : data_.eraTasks)
+        cache.at(static_cast<std::size_t>(ToUnderlying(row.era)))
+            .assign(row.eraTasks.size(), VariablesSlot());
     variableCache_ = std::move(cache);
 }
 
@@ -46,7 +42,7 @@ const EraTaskExecuteSettings& EraTaskDatabase::GetByEraAndType(EEraType eraType,
 
 std::shared_ptr<const void> EraTaskDatabase::GetVariablesOf(EEraType era, EEraTaskType taskType,
                                                             const VariablesRecordType& recordType) {
-    if (cacheInitializeBits_.empty())
+    if (variableCache_.empty())
         throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kClass));
     const auto& tasks = GetByEra(era);
     long long index = -1;
@@ -56,20 +52,18 @@ std::shared_ptr<const void> EraTaskDatabase::GetVariablesOf(EEraType era, EEraTa
             break;
         }
     const auto e = static_cast<std::size_t>(ToUnderlying(era));
-    auto& bits = cacheInitializeBits_.at(e);
-    if (index < 0 || static_cast<std::size_t>(index) >= bits.size())
+    auto& slots = variableCache_.at(e);
+    if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
         throw std::out_of_range(fmt::format("[{}] Era {} has no task {} in its cache", kClass,
                                             EnumToString(era), EnumToString(taskType)));
-    const auto slot = static_cast<std::size_t>(index);
-    if (bits[slot]) return variableCache_.at(e)[slot].Get(recordType, kClass);
+    VariablesSlot& slot = slots[static_cast<std::size_t>(index)];
+    if (slot.IsFilled()) return slot.Get(recordType, kClass);
     const std::string& text = GetByEraAndType(era, taskType).variables;
     // a value record cannot be made of nothing: an empty text is a fault of the table
     if (text.empty())
         throw std::logic_error(fmt::format("[{}] Task {} of era {} has no variables", kClass,
                                            EnumToString(taskType), EnumToString(era)));
-    auto record = variableCache_.at(e)[slot].Fill(recordType, text, kClass);
-    bits[slot] = true;
-    return record;
+    return slot.Fill(recordType, text, kClass);
 }
 
 const SpriteId* EraTaskIconsDatabase::GetEraTaskIconSprite(EEraTaskType type) const {

@@ -111,7 +111,6 @@ class EraTaskDatabase final : public IEraTaskDatabase, public engine::di::IIniti
 
   private:
     Data data_;
-    std::vector<std::vector<bool>> cacheInitializeBits_;     // per era: slot filled
     std::vector<std::vector<VariablesSlot>> variableCache_;  // per era: one slot per task
 };
 

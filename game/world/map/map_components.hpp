@@ -41,7 +41,6 @@ class MapComponents {
     MapComponents(std::int32_t width, std::int32_t height)
         : width_(width),
           values_(static_cast<std::size_t>(width) * height),
-          hasComponent_(width * height),
           added_(width, height),
           replaced_(width, height),
           removed_(width, height),
@@ -52,35 +51,27 @@ class MapComponents {
         for (std::size_t i = 0; i < state.Vectors.size(); ++i) {
             const core::Vector2Short v = state.Vectors[i];
             values_[Index(v)] = state.Values[i];
-            hasComponent_.Set(static_cast<std::int32_t>(Index(v)), true);
             group_.Add(v);
         }
     }
 
     /// The stored value; default T where the tile has none.
     T Get(core::Vector2Short v) const { return values_[Index(v)]; }
-    bool Has(core::Vector2Short v) const { return hasComponent_.Get(static_cast<std::int32_t>(Index(v))); }
+    bool Has(core::Vector2Short v) const { return group_.Contains(v); }
 
     /// Stores the value; a tile without one joins added as well as replaced and the group.
     void Replace(core::Vector2Short v, T value) {
-        const auto i = static_cast<std::int32_t>(Index(v));
-        if (!hasComponent_.Get(i)) {
-            hasComponent_.Set(i, true);
-            added_.Add(v);
-        }
-        values_[static_cast<std::size_t>(i)] = std::move(value);
+        // the group holds exactly the tiles with a value, so joining it tells whether the tile is new
+        if (group_.Add(v)) added_.Add(v);
+        values_[Index(v)] = std::move(value);
         replaced_.Add(v);
-        group_.Add(v);
         removed_.Remove(v);
     }
     /// Nothing when the tile has no value; otherwise it leaves the group, added and replaced, and joins
     /// removed.
     void Remove(core::Vector2Short v) {
-        const auto i = static_cast<std::int32_t>(Index(v));
-        if (!hasComponent_.Get(i)) return;
-        hasComponent_.Set(i, false);
-        values_[static_cast<std::size_t>(i)] = T{};
-        group_.Remove(v);
+        if (!group_.Remove(v)) return;
+        values_[Index(v)] = T{};
         replaced_.Remove(v);
         added_.Remove(v);
         removed_.Add(v);
@@ -130,7 +121,6 @@ class MapComponents {
 
     std::int32_t width_;
     std::vector<T> values_;
-    core::Bits hasComponent_;
     TileSet added_;
     TileSet replaced_;
     TileSet removed_;

@@ -21,10 +21,7 @@ void MapEntityHolder::Initialize(std::int32_t width, std::int32_t height) {
 }
 
 MapEntity MapEntityHolder::GetEntityOrEmpty(core::Vector2Short p) const {
-    if (p.x < mapRect_.x || p.x > mapRect_.xMax() || p.y < mapRect_.y || p.y > mapRect_.yMax()) {
-        return MapEntity::Empty;
-    }
-    return GetEntity(p);
+    return mapRect_.Contains(p) ? GetEntity(p) : MapEntity::Empty;
 }
 
 void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const {

@@ -1,7 +1,6 @@
 // Brush shapes over the map, rectangle clipping and nearest-tile searches.
 #include "game/world/map/map_math.hpp"
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -38,18 +37,11 @@ void MapMath::GetTilePositions(RectPoints brushWorldRect, RectPoints executionRe
 }
 
 bool MapMath::InsideMapRect(RectPoints worldRect) const {
-    const RectPoints map = mapEntityHolder_.MapRect();
-    return worldRect.xMax() <= map.xMax() && worldRect.x >= map.x && worldRect.yMax() <= map.yMax() &&
-           worldRect.y >= map.y;
+    return mapEntityHolder_.MapRect().Contains(worldRect);
 }
 
 RectPoints MapMath::GetExecutionRect(RectPoints worldRect) const {
-    const RectPoints map = mapEntityHolder_.MapRect();
-    const std::int32_t x = std::max<std::int32_t>(map.x, worldRect.x);
-    const std::int32_t y = std::max<std::int32_t>(map.y, worldRect.y);
-    const std::int32_t width = std::max<std::int32_t>(std::min(map.xMax(), worldRect.xMax()) - x + 1, 0);
-    const std::int32_t height = std::max<std::int32_t>(std::min(map.yMax(), worldRect.yMax()) - y + 1, 0);
-    return {x, y, width, height};
+    return RectPoints::IntersectUnsafe(mapEntityHolder_.MapRect(), worldRect);
 }
 
 MapEntity MapMath::FindClosest(Vector2Short position, std::span<const Vector2Short> positions,

@@ -18,9 +18,7 @@ core::Rect ObjectRectService::GetEntityRect(const ecs::generated::GameEntity& en
 }
 
 bool PlacementService::IsSuitableArea(data::EObjectType objectType, core::RectPoints area) const {
-    const core::RectPoints map = mapEntityHolder_.MapRect();
-    if (area.x < map.x || area.xMax() > map.xMax() || area.y < map.y || area.yMax() > map.yMax())
-        return false;
+    if (!mapEntityHolder_.MapRect().Contains(area)) return false;
     for (std::int32_t y = area.y; y <= area.yMax(); ++y)
         for (std::int32_t x = area.x; x <= area.xMax(); ++x)
             if (!IsTileSuitable(objectType, mapEntityHolder_.GetEntity(x, y).TileType())) return false;

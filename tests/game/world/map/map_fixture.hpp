@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/di/container.hpp"
@@ -171,39 +172,18 @@ class MapFixture {
 };
 
 inline void MapFixture::Paint(const std::vector<std::string>& rows) {
+    static constexpr std::pair<char, data::ETileType> kLetters[] = {
+        {'W', data::ETileType::ShallowWater}, {'O', data::ETileType::Ocean},
+        {'S', data::ETileType::Sand},         {'P', data::ETileType::Plain},
+        {'F', data::ETileType::Forest},       {'G', data::ETileType::GroundPlain},
+        {'H', data::ETileType::Hill},         {'R', data::ETileType::Rock}};
     const auto height = static_cast<std::int32_t>(rows.size());
     for (std::int32_t row = 0; row < height; ++row) {
         const std::int32_t y = height - 1 - row;
         for (std::size_t x = 0; x < rows[static_cast<std::size_t>(row)].size(); ++x) {
             data::ETileType type = data::ETileType::DeepOcean;
-            switch (rows[static_cast<std::size_t>(row)][x]) {
-                case 'W':
-                    type = data::ETileType::ShallowWater;
-                    break;
-                case 'O':
-                    type = data::ETileType::Ocean;
-                    break;
-                case 'S':
-                    type = data::ETileType::Sand;
-                    break;
-                case 'P':
-                    type = data::ETileType::Plain;
-                    break;
-                case 'F':
-                    type = data::ETileType::Forest;
-                    break;
-                case 'G':
-                    type = data::ETileType::GroundPlain;
-                    break;
-                case 'H':
-                    type = data::ETileType::Hill;
-                    break;
-                case 'R':
-                    type = data::ETileType::Rock;
-                    break;
-                default:
-                    break;
-            }
+            for (const auto& [letter, painted] : kLetters)
+                if (letter == rows[static_cast<std::size_t>(row)][x]) type = painted;
             Tile(static_cast<std::int32_t>(x), y).ReplaceTileType(type);
         }
     }

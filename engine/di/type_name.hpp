@@ -1,20 +1,11 @@
-// Readable names of C++ types, for error messages that name a contract or a class.
+// Readable names of C++ types for the container's messages: the engine's own, under the container's names.
 #pragma once
 
-#include <string>
-#include <typeindex>
-#include <typeinfo>
+#include "engine/app/type_name.hpp"
 
 namespace terrarch::engine::di {
 
-/// The demangled name of `type`, namespaces included ("terrarch::world::map::IMapService").
-std::string TypeName(std::type_index type);
-/// The name without its namespaces ("IMapService"); template arguments are kept.
-std::string ShortTypeName(std::type_index type);
-
-template <typename T>
-std::string TypeName() {
-    return TypeName(typeid(T));
-}
+using app::ShortTypeName;
+using app::TypeName;
 
 }  // namespace terrarch::engine::di

@@ -1,20 +1,14 @@
 // Component base text form and the component pools.
 #include "engine/ecs/component.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
+
+#include "engine/app/type_name.hpp"
 
 namespace terrarch::engine::ecs {
 
 std::string IComponent::ToString() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
+    return app::TypeName(typeid(*this));
 }
 
 ComponentPools::ComponentPools(int totalComponents) : pools_(static_cast<std::size_t>(totalComponents)) {}

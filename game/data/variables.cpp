@@ -1,17 +1,12 @@
 // JSON variables: parse-once slots and the authoring routine.
 #include "game/data/variables.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "engine/app/type_name.hpp"
 
 namespace terrarch::data {
 
 std::string TypeDisplayName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    std::string full = status == 0 && name ? name.get() : type.name();
+    std::string full = engine::app::TypeName(type);
     // the namespace adds nothing to a message about data
     if (const auto colon = full.rfind("::");
         colon != std::string::npos && full.find('<') == std::string::npos)

@@ -1,12 +1,12 @@
 // Type names through the compiler's demangler.
-#include "engine/di/type_name.hpp"
+#include "engine/app/type_name.hpp"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace terrarch::engine::di {
+namespace terrarch::engine::app {
 
 std::string TypeName(std::type_index type) {
     int status = 0;
@@ -29,4 +29,4 @@ std::string ShortTypeName(std::type_index type) {
     return full.substr(start);
 }
 
-}  // namespace terrarch::engine::di
+}  // namespace terrarch::engine::app

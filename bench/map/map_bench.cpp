@@ -35,10 +35,7 @@ typename D::Data Table() {
                                                  D::kTable);
 }
 
-class FixedSeed final : public ecs::core::ISeedProvider {
-  public:
-    std::int32_t Seed() const override { return 42; }
-};
+constexpr std::int32_t kSeed = 42;
 
 void PerTile(benchmark::State& state, std::int64_t tiles) {
     state.SetItemsProcessed(state.iterations() * tiles);
@@ -52,7 +49,7 @@ void BM_WorldGeneration(benchmark::State& state) {
     const auto side = static_cast<std::int32_t>(state.range(0));
     const data::Impls::GenerationSettingsDatabase settings(Table<data::Impls::GenerationSettingsDatabase>());
     world::map::Impls::MapGeneratorProvider generator(settings);
-    const FixedSeed seed;
+    const ecs::core::Impls::FixedSeedProvider seed(kSeed);
     for (auto _ : state) {
         generator.ConfigureMap(seed, side, side);
         const auto& tiles = generator.GenerateMap();
@@ -112,7 +109,7 @@ struct DrawnWorld {
                 container, typeid(world::map::Impls::MapService)),
             *provider, gameUtils, map, *tables->tileEatingTransformation);
         world::map::Impls::MapGeneratorProvider generator(*tables->generationSettings);
-        generator.ConfigureMap(FixedSeed(), side, side);
+        generator.ConfigureMap(ecs::core::Impls::FixedSeedProvider(kSeed), side, side);
         const auto& tiles = generator.GenerateMap();
         map.Initialize(side, side);
         holder.Initialize(side, side);

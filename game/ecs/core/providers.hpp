@@ -112,6 +112,17 @@ class MirelSeedProvider final : public ISeedProvider {
     std::int32_t Seed() const override;
 };
 
+/// The same seed at every read: a world that must come out the same each time.
+class FixedSeedProvider final : public ISeedProvider {
+  public:
+    explicit FixedSeedProvider(std::int32_t seed = 0) : seed_(seed) {}
+    std::int32_t Seed() const override { return seed_; }
+    void SetSeed(std::int32_t seed) { seed_ = seed; }
+
+  private:
+    std::int32_t seed_;
+};
+
 /// The platform's wall clock.
 class DateTimeProvider final : public IDateTimeProvider {
   public:

@@ -5,23 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/uid_generator.hpp"
 
 namespace terrarch::world::map {
-
-namespace {
-
-/// The tutorial's fixed seed as a seed source.
-class FixedSeed final : public ecs::core::ISeedProvider {
-  public:
-    explicit FixedSeed(std::int32_t seed) : seed_(seed) {}
-    std::int32_t Seed() const override { return seed_; }
-
-  private:
-    std::int32_t seed_;
-};
-
-}  // namespace
 
 void MapInitializeSystem::Initialize() {
     const data::MapSetting& setting = mapSettings_.MapSetting();
@@ -44,7 +31,7 @@ void MapInitializeSystem::Initialize() {
 void GenerateGroundInitializeSystem::Initialize() {
     if (map_.IsLoaded()) return;
     const core::RectPoints rect = map_.RectPoints();
-    const FixedSeed tutorialSeed(tutorialSettings_.TutorialSeed().Seed());
+    const ecs::core::Impls::FixedSeedProvider tutorialSeed(tutorialSettings_.TutorialSeed().Seed());
     const ecs::core::ISeedProvider& seeds =
         tutorial_.IsFirstStart() ? static_cast<const ecs::core::ISeedProvider&>(tutorialSeed) : seedProvider_;
     generator_.ConfigureMap(seeds, rect.width, rect.height);

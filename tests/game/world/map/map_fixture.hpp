@@ -57,12 +57,6 @@ class ScriptedRandom final : public ecs::core::IRandomProvider {
     engine::scene::Vector2 GetVector2() const override { return {}; }
 };
 
-class FixedSeed final : public ecs::core::ISeedProvider {
-  public:
-    std::int32_t seed = 0;
-    std::int32_t Seed() const override { return seed; }
-};
-
 /// Records every plant request.
 class RecordingPlants final : public settlements::IPlantService {
   public:
@@ -163,7 +157,7 @@ class MapFixture {
     core::Impls::SceneCamera* camera = nullptr;
     Impls::TileMapView* view = nullptr;
     ScriptedRandom random;
-    FixedSeed seeds;
+    ecs::core::Impls::FixedSeedProvider seeds;
     RecordingPlants plants;
     RecordingBuildingTiles buildingTiles;
     RecordingDestroying destroying;

@@ -89,7 +89,7 @@ class WorldStart {
 Generated Generate(std::int32_t seed, bool firstStart = false) {
     test::MapFixture world;
     WorldStart start(world);
-    world.seeds.seed = seed;
+    world.seeds.SetSeed(seed);
     world.Get<ecs::core::ITutorialUtils>().IsFirstStart(firstStart);
     return start.Run();
 }
@@ -115,7 +115,7 @@ TEST(WorldGeneration, TheFirstStartTakesTheTutorialSeed) {
 TEST(WorldGeneration, AnIslandInTheDeepOceanWithEveryTileIdentifiedAndDrawn) {
     test::MapFixture world;
     WorldStart start(world);
-    world.seeds.seed = 5;
+    world.seeds.SetSeed(5);
     const Generated generated = start.Run();
     const core::RectPoints rect = world.Map().RectPoints();
     std::vector<int> counts(core::kEnumCount<ETileType>);

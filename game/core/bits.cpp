@@ -1,6 +1,7 @@
 // Bits: word layout, bit access and counting.
 #include "game/core/bits.hpp"
 
+#include <bit>
 #include <stdexcept>
 
 namespace terrarch::core {
@@ -15,11 +16,7 @@ std::int32_t Bits::GetArrayLength(std::int32_t n) {
 }
 
 std::int32_t Bits::HammingWeight(std::int32_t v) {
-    std::uint32_t u = static_cast<std::uint32_t>(v);
-    u = u - ((u >> 1) & 0x55555555u);
-    u = (u & 0x33333333u) + ((u >> 2) & 0x33333333u);
-    u = (u + (u >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<std::int32_t>((u * 0x01010101u) >> 24);
+    return std::popcount(static_cast<std::uint32_t>(v));
 }
 
 std::size_t Bits::Word(std::int32_t index) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -138,12 +139,9 @@ struct BitUtils {
     }
     /// The 64-bit complement.
     static constexpr std::int64_t InvertBits(std::int64_t v) { return ~v; }
-    /// The number of set bits, by parallel counting.
+    /// The number of set bits.
     static constexpr std::int32_t CountSetBits(std::int32_t v) {
-        std::uint32_t u = static_cast<std::uint32_t>(v);
-        u = u - ((u >> 1) & 0x55555555u);
-        u = (u & 0x33333333u) + ((u >> 2) & 0x33333333u);
-        return static_cast<std::int32_t>((((u + (u >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+        return std::popcount(static_cast<std::uint32_t>(v));
     }
 };
 

@@ -33,20 +33,19 @@ public:
 
     void Push(T value) {
         if (size_ == length_) Grow();
-        ++lastElementIndex_;
-        array_[lastElementIndex_] = std::move(value);
+        array_[size_] = std::move(value);
         ++size_;
     }
 
     /// The top element; throws std::out_of_range when empty.
-    T& Peek() { return array_[CheckedSlot(lastElementIndex_)]; }
+    T& Peek() { return array_[CheckedSlot(size_ - 1)]; }
 
     /// Removes and returns the top element; throws std::out_of_range when empty.
     T Pop() {
-        T item = std::move(array_[CheckedSlot(lastElementIndex_)]);
-        array_[lastElementIndex_] = T{};
-        --lastElementIndex_;
-        size_ = lastElementIndex_ + 1;
+        const std::size_t top = CheckedSlot(size_ - 1);
+        T item = std::move(array_[top]);
+        array_[top] = T{};
+        --size_;
         return item;
     }
 
@@ -54,7 +53,6 @@ public:
     void Clear() {
         for (std::int32_t i = 0; i < size_; ++i)
             array_[i] = T{};
-        lastElementIndex_ = -1;
         size_ = 0;
     }
 
@@ -72,8 +70,7 @@ private:
 
     std::unique_ptr<T[]> array_;
     std::int32_t length_ = 0;
-    std::int32_t lastElementIndex_ = -1;  // top element; -1 when empty
-    std::int32_t size_ = 0;               // always lastElementIndex_ + 1
+    std::int32_t size_ = 0;  // the top element is at size_ - 1
 };
 
 }  // namespace terrarch::core

@@ -3,16 +3,11 @@
 
 #include <utility>
 
+#include "game/core/tile_math.hpp"
+
 namespace terrarch::core {
 
-namespace {
-
-// Two's-complement wrap-around without signed overflow.
-std::int32_t Wrap(std::int64_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-}  // namespace
+using tile_math::Wrap32;
 
 AIntPropertyWithEvent::AIntPropertyWithEvent(engine::di::SignalBus& signalBus, std::int32_t value)
     : _signalBus(&signalBus), _value(value), _self(std::make_shared<AIntPropertyWithEvent*>(this)) {}
@@ -41,22 +36,22 @@ void AIntPropertyWithEvent::Set(std::int32_t value) {
 }
 
 void AIntPropertyWithEvent::AddForce(std::int32_t value) {
-    Store(Wrap(std::int64_t{_value} + value));
+    Store(Wrap32(std::int64_t{_value} + value));
     InvokeEvent(*_signalBus, ENumeralEventType::Add, value);
 }
 
 PropertyEvent AIntPropertyWithEvent::Add(std::int32_t value) {
-    Store(Wrap(std::int64_t{_value} + value));
+    Store(Wrap32(std::int64_t{_value} + value));
     return Deferred(ENumeralEventType::Add, value);
 }
 
 void AIntPropertyWithEvent::SubForce(std::int32_t value) {
-    Store(Wrap(std::int64_t{_value} - value));
+    Store(Wrap32(std::int64_t{_value} - value));
     InvokeEvent(*_signalBus, ENumeralEventType::Sub, value);
 }
 
 PropertyEvent AIntPropertyWithEvent::Sub(std::int32_t value) {
-    Store(Wrap(std::int64_t{_value} - value));
+    Store(Wrap32(std::int64_t{_value} - value));
     return Deferred(ENumeralEventType::Sub, value);
 }
 
@@ -65,7 +60,7 @@ bool AIntPropertyWithEvent::UseForce(std::int32_t value) {
         _useFailCommand.Execute(value);
         return false;
     }
-    Store(Wrap(std::int64_t{_value} - value));
+    Store(Wrap32(std::int64_t{_value} - value));
     InvokeEvent(*_signalBus, ENumeralEventType::Sub, value);
     return true;
 }
@@ -75,7 +70,7 @@ std::optional<PropertyEvent> AIntPropertyWithEvent::Use(std::int32_t value) {
         _useFailCommand.Execute(value);
         return std::nullopt;
     }
-    Store(Wrap(std::int64_t{_value} - value));
+    Store(Wrap32(std::int64_t{_value} - value));
     return Deferred(ENumeralEventType::Sub, value);
 }
 

@@ -8,15 +8,7 @@
 
 namespace terrarch::core {
 
-namespace {
-
-// (v − a) ÷ (b − a) limited to [0, 1]; 0 when a = b.
-float InverseLerp(float a, float b, float v) {
-    if (a == b) return 0.0f;
-    return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
-}
-
-}  // namespace
+using tile_math::InverseLerp;
 
 std::int32_t RectPoints::FloatRow(std::int32_t index) const {
     return tile_math::TruncateToInt32(std::floor(static_cast<float>(index) / static_cast<float>(width)));

@@ -10,13 +10,9 @@ namespace terrarch::core {
 
 namespace {
 
+using tile_math::InverseLerp;
 using tile_math::TruncateToInt32;
 using tile_math::Wrap32;
-
-float InverseLerp(float a, float b, float v) {
-    if (a == b) return 0.0f;
-    return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
-}
 
 float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);

@@ -1,7 +1,8 @@
 // Wrap-around and rounding rules shared by the tile value types: results keep their low bits, floats
-// round to integers with an explicit midpoint rule.
+// round to integers with an explicit midpoint rule; and where a value lies between two ends.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -52,6 +53,12 @@ inline std::int16_t FloorToShort(double v) {
 /// `v` rounded up, converted to 32 bits, then cut to 16.
 inline std::int16_t CeilToShort(double v) {
     return Wrap16(TruncateToInt32(std::ceil(v)));
+}
+
+/// (v − a) ÷ (b − a) limited to [0, 1]; 0 when a = b.
+inline float InverseLerp(float a, float b, float v) {
+    if (a == b) return 0.0f;
+    return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
 }
 
 }  // namespace tile_math

@@ -44,7 +44,7 @@ void ByteBuffer::Grow(std::int64_t count) {
     }
     // a clone keeps the old storage, as it would keep the old array
     auto larger = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(grown));
-    std::memcpy(larger->data(), storage_->data(), storage_->size());
+    if (!storage_->empty()) std::memcpy(larger->data(), storage_->data(), storage_->size());
     storage_ = std::move(larger);
 }
 

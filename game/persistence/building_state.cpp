@@ -39,7 +39,8 @@ void BuildingState::FromByte(ByteReader& reader) {
 }
 
 std::int32_t BuildingState::GetHashCode() const {
-    return diagnostics::CombineHashes(Uid, ObjectType, Settlement, Level, Health, Progress, Position, SpriteIndex);
+    return diagnostics::CombineHashes(Uid, ObjectType, Settlement, Level, Health, Progress, Position,
+                                      SpriteIndex);
 }
 
 std::string BuildingState::ToString() const {

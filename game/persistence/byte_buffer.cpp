@@ -39,8 +39,8 @@ void ByteBuffer::Grow(std::int64_t count) {
     while (needed >= grown && grown <= kLimit)
         grown = Grown(grown);
     if (grown > kLimit) {
-        throw std::length_error(fmt::format("[ByteBuffer] {} more bytes at position {} need more than {} bytes",
-                                            count, position_, kLimit));
+        throw std::length_error(fmt::format(
+            "[ByteBuffer] {} more bytes at position {} need more than {} bytes", count, position_, kLimit));
     }
     // a clone keeps the old storage, as it would keep the old array
     auto larger = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(grown));
@@ -57,8 +57,8 @@ void ByteBuffer::WriteBytes(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> ByteBuffer::AsArraySegment() const {
     if (position_ > static_cast<std::int64_t>(storage_->size())) {
-        throw std::out_of_range(
-            fmt::format("[ByteBuffer] Position {} lies past the storage of {} bytes", position_, storage_->size()));
+        throw std::out_of_range(fmt::format("[ByteBuffer] Position {} lies past the storage of {} bytes",
+                                            position_, storage_->size()));
     }
     return {storage_->begin(), storage_->begin() + position_};
 }

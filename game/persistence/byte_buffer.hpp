@@ -1,6 +1,7 @@
 // ByteBuffer: the growable byte store a ByteWriter appends to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -42,6 +43,9 @@ class ByteBuffer {
         position_ += 4;
     }
     void WriteBytes(std::span<const std::uint8_t> bytes);
+    void WriteBytes(std::span<const std::byte> bytes) {
+        WriteBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    }
     /// Makes room for `count` more bytes: the storage always keeps one spare byte past them. Throws
     /// std::length_error when the storage would pass 2147483647 bytes.
     void WriteCheckForSpace(std::int64_t count) {

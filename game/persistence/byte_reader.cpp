@@ -103,7 +103,8 @@ void ByteReader::SkipVector2Nullable() {
 std::vector<std::uint8_t> ByteReader::ReadBytes(std::int32_t count) {
     if (count < 0) throw std::out_of_range(fmt::format("NetworkReader ReadBytes {}", count));
     if (count > Left()) {
-        throw std::out_of_range(fmt::format("NetworkReader:ReadBytes out of range: ({}) {}", count, ToString()));
+        throw std::out_of_range(
+            fmt::format("NetworkReader:ReadBytes out of range: ({}) {}", count, ToString()));
     }
     const auto begin = bytes_.begin() + position_;
     position_ += count;
@@ -139,19 +140,18 @@ std::string ByteReader::ReadString() {
 std::int32_t ByteReader::ReadCount(std::size_t minElementSize) {
     const std::int64_t at = position_;
     const std::int32_t count = ReadInt32();
-    if (count < 0 || static_cast<std::uint64_t>(count) * minElementSize > static_cast<std::uint64_t>(Left())) {
-        throw std::out_of_range(fmt::format(
-            "NetworkReader count {} at pos {} out of range: {} bytes left for elements of at least {} bytes, {}",
-            count, at, Left(), minElementSize, ToString()));
+    if (count < 0 ||
+        static_cast<std::uint64_t>(count) * minElementSize > static_cast<std::uint64_t>(Left())) {
+        throw std::out_of_range(
+            fmt::format("NetworkReader count {} at pos {} out of range: {} bytes left for elements of at "
+                        "least {} bytes, {}",
+                        count, at, Left(), minElementSize, ToString()));
     }
     return count;
 }
 
 std::vector<std::int32_t> ByteReader::ReadInt32Array() {
-    std::vector<std::int32_t> values(static_cast<std::size_t>(ReadCount(4)));
-    for (std::int32_t& value : values)
-        value = ReadInt32();
-    return values;
+    return ReadArray<std::int32_t>([](ByteReader& reader) { return reader.ReadInt32(); });
 }
 
 void ByteReader::SkipInt32Array() {
@@ -159,10 +159,7 @@ void ByteReader::SkipInt32Array() {
 }
 
 std::vector<float> ByteReader::ReadSingleArray() {
-    std::vector<float> values(static_cast<std::size_t>(ReadCount(4)));
-    for (float& value : values)
-        value = ReadSingle();
-    return values;
+    return ReadArray<float>([](ByteReader& reader) { return reader.ReadSingle(); });
 }
 
 void ByteReader::SkipSingleArray() {

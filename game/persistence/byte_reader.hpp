@@ -1,11 +1,13 @@
 // ByteReader: reads the little-endian byte form from bytes it does not own.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/vector.hpp"
@@ -78,9 +80,26 @@ class ByteReader {
     /// elements of at least `minElementSize` bytes (at least 1).
     std::int32_t ReadCount(std::size_t minElementSize);
 
+    /// A counted array of 4-byte elements, copied at once where the host stores them little-endian
+    /// already; otherwise element by element through `read`.
+    template <typename T, typename F>
+    std::vector<T> ReadArray([[maybe_unused]] F read) {
+        static_assert(sizeof(T) == 4 && std::is_trivially_copyable_v<T>);
+        std::vector<T> values(static_cast<std::size_t>(ReadCount(sizeof(T))));
+        if constexpr (std::endian::native == std::endian::little) {
+            if (!values.empty()) std::memcpy(values.data(), Rest().data(), values.size() * sizeof(T));
+            position_ += static_cast<std::int64_t>(values.size() * sizeof(T));
+        } else {
+            for (T& value : values)
+                value = read(*this);
+        }
+        return values;
+    }
+
     /// The bytes from the position on (empty at or past the end).
     std::span<const std::uint8_t> Rest() const {
-        return Left() > 0 ? bytes_.subspan(static_cast<std::size_t>(position_)) : std::span<const std::uint8_t>{};
+        return Left() > 0 ? bytes_.subspan(static_cast<std::size_t>(position_))
+                          : std::span<const std::uint8_t>{};
     }
     std::int64_t Position() const { return position_; }
     std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }

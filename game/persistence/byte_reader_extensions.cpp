@@ -28,10 +28,7 @@ void SkipNullableUid(ByteReader& reader) {
 }
 
 std::vector<ecs::core::Uid> ReadUidArray(ByteReader& reader) {
-    std::vector<ecs::core::Uid> values(static_cast<std::size_t>(reader.ReadCount(4)));
-    for (ecs::core::Uid& value : values)
-        value = ReadUid(reader);
-    return values;
+    return reader.ReadArray<ecs::core::Uid>(ReadUid);
 }
 
 void SkipUidArray(ByteReader& reader) {
@@ -124,10 +121,7 @@ void SkipNullableVector2Short(ByteReader& reader) {
 }
 
 std::vector<core::Vector2Short> ReadVector2ShortArray(ByteReader& reader) {
-    std::vector<core::Vector2Short> values(static_cast<std::size_t>(reader.ReadCount(kVector2ShortSize)));
-    for (core::Vector2Short& value : values)
-        value = ReadVector2Short(reader);
-    return values;
+    return reader.ReadArray<core::Vector2Short>(ReadVector2Short);
 }
 
 void SkipVector2ShortArray(ByteReader& reader) {

@@ -41,15 +41,11 @@ void ByteWriter::Write(std::optional<engine::scene::Vector2> value) {
 }
 
 void ByteWriter::Write(std::span<const std::int32_t> values) {
-    Write(CountOf(values.size()));
-    for (const std::int32_t value : values)
-        Write(value);
+    WriteArray(values, [](ByteWriter& writer, std::int32_t value) { writer.Write(value); });
 }
 
 void ByteWriter::Write(std::span<const float> values) {
-    Write(CountOf(values.size()));
-    for (const float value : values)
-        Write(value);
+    WriteArray(values, [](ByteWriter& writer, float value) { writer.Write(value); });
 }
 
 void ByteWriter::WriteBytesAndSize(std::span<const std::uint8_t> bytes, std::int32_t count) {
@@ -62,7 +58,8 @@ void ByteWriter::WriteBytesAndSize(std::span<const std::uint8_t> bytes, std::int
 }
 
 void ByteWriter::Write(std::string_view text) {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
     WriteBytesAndSize(bytes, CountOf(bytes.size()));
 }
 

@@ -1,6 +1,7 @@
 // ByteWriter: appends the little-endian byte form to a growable buffer.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -66,6 +67,19 @@ class ByteWriter {
 
     /// A container size as the Int32 count of the byte form; throws std::length_error past 2147483647.
     static std::int32_t CountOf(std::size_t size);
+
+    /// The count, then the elements' bytes at once where the host stores them little-endian already;
+    /// otherwise element by element through `write`.
+    template <typename T, typename F>
+    void WriteArray(std::span<const T> values, [[maybe_unused]] F write) {
+        Write(CountOf(values.size()));
+        if constexpr (std::endian::native == std::endian::little) {
+            buffer_.WriteBytes(std::as_bytes(values));
+        } else {
+            for (const T& value : values)
+                write(*this, value);
+        }
+    }
 
   private:
     ByteBuffer buffer_;

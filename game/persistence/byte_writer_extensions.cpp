@@ -1,6 +1,8 @@
 // Writes of the game's value types.
 #include "game/persistence/byte_writer_extensions.hpp"
 
+#include <type_traits>
+
 namespace terrarch::persistence {
 
 using core::ToUnderlying;
@@ -14,10 +16,12 @@ void Write(ByteWriter& writer, std::optional<ecs::core::Uid> value) {
     if (value) Write(writer, *value);
 }
 
+// Ids and tile coordinates are stored as their plain numbers, so their arrays can be copied whole.
+static_assert(sizeof(ecs::core::Uid) == 4 && std::is_trivially_copyable_v<ecs::core::Uid>);
+static_assert(sizeof(core::Vector2Short) == 4 && std::is_trivially_copyable_v<core::Vector2Short>);
+
 void Write(ByteWriter& writer, std::span<const ecs::core::Uid> values) {
-    writer.Write(ByteWriter::CountOf(values.size()));
-    for (const ecs::core::Uid value : values)
-        Write(writer, value);
+    writer.WriteArray(values, [](ByteWriter& w, ecs::core::Uid value) { Write(w, value); });
 }
 
 void Write(ByteWriter& writer, std::span<const std::optional<ecs::core::Uid>> values) {
@@ -63,9 +67,7 @@ void WriteNullableV2Short(ByteWriter& writer, std::optional<core::Vector2Short> 
 }
 
 void Write(ByteWriter& writer, std::span<const core::Vector2Short> values) {
-    writer.Write(ByteWriter::CountOf(values.size()));
-    for (const core::Vector2Short value : values)
-        WriteV2Short(writer, value);
+    writer.WriteArray(values, WriteV2Short);
 }
 
 void Write(ByteWriter& writer, core::RectPoints value) {

@@ -71,15 +71,16 @@ void GameState::FromByte(ByteReader& reader) {
 bool operator==(const GameState& a, const GameState& b) {
     return SameParts(a.MapState, b.MapState) && SameParts(a.WorldState, b.WorldState) &&
            SameRecords(a.Settlements, b.Settlements) && SameRecords(a.Effects, b.Effects) &&
-           SameRecords(a.Items, b.Items) && SameRecords(a.Plants, b.Plants) && SameRecords(a.Units, b.Units) &&
-           SameRecords(a.Buildings, b.Buildings);
+           SameRecords(a.Items, b.Items) && SameRecords(a.Plants, b.Plants) &&
+           SameRecords(a.Units, b.Units) && SameRecords(a.Buildings, b.Buildings);
 }
 
 std::int32_t GameState::GetHashCode() const {
     // the lists count by their length alone: their equality ignores order
-    const std::int32_t map = MapState ? diagnostics::CombineHashes(std::int32_t{MapState->Width},
-                                                                   std::int32_t{MapState->Height}, MapState->Uids)
-                                      : 0;
+    const std::int32_t map = MapState
+                                 ? diagnostics::CombineHashes(std::int32_t{MapState->Width},
+                                                              std::int32_t{MapState->Height}, MapState->Uids)
+                                 : 0;
     const std::int32_t world = WorldState ? WorldState->GetHashCode() : 0;
     const auto count = [](const auto& list) { return static_cast<std::int32_t>(list.size()); };
     return diagnostics::CombineHashes(map, world, count(Settlements), count(Effects), count(Items),

@@ -18,7 +18,8 @@ std::int16_t ReadSide(ByteReader& reader, std::string_view name) {
     const std::int64_t at = reader.Position();
     const std::int32_t side = reader.ReadInt32();
     if (side < 0 || side > std::numeric_limits<std::int16_t>::max()) {
-        throw std::out_of_range(fmt::format("[MapState] {} {} at pos {} is outside 0..32767", name, side, at));
+        throw std::out_of_range(
+            fmt::format("[MapState] {} {} at pos {} is outside 0..32767", name, side, at));
     }
     return static_cast<std::int16_t>(side);
 }

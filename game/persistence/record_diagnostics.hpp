@@ -23,16 +23,28 @@ namespace terrarch::persistence {
 
 namespace diagnostics {
 
-inline std::uint32_t HashOf(std::int32_t value) { return static_cast<std::uint32_t>(value); }
-inline std::uint32_t HashOf(bool value) { return value ? 1u : 0u; }
+inline std::uint32_t HashOf(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+inline std::uint32_t HashOf(bool value) {
+    return value ? 1u : 0u;
+}
 /// The bit pattern, with -0 as 0 so that equal values hash alike.
-inline std::uint32_t HashOf(float value) { return value == 0.0f ? 0u : std::bit_cast<std::uint32_t>(value); }
-inline std::uint32_t HashOf(ecs::core::Uid value) { return static_cast<std::uint32_t>(std::int32_t(value)); }
-inline std::uint32_t HashOf(core::Vector2Short value) { return static_cast<std::uint32_t>(value.GetHashCode()); }
+inline std::uint32_t HashOf(float value) {
+    return value == 0.0f ? 0u : std::bit_cast<std::uint32_t>(value);
+}
+inline std::uint32_t HashOf(ecs::core::Uid value) {
+    return static_cast<std::uint32_t>(std::int32_t(value));
+}
+inline std::uint32_t HashOf(core::Vector2Short value) {
+    return static_cast<std::uint32_t>(value.GetHashCode());
+}
 inline std::uint32_t HashOf(const core::RectPoints& value) {
     return static_cast<std::uint32_t>(core::RectPoints::Comparer.GetHashCode(value));
 }
-inline std::uint32_t HashOf(engine::scene::Vector2 value) { return HashOf(value.x) * 397u ^ HashOf(value.y); }
+inline std::uint32_t HashOf(engine::scene::Vector2 value) {
+    return HashOf(value.x) * 397u ^ HashOf(value.y);
+}
 /// FNV-1a over the UTF-8 bytes: the same on every run.
 inline std::uint32_t HashOf(std::string_view text) {
     std::uint32_t hash = 2166136261u;
@@ -41,18 +53,21 @@ inline std::uint32_t HashOf(std::string_view text) {
     return hash;
 }
 template <typename E>
-    requires std::is_enum_v<E>
-std::uint32_t HashOf(E value) {
+requires std::is_enum_v<E> std::uint32_t HashOf(E value) {
     return static_cast<std::uint32_t>(core::ToUnderlying(value));
 }
 /// Records with a hash code of their own.
 template <typename T>
-    requires requires(const T& record) { record.GetHashCode(); }
+requires requires(const T& record) {
+    record.GetHashCode();
+}
 std::uint32_t HashOf(const T& record) {
     return static_cast<std::uint32_t>(record.GetHashCode());
 }
 /// A bed is known by its zone, as its equality says.
-inline std::uint32_t HashOf(const world::settlements::GardenBedArea& area) { return HashOf(area.Zone); }
+inline std::uint32_t HashOf(const world::settlements::GardenBedArea& area) {
+    return HashOf(area.Zone);
+}
 /// Absent counts as 0.
 template <typename T>
 std::uint32_t HashOf(const std::optional<T>& value) {
@@ -78,14 +93,30 @@ std::int32_t CombineHashes(const Ts&... values) {
     return static_cast<std::int32_t>(hash);
 }
 
-inline std::string TextOf(std::int32_t value) { return fmt::format("{}", value); }
-inline std::string TextOf(bool value) { return value ? "True" : "False"; }
-inline std::string TextOf(float value) { return fmt::format("{}", value); }
-inline std::string TextOf(ecs::core::Uid value) { return value.ToString(); }
-inline std::string TextOf(core::Vector2Short value) { return value.ToString(); }
-inline std::string TextOf(const core::RectPoints& value) { return value.ToString(); }
-inline std::string TextOf(engine::scene::Vector2 value) { return fmt::format("({}, {})", value.x, value.y); }
-inline std::string TextOf(std::string_view text) { return std::string(text); }
+inline std::string TextOf(std::int32_t value) {
+    return fmt::format("{}", value);
+}
+inline std::string TextOf(bool value) {
+    return value ? "True" : "False";
+}
+inline std::string TextOf(float value) {
+    return fmt::format("{}", value);
+}
+inline std::string TextOf(ecs::core::Uid value) {
+    return value.ToString();
+}
+inline std::string TextOf(core::Vector2Short value) {
+    return value.ToString();
+}
+inline std::string TextOf(const core::RectPoints& value) {
+    return value.ToString();
+}
+inline std::string TextOf(engine::scene::Vector2 value) {
+    return fmt::format("({}, {})", value.x, value.y);
+}
+inline std::string TextOf(std::string_view text) {
+    return std::string(text);
+}
 /// The member's name, or the number of an undeclared value read from a file.
 template <core::DescribedEnum E>
 std::string TextOf(E value) {

@@ -27,9 +27,9 @@ struct IProperty {
 };
 
 // A field interface: the field, its reset value, and equality so that record kinds can compare by parts.
-#define TERRARCH_RECORD_PROPERTY(Interface, Type, Field, ...) \
-    struct Interface : IProperty {                           \
-        Type Field __VA_ARGS__;                              \
+#define TERRARCH_RECORD_PROPERTY(Interface, Type, Field, ...)                 \
+    struct Interface : IProperty {                                            \
+        Type Field __VA_ARGS__;                                               \
         friend bool operator==(const Interface&, const Interface&) = default; \
     };
 
@@ -80,26 +80,60 @@ struct IGardenBedProperty : IProperty {
     friend bool operator==(const IGardenBedProperty& a, const IGardenBedProperty& b);
 };
 
-struct ISettlementState : IUidProperty, INameProperty, ILeaderProperty, ICenterPositionProperty, IBornProperty,
-                          IDeathsProperty, IAgeProperty, IMaterialIndexProperty, IWalkwaysProperty,
-                          IGardenBedProperty, IRaceProperty {
+struct ISettlementState : IUidProperty,
+                          INameProperty,
+                          ILeaderProperty,
+                          ICenterPositionProperty,
+                          IBornProperty,
+                          IDeathsProperty,
+                          IAgeProperty,
+                          IMaterialIndexProperty,
+                          IWalkwaysProperty,
+                          IGardenBedProperty,
+                          IRaceProperty {
     friend bool operator==(const ISettlementState&, const ISettlementState&) = default;
 };
 
-struct IUnitState : IUidProperty, IObjectTypeProperty, IPositionProperty, IHealthProperty, IHungerProperty,
-                    ISettlementProperty, ILevelProperty, INameProperty, IDefenceProperty, IAccuracyProperty,
-                    IDodgeProperty, IKillsProperty, IAgeProperty, IExperienceProperty, IFriendsProperty,
-                    ISpriteIndexProperty, IDeadProperty, IOwnerProperty, IInsideProperty, IUnitGroupProperty {
+struct IUnitState : IUidProperty,
+                    IObjectTypeProperty,
+                    IPositionProperty,
+                    IHealthProperty,
+                    IHungerProperty,
+                    ISettlementProperty,
+                    ILevelProperty,
+                    INameProperty,
+                    IDefenceProperty,
+                    IAccuracyProperty,
+                    IDodgeProperty,
+                    IKillsProperty,
+                    IAgeProperty,
+                    IExperienceProperty,
+                    IFriendsProperty,
+                    ISpriteIndexProperty,
+                    IDeadProperty,
+                    IOwnerProperty,
+                    IInsideProperty,
+                    IUnitGroupProperty {
     friend bool operator==(const IUnitState&, const IUnitState&) = default;
 };
 
-struct IBuildingState : IUidProperty, IObjectTypeProperty, ISettlementProperty, ILevelProperty, IHealthProperty,
-                        IProgressProperty, IPositionProperty, ISpriteIndexProperty {
+struct IBuildingState : IUidProperty,
+                        IObjectTypeProperty,
+                        ISettlementProperty,
+                        ILevelProperty,
+                        IHealthProperty,
+                        IProgressProperty,
+                        IPositionProperty,
+                        ISpriteIndexProperty {
     friend bool operator==(const IBuildingState&, const IBuildingState&) = default;
 };
 
 /// The plant's PlacedOnTile field has no interface: nothing maps it.
-struct IPlantState : IUidProperty, IObjectTypeProperty, IPositionProperty, ISpriteIndexProperty, ILevelProperty {
+struct IPlantState : IUidProperty,
+                     IObjectTypeProperty,
+                     IPositionProperty,
+                     ISpriteIndexProperty,
+                     ILevelProperty {
     friend bool operator==(const IPlantState&, const IPlantState&) = default;
 };
 

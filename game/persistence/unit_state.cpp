@@ -75,9 +75,9 @@ void UnitState::FromByte(ByteReader& reader) {
 }
 
 std::int32_t UnitState::GetHashCode() const {
-    return diagnostics::CombineHashes(Uid, ObjectType, Position, Health, Hunger, Settlement, Level, Name, Defence,
-                                      Accuracy, Dodge, Kills, Age, Experience, Friends, SpriteIndex, Dead, Owner,
-                                      Inside, UnitGroup);
+    return diagnostics::CombineHashes(Uid, ObjectType, Position, Health, Hunger, Settlement, Level, Name,
+                                      Defence, Accuracy, Dodge, Kills, Age, Experience, Friends, SpriteIndex,
+                                      Dead, Owner, Inside, UnitGroup);
 }
 
 std::string UnitState::ToString() const {

@@ -22,7 +22,8 @@ std::int32_t WorldState::GetHashCode() const {
 }
 
 std::string WorldState::ToString() const {
-    return fmt::format("{0}: {1}, {2}: {3}", "Deaths", diagnostics::TextOf(Deaths), "Age", diagnostics::TextOf(Age));
+    return fmt::format("{0}: {1}, {2}: {3}", "Deaths", diagnostics::TextOf(Deaths), "Age",
+                       diagnostics::TextOf(Age));
 }
 
 }  // namespace terrarch::persistence

@@ -63,7 +63,7 @@ TEST(ByteBuffer, GrowthKeepsWhatWasWritten) {
 }
 
 TEST(ByteBuffer, AWorldSaveStorageTakesATypicalWorldWithoutGrowth) {
-    ByteWriter writer(std::vector<std::uint8_t>(ByteWriter::kWorldSaveSize));
+    ByteWriter writer{std::vector<std::uint8_t>(ByteWriter::kWorldSaveSize)};
     const std::uint8_t* storage = writer.Buffer().Storage().data();
     for (int i = 0; i < 60000; ++i)
         writer.Write(std::int32_t{i});

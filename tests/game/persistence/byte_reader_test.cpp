@@ -86,7 +86,8 @@ TEST(ByteReader, AnInt32WithThreeBytesLeftTakesThemAndFails) {
     const Bytes bytes(12, 0);
     ByteReader reader(bytes);
     reader.Skip(9);
-    EXPECT_EQ(Failure([&] { reader.ReadInt32(); }), "NetworkReader:ReadByte out of range:NetBuf sz:12 pos:12");
+    EXPECT_EQ(Failure([&] { reader.ReadInt32(); }),
+              "NetworkReader:ReadByte out of range:NetBuf sz:12 pos:12");
     EXPECT_EQ(reader.Position(), 12);
 }
 
@@ -117,7 +118,8 @@ TEST(ByteReader, ACountTheBytesCannotHoldIsRefusedBeforeAnyAllocation) {
     // the same for a negative count, and a count that fits exactly passes
     const Bytes negative = B({0xFF, 0xFF, 0xFF, 0xFF});
     ByteReader negativeReader(negative);
-    EXPECT_NE(Failure([&] { negativeReader.ReadSingleArray(); }).find("count -1 at pos 0"), std::string::npos);
+    EXPECT_NE(Failure([&] { negativeReader.ReadSingleArray(); }).find("count -1 at pos 0"),
+              std::string::npos);
     const Bytes exact = B({2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0});
     ByteReader exactReader(exact);
     EXPECT_EQ(exactReader.ReadInt32Array(), (std::vector<std::int32_t>{1, 2}));
@@ -136,7 +138,8 @@ TEST(ByteReader, EachSkipMovesAsFarAsItsRead) {
     const std::vector<Case> cases{
         {"byte", B({9}), [](ByteReader& r) { r.ReadByte(); }, [](ByteReader& r) { r.SkipByte(); }},
         {"UInt16", B({1, 2}), [](ByteReader& r) { r.ReadUInt16(); }, [](ByteReader& r) { r.SkipUInt16(); }},
-        {"Int32", B({1, 2, 3, 4}), [](ByteReader& r) { r.ReadInt32(); }, [](ByteReader& r) { r.SkipInt32(); }},
+        {"Int32", B({1, 2, 3, 4}), [](ByteReader& r) { r.ReadInt32(); },
+         [](ByteReader& r) { r.SkipInt32(); }},
         {"Boolean", B({1}), [](ByteReader& r) { r.ReadBoolean(); }, [](ByteReader& r) { r.SkipBoolean(); }},
         {"absent Int32", B({0}), [](ByteReader& r) { r.ReadInt32Nullable(); },
          [](ByteReader& r) { r.SkipInt32Nullable(); }},
@@ -196,7 +199,9 @@ TEST(ByteReader, MalformedUtf8BecomesReplacementCharacters) {
     // a lone continuation byte, an overlong slash and a cut-off two-byte sequence
     const Bytes bytes = B({6, 0, 0, 0, 0x80, 0xC0, 0xAF, 0x41, 0x42, 0xC3});
     ByteReader reader(bytes);
-    EXPECT_EQ(reader.ReadString(), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "AB\xEF\xBF\xBD");
+    EXPECT_EQ(reader.ReadString(),
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+              "AB\xEF\xBF\xBD");
 }
 
 }  // namespace

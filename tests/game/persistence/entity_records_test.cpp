@@ -59,8 +59,9 @@ SettlementState EmptyHumanSettlement() {
 TEST(ItemState, GoldenBytesTextAndHash) {
     const ItemState item = Item();
     const Bytes bytes = Drained(item);
-    EXPECT_EQ(Hex(bytes), Hex(B({0x11, 0x00, 0x00, 0x00, 0x01, 0x09, 0x00, 0x00, 0x00, 0x02, 0x00, 0x1E, 0x00,
-                                 0x00, 0x00})));
+    EXPECT_EQ(
+        Hex(bytes),
+        Hex(B({0x11, 0x00, 0x00, 0x00, 0x01, 0x09, 0x00, 0x00, 0x00, 0x02, 0x00, 0x1E, 0x00, 0x00, 0x00})));
     EXPECT_EQ(ReadBack<ItemState>(bytes), item);
     EXPECT_EQ(item.ToString(), "Uid: Uid #17, Owner: Uid #9, ItemType: Wood, Amount: 30");
     EXPECT_EQ(item.GetHashCode(), 1062285456);  // ((17 × 397 ^ 9) × 397 ^ 2) × 397 ^ 30
@@ -74,7 +75,8 @@ TEST(UnitState, AnEmptyUnitIs27Bytes) {
     unit.Uid = Uid(1);
     unit.ObjectType = static_cast<data::EObjectType>(200);
     Bytes expected = B({1, 0, 0, 0, 0xC8, 0x00});
-    expected.resize(27, 0);  // five absent values, the empty name, eight absent values, not dead, three absent ids
+    expected.resize(
+        27, 0);  // five absent values, the empty name, eight absent values, not dead, three absent ids
     EXPECT_EQ(Hex(Drained(unit)), Hex(expected));
 }
 
@@ -148,7 +150,8 @@ TEST(EntityRecords, SizesFromEmptyToFull) {
     building.Settlement = Uid(1), building.Level = 1, building.Health = 1, building.Progress = 0;
     building.Position = engine::scene::Vector2{}, building.SpriteIndex = 2;
     effect.Owner = Uid(1), effect.NextTick = 0.5f;
-    plant.Position = engine::scene::Vector2{}, plant.PlacedOnTile = Uid(3), plant.SpriteIndex = 1, plant.Level = 2;
+    plant.Position = engine::scene::Vector2{}, plant.PlacedOnTile = Uid(3), plant.SpriteIndex = 1,
+    plant.Level = 2;
     EXPECT_EQ(Drained(building).size(), 40u);
     EXPECT_EQ(Drained(effect).size(), 16u);
     EXPECT_EQ(Drained(plant).size(), 30u);

@@ -31,9 +31,13 @@ class SampleRandom {
         state_ ^= state_ << 5;
         return state_;
     }
-    std::int32_t Below(std::int32_t bound) { return static_cast<std::int32_t>(Next() % static_cast<std::uint32_t>(bound)); }
+    std::int32_t Below(std::int32_t bound) {
+        return static_cast<std::int32_t>(Next() % static_cast<std::uint32_t>(bound));
+    }
     bool Chance() { return (Next() & 1u) != 0; }
-    std::optional<std::int32_t> MaybeInt() { return Chance() ? std::optional<std::int32_t>(Below(100000) - 500) : std::nullopt; }
+    std::optional<std::int32_t> MaybeInt() {
+        return Chance() ? std::optional<std::int32_t>(Below(100000) - 500) : std::nullopt;
+    }
     std::optional<float> MaybeSingle() {
         return Chance() ? std::optional<float>(static_cast<float>(Below(1000)) / 8.0f) : std::nullopt;
     }
@@ -42,7 +46,8 @@ class SampleRandom {
     }
     std::optional<engine::scene::Vector2> MaybePosition() {
         if (!Chance()) return std::nullopt;
-        return engine::scene::Vector2{static_cast<float>(Below(4096)) / 16.0f, static_cast<float>(Below(4096)) / 16.0f};
+        return engine::scene::Vector2{static_cast<float>(Below(4096)) / 16.0f,
+                                      static_cast<float>(Below(4096)) / 16.0f};
     }
     std::string Name() {
         static const char* const kParts[] = {"Ar", "en", "\xC3\xA9l", "dor", "\xE6\x9D\xB1", "ka", "th"};
@@ -96,13 +101,16 @@ inline GameState SampleWorld(std::uint32_t seed, const SampleWorldSize& size = {
     state.WorldState->Deaths = random.MaybeInt();
     state.WorldState->Age = random.MaybeInt();
     std::int32_t uid = 1;
-    const auto object = [&](std::int32_t base) { return static_cast<data::EObjectType>(base + random.Below(16)); };
+    const auto object = [&](std::int32_t base) {
+        return static_cast<data::EObjectType>(base + random.Below(16));
+    };
     for (int i = 0; i < size.settlements; ++i) {
         auto& s = *state.Settlements.emplace_back(std::make_unique<SettlementState>());
         s.Uid = ecs::core::Uid(uid++);
         s.Name = random.Name();
         s.Leader = random.Chance() ? ecs::core::Uid(random.Below(1000) + 1) : ecs::core::Uid::Empty;
-        if (random.Chance()) s.CenterPosition = core::Vector2Short(random.Below(size.side), random.Below(size.side));
+        if (random.Chance())
+            s.CenterPosition = core::Vector2Short(random.Below(size.side), random.Below(size.side));
         s.Born = random.MaybeInt();
         s.Deaths = random.MaybeInt();
         s.Age = random.MaybeInt();
@@ -115,8 +123,8 @@ inline GameState SampleWorld(std::uint32_t seed, const SampleWorldSize& size = {
             walkway.EndPointUid = ecs::core::Uid(random.Below(1000) + 1);
         }
         for (std::int32_t b = 0, n = random.Below(3); b < n; ++b) {
-            auto bed = std::make_shared<world::settlements::GardenBedArea>(
-                core::RectPoints(random.Below(size.side), random.Below(size.side), 1 + random.Below(4), 1 + random.Below(4)));
+            auto bed = std::make_shared<world::settlements::GardenBedArea>(core::RectPoints(
+                random.Below(size.side), random.Below(size.side), 1 + random.Below(4), 1 + random.Below(4)));
             bed->IsCompleted = random.Chance();
             bed->CurrentIndex = random.Below(16);
             s.GardenBed.push_back(std::move(bed));

@@ -84,7 +84,8 @@ TEST(GameState, TheEmptyTwoByTwoWorldIs122Bytes) {
     const Bytes bytes = Drained(EmptyWorld());
     ASSERT_EQ(bytes.size(), 122u);
     // sides, then the four ids after their count
-    EXPECT_EQ(Hex(Bytes(bytes.begin(), bytes.begin() + 16)), "02 00 00 00 02 00 00 00 04 00 00 00 01 00 00 00");
+    EXPECT_EQ(Hex(Bytes(bytes.begin(), bytes.begin() + 16)),
+              "02 00 00 00 02 00 00 00 04 00 00 00 01 00 00 00");
     // the awake bit set: one word of 0 after its count, then the counted sprite indexes
     EXPECT_EQ(Hex(Bytes(bytes.begin() + 68, bytes.begin() + 76)), "01 00 00 00 00 00 00 00");
     // the world record with both values absent, then six empty lists
@@ -107,7 +108,8 @@ TEST(GameState, ASideIsCheckedBeforeItIsNarrowed) {
             read.FromByte(reader);
             ADD_FAILURE() << side << " passed";
         } catch (const std::out_of_range& e) {
-            EXPECT_EQ(std::string(e.what()), fmt::format("[MapState] Width {} at pos 0 is outside 0..32767", side));
+            EXPECT_EQ(std::string(e.what()),
+                      fmt::format("[MapState] Width {} at pos 0 is outside 0..32767", side));
         }
     }
 }
@@ -180,7 +182,7 @@ TEST(GameState, AnAbsentPartIsFoundBeforeWritingAndFailsItsStep) {
 
 TEST(GameState, AHugeCountInASmallFileIsRefusedWithoutAllocating) {
     Bytes bytes(30, 0);
-    bytes[0] = 2, bytes[4] = 2;                                 // a 2 × 2 map
+    bytes[0] = 2, bytes[4] = 2;                                            // a 2 × 2 map
     bytes[8] = 0xFF, bytes[9] = 0xFF, bytes[10] = 0xFF, bytes[11] = 0x7F;  // 2147483647 tile ids
     GameState read;
     ByteReader reader(bytes);

@@ -129,7 +129,11 @@ TEST(StepSequence, AnEmptyListWritesItsCountAtTheFirstStepAndEnds) {
     ByteWriter writer;
     StepSequence steps = WriteList(writer, list);
     EXPECT_FALSE(steps.MoveNext());
-    EXPECT_EQ(Hex(writer.ToArray()), Hex(B({0, 0, 0, 0})));
+    const Bytes bytes = writer.ToArray();
+    EXPECT_EQ(Hex(bytes), Hex(B({0, 0, 0, 0})));
+    ByteReader reader(bytes);
+    EXPECT_TRUE(ReadList<WorldState>(reader).empty());
+    EXPECT_EQ(reader.Position(), 4);
 }
 
 TEST(StepSequence, AnErrorInAStepReachesTheConsumerAndEndsTheSequence) {

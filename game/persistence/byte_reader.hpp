@@ -25,6 +25,9 @@ class ByteReader {
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     /// Reads the buffer's whole storage from the buffer's position.
     explicit ByteReader(const ByteBuffer& buffer);
+    // a reader over a temporary would outlive its bytes
+    explicit ByteReader(std::vector<std::uint8_t>&&) = delete;
+    explicit ByteReader(ByteBuffer&&) = delete;
 
     /// A reader over the same bytes at the same position that moves on its own.
     ByteReader Clone() const { return *this; }

@@ -26,6 +26,11 @@ class ByteWriter {
     ByteWriter() = default;
     /// Over `storage` taken as it is (no copy), from position 0.
     explicit ByteWriter(std::vector<std::uint8_t> storage) : buffer_(std::move(storage), 0) {}
+    // two writers over one storage would overwrite each other
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+    ByteWriter(ByteWriter&&) = default;
+    ByteWriter& operator=(ByteWriter&&) = default;
 
     /// A copy of the bytes written so far.
     std::vector<std::uint8_t> ToArray() const { return buffer_.AsArraySegment(); }

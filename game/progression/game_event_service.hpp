@@ -89,18 +89,21 @@ class GameEventSetter {
           call_([](void* object, TEvent& event) { (*static_cast<std::remove_reference_t<F>*>(object))(event); }) {
     }
     /// A plain function; a null pointer makes an empty setter.
-    GameEventSetter(void (*setter)(TEvent&))  // NOLINT: implicit by design
-        : object_(reinterpret_cast<void*>(setter)),
-          call_(setter == nullptr ? nullptr : [](void* object, TEvent& event) {
-              reinterpret_cast<void (*)(TEvent&)>(object)(event);
-          }) {}
+    GameEventSetter(void (*setter)(TEvent&)) : function_(setter) {}  // NOLINT: implicit by design
 
-    explicit operator bool() const { return call_ != nullptr; }
-    void operator()(TEvent& event) const { call_(object_, event); }
+    explicit operator bool() const { return call_ != nullptr || function_ != nullptr; }
+    void operator()(TEvent& event) const {
+        if (function_) {
+            function_(event);
+        } else {
+            call_(object_, event);
+        }
+    }
 
   private:
-    void* object_ = nullptr;
+    void* object_ = nullptr;                       // a callable object, called through call_
     void (*call_)(void*, TEvent&) = nullptr;
+    void (*function_)(TEvent&) = nullptr;          // or a plain function
 };
 
 class GameEventService {

@@ -11,6 +11,7 @@
 #include "engine/app/assert.hpp"
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "game/core/tile_math.hpp"
 #include "game/data/effect_variables_database.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/effect_entity.hpp"
@@ -23,6 +24,11 @@ using ecs::generated::EffectEntity;
 using ecs::generated::GameEntity;
 
 class IEffectExecutable;
+
+/// Effect amounts round halves to the even integer.
+inline std::int32_t RoundToEven(float value) {
+    return core::tile_math::TruncateToInt32(core::tile_math::Round(value, core::MidpointRounding::ToEven));
+}
 
 /// The implementation of one effect type. The owner passed in is the effect's owner and exists.
 class IEffect {

@@ -16,13 +16,6 @@
 
 namespace terrarch::world::units {
 
-namespace {
-/// Halves to even, as every effect amount rounds.
-std::int32_t RoundToEven(float value) {
-    return core::tile_math::TruncateToInt32(core::tile_math::Round(value, core::MidpointRounding::ToEven));
-}
-}  // namespace
-
 void HungerEffectImpl::Tick(EffectEntity&, GameEntity& owner, std::int32_t steps) {
     if (!owner.HasHunger()) return;
     const data::HungerVariables& v = Variables();

@@ -10,13 +10,6 @@
 
 namespace terrarch::world::units {
 
-namespace {
-/// Halves to even, as every effect amount rounds.
-std::int32_t RoundToEven(float value) {
-    return core::tile_math::TruncateToInt32(core::tile_math::Round(value, core::MidpointRounding::ToEven));
-}
-}  // namespace
-
 void AExpandSettlementEffect::Apply(EffectEntity&, GameEntity& owner) {
     AddMaxPopulation(owner, Variables().amount);
 }

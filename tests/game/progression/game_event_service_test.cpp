@@ -63,7 +63,7 @@ TEST(GameEventService, ASetterThatWritesSomeFieldsLeavesTheOthersAsTheLastPushLe
         e.Tool = 4;
         e.Amount = 9;
     });
-    const int tool = 5;
+    int tool = 5;
     GameEventService::Push<ToolEvent>([tool](ToolEvent& e) { e.Tool = tool; });  // a capturing setter
     EXPECT_EQ(GameEventType<ToolEvent>::Instance().Event.Tool, 5);
     EXPECT_EQ(GameEventType<ToolEvent>::Instance().Event.Amount, 9);

@@ -10,6 +10,7 @@
 #include "engine/rx/disposable.hpp"
 #include "game/progression/game_event_service.hpp"
 #include "game/progression/game_events.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::progression {
 namespace {
@@ -107,6 +108,21 @@ TEST(GameEventService, ASubscriberAddedDuringADeliveryFirstHearsTheNextPush) {
     EXPECT_TRUE(late.empty());
     GameEventService::Push<OtherToolEvent>([](OtherToolEvent& e) { e.Tool = 2; });
     EXPECT_EQ(late, (std::vector<int>{2}));
+}
+
+TEST(GameEventService, AWarmPushAllocatesNothingEvenWithACapturingSetter) {
+    long total = 0;
+    auto subscription = Observe<ToolEvent>([&total](const ToolEvent& e) { total += e.Amount; });
+    GameEventService::Push<ToolEvent>([](ToolEvent& e) { e.Amount = 1; });  // warm: the type is registered
+    int amount = 2;
+    const testing::AllocationScope scope;
+    for (int i = 0; i < 100; ++i)
+        GameEventService::Push<ToolEvent>([amount, i](ToolEvent& e) {
+            e.Tool = i;
+            e.Amount = amount;
+        });
+    EXPECT_EQ(scope.Count(), 0);
+    EXPECT_EQ(total, 201);
 }
 
 TEST(GameEventService, AMissingSetterIsAnErrorAndPushesNothing) {

@@ -9,12 +9,14 @@
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/units/units_installer.hpp"
 
 namespace terrarch::app {
 
@@ -85,7 +87,13 @@ struct GameScene::Parts {
             static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
         c.Bind<world::tools::IBrushService>().FromInstance(
             static_cast<world::tools::IBrushService&>(brushes));
+        c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
+        c.BindInterfacesTo<PendingCooldownService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
+        c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
         c.Install<world::map::MapInstaller>();
+        c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };

@@ -6,6 +6,7 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/units/effect_systems.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -123,9 +124,9 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // RemoveItemSystem
     // LowBuildingOrPlantHealthSystem
     // ZombieBuildingSpawnSystem
-    // ApplyEffectSystem
-    // UniqueEffectFilterSystem
-    // ExecuteEffectSystem
+    binder.Bind<world::units::ApplyEffectSystem>();
+    binder.Bind<world::units::UniqueEffectFilterSystem>();
+    binder.Bind<world::units::ExecuteEffectSystem>();
     // DeathCountedInSettlementSystem
     // RemoveHungerEffectFromDeadSystem
     // DisableAiFromDeadSystem
@@ -162,7 +163,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // DebugPathSystem (every build)
     // DebugMemorySystem (debug)
     // DebugFpsSystem (debug)
-    // RemoveEffectSystem
+    binder.Bind<world::units::RemoveEffectSystem>();
     // RemoveItemViewSystem
     binder.Bind<world::map::CleanMapGeneratorSystem>();
     binder.Bind<GameDestroyAfterSystem>();

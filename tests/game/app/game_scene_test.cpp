@@ -10,7 +10,10 @@
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
 #include "game/data/database_set.hpp"
+#include "engine/render/material.hpp"
+#include "game/ecs/core/game_utils.hpp"
 #include "game/world/map/map.hpp"
+#include "game/world/units/effect_service.hpp"
 
 namespace terrarch::app {
 namespace {
@@ -81,6 +84,24 @@ TEST(GameScene, ShowsTheSameGeneratedWorldForTheSameSeed) {
     EXPECT_GT(shares.at(0), 0.05);
     EXPECT_GT(shares.at(1), 0.01);
     EXPECT_GT(shares.at(2) + shares.at(3), 0.05);
+}
+
+TEST(GameScene, RunsTheEffectPipelineOnItsUnits) {
+    engine::app::Random::InitState(42);
+    engine::app::FrameLoop& loop = Loop();
+    GameScene scene(loop, data::DefaultDataFolder());
+    loop.RunFrame();
+    auto& unit = scene.Container().Resolve<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Human, {3, 3}, 0);
+    unit.ReplaceHealth(100);
+    unit.ReplaceMaxHealth(100);
+    auto& effects = scene.Container().Resolve<world::units::IEffectService>();
+    ASSERT_TRUE(effects.AddEffect(unit.Uid().Value, data::EEffectType::Burning));
+    for (int frame = 0; frame < 40; ++frame)  // filter, apply, then more than a second of burning
+        loop.RunFrame();
+    EXPECT_TRUE(effects.HasEffect(unit.Uid().Value, data::EEffectType::Burning));
+    ASSERT_TRUE(unit.HasMaterial());
+    EXPECT_EQ(unit.Material().Value->Name(), "material_sprite_burning");  // no settlement colours yet
+    EXPECT_LT(unit.Health().Value, 100);
 }
 
 }  // namespace

@@ -1,20 +1,48 @@
 // Contexts: entity life cycle, group maintenance, index registry.
 #include "engine/ecs/context.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/ecs/errors.hpp"
 
 namespace terrarch::engine::ecs {
 
+namespace {
+constexpr std::size_t kFirstEntityBlock = 16;
+constexpr std::size_t kLargestEntityBlock = 1024;
+}  // namespace
+
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
     : info_(info),
       pools_(totalComponents),
       startCreationIndex_(startCreationIndex),
       creationIndex_(startCreationIndex),
-      groupsForIndex_(static_cast<std::size_t>(totalComponents)) {}
+      groupsForIndex_(static_cast<std::size_t>(totalComponents)) {
+    home_.context = this;
+    home_.pools = &pools_;
+    home_.totalComponents = totalComponents;
+}
 
 ContextBase::~ContextBase() = default;
+
+void ContextBase::MakeEntityBlock() {
+    // Blocks grow with the context, up to a size past which the slot arrays would waste much at the end.
+    const std::size_t count = std::clamp<std::size_t>(made_.size(), kFirstEntityBlock, kLargestEntityBlock);
+    const auto total = static_cast<std::size_t>(TotalComponents());
+    entityBlocks_.reserve(entityBlocks_.size() + 1);
+    slotBlocks_.reserve(slotBlocks_.size() + 1);
+    made_.reserve(made_.size() + count);
+    auto slots = std::make_unique<IComponent*[]>(count * total);  // every slot empty
+    const std::size_t first = made_.size();
+    made_.resize(first + count);
+    home_.events.resize(first + count);
+    entityBlocks_.push_back(NewEntities(count, made_.data() + first));
+    for (std::size_t i = 0; i < count; ++i)
+        made_[first + i]->components_ = slots.get() + i * total;
+    slotBlocks_.push_back(std::move(slots));
+}
 
 Entity& ContextBase::CreateEntityBase() {
     Entity* entity;
@@ -23,9 +51,10 @@ Entity& ContextBase::CreateEntityBase() {
         reusable_.pop_back();
         entity->Reactivate(creationIndex_++);
     } else {
-        storage_.push_back(NewEntity());
-        entity = storage_.back().get();
-        entity->Initialize(this, &pools_, &info_, static_cast<int>(storage_.size() - 1), creationIndex_++);
+        if (handedOut_ == made_.size()) MakeEntityBlock();
+        entity = made_[handedOut_];
+        entity->Initialize(&home_, static_cast<int>(handedOut_), creationIndex_++);
+        ++handedOut_;
     }
     entities_.Add(entity);
     onCreated_.Invoke(*this, *entity);
@@ -35,19 +64,23 @@ Entity& ContextBase::CreateEntityBase() {
 void ContextBase::DestroyEntity(Entity& entity) {
     entity.destroying_ = true;  // a Destroy from a will-be-destroyed handler leaves the rest to this call
     onWillBeDestroyed_.Invoke(*this, entity);
-    entity.onWillBeDestroyed_.Invoke(entity);
+    if (auto* events = entity.Watched()) events->willBeDestroyed.Invoke(entity);
     entity.destroying_ = false;
     entities_.Remove(&entity);
     entity.enabled_ = false;
     entity.RemoveAllComponents();
     // Subscriptions end with the entity: the object may serve another entity later.
-    entity.onAdded_.Clear();
-    entity.onRemoved_.Clear();
-    entity.onReplaced_.Clear();
+    if (auto* events = entity.Watched()) {
+        events->added.Clear();
+        events->removed.Clear();
+        events->replaced.Clear();
+    }
     onDestroyed_.Invoke(*this, entity);
-    entity.onDestroyed_.Invoke(entity);
-    entity.onWillBeDestroyed_.Clear();
-    entity.onDestroyed_.Clear();
+    if (auto* events = entity.Watched()) {
+        events->destroyed.Invoke(entity);
+        events->willBeDestroyed.Clear();
+        events->destroyed.Clear();
+    }
     // Give back the context's own hold: unless something else still holds the entity, it is free now.
     if (--entity.retainCount_ == 0) {
         reusable_.push_back(&entity);
@@ -98,6 +131,12 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
 void ContextBase::HandleAddedOrRemoved(Entity& entity, int index, IComponent* component) {
     auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     if (groups.empty()) return;
+    if (groups.size() == 1) {
+        // One group: it trivially learns its membership before its events run.
+        GroupBase* g = groups.front();
+        g->Raise(g->HandleEntity(entity), entity, index, component);
+        return;
+    }
     // Every group learns the new membership before any group event runs, so that handlers see
     // consistent groups. Nested changes from handlers use their own buffer.
     if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();

@@ -24,7 +24,8 @@ using ContextEntityEvent = Event<ContextBase&, Entity&>;
 
 /// The untyped context. Entities are made here and recycled (last released, first reused); a destroyed
 /// entity still retained elsewhere stays valid and empty and is reused only after its last release.
-/// Component pools live as long as the context, across resets.
+/// Entity objects are made in blocks, side by side, each block with one slot array for all its entities;
+/// they never move. Component pools live as long as the context, across resets.
 class ContextBase {
   public:
     ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info);
@@ -83,7 +84,9 @@ class ContextBase {
   protected:
     Entity& CreateEntityBase();
     const EntitySet& LiveEntities() const { return entities_; }
-    virtual std::unique_ptr<Entity> NewEntity() = 0;
+    /// `count` new entity objects of the context's class in one block, their addresses written to `out`.
+    using BlockDeleter = void (*)(void* block);
+    virtual std::unique_ptr<void, BlockDeleter> NewEntities(std::size_t count, Entity** out) = 0;
     virtual std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) = 0;
 
   private:
@@ -91,6 +94,7 @@ class ContextBase {
     void HandleAddedOrRemoved(Entity& entity, int index, IComponent* component);
     void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next);
     void HandleReleased(Entity& entity);
+    void MakeEntityBlock();
     void DestroyEntity(Entity& entity);
 
     struct GroupChange {
@@ -100,9 +104,13 @@ class ContextBase {
 
     ContextInfo info_;
     ComponentPools pools_;
+    EntityHome home_;
     int startCreationIndex_;
     int creationIndex_;
-    std::vector<std::unique_ptr<Entity>> storage_;  // every entity object ever made; Id() is the position
+    std::vector<std::unique_ptr<void, BlockDeleter>> entityBlocks_;  // every entity object ever made
+    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;         // their component slots, block by block
+    std::vector<Entity*> made_;  // every entity object by Id(), also those not handed out yet
+    std::size_t handedOut_ = 0;  // objects handed out at least once: Id() 0 .. handedOut_ - 1
     EntitySet entities_;                            // live entities in creation order
     std::vector<Entity*> reusable_;
     int retainedCount_ = 0;
@@ -146,7 +154,12 @@ class Context : public ContextBase {
     }
 
   protected:
-    std::unique_ptr<Entity> NewEntity() override { return std::make_unique<TEntity>(); }
+    std::unique_ptr<void, BlockDeleter> NewEntities(std::size_t count, Entity** out) override {
+        auto* block = new TEntity[count];
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = &block[i];
+        return {block, [](void* b) { delete[] static_cast<TEntity*>(b); }};
+    }
     std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) override {
         return std::make_unique<Group<TEntity>>(matcher);
     }

@@ -1,24 +1,18 @@
 // Insertion-ordered entity set: an ordered list with holes, and a paged sparse array of positions by id.
 #include "engine/ecs/entity_set.hpp"
 
-#include "engine/ecs/entity.hpp"
-
 namespace terrarch::engine::ecs {
 
 namespace {
-constexpr std::size_t kMinHolesToCompact = 16;
-
 std::size_t IdOf(const Entity* entity) {
     return static_cast<std::size_t>(entity->Id());
 }
 }  // namespace
 
-std::uint32_t& EntitySet::PositionOf(std::size_t id) {
-    const std::size_t page = id >> kPageBits;
+void EntitySet::MakePage(std::size_t page) {
     if (page >= pages_.size()) pages_.resize(page + 1);
     auto& p = pages_[page];
     if (!p) p = std::make_unique<std::uint32_t[]>(kPageSize);  // zeroed: no member
-    return p[id & (kPageSize - 1)];
 }
 
 void EntitySet::MaybeCompact() {
@@ -33,16 +27,6 @@ void EntitySet::MaybeCompact() {
     }
     items_.resize(w);
     holes_ = 0;
-}
-
-bool EntitySet::Add(Entity* entity) {
-    std::uint32_t& position = PositionOf(IdOf(entity));
-    if (position != 0) return false;
-    MaybeCompact();  // moves positions of other members only
-    items_.push_back(entity);
-    position = static_cast<std::uint32_t>(items_.size());
-    ++count_;
-    return true;
 }
 
 bool EntitySet::Remove(Entity* entity) {
@@ -62,10 +46,6 @@ bool EntitySet::Remove(Entity* entity) {
         MaybeCompact();
     }
     return true;
-}
-
-bool EntitySet::Contains(const Entity* entity) const {
-    return entity && PositionOf(IdOf(entity)) != 0;
 }
 
 void EntitySet::Clear() {

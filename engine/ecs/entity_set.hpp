@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-namespace terrarch::engine::ecs {
+#include "engine/ecs/entity.hpp"
 
-class Entity;
+namespace terrarch::engine::ecs {
 
 /// The set behind groups, collectors and multi-valued indices; its members belong to one context. Iteration
 /// follows insertion order. An iteration sees the members present when it began that are still members when
@@ -81,10 +81,20 @@ class EntitySet {
     EntitySet& operator=(const EntitySet&) = delete;
 
     /// Adds an entity; false when it was already a member.
-    bool Add(Entity* entity);
+    bool Add(Entity* entity) {
+        std::uint32_t& position = PositionOf(static_cast<std::size_t>(entity->Id()));
+        if (position != 0) return false;
+        if (holes_ >= kMinHolesToCompact) MaybeCompact();  // moves the positions of other members only
+        items_.push_back(entity);
+        position = static_cast<std::uint32_t>(items_.size());
+        ++count_;
+        return true;
+    }
     /// Removes an entity; false when it was not a member.
     bool Remove(Entity* entity);
-    bool Contains(const Entity* entity) const;
+    bool Contains(const Entity* entity) const {
+        return entity && PositionOf(static_cast<std::size_t>(entity->Id())) != 0;
+    }
     /// Removes every member.
     void Clear();
 
@@ -107,13 +117,20 @@ class EntitySet {
     static constexpr int kPageBits = 8;
     static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
 
+    static constexpr std::size_t kMinHolesToCompact = 16;
+
     // Position + 1 of the member with this id in items_, 0 when it is no member.
-    std::uint32_t& PositionOf(std::size_t id);
+    std::uint32_t& PositionOf(std::size_t id) {
+        const std::size_t page = id >> kPageBits;
+        if (page >= pages_.size() || !pages_[page]) MakePage(page);
+        return pages_[page][id & (kPageSize - 1)];
+    }
     std::uint32_t PositionOf(std::size_t id) const {
         const std::size_t page = id >> kPageBits;
         if (page >= pages_.size() || !pages_[page]) return 0;
         return pages_[page][id & (kPageSize - 1)];
     }
+    void MakePage(std::size_t page);
     void MaybeCompact();
 
     std::vector<Entity*> items_;                            // members in insertion order; nullptr marks a hole

@@ -155,6 +155,7 @@ class Context : public ContextBase {
 
   protected:
     std::unique_ptr<void, BlockDeleter> NewEntities(std::size_t count, Entity** out) override {
+        static_assert(sizeof(TEntity) == sizeof(Entity), "An entity class adds accessors, never data");
         auto* block = new TEntity[count];
         for (std::size_t i = 0; i < count; ++i)
             out[i] = &block[i];

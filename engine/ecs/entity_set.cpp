@@ -1,5 +1,8 @@
-// Insertion-ordered entity set: an ordered list with holes, and a paged sparse array of positions by id.
+// Insertion-ordered entity set: an ordered list with holes, walked while small, and past that a paged
+// sparse array of positions by id.
 #include "engine/ecs/entity_set.hpp"
+
+#include <algorithm>
 
 namespace terrarch::engine::ecs {
 
@@ -15,6 +18,26 @@ void EntitySet::MakePage(std::size_t page) {
     if (!p) p = std::make_unique<std::uint32_t[]>(kPageSize);  // zeroed: no member
 }
 
+bool EntitySet::AddWhileSmall(Entity* entity) {
+    for (const Entity* e : items_) {
+        if (e == entity) return false;
+    }
+    if (items_.size() >= kSmallSet && holes_ > 0 && leases_ == 0) {
+        std::erase(items_, nullptr);
+        holes_ = 0;
+    }
+    if (items_.size() >= kSmallSet) {
+        sparse_ = true;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i]) PositionOf(IdOf(items_[i])) = static_cast<std::uint32_t>(i + 1);
+        }
+        return Add(entity);
+    }
+    items_.push_back(entity);
+    ++count_;
+    return true;
+}
+
 void EntitySet::MaybeCompact() {
     if (leases_ > 0 || holes_ < kMinHolesToCompact || holes_ * 2 < items_.size()) return;
     std::size_t w = 0;
@@ -22,7 +45,7 @@ void EntitySet::MaybeCompact() {
         Entity* e = items_[r];
         if (!e) continue;
         items_[w] = e;
-        PositionOf(IdOf(e)) = static_cast<std::uint32_t>(w + 1);
+        if (sparse_) PositionOf(IdOf(e)) = static_cast<std::uint32_t>(w + 1);
         ++w;
     }
     items_.resize(w);
@@ -30,13 +53,19 @@ void EntitySet::MaybeCompact() {
 }
 
 bool EntitySet::Remove(Entity* entity) {
-    const std::size_t id = IdOf(entity);
-    const std::size_t page = id >> kPageBits;
-    if (page >= pages_.size() || !pages_[page]) return false;  // no page is made for a non-member
-    std::uint32_t& position = pages_[page][id & (kPageSize - 1)];
-    if (position == 0) return false;
-    items_[position - 1] = nullptr;
-    position = 0;
+    if (sparse_) {
+        const std::size_t id = IdOf(entity);
+        const std::size_t page = id >> kPageBits;
+        if (page >= pages_.size() || !pages_[page]) return false;  // no page is made for a non-member
+        std::uint32_t& position = pages_[page][id & (kPageSize - 1)];
+        if (position == 0) return false;
+        items_[position - 1] = nullptr;
+        position = 0;
+    } else {
+        auto it = std::find(items_.begin(), items_.end(), entity);
+        if (!entity || it == items_.end()) return false;
+        *it = nullptr;
+    }
     --count_;
     ++holes_;
     if (count_ == 0 && leases_ == 0) {
@@ -49,8 +78,10 @@ bool EntitySet::Remove(Entity* entity) {
 }
 
 void EntitySet::Clear() {
-    for (Entity* e : items_) {
-        if (e) PositionOf(IdOf(e)) = 0;
+    if (sparse_) {
+        for (Entity* e : items_) {
+            if (e) PositionOf(IdOf(e)) = 0;
+        }
     }
     if (leases_ > 0) {
         // Running iterations still index into items_: blank it instead of shrinking it.

@@ -14,9 +14,9 @@ namespace terrarch::engine::ecs {
 /// The set behind groups, collectors and multi-valued indices; its members belong to one context. Iteration
 /// follows insertion order. An iteration sees the members present when it began that are still members when
 /// reached: entities removed meanwhile are skipped and entities added meanwhile are left for the next
-/// iteration, so changing the set inside a loop over it never invalidates the loop. A sparse array indexed
-/// by the entity's Id() gives each member's position in the ordered list, in pages made as ids need them.
-/// Adding and removing allocate only when storage grows.
+/// iteration, so changing the set inside a loop over it never invalidates the loop. Once the ordered list
+/// has grown past a few places, a sparse array indexed by the entity's Id() gives each member's position
+/// in it, in pages made as ids need them. Adding and removing allocate only when storage grows.
 class EntitySet {
   public:
     struct Sentinel {};
@@ -82,6 +82,7 @@ class EntitySet {
 
     /// Adds an entity; false when it was already a member.
     bool Add(Entity* entity) {
+        if (!sparse_) return AddWhileSmall(entity);
         std::uint32_t& position = PositionOf(static_cast<std::size_t>(entity->Id()));
         if (position != 0) return false;
         if (holes_ >= kMinHolesToCompact) MaybeCompact();  // moves the positions of other members only
@@ -93,7 +94,14 @@ class EntitySet {
     /// Removes an entity; false when it was not a member.
     bool Remove(Entity* entity);
     bool Contains(const Entity* entity) const {
-        return entity && PositionOf(static_cast<std::size_t>(entity->Id())) != 0;
+        if (!entity) return false;
+        if (!sparse_) {
+            for (const Entity* e : items_) {
+                if (e == entity) return true;
+            }
+            return false;
+        }
+        return PositionOf(static_cast<std::size_t>(entity->Id())) != 0;
     }
     /// Removes every member.
     void Clear();
@@ -118,6 +126,9 @@ class EntitySet {
     static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
 
     static constexpr std::size_t kMinHolesToCompact = 16;
+    // Up to this many places in the ordered list a set is searched by a walk of the list and has no pages:
+    // most collectors and index sets stay that small.
+    static constexpr std::size_t kSmallSet = 16;
 
     // Position + 1 of the member with this id in items_, 0 when it is no member.
     std::uint32_t& PositionOf(std::size_t id) {
@@ -131,10 +142,12 @@ class EntitySet {
         return pages_[page][id & (kPageSize - 1)];
     }
     void MakePage(std::size_t page);
+    bool AddWhileSmall(Entity* entity);
     void MaybeCompact();
 
     std::vector<Entity*> items_;                            // members in insertion order; nullptr marks a hole
     std::vector<std::unique_ptr<std::uint32_t[]>> pages_;  // kPageSize positions each, by entity id
+    bool sparse_ = false;  // the pages are in use: the list once grew past kSmallSet places
     std::size_t count_ = 0;
     std::size_t holes_ = 0;
     mutable int leases_ = 0;  // live iterators

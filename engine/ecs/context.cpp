@@ -10,8 +10,8 @@
 namespace terrarch::engine::ecs {
 
 namespace {
-constexpr std::size_t kFirstEntityBlock = 16;
-constexpr std::size_t kLargestEntityBlock = 1024;
+constexpr std::size_t kFirstSlotRows = 16;
+constexpr std::size_t kLargestSlotRows = 1024;
 }  // namespace
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
@@ -27,21 +27,39 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, const Cont
 
 ContextBase::~ContextBase() = default;
 
-void ContextBase::MakeEntityBlock() {
-    // Blocks grow with the context, up to a size past which the slot arrays would waste much at the end.
-    const std::size_t count = std::clamp<std::size_t>(made_.size(), kFirstEntityBlock, kLargestEntityBlock);
-    const auto total = static_cast<std::size_t>(TotalComponents());
-    entityBlocks_.reserve(entityBlocks_.size() + 1);
-    slotBlocks_.reserve(slotBlocks_.size() + 1);
-    made_.reserve(made_.size() + count);
-    auto slots = std::make_unique<IComponent*[]>(count * total);  // every slot empty
-    const std::size_t first = made_.size();
-    made_.resize(first + count);
-    home_.events.resize(first + count);
-    entityBlocks_.push_back(NewEntities(count, made_.data() + first));
-    for (std::size_t i = 0; i < count; ++i)
-        made_[first + i]->components_ = slots.get() + i * total;
-    slotBlocks_.push_back(std::move(slots));
+void ContextBase::FreeEntityBlock::operator()(std::byte* block) const {
+    ::operator delete(block, std::align_val_t{kEntityBlockBytes});
+}
+
+Entity* ContextBase::MakeEntity() {
+    // Entity objects: blocks aligned to their size, the home in the first place of each.
+    constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
+    static_assert(sizeof(Entity) >= sizeof(EntityHome*) && kEntityBlockBytes % sizeof(Entity) == 0);
+    const std::size_t place = 1 + handedOut_ % (kPlaces - 1);
+    if (place == 1) {
+        entityBlocks_.reserve(entityBlocks_.size() + 1);
+        auto* memory = static_cast<std::byte*>(::operator new(kEntityBlockBytes, std::align_val_t{kEntityBlockBytes}));
+        ::new (memory) EntityHome*(&home_);
+        entityBlocks_.emplace_back(memory);
+    }
+    // Slot rows: blocks that grow with the context, up to a size past which they would waste much at the end.
+    if (freeRows_ == 0) {
+        const auto total = static_cast<std::size_t>(TotalComponents());
+        const std::size_t rows = std::clamp<std::size_t>(handedOut_, kFirstSlotRows, kLargestSlotRows);
+        slotBlocks_.reserve(slotBlocks_.size() + 1);
+        slotBlocks_.push_back(std::make_unique<IComponent*[]>(std::max<std::size_t>(1, rows * total)));
+        nextSlots_ = slotBlocks_.back().get();
+        freeRows_ = rows;
+    }
+    home_.creationIndices.push_back(0);
+    home_.retainCounts.push_back(0);
+    home_.events.emplace_back();
+    Entity* entity = ConstructEntity(entityBlocks_.back().get() + place * sizeof(Entity));
+    entity->Initialize(nextSlots_, static_cast<int>(handedOut_), creationIndex_);
+    nextSlots_ += TotalComponents();
+    --freeRows_;
+    ++handedOut_;
+    return entity;
 }
 
 Entity& ContextBase::CreateEntityBase() {
@@ -51,10 +69,8 @@ Entity& ContextBase::CreateEntityBase() {
         reusable_.pop_back();
         entity->Reactivate(creationIndex_++);
     } else {
-        if (handedOut_ == made_.size()) MakeEntityBlock();
-        entity = made_[handedOut_];
-        entity->Initialize(&home_, static_cast<int>(handedOut_), creationIndex_++);
-        ++handedOut_;
+        entity = MakeEntity();
+        ++creationIndex_;
     }
     entities_.Add(entity);
     onCreated_.Invoke(*this, *entity);
@@ -82,7 +98,7 @@ void ContextBase::DestroyEntity(Entity& entity) {
         events->destroyed.Clear();
     }
     // Give back the context's own hold: unless something else still holds the entity, it is free now.
-    if (--entity.retainCount_ == 0) {
+    if (--entity.RetainCountRef() == 0) {
         reusable_.push_back(&entity);
     } else {
         ++retainedCount_;

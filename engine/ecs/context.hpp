@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,7 @@ using ContextEntityEvent = Event<ContextBase&, Entity&>;
 
 /// The untyped context. Entities are made here and recycled (last released, first reused); a destroyed
 /// entity still retained elsewhere stays valid and empty and is reused only after its last release.
-/// Entity objects are made in blocks, side by side, each block with one slot array for all its entities;
+/// Entity objects are made side by side in aligned blocks, their slot rows side by side in blocks of rows;
 /// they never move. Component pools live as long as the context, across resets.
 class ContextBase {
   public:
@@ -84,9 +85,8 @@ class ContextBase {
   protected:
     Entity& CreateEntityBase();
     const EntitySet& LiveEntities() const { return entities_; }
-    /// `count` new entity objects of the context's class in one block, their addresses written to `out`.
-    using BlockDeleter = void (*)(void* block);
-    virtual std::unique_ptr<void, BlockDeleter> NewEntities(std::size_t count, Entity** out) = 0;
+    /// Makes an entity object of the context's class at `place` (sizeof(Entity) bytes, suitably aligned).
+    virtual Entity* ConstructEntity(void* place) = 0;
     virtual std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) = 0;
 
   private:
@@ -94,7 +94,7 @@ class ContextBase {
     void HandleAddedOrRemoved(Entity& entity, int index, IComponent* component);
     void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next);
     void HandleReleased(Entity& entity);
-    void MakeEntityBlock();
+    Entity* MakeEntity();
     void DestroyEntity(Entity& entity);
 
     struct GroupChange {
@@ -107,10 +107,14 @@ class ContextBase {
     EntityHome home_;
     int startCreationIndex_;
     int creationIndex_;
-    std::vector<std::unique_ptr<void, BlockDeleter>> entityBlocks_;  // every entity object ever made
-    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;         // their component slots, block by block
-    std::vector<Entity*> made_;  // every entity object by Id(), also those not handed out yet
-    std::size_t handedOut_ = 0;  // objects handed out at least once: Id() 0 .. handedOut_ - 1
+    struct FreeEntityBlock {
+        void operator()(std::byte* block) const;
+    };
+    std::vector<std::unique_ptr<std::byte, FreeEntityBlock>> entityBlocks_;  // every entity object ever made
+    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;  // their component slots, many rows a block
+    IComponent** nextSlots_ = nullptr;                       // the next free row of the last slot block
+    std::size_t freeRows_ = 0;
+    std::size_t handedOut_ = 0;  // entity objects made: Id() 0 .. handedOut_ - 1
     EntitySet entities_;                            // live entities in creation order
     std::vector<Entity*> reusable_;
     int retainedCount_ = 0;
@@ -154,12 +158,10 @@ class Context : public ContextBase {
     }
 
   protected:
-    std::unique_ptr<void, BlockDeleter> NewEntities(std::size_t count, Entity** out) override {
-        static_assert(sizeof(TEntity) == sizeof(Entity), "An entity class adds accessors, never data");
-        auto* block = new TEntity[count];
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = &block[i];
-        return {block, [](void* b) { delete[] static_cast<TEntity*>(b); }};
+    Entity* ConstructEntity(void* place) override {
+        static_assert(sizeof(TEntity) == sizeof(Entity) && std::is_trivially_destructible_v<TEntity>,
+                      "An entity class adds accessors, never data");
+        return ::new (place) TEntity();
     }
     std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) override {
         return std::make_unique<Group<TEntity>>(matcher);

@@ -8,20 +8,21 @@
 
 namespace terrarch::engine::ecs {
 
-void Entity::Initialize(EntityHome* home, int id, int creationIndex) {
-    home_ = home;
+void Entity::Initialize(IComponent** slots, int id, int creationIndex) {
+    components_ = slots;
     id_ = id;
     Reactivate(creationIndex);
 }
 
 void Entity::Reactivate(int creationIndex) {
-    creationIndex_ = creationIndex;
+    EntityHome& home = Home();
+    home.creationIndices[static_cast<std::size_t>(id_)] = creationIndex;
+    home.retainCounts[static_cast<std::size_t>(id_)] = 1;  // the context's own hold, given back at destruction
     enabled_ = true;
-    retainCount_ = 1;  // the context's own hold, given back at destruction
 }
 
 const ContextInfo& Entity::GetInfo() const {
-    return home_->context->GetInfo();
+    return Home().context->GetInfo();
 }
 
 std::string_view Entity::NameOf(int index) const {
@@ -32,7 +33,7 @@ std::string_view Entity::NameOf(int index) const {
 
 void Entity::ThrowOutOfRange(int index) const {
     throw std::out_of_range(fmt::format("[Entity] Component index {} is out of range 0..{} of {}", index,
-                                        TotalComponents() - 1, home_ ? GetInfo().name : "?"));
+                                        TotalComponents() - 1, GetInfo().name));
 }
 
 void Entity::ThrowDoesNotHave(int index, std::string_view verb, std::string_view preposition,
@@ -63,7 +64,7 @@ void Entity::AddComponent(int index, IComponent* component) {
     if (!component)
         throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
     slot = component;
-    home_->context->HandleAddedOrRemoved(*this, index, component);
+    Home().context->HandleAddedOrRemoved(*this, index, component);
     if (EntityEvents* events = Watched()) events->added.Invoke(*this, index, component);
 }
 
@@ -80,20 +81,20 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 
 void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
     if (replacement == previous) {
-        home_->context->HandleReplaced(*this, index, previous, replacement);
+        Home().context->HandleReplaced(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
         return;
     }
     components_[index] = replacement;
     if (replacement) {
-        home_->context->HandleReplaced(*this, index, previous, replacement);
+        Home().context->HandleReplaced(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
     } else {
-        home_->context->HandleAddedOrRemoved(*this, index, previous);
+        Home().context->HandleAddedOrRemoved(*this, index, previous);
         if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);
     }
     // Pooled only now: every listener above could still read the previous object.
-    home_->pools->Push(index, previous);
+    Home().pools->Push(index, previous);
 }
 
 void Entity::RemoveComponent(int index) {
@@ -135,7 +136,7 @@ void Entity::ThrowReleasedTooOften() const {
 }
 
 void Entity::Released() {
-    home_->context->HandleReleased(*this);
+    Home().context->HandleReleased(*this);
 }
 
 void Entity::Destroy() {
@@ -144,11 +145,11 @@ void Entity::Destroy() {
         throw EntityIsNotEnabledException(fmt::format("[Entity] Cannot destroy {}!", ToString()),
                                           "The entity was destroyed already.");
     }
-    home_->context->DestroyEntity(*this);
+    Home().context->DestroyEntity(*this);
 }
 
 std::string Entity::ToString() const {
-    std::string s = fmt::format("Entity_{}(", creationIndex_);
+    std::string s = fmt::format("Entity_{}(", CreationIndex());
     bool first = true;
     for (int i = 0; i < TotalComponents(); ++i) {
         if (const IComponent* c = components_[i]) {

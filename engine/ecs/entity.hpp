@@ -1,6 +1,8 @@
 // Entities: one component slot per index, a creation index, an enabled flag and a plain retain count.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,16 +37,24 @@ struct EntityEvents {
     Event<Entity&> destroyed;
 };
 
-/// What the entities of one context share, kept by the context so that each entity stays small.
+/// What the entities of one context share, and what is read of an entity less often than its slots, kept
+/// by the context (by entity id) so that each entity stays small.
 struct EntityHome {
     ContextBase* context = nullptr;
     ComponentPools* pools = nullptr;
     int totalComponents = 0;
-    std::vector<std::unique_ptr<EntityEvents>> events;  // by entity id, each made on its first subscription
+    std::vector<int> creationIndices;
+    std::vector<int> retainCounts;
+    std::vector<std::unique_ptr<EntityEvents>> events;  // each made on the entity's first subscription
 };
 
+/// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized
+/// place of a block holds its context's home, so that an entity finds it from its own address.
+inline constexpr std::size_t kEntityBlockBytes = 16384;
+
 /// An entity of one context. Made and recycled only by its context, which lays its entities and their
-/// component slots out side by side; typed entity classes derive from it and add accessors, never data.
+/// component slots out side by side; typed entity classes derive from it and add accessors, never data
+/// (nor destructors: entity objects are never destroyed one by one, their blocks are freed).
 /// Every change goes through add, replace and remove by component index, which keep the context's groups
 /// current and raise the entity's component events.
 class Entity {
@@ -55,14 +65,14 @@ class Entity {
     ~Entity() = default;  // destroyed only by its context, as its own class
 
     /// Running number given by the context at creation (restarts when the context's index is reset).
-    int CreationIndex() const { return creationIndex_; }
+    int CreationIndex() const { return Home().creationIndices[static_cast<std::size_t>(id_)]; }
     /// Stable number of this object within its context, never shared with another object of the context:
     /// the objects of a context are numbered 0, 1, 2... in the order they were first handed out.
     int Id() const { return id_; }
     /// False from the start of its destruction until the context hands the object out again.
     bool IsEnabled() const { return enabled_; }
-    int TotalComponents() const { return home_->totalComponents; }
-    ContextBase& GetContext() const { return *home_->context; }
+    int TotalComponents() const { return Home().totalComponents; }
+    ContextBase& GetContext() const { return *Home().context; }
     const ContextInfo& GetInfo() const;
 
     /// Stores `component` at an empty slot and raises component-added. Errors: not enabled, already has.
@@ -93,28 +103,29 @@ class Entity {
     template <typename T>
     T* CreateComponent(int index) {
         CheckIndex(index);
-        if (IComponent* c = home_->pools->Pop(index)) {
+        if (IComponent* c = Home().pools->Pop(index)) {
             TERRARCH_ASSERT(dynamic_cast<T*>(c) != nullptr, "[Entity] Pooled component of another class");
             return static_cast<T*>(c);
         }
-        return home_->pools->Make<T>(index);
+        return Home().pools->Make<T>(index);
     }
     /// Takes the most recently pooled object of `index`, or nullptr when its pool is empty.
     IComponent* PopPooledComponent(int index) {
         CheckIndex(index);
-        return home_->pools->Pop(index);
+        return Home().pools->Pop(index);
     }
 
     /// Takes a hold on the entity: a destroyed entity stays a valid, empty object, never reused, until
     /// every hold is released. The context holds one from creation to destruction.
-    void Retain() { ++retainCount_; }
+    void Retain() { ++RetainCountRef(); }
     /// Gives a hold back. Error: releasing more than was retained.
     void Release() {
+        int& count = RetainCountRef();
         // A live entity's last hold is the context's own, given back only by its destruction.
-        if (retainCount_ <= (enabled_ ? 1 : 0)) ThrowReleasedTooOften();
-        if (--retainCount_ == 0) Released();
+        if (count <= (enabled_ ? 1 : 0)) ThrowReleasedTooOften();
+        if (--count == 0) Released();
     }
-    int RetainCount() const { return retainCount_; }
+    int RetainCount() const { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
 
     /// Raises will-be-destroyed, removes every component in index order, raises destroyed. Called again
     /// from a will-be-destroyed handler, it does nothing. Error: not enabled (destroyed already).
@@ -135,8 +146,13 @@ class Entity {
   private:
     friend class ContextBase;
 
+    EntityHome& Home() const {
+        const auto block = reinterpret_cast<std::uintptr_t>(this) & ~(std::uintptr_t{kEntityBlockBytes} - 1);
+        return **reinterpret_cast<EntityHome* const*>(block);
+    }
+    int& RetainCountRef() { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
     EntityEvents& Events() {
-        auto& events = home_->events[static_cast<std::size_t>(id_)];
+        auto& events = Home().events[static_cast<std::size_t>(id_)];
         if (!events) {
             events = std::make_unique<EntityEvents>();
             watched_ = true;
@@ -145,14 +161,14 @@ class Entity {
     }
     /// The event lists when something ever subscribed, else nullptr.
     EntityEvents* Watched() const {
-        return watched_ ? home_->events[static_cast<std::size_t>(id_)].get() : nullptr;
+        return watched_ ? Home().events[static_cast<std::size_t>(id_)].get() : nullptr;
     }
 
-    void Initialize(EntityHome* home, int id, int creationIndex);
+    void Initialize(IComponent** slots, int id, int creationIndex);
     void Reactivate(int creationIndex);
     void RemoveAllComponents();
     void CheckIndex(int index) const {
-        if (static_cast<unsigned>(index) >= static_cast<unsigned>(home_->totalComponents)) ThrowOutOfRange(index);
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(Home().totalComponents)) ThrowOutOfRange(index);
     }
     void CheckEnabled(int index, std::string_view verb, std::string_view preposition) const;
     std::string_view NameOf(int index) const;
@@ -163,12 +179,9 @@ class Entity {
                                        std::string_view doing) const;
     void Replace(int index, IComponent* previous, IComponent* replacement);
 
-    // 32 bytes: two entities to a cache line.
-    EntityHome* home_ = nullptr;
+    // 16 bytes: four entities to a cache line.
     IComponent** components_ = nullptr;  // this entity's row of its context's slot block
     int id_ = -1;
-    int creationIndex_ = 0;
-    int retainCount_ = 0;
     bool enabled_ = false;
     bool destroying_ = false;
     bool watched_ = false;  // its event lists exist

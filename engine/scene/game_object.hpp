@@ -50,6 +50,15 @@ class GameObject {
         }
         return nullptr;
     }
+    /// Every T on this object (not its children), in the order they were added.
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
     /// The first T on this object or below it, depth first in sibling order; inactive objects are skipped
     /// unless `includeInactive`.
     template <typename T>

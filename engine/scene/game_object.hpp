@@ -22,6 +22,8 @@ class GameObject {
     ~GameObject();
 
     const std::string& Name() const { return name_; }
+    /// A number no other object of the process has had; the UI filters and element lookups use it.
+    int InstanceId() const { return instanceId_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -89,7 +91,9 @@ class GameObject {
     friend class Scene;
     friend class Transform;
     friend class Component;
-    GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    GameObject(Scene& scene, std::string name)
+        : scene_(&scene), name_(std::move(name)), instanceId_(NextInstanceId()), transform_(*this) {}
+    static int NextInstanceId();
     void Attach(std::unique_ptr<Component> component);
 
     template <typename T>
@@ -105,6 +109,7 @@ class GameObject {
 
     Scene* scene_;
     std::string name_;
+    int instanceId_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;

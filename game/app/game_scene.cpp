@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/canvas_renderer.hpp"
 #include "game/app/pending_services.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/platform_shims.hpp"
@@ -97,6 +98,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::Render(engine::render::SoftwareRenderer& renderer) {
     parts_->eye->Render(renderer);
+    engine::ui::DrawCanvases(renderer);  // the interface over the world
 }
 
 engine::di::Container& GameScene::Container() {

@@ -53,4 +53,17 @@ void ObservableRectTransformChangeRectTrigger::OnDestroy() {
     if (_onRectTransformChangeRect) _onRectTransformChangeRect->OnCompleted();
 }
 
+rx::Observable<engine::input::PointerEventData> ObservablePointerClickTrigger::OnPointerClickAsObservable() {
+    if (!_onPointerClick) _onPointerClick = std::make_unique<rx::Subject<engine::input::PointerEventData>>();
+    return _onPointerClick->AsObservable();
+}
+
+void ObservablePointerClickTrigger::OnPointerClick(engine::input::PointerEventData& data) {
+    if (_onPointerClick) _onPointerClick->OnNext(data);
+}
+
+void ObservablePointerClickTrigger::OnDestroy() {
+    if (_onPointerClick) _onPointerClick->OnCompleted();
+}
+
 }  // namespace terrarch::core

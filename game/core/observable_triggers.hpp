@@ -1,5 +1,5 @@
-// Trigger components behind the UI streams of the reactive-extension additions: long presses and
-// rectangle changes.
+// Trigger components behind the UI streams of the reactive-extension additions: long presses, pointer
+// clicks and rectangle changes.
 #pragma once
 
 #include <memory>
@@ -50,6 +50,20 @@ class ObservableRectTransformChangeRectTrigger final : public engine::scene::Com
     std::unique_ptr<rx::Subject<engine::ui::Rect>> _onRectTransformChangeRect;
     engine::ui::RectTransform* _rectTransform = nullptr;
     engine::ui::Rect _lastRect;
+};
+
+/// Reports every pointer click on its object, with the event.
+class ObservablePointerClickTrigger final : public engine::scene::Component,
+                                            public engine::input::IPointerClickHandler {
+  public:
+    rx::Observable<engine::input::PointerEventData> OnPointerClickAsObservable();
+    void OnPointerClick(engine::input::PointerEventData& data) override;
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    std::unique_ptr<rx::Subject<engine::input::PointerEventData>> _onPointerClick;
 };
 
 /// Real time since start-up of the current frame loop (0 without one).

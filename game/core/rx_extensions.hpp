@@ -121,6 +121,13 @@ inline engine::rx::Observable<engine::rx::Unit> OnPointerDownObservable(engine::
     return GetOrAddComponent<ObservableLongPointerDownTrigger>(*behaviour).OnLongPointerDownAsObservable();
 }
 
+/// Every pointer click on `component`'s object. Completes at once for a null component.
+inline engine::rx::Observable<engine::input::PointerEventData> OnPointerClickAsObservable(
+    engine::scene::Component* component) {
+    if (!component) return engine::rx::Empty<engine::input::PointerEventData>();
+    return GetOrAddComponent<ObservablePointerClickTrigger>(*component).OnPointerClickAsObservable();
+}
+
 /// The object's rectangle whenever it changes. Completes at once for a null component.
 inline engine::rx::Observable<engine::ui::Rect> OnRectTransformChangeRectAsObservable(
     engine::scene::Component* component) {

@@ -9,6 +9,7 @@
 #include "engine/rx/subject.hpp"
 #include "engine/rx/unit.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/core/deselect_trigger.hpp"
 #include "game/core/observable_triggers.hpp"
 
 namespace terrarch::core {
@@ -126,6 +127,13 @@ inline engine::rx::Observable<engine::input::PointerEventData> OnPointerClickAsO
     engine::scene::Component* component) {
     if (!component) return engine::rx::Empty<engine::input::PointerEventData>();
     return GetOrAddComponent<ObservablePointerClickTrigger>(*component).OnPointerClickAsObservable();
+}
+
+/// A value-less event when neither `component`'s object nor anything below it keeps the selection.
+/// Completes at once for a null component, adding nothing.
+inline engine::rx::Observable<engine::rx::Unit> OnDeselectObjectAsObservable(engine::scene::Component* component) {
+    if (!component) return engine::rx::Empty<engine::rx::Unit>();
+    return GetOrAddComponent<ObservableDeselectObjectTrigger>(*component).OnDeselectObjectAsObservable();
 }
 
 /// The object's rectangle whenever it changes. Completes at once for a null component.

@@ -8,6 +8,9 @@
 #include "engine/input/synthetic_input.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
 #include "game/core/rx_extensions.hpp"
@@ -158,6 +161,50 @@ TEST(UiStreams, TheRectangleStreamEmitsEachChangeOnce) {
     engine::ui::RectTransform::Of(o).SetSizeDelta({50, 10});
     loop.RunFrame();
     EXPECT_EQ(widths, (std::vector<float>{100, 50}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace terrarch;
+
+TEST(DeselectTrigger, MovingInsideThePanelDoesNotFireAndTappingOutsideFiresOnceNextFrame) {
+    engine::app::FrameLoop loop;
+    engine::scene::Scene scene("s", &loop);
+    engine::input::Input input(200, 100, &loop);
+    engine::ui::EventSystem events(&input);
+    engine::ui::Canvas::SetScreenSize(200, 100);
+    auto& canvas = engine::ui::CreateUiObject(scene, "Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& panel = engine::ui::CreateUiObject(scene, "Panel", &canvas.GetTransform());
+    auto button = [&](const char* name) -> engine::scene::GameObject& {
+        auto& o = engine::ui::CreateUiObject(scene, name, &panel.GetTransform());
+        o.AddComponent<engine::ui::Image>();
+        o.AddComponent<engine::ui::Button>();
+        return o;
+    };
+    auto& a = button("a");
+    auto& b = button("b");
+    auto& marker = panel.AddComponent<engine::ui::CanvasGroup>();
+    int fired = 0;
+    auto sub = core::OnDeselectObjectAsObservable(&marker).Subscribe([&](rx::Unit) { ++fired; });
+    loop.RunFrame();
+    events.SetSelectedGameObject(&a);
+    events.SetSelectedGameObject(&b);
+    loop.RunFrame();
+    loop.RunFrame();
+    EXPECT_EQ(fired, 0);
+    events.SetSelectedGameObject(nullptr);
+    EXPECT_EQ(fired, 0);
+    loop.RunFrame();
+    EXPECT_EQ(fired, 1);
+    loop.RunFrame();
+    EXPECT_EQ(fired, 1);
+    bool completed = false;
+    auto none = core::OnDeselectObjectAsObservable(nullptr).Subscribe([](rx::Unit) {}, [](std::exception_ptr) {},
+                                                                      [&] { completed = true; });
+    EXPECT_TRUE(completed);
 }
 
 }  // namespace

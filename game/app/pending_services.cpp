@@ -24,4 +24,12 @@ core::RectPoints BrushWorldRect::GetBrushWorldRect(core::Vector2Short position,
     return {position.x + dx, position.y + dy, brush.Width(), brush.Height()};
 }
 
+const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
+    if (!logged_) {
+        logged_ = true;
+        engine::app::Log::Info("[PendingAudioPacks] Sounds are silent: no sound packs yet (asked for " + name + ")");
+    }
+    return nullptr;
+}
+
 }  // namespace terrarch::app

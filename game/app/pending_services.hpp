@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/tools/brush_service.hpp"
@@ -36,6 +37,15 @@ class PendingBuildingTileService final : public world::settlements::IBuildingTil
 class BrushWorldRect final : public world::tools::IBrushService {
   public:
     core::RectPoints GetBrushWorldRect(core::Vector2Short position, const data::Brush& brush) const override;
+};
+
+/// Until the sound packs are loaded there are none: the first request is logged, then each is silent.
+class PendingAudioPacks final : public core::IAudioPacksDatabase {
+  public:
+    const core::AudioPackVo* Get(const std::string& name) const override;
+
+  private:
+    mutable bool logged_ = false;
 };
 
 }  // namespace terrarch::app

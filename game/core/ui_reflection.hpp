@@ -221,6 +221,7 @@ class AUiReflectionAttributeBased : public di::IInitializable, public di::IDispo
 class UiReflectionAudioManager final : public AUiReflectionAttributeBased<AudioEventAttribute> {
   public:
     using Inject = di::Inject<std::vector<IUiReflectionSubscriber*>, IUiReflectionManager&>;
+    using Contracts = di::Contracts<>;  // it serves nothing: it lives for its initialization
     using AUiReflectionAttributeBased::AUiReflectionAttributeBased;
 
   protected:

@@ -12,6 +12,7 @@
 #include "game/core/canvas_holders.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/core/ui_reflection.hpp"
+#include "game/core/world_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
@@ -79,6 +80,7 @@ struct GameScene::Parts {
         auto& audio = scene.CreateObject("Audio");
         mainAudio = &audio.AddComponent<core::Impls::MirelMainAudioEngine>(
             audioPacks, audio.AddComponent<engine::audio::AudioSource>());
+        scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(audioPacks);
 
         container.SetFrameLoop(loop);
         if (first) first(container);

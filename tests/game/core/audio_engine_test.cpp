@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -12,6 +13,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/constant_names.hpp"
 #include "game/core/main_audio_engine.hpp"
+#include "game/core/world_audio_engine.hpp"
 
 namespace {
 
@@ -110,6 +112,36 @@ TEST_F(MainEngine, AOneShotPlaysOverTheLoopAndAPackWithoutClipsIsLogged) {
     EXPECT_EQ(errors, (std::vector<std::string>{"[MirelMainAudioEngine] No audio clip: Missing"}));
     AudioEngine::Main().StopAll();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(WorldAudioEngine, ASoundRepeatsOnlyPastItsDensityAndItsObjectGoesBackToThePool) {
+    engine::app::FrameLoop loop;
+    engine::audio::AudioSystem system(nullptr, engine::audio::Backend::Silent);
+    engine::scene::Scene scene("s", &loop);
+    Packs packs;
+    packs.packs["Rain"] = {{Clip(1.0f)}, 0.5f};
+    auto& world = scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(packs);
+    EXPECT_EQ(&AudioEngine::World(), &world);
+    AudioEngine::World().Play("Rain", {1, 2, 0});
+    AudioEngine::World().Play("Rain", {1, 2, 0});  // the first is at 0 of 0.5
+    EXPECT_EQ(world.Playing(), 1u);
+    system.Advance(0.6);
+    AudioEngine::World().Play("Rain", {3, 4, 0});
+    EXPECT_EQ(world.Playing(), 2u);
+    system.Advance(0.5);  // the first ends
+    loop.RunFrame();
+    EXPECT_EQ(world.Playing(), 1u);
+    world.SetWorldAudioDisable(true);
+    AudioEngine::World().Play("Rain", {3, 4, 0});
+    EXPECT_EQ(world.Playing(), 1u);
+    world.SetWorldAudioDisable(false);
+    const std::size_t objects = scene.ObjectCount();
+    system.Advance(1);
+    loop.RunFrame();
+    AudioEngine::World().Play("Rain", {0, 0, 0});
+    EXPECT_EQ(scene.ObjectCount(), objects);  // a pooled object served
+    scene.DestroyImmediate(world.GetGameObject());
+    EXPECT_NE(dynamic_cast<AudioEngine::EmptyWorldEngine*>(&AudioEngine::World()), nullptr);
 }
 
 }  // namespace

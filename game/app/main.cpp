@@ -11,7 +11,10 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/random.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/window_renderer.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/app/options.hpp"
 #include "game/app/game_scene.hpp"
 #include "game/data/data_check.hpp"
@@ -61,10 +64,15 @@ int Run(const app::Options& options) {
     std::int64_t frames = options.frames.value_or(headless ? kDefaultHeadlessFrames : -1);
 
     eapp::FrameLoop loop(headless ? eapp::ClockMode::Virtual : eapp::ClockMode::Real);
+    // the window's events feed the input, which the UI event system listens to
+    engine::input::Input input(kScreenWidth, kScreenHeight, &loop);
+    engine::ui::EventSystem events(&input);
+    // headless runs stay silent by choice; a window tries the sound device and falls back to silence
+    engine::audio::AudioSystem audio(&loop, headless ? engine::audio::Backend::Silent : engine::audio::Backend::Auto);
     std::vector<eapp::Connection> hooks;
     if (window) {
         hooks.push_back(loop.On(eapp::Phase::BeginFrame, [&] {
-            if (!window->PumpEvents()) loop.RequestQuit();
+            if (!window->PumpEvents([&](const SDL_Event& e) { input.HandleSdlEvent(e); })) loop.RequestQuit();
         }));
     }
     app::GameScene game(loop, data::DefaultDataFolder());

@@ -143,6 +143,30 @@ TEST_F(LinkableViewTest, UiOrderZeroIsTheLastChild) {
     EXPECT_TRUE(row.IsShow() && rowObject.ActiveSelf());
 }
 
+struct Element final : engine::scene::Component, terrarch::core::IUiElement {
+    std::string Name() const override { return GetGameObject().Name(); }
+    int Id() const override { return GetGameObject().InstanceId(); }
+    void Highlight() override {}
+    void Reset() override {}
+};
+
+TEST_F(LinkableViewTest, AUiRowListsTheElementsOfItselfAndItsActiveChildrenAndDestroysItsObject) {
+    auto& rowObject = scene.CreateObject("row");
+    Row& row = rowObject.AddComponent<Row>();
+    rowObject.AddComponent<Element>();
+    scene.CreateObject("icon", &rowObject.GetTransform()).AddComponent<Element>();
+    auto& hidden = scene.CreateObject("hidden", &rowObject.GetTransform());
+    hidden.AddComponent<Element>();
+    hidden.SetActive(false);
+    terrarch::core::IUiView& view = row;
+    std::vector<std::string> names;
+    for (auto* e : view.GetUiElements()) names.push_back(e->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"row", "icon"}));
+    view.Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
 TEST_F(LinkableViewTest, UnlinkingABuildingTileRunsItsCleanUp) {
     GameEntity& building = game.CreateEntity();
     std::vector<GameEntity*> cleaned;

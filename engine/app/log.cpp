@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;  // a sink may log in turn
     CallbackList<LogLevel, std::string_view> sinks;
+    CallbackList<LogLevel, std::string_view> observers;
     LogLevel stderrLevel = LogLevel::Info;
 };
 
@@ -36,6 +37,7 @@ std::string_view LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
+    if (!s.observers.Empty()) s.observers.Invoke(level, message);
     if (s.sinks.Empty()) {
         if (level >= s.stderrLevel) {
             std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), static_cast<int>(message.size()),
@@ -46,10 +48,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     s.sinks.Invoke(level, message);
 }
 
-Connection Log::AddSink(LogSink sink) {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    auto inner = s.sinks.Add(std::move(sink));
+namespace {
+
+Connection AddTo(CallbackList<LogLevel, std::string_view>& list, LogSink callback) {
+    std::lock_guard lock(State().mutex);
+    auto inner = list.Add(std::move(callback));
     // the inner connection must be disposed under the log's lock
     auto shared = std::make_shared<Connection>(std::move(inner));
     return Connection([shared] {
@@ -57,6 +60,12 @@ Connection Log::AddSink(LogSink sink) {
         shared->Dispose();
     });
 }
+
+}  // namespace
+
+Connection Log::AddSink(LogSink sink) { return AddTo(State().sinks, std::move(sink)); }
+
+Connection Log::AddObserver(LogSink observer) { return AddTo(State().observers, std::move(observer)); }
 
 void Log::SetStderrLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);

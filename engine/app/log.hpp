@@ -44,6 +44,8 @@ public:
 
     /// Adds a sink; while any sink is connected the standard-error sink is silent.
     [[nodiscard]] static Connection AddSink(LogSink sink);
+    /// Adds an observer: it hears every line and, unlike a sink, leaves the other outputs as they are.
+    [[nodiscard]] static Connection AddObserver(LogSink observer);
     /// Minimum level that reaches standard error when no sink is connected (default Info).
     static void SetStderrLevel(LogLevel level);
 };

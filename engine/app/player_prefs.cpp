@@ -1,0 +1,187 @@
+#include "engine/app/player_prefs.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/app/data_folder.hpp"
+#include "engine/app/log.hpp"
+
+namespace terrarch::engine::app {
+
+namespace {
+
+// One entry a line: a kind letter, a tab, the escaped key, a tab, the escaped value.
+constexpr std::string_view kHeader = "terrarch-prefs 1";
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        switch (text[i]) {
+            case '\\': out += '\\'; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path folder) : path_(std::move(folder) / kFileName) {
+    Load();
+}
+
+void PlayerPrefsStore::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return;
+    std::ifstream in(path_, std::ios::binary);
+    std::string line;
+    std::string failure;
+    if (!in || !std::getline(in, line) || line != kHeader) {
+        failure = "missing header";
+    } else {
+        int number = 1;
+        while (failure.empty() && std::getline(in, line)) {
+            ++number;
+            const std::size_t first = line.find('\t');
+            const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+            std::optional<std::string> key;
+            std::optional<std::string> text;
+            if (first == 1 && second != std::string::npos) {
+                key = Unescape(std::string_view(line).substr(2, second - 2));
+                text = Unescape(std::string_view(line).substr(second + 1));
+            }
+            if (!key || !text) {
+                failure = fmt::format("line {} is malformed", number);
+                break;
+            }
+            switch (line[0]) {
+                case 'i':
+                    if (const auto v = ParseNumber<std::int32_t>(*text)) values_[*key] = *v;
+                    else failure = fmt::format("line {} holds no integer", number);
+                    break;
+                case 'f':
+                    if (const auto v = ParseNumber<float>(*text)) values_[*key] = *v;
+                    else failure = fmt::format("line {} holds no float", number);
+                    break;
+                case 's': values_[*key] = *text; break;
+                default: failure = fmt::format("line {} has an unknown kind", number);
+            }
+        }
+    }
+    if (failure.empty()) return;
+    values_.clear();
+    in.close();
+    std::filesystem::path aside = path_;
+    aside += kCorruptSuffix;
+    std::filesystem::rename(path_, aside, ec);
+    Log::Error("[PlayerPrefsStore] {} is corrupt ({}); kept as {}, starting empty{}", path_.string(), failure,
+               aside.string(), ec ? fmt::format(" (could not move it: {})", ec.message()) : std::string());
+}
+
+bool PlayerPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::int32_t PlayerPrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    return defaultValue;
+}
+
+float PlayerPrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const auto* v = std::get_if<float>(&it->second)) return *v;
+    return defaultValue;
+}
+
+std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::string(defaultValue);
+}
+
+void PlayerPrefsStore::SetInt(std::string_view key, std::int32_t value) { values_[std::string(key)] = value; }
+void PlayerPrefsStore::SetFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
+void PlayerPrefsStore::SetString(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = std::string(value);
+}
+
+void PlayerPrefsStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void PlayerPrefsStore::DeleteAll() { values_.clear(); }
+
+bool PlayerPrefsStore::Save() const {
+    if (!EnsureFolder(path_.parent_path())) return false;
+    std::ostringstream out;
+    out << kHeader << '\n';
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int32_t>(&value)) out << "i\t" << Escape(key) << '\t' << *i;
+        else if (const auto* f = std::get_if<float>(&value))
+            out << "f\t" << Escape(key) << '\t' << fmt::format("{}", *f);
+        else out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value));
+        out << '\n';
+    }
+    std::filesystem::path temporary = path_;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        const std::string text = out.str();
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.flush();
+        if (!file) {
+            Log::Error("[PlayerPrefsStore] cannot write {}", temporary.string());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path_, ec);
+    if (ec) {
+        Log::Error("[PlayerPrefsStore] cannot replace {}: {}", path_.string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace terrarch::engine::app

@@ -1,6 +1,7 @@
 // The game scene's bindings and scene objects.
 #include "game/app/game_scene.hpp"
 
+#include "engine/app/player_prefs.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
@@ -14,6 +15,7 @@
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
+#include "game/core/substitution_registry.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
@@ -22,6 +24,10 @@
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/crash_checker.hpp"
+#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/player_prefs_manager.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/units/units_installer.hpp"
@@ -42,6 +48,8 @@ constexpr float kCameraDepth = -10.0f;
 // the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
 constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
+// after the profile states (-5000), before the services of the default order
+constexpr int kAppVersionInitializationOrder = -1000;
 
 }  // namespace
 
@@ -51,6 +59,7 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelTimeProvider time;
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::Impls::MirelSeedProvider seeds;
+    engine::app::PlayerPrefsStore prefsStore;
     PendingPlantService plants;
     PendingBuildingTileService buildingTiles;
     BrushWorldRect brushes;
@@ -64,8 +73,9 @@ struct GameScene::Parts {
     std::unique_ptr<core::Impls::GameCanvasHolder> canvasHolder;
     di::Container container;  // last: disposed before what it refers to
 
-    Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, const Bindings& first)
-        : databases(data::StaticDatabases::Load(dataFolder)), scene("Game", &loop) {
+    Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
+          const std::filesystem::path& privateFolder, const Bindings& first)
+        : databases(data::StaticDatabases::Load(dataFolder)), prefsStore(privateFolder), scene("Game", &loop) {
         auto& cameraObject = scene.CreateObject("SceneCamera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, kCameraDepth});
         auto& shake = scene.CreateObject("Shake", &cameraObject.GetTransform());
@@ -88,6 +98,20 @@ struct GameScene::Parts {
         if (first) first(container);
         Bind();
         container.Start();
+    }
+
+    /// Player preferences, the game mode, the crash checker and the app version. The "FirstStartMainMenu"
+    /// flag goes to the store itself, so the store is bound beside the manager.
+    void BindPersistence(di::Container& c) {
+        c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefsStore);
+        core::ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
+                                                             persistence::PersistancePlayerPrefsManager>(c)
+            .AsSingle();
+        c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
+        c.BindInterfacesTo<persistence::CrashChecker>().AsSingle().NonLazy();  // observes the log from the start
+        c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
+        c.BindInterfacesTo<persistence::AppVersionService>().AsSingle();
+        c.BindInitializableExecutionOrder<persistence::AppVersionService>(kAppVersionInitializationOrder);
     }
 
     /// The game's canvas over the world, with its raycaster and the camera that looks at it in pixels.
@@ -136,14 +160,16 @@ struct GameScene::Parts {
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
         c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
+        BindPersistence(c);
         c.Install<world::map::MapInstaller>();
         c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };
 
-GameScene::GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, Bindings first)
-    : parts_(std::make_unique<Parts>(loop, dataFolder, first)) {}
+GameScene::GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
+                     const std::filesystem::path& privateFolder, Bindings first)
+    : parts_(std::make_unique<Parts>(loop, dataFolder, privateFolder, first)) {}
 
 GameScene::~GameScene() = default;
 

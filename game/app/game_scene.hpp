@@ -19,8 +19,10 @@ class GameScene {
     using Bindings = std::function<void(engine::di::Container&)>;
 
     /// Loads the tables of `dataFolder`, binds everything and starts the container on `loop`, which
-    /// generates the world at once. A table that cannot be loaded throws its DataError.
-    GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, Bindings first = {});
+    /// generates the world at once. A table that cannot be loaded throws its DataError. The player
+    /// preferences live in `privateFolder`, the app's private data folder.
+    GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
+              const std::filesystem::path& privateFolder, Bindings first = {});
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

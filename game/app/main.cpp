@@ -75,7 +75,7 @@ int Run(const app::Options& options) {
             if (!window->PumpEvents([&](const SDL_Event& e) { input.HandleSdlEvent(e); })) loop.RequestQuit();
         }));
     }
-    app::GameScene game(loop, data::DefaultDataFolder());
+    app::GameScene game(loop, data::DefaultDataFolder(), dataFolder);
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
         game.Render(*renderer);
         renderer->Present();

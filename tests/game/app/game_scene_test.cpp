@@ -2,6 +2,8 @@
 // same seed, in the terrain's colours.
 #include <gtest/gtest.h>
 
+#include "tests/game/app/temp_data_folder.hpp"
+
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -13,6 +15,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/app/game_scene.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/crash_checker.hpp"
+#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/player_prefs_manager.hpp"
 #include "game/core/audio_engine.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/camera_interfaces.hpp"
@@ -43,7 +50,8 @@ engine::app::FrameLoop& Loop() {
 Shot Start(std::uint32_t seed) {
     engine::app::Random::InitState(seed);
     engine::app::FrameLoop& loop = Loop();
-    GameScene scene(loop, data::DefaultDataFolder());
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();  // frames without ending the run: its end is the quit, which frees the tables
     loop.RunFrame();
     render::SoftwareRenderer renderer(240, 160);
@@ -97,7 +105,8 @@ TEST(GameScene, ShowsTheSameGeneratedWorldForTheSameSeed) {
 TEST(GameScene, RunsTheEffectPipelineOnItsUnits) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop& loop = Loop();
-    GameScene scene(loop, data::DefaultDataFolder());
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     auto& unit = scene.Container().Resolve<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Human, {3, 3}, 0);
     unit.ReplaceHealth(100);
@@ -122,7 +131,8 @@ struct HudView final : core::UiView, core::IReflectedView {
 
 TEST(GameScene, DrawsItsCanvasOverTheWorldAndClicksReachTheMainAudioEngine) {
     engine::app::FrameLoop& loop = Loop();
-    GameScene scene(loop, data::DefaultDataFolder());
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs);
     auto& c = scene.Container();
     auto& holder = c.Resolve<core::IGameCanvasHolder>();
     EXPECT_EQ(holder.CanvasTransform().WorldRect(), (engine::ui::Rect{0, 0, 960, 640}));
@@ -151,6 +161,26 @@ TEST(GameScene, DrawsItsCanvasOverTheWorldAndClicksReachTheMainAudioEngine) {
     render::SoftwareRenderer renderer(960, 640);
     scene.Render(renderer);
     EXPECT_EQ(renderer.Frame().At(40, 640 - 1 - 40), render::Color::Rgb(255, 0, 255));
+}
+
+TEST(GameScene, StampsTheRunningVersionInThePreferencesOfItsPrivateFolder) {
+    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+    testing::TempDataFolder prefs;
+    {
+        GameScene scene(loop, data::DefaultDataFolder(), prefs);
+        auto& c = scene.Container();
+        const auto version = c.Resolve<persistence::IAppVersionService>().GetVersion();
+        EXPECT_GE(version, persistence::Version(1, 7, 0));
+        EXPECT_EQ(c.Resolve<persistence::IGameModeService>().GameMode(), persistence::EGameMode::Classic);
+        EXPECT_FALSE(c.Resolve<persistence::ICrashChecker>().HasExceptions());
+        auto& manager = c.Resolve<persistence::IPlayerPrefsManager>();
+        manager.SetInt("probe", 5);
+        EXPECT_EQ(c.Resolve<engine::app::PlayerPrefsStore>().GetInt("probe"), 5);  // one store under both
+    }
+    // saved at initialization: a new store over the folder reads it
+    const engine::app::PlayerPrefsStore store(prefs.Path());
+    EXPECT_GE(persistence::Version::FromString(store.GetString("AppVersion")), persistence::Version(1, 7, 0));
+    EXPECT_FALSE(store.HasKey("probe"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // listener that throws.
 #include <gtest/gtest.h>
 
+#include "tests/game/app/temp_data_folder.hpp"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -124,7 +126,7 @@ class Recorder : public ISettlementAgeAddedListener,
 class GameScene {
   public:
     GameScene()
-        : scene_(std::make_unique<app::GameScene>(loop_, data::DefaultDataFolder(), [](di::Container& c) {
+        : scene_(std::make_unique<app::GameScene>(loop_, data::DefaultDataFolder(), prefs_, [](di::Container& c) {
               BindSystem<UpdateScript>(c);
               BindSystem<LateScript>(c);
               BindSystem<UseToolConsumer>(c);
@@ -147,6 +149,7 @@ class GameScene {
 
   private:
     engine::app::FrameLoop loop_{engine::app::ClockMode::Virtual};
+    app::testing::TempDataFolder prefs_;
     std::unique_ptr<app::GameScene> scene_;
 };
 

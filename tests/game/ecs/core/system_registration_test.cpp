@@ -2,6 +2,8 @@
 // order of every phase (systems, then features, then cleaners), contexts only for their declared users.
 #include <gtest/gtest.h>
 
+#include "tests/game/app/temp_data_folder.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,7 +168,8 @@ TEST(SystemRegistration, AContextReachesItsDeclaredUsersAndTheRunnerOnly) {
 TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // the game scene's own container: the table's systems need the databases and the map's services
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
-    app::GameScene scene(loop, data::DefaultDataFolder());
+    app::testing::TempDataFolder prefs;
+    app::GameScene scene(loop, data::DefaultDataFolder(), prefs);
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();

@@ -16,6 +16,7 @@
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
 namespace terrarch::app {
@@ -42,7 +43,7 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelSeedProvider seeds;
     PendingPlantService plants;
     PendingBuildingTileService buildingTiles;
-    BrushWorldRect brushes;
+    PendingBrushButtonView brushButton;
     engine::scene::Scene scene;
     core::Impls::SceneCamera* camera = nullptr;
     render::OrthographicCamera* eye = nullptr;
@@ -85,8 +86,9 @@ struct GameScene::Parts {
             static_cast<world::settlements::IPlantService&>(plants));
         c.Bind<world::settlements::IBuildingTileService>().FromInstance(
             static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
-        c.Bind<world::tools::IBrushService>().FromInstance(
-            static_cast<world::tools::IBrushService&>(brushes));
+        c.Bind<world::tools::IBrushButtonView>().FromInstance(
+            static_cast<world::tools::IBrushButtonView&>(brushButton));
+        c.Install<world::tools::ToolsInstaller>();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();

@@ -10,15 +10,19 @@
 
 namespace terrarch::engine::render {
 
+namespace {
+constexpr float kLifetimeEpsilon = 1e-5f;  // seconds
+}  // namespace
+
 void ParticleSystem::Play() {
-    if (emitting_) return;
-    emitting_ = true;
+    if (playing_) return;
+    playing_ = true;
     playTime_ = 0.0f;
     emitCarry_ = 0.0f;
 }
 
 void ParticleSystem::Stop() {
-    emitting_ = false;
+    playing_ = false;
 }
 
 void ParticleSystem::Clear() {
@@ -26,7 +30,7 @@ void ParticleSystem::Clear() {
 }
 
 scene::Vector3 ParticleSystem::RandomShapePoint() const {
-    const scene::Vector3 centre = GetTransform().GetPosition();
+    const scene::Vector3 centre = GetTransform().Position();
     const scene::Vector3& s = settings_.shapeScale;
     return {centre.x + app::Random::Range(-0.5f, 0.5f) * s.x, centre.y + app::Random::Range(-0.5f, 0.5f) * s.y,
             centre.z};
@@ -62,16 +66,15 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
 
 void ParticleSystem::Simulate(float deltaTime) {
     if (deltaTime <= 0.0f) return;
-    if (emitting_) {
+    if (IsEmitting()) {
         const float emitTime =
             settings_.looping ? deltaTime : std::max(0.0f, std::min(deltaTime, settings_.duration - playTime_));
         emitCarry_ += settings_.rateOverTime * settings_.rateMultiplier * emitTime;
         const auto whole = static_cast<std::int32_t>(emitCarry_);
         emitCarry_ -= static_cast<float>(whole);
         Emit(whole);
-        playTime_ += deltaTime;
-        if (!settings_.looping && playTime_ >= settings_.duration) emitting_ = false;
     }
+    if (playing_) playTime_ += deltaTime;
     const float gravity = kGravity * settings_.gravityModifier;
     const scene::Vector3 extra = settings_.velocityOverLifetimeEnabled ? settings_.velocityOverLifetime
                                                                        : scene::Vector3{};
@@ -86,7 +89,9 @@ void ParticleSystem::Simulate(float deltaTime) {
         p.remainingLifetime -= deltaTime;
     }
     // oldest first stays true: compaction keeps the order
-    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+    // a lifetime counted down by frame deltas ends within rounding of 0: that is its end
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= kLifetimeEpsilon; });
+    if (playing_ && !IsEmitting() && particles_.empty()) playing_ = false;  // the play has run its course
 }
 
 void ParticleSystem::LateUpdate() {

@@ -29,6 +29,21 @@ struct EmitParams {
     std::optional<scene::Vector3> position;  // world point; default: a random point of the shape
     std::optional<float> startLifetime;
     std::optional<scene::Vector3> velocity;
+
+    /// A particle at that point, the rest from the settings.
+    static EmitParams At(scene::Vector3 position) {
+        EmitParams p;
+        p.position = position;
+        return p;
+    }
+    /// A particle at that point with that lifetime and, when given, that velocity.
+    static EmitParams At(scene::Vector3 position, float startLifetime,
+                         std::optional<scene::Vector3> velocity = std::nullopt) {
+        EmitParams p = At(position);
+        p.startLifetime = startLifetime;
+        p.velocity = velocity;
+        return p;
+    }
 };
 
 class ParticleSystem final : public Renderer {
@@ -57,13 +72,14 @@ class ParticleSystem final : public Renderer {
 
     /// Starts a play: emission by rate for the main duration (for ever when looping). Nothing when playing.
     void Play();
-    /// Ends emission; live particles live out their lifetimes. The system stops playing once none is left.
+    /// Ends the play at once; live particles live out their lifetimes.
     void Stop();
     /// Removes every live particle (the play state stays).
     void Clear();
-    /// Playing: emitting, or particles still alive after a stop or the end of the duration.
-    bool IsPlaying() const { return emitting_ || !particles_.empty(); }
-    bool IsEmitting() const { return emitting_; }
+    /// From Play until Stop, or until the main duration has passed (not looping) and no particle is left.
+    bool IsPlaying() const { return playing_; }
+    /// Playing and within the main duration (always, when looping).
+    bool IsEmitting() const { return playing_ && (settings_.looping || playTime_ < settings_.duration); }
 
     /// Adds one particle now (also while not playing); nothing when the system is full.
     void Emit(const EmitParams& params);
@@ -93,9 +109,9 @@ class ParticleSystem final : public Renderer {
 
     Settings settings_;
     std::vector<Particle> particles_;
-    bool emitting_ = false;
-    float playTime_ = 0.0f;      // seconds since the play started
-    float emitCarry_ = 0.0f;     // fraction of a particle owed by the rate
+    bool playing_ = false;
+    float playTime_ = 0.0f;   // seconds since the play started
+    float emitCarry_ = 0.0f;  // fraction of a particle owed by the rate
 };
 
 }  // namespace terrarch::engine::render

@@ -64,14 +64,14 @@ void SingleSphereParticleView::SetBrush(const data::Brush& brush) {
 
 void MultipleParticleView::Awake() {
     _particleDuration = particleSystem.Main().duration;
+    // one subscription for the view's life, idle between runs: a play then allocates nothing
+    _updateDisposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnFrame(); });
 }
 
 void MultipleParticleView::Play() {
     _timePassed = 0;
     _isPlaying = true;
     particleSystem.Play();
-    if (!_updateDisposable.Connected())
-        _updateDisposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnFrame(); });
 }
 
 void MultipleParticleView::OnFrame() {
@@ -82,7 +82,6 @@ void MultipleParticleView::OnFrame() {
 
 void MultipleParticleView::Stop() {
     _isPlaying = false;
-    _updateDisposable.Dispose();
     particleSystem.Stop();
     OnEndCompletable.Invoke();
     Despawn();

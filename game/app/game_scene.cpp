@@ -6,12 +6,14 @@
 #include "game/app/pending_services.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/platform_shims.hpp"
+#include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
@@ -75,6 +77,7 @@ struct GameScene::Parts {
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
         c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
         c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
+        c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
         c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
@@ -85,6 +88,7 @@ struct GameScene::Parts {
             static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
         c.Bind<world::tools::IBrushService>().FromInstance(
             static_cast<world::tools::IBrushService&>(brushes));
+        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }

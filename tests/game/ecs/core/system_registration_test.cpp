@@ -125,10 +125,10 @@ TEST(SystemRegistration, TheRunnersHooksAreBoundFromTheClassNotFromItsContracts)
     BindSystem<HooksPartlyListed>(c);
     auto& unlisted = c.Resolve<HooksWithoutContracts>();
     auto& partly = c.Resolve<HooksPartlyListed>();
-    EXPECT_EQ(c.ResolveAll<IResetable>(),
-              (std::vector<IResetable*>{static_cast<IResetable*>(&unlisted), static_cast<IResetable*>(&partly)}));
-    EXPECT_EQ(c.ResolveAll<IStartable>(),
-              (std::vector<IStartable*>{static_cast<IStartable*>(&unlisted), static_cast<IStartable*>(&partly)}));
+    EXPECT_EQ(c.ResolveAll<IResetable>(), (std::vector<IResetable*>{static_cast<IResetable*>(&unlisted),
+                                                                    static_cast<IResetable*>(&partly)}));
+    EXPECT_EQ(c.ResolveAll<IStartable>(), (std::vector<IStartable*>{static_cast<IStartable*>(&unlisted),
+                                                                    static_cast<IStartable*>(&partly)}));
     ASSERT_EQ(c.ResolveAll<engine::ecs::ISystem>().size(), 1u);
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
+#include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
@@ -21,6 +22,7 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
@@ -113,6 +115,7 @@ struct GameScene::Parts {
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
         c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
         c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
+        c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
         c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
@@ -136,6 +139,7 @@ struct GameScene::Parts {
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
         c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
+        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
         c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();

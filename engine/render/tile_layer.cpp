@@ -64,7 +64,13 @@ TileLayer::Block& TileLayer::MakeBlock(int bx, int by) {
 
 std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile) {
     if (palette_[lastIndex_] == tile) return lastIndex_;
-    if (auto it = paletteIndex_.find(tile.get()); it != paletteIndex_.end()) return lastIndex_ = it->second;
+    // a layer holds a few variants of its tiles: a short scan beats hashing
+    if (palette_.size() <= kScannedPalette) {
+        for (std::size_t n = 1; n < palette_.size(); ++n)
+            if (palette_[n] == tile) return lastIndex_ = static_cast<std::uint16_t>(n);
+    } else if (auto it = paletteIndex_.find(tile.get()); it != paletteIndex_.end()) {
+        return lastIndex_ = it->second;
+    }
     if (palette_.size() > std::numeric_limits<std::uint16_t>::max()) {
         throw std::length_error(fmt::format("[TileLayer] More than {} different tiles on {}",
                                             std::numeric_limits<std::uint16_t>::max(),
@@ -114,6 +120,7 @@ void TileLayer::SetColor(int x, int y, Color color) {
     if (!block->colors) {
         block->colors = std::make_unique<std::array<Color, kBlockSize * kBlockSize>>();
         block->colors->fill(colors::White);
+        hasColors_ = true;
     }
     (*block->colors)[cell] = color;
 }
@@ -131,6 +138,7 @@ void TileLayer::ClearAllTiles() {
     palette_.assign(1, nullptr);
     paletteIndex_.clear();
     lastIndex_ = 0;
+    hasColors_ = false;
     tileCount_ = 0;
     bounds_ = {0, 0, -1, -1};
 }

@@ -36,6 +36,8 @@ class TileLayer : public scene::Component {
     void SetColor(int x, int y, Color color);
     /// The cell's colour; white for a cell without a tile or colour.
     Color GetColor(int x, int y) const;
+    /// Whether any cell was given a colour since the last clear (a cheap test before GetColor).
+    bool HasColors() const { return hasColors_; }
     /// Empties every cell.
     void ClearAllTiles();
     /// Cells holding a tile.
@@ -69,7 +71,9 @@ class TileLayer : public scene::Component {
     int gridX_ = 0, gridY_ = 0, gridW_ = 0, gridH_ = 0;
     std::vector<std::shared_ptr<const Sprite>> palette_{nullptr};
     std::unordered_map<const Sprite*, std::uint16_t> paletteIndex_;  // lookups only
+    static constexpr std::size_t kScannedPalette = 16;  // palettes up to this size are searched in order
     std::uint16_t lastIndex_ = 0;  // the palette entry of the last tile put: neighbours come in runs
+    bool hasColors_ = false;
     std::size_t tileCount_ = 0;
     CellBounds bounds_{0, 0, -1, -1};
 };

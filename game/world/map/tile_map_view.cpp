@@ -57,7 +57,7 @@ void TileMapView::SetTile(data::ETileType fromType, data::ETileType toType, core
     TileLayer& to = Layer(toType);
     if (fromType != toType) {
         Layer(fromType).SetTile(position.x, position.y, nullptr);
-    } else if (to.GetColor(position.x, position.y) != engine::render::colors::White) {
+    } else if (to.HasColors() && to.GetColor(position.x, position.y) != engine::render::colors::White) {
         // within one layer the new tile replaces the old without emptying the cell first, and starts white
         to.SetColor(position.x, position.y, engine::render::colors::White);
     }

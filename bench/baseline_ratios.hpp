@@ -4,6 +4,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -24,6 +25,9 @@ namespace detail {
 /// Seconds per iteration of each run, by function name and then argument.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // colours only on a terminal, as the library's own main does by default
+    RatioReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -70,7 +70,7 @@ void WithOp(const Material* material, Color tint, F&& f) {
 class ShadedRow {
   public:
     static constexpr int kSize = 256;
-    ShadedRow() {}  // NOLINT: leaves the bytes as they are on purpose
+    ShadedRow() {}  // leaves the bytes uninitialised on purpose
     Color& operator[](int i) { return Data()[i]; }
     Color* Data() { return reinterpret_cast<Color*>(bytes_); }
 

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "bench/baseline_ratios.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/data/database_set.hpp"
@@ -151,3 +152,10 @@ BENCHMARK(BM_TileMapFullDraw)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMi
 BENCHMARK(BM_TileMapFullDrawBaseline)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return terrarch::bench::RunWithBaselines(argc, argv, {
+        {"BM_WorldGeneration", "BM_WorldGenerationBaseline"},
+        {"BM_TileMapFullDraw", "BM_TileMapFullDrawBaseline"},
+    });
+}

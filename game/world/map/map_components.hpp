@@ -15,6 +15,7 @@
 
 #include "engine/app/assert.hpp"
 #include "game/core/bits.hpp"
+#include "game/core/flat_hash_map.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"
@@ -257,8 +258,7 @@ class MapMandatoryComponents {
     T Get(core::Vector2Short v) const { return values_[Index(v)]; }
     /// The tile holding the value, or nullptr.
     const core::Vector2Short* GetByValue(T value) const {
-        const auto found = dictionary_.find(value);
-        return found == dictionary_.end() ? nullptr : &found->second;
+        return dictionary_.find(value);
     }
     std::vector<T> GetState() const { return values_; }
 
@@ -268,13 +268,13 @@ class MapMandatoryComponents {
         const auto [at, added] = dictionary_.try_emplace(value, v);
         if (!added) {
             throw std::logic_error(fmt::format("[MapMandatoryComponents] Value {} is on tiles {} and {}",
-                                               value, at->second.ToString(), v.ToString()));
+                                               value, at->ToString(), v.ToString()));
         }
     }
 
     std::int32_t width_;
     std::vector<T> values_;
-    std::unordered_map<T, core::Vector2Short> dictionary_;  // lookups only
+    core::FlatHashMap<T, core::Vector2Short> dictionary_;  // one array: no allocation per tile
 };
 
 /// An int per tile, 0 by default.

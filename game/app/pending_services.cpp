@@ -105,4 +105,12 @@ void PendingProjectileViewerService::Tick() {
         flight.arrival->Invoke();
 }
 
+const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
+    if (!logged_) {
+        logged_ = true;
+        engine::app::Log::Info("[PendingAudioPacks] Sounds are silent: no sound packs yet (asked for " + name + ")");
+    }
+    return nullptr;
+}
+
 }  // namespace terrarch::app

@@ -11,6 +11,7 @@
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
@@ -115,6 +116,15 @@ class PendingProjectileViewerService final : public world::tools::IProjectileVie
     ecs::core::ITimeProvider& time_;
     std::vector<Flight> flights_;
     bool noted_ = false;
+};
+
+/// Until the sound packs are loaded there are none: the first request is logged, then each is silent.
+class PendingAudioPacks final : public core::IAudioPacksDatabase {
+  public:
+    const core::AudioPackVo* Get(const std::string& name) const override;
+
+  private:
+    mutable bool logged_ = false;
 };
 
 }  // namespace terrarch::app

@@ -62,6 +62,21 @@ class InitializedOnly final : public di::IInitializable {
     void Initialize() override { Calls().push_back("InitializedOnly.Initialize"); }
 };
 
+// The runner's hooks, with no Contracts alias, and with one that lists only one of them.
+class HooksWithoutContracts final : public engine::ecs::IUpdateSystem, public IResetable, public IStartable {
+  public:
+    void Update() override {}
+    void Reset() override {}
+    void Start() override {}
+};
+
+class HooksPartlyListed final : public IResetable, public IStartable {
+  public:
+    using Contracts = di::Contracts<IResetable>;
+    void Reset() override {}
+    void Start() override {}
+};
+
 class Cleaner final : public engine::ecs::ICleanupSystem {
   public:
     void Cleanup() override { Calls().push_back("Cleaner.Cleanup"); }
@@ -104,6 +119,19 @@ TEST(SystemRegistration, OneBindingServesEveryInterfaceOfASystem) {
     }
     EXPECT_EQ(Calls(),
               (Lines{"WithContracts.Initialize", "InitializedOnly.Initialize", "WithoutContracts.Dispose"}));
+}
+
+TEST(SystemRegistration, TheRunnersHooksAreBoundFromTheClassNotFromItsContracts) {
+    di::Container c;
+    BindSystem<HooksWithoutContracts>(c);
+    BindSystem<HooksPartlyListed>(c);
+    auto& unlisted = c.Resolve<HooksWithoutContracts>();
+    auto& partly = c.Resolve<HooksPartlyListed>();
+    EXPECT_EQ(c.ResolveAll<IResetable>(), (std::vector<IResetable*>{static_cast<IResetable*>(&unlisted),
+                                                                    static_cast<IResetable*>(&partly)}));
+    EXPECT_EQ(c.ResolveAll<IStartable>(), (std::vector<IStartable*>{static_cast<IStartable*>(&unlisted),
+                                                                    static_cast<IStartable*>(&partly)}));
+    ASSERT_EQ(c.ResolveAll<engine::ecs::ISystem>().size(), 1u);
 }
 
 TEST(SystemRegistration, BindingOrderIsPhaseOrderAndDebugRowsNeedADebugBuild) {

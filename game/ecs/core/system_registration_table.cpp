@@ -6,6 +6,7 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/units/brain_system.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -95,7 +96,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // AddBuildingToSettlementSystem
     // ConfigureGardenBedAfterLoadSystem
     // SettlementBotSystem
-    // BrainSystem
+    binder.Bind<world::units::BrainSystem>();
     // LifeTimeSystem
     // FireDistributionSystem
     // RestoreAfterBurntSystem

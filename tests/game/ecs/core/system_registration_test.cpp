@@ -16,6 +16,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/units/brain_system.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::ecs::core {
@@ -179,10 +180,11 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 3u + 8u);
+    ASSERT_EQ(update.size(), 4u + 8u);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[2]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[1]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[2]), nullptr);
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[3]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

@@ -92,6 +92,8 @@ void Brain::Execute() {
             Work& previous = *currentWork_;
             currentWork_ = nullptr;
             EndWork(previous);
+            // a listener of the end stream may have removed this work: the run has nothing left to begin
+            if (i >= works_.size() || works_[i].get() != &work) return;
         }
         if (!currentWork_) {
             currentWork_ = &work;

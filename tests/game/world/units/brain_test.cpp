@@ -165,6 +165,18 @@ TEST_F(BrainFixture, AnActionMayRemoveItsOwnWorkOrStopTheBrainWhileItRuns) {
     EXPECT_TRUE(brain.IsStopped());
 }
 
+TEST_F(BrainFixture, AnEndListenerThatRemovesTheNextWorkLeavesNothingToBegin) {
+    Add(A::SettlementWandering, 10.0f, S::Continue);
+    TestAction& eat = Add(A::Eating, -1.0f);
+    brain.Execute();
+    auto subscription = brain.Works()[0]->EndWork().Subscribe([&](S) { brain.RemoveWork(A::Eating); });
+    eat.weight = 1000.0f;
+    time.time = 1.0f;
+    EXPECT_EQ(Run(), (Lines{"SettlementWandering.End"}));
+    EXPECT_EQ(Order(), (std::vector<A>{A::SettlementWandering}));
+    EXPECT_EQ(brain.WorkName(), "None");
+}
+
 TEST_F(BrainFixture, ANewWorkIsScoredAtTheNextRunWhileTheOthersAreNotDue) {
     TestAction& walk = Add(A::SettlementWandering, 10.0f, S::Continue);
     walk.cooldown = 5.0f;

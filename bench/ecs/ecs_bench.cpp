@@ -1,14 +1,15 @@
 // Entity iteration and component churn through the generated accessors, each beside a plain loop over a
-// std::vector of structs holding the same data; the ratios are printed after the runs.
+// std::vector of structs holding the same data; the ratios are printed after the runs. A third loop walks
+// by hand the layout that the framework's objects need (entity, slot row, pooled component object), to
+// show how much of the iteration's cost is that layout rather than the framework.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
+#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "bench/ecs/bench_context.hpp"
+#include "bench/ratio_reporter.hpp"
 
 namespace {
 
@@ -56,6 +57,50 @@ void BM_PlainGroupIterate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
 }
 
+// The same sums over the framework's layout written by hand: a member list of entity records (32 bytes,
+// two to a cache line), each pointing at its row of component slots, each slot at a component object with
+// a virtual table; records, rows and objects each side by side in creation order.
+void BM_PlainObjectsIterate(benchmark::State& state) {
+    struct Object {
+        virtual ~Object() = default;
+        float x = 0, y = 0;
+    };
+    struct Record {
+        Object** slots;
+        int id, creation, retain, flags;
+        void* home;
+    };
+    static_assert(sizeof(Record) == 32);
+    std::vector<Object> positions(kEntities);
+    std::vector<Object> velocities(kEntities);
+    std::vector<Object*> slots(2 * kEntities, nullptr);
+    std::vector<Record> records(kEntities);
+    std::vector<Record*> members;
+    for (int i = 0; i < kEntities; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        records[u].slots = &slots[2 * u];
+        positions[u].x = float(i);
+        positions[u].y = 1.f;
+        slots[2 * u] = &positions[u];
+        if (i % 3 != 0) {
+            velocities[u].x = 0.5f;
+            velocities[u].y = 2.f;
+            slots[2 * u + 1] = &velocities[u];
+            members.push_back(&records[u]);
+        }
+    }
+    for (auto _ : state) {
+        float sum = 0;
+        for (const Record* r : members) {
+            const Object* p = r->slots[0];
+            const Object* v = r->slots[1];
+            sum += p->x + v->x + p->y + v->y;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(members.size()));
+}
+
 // Add, replace and remove one component on each of 100 000 entities, with a group over it kept current.
 void BM_EcsAddReplaceRemove(benchmark::State& state) {
     BenchContext context;
@@ -94,33 +139,15 @@ void BM_PlainAddReplaceRemove(benchmark::State& state) {
 
 BENCHMARK(BM_EcsGroupIterate);
 BENCHMARK(BM_PlainGroupIterate);
+BENCHMARK(BM_PlainObjectsIterate);
 BENCHMARK(BM_EcsAddReplaceRemove);
 BENCHMARK(BM_PlainAddReplaceRemove);
-
-// Prints each run as usual and remembers its time, so that the ECS-to-plain ratios come last.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"GroupIterate", "AddReplaceRemove"}) {
-        const auto ecs = reporter.times.find(std::string("BM_Ecs") + name);
-        const auto plain = reporter.times.find(std::string("BM_Plain") + name);
-        if (ecs != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-            std::printf("%-18s ecs / plain = %.1f\n", name, ecs->second / plain->second);
-        }
-    }
-    benchmark::Shutdown();
-    return 0;
+    return terrarch::bench::RunWithRatios(argc, argv,
+                                          {{"GroupIterate", "BM_EcsGroupIterate", "BM_PlainGroupIterate"},
+                                           {"ObjectsIterate", "BM_EcsGroupIterate", "BM_PlainObjectsIterate"},
+                                           {"AddReplaceRemove", "BM_EcsAddReplaceRemove", "BM_PlainAddReplaceRemove"}});
 }

@@ -1,6 +1,7 @@
 // Entity event delivery: every entity's component replaced, then one update of the event feature tells
 // each entity's listener; beside it a plain loop that writes the same values into an array and makes the
-// same virtual calls. Allocations per iteration are counted: a steady delivery should make none.
+// same virtual calls; the ratio is printed after the runs. Allocations per iteration are counted: a steady
+// delivery should make none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bench/entity_events/entity_events.hpp"
+#include "bench/ratio_reporter.hpp"
 
 namespace {
 std::atomic<std::int64_t> allocations{0};
@@ -133,3 +135,8 @@ BENCHMARK(BM_EventsDeliverReplacedValues);
 BENCHMARK(BM_PlainVirtualCalls);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return terrarch::bench::RunWithRatios(argc, argv,
+                                          {{"EventDelivery", "BM_EventsDeliverReplacedValues", "BM_PlainVirtualCalls"}});
+}

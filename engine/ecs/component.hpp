@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace terrarch::engine::ecs {
@@ -22,12 +24,15 @@ class IComponent {
 };
 
 /// One LIFO stack of spare component objects per component index, and the owner of every object it made.
-/// Objects of static storage (shared flag instances) may pass through a stack; they are never owned here.
+/// New objects of an index are laid out side by side in blocks of that index, so that the components of
+/// one kind share cache lines; an object never moves and lives as long as the pools. Objects of static
+/// storage (shared flag instances) may pass through a stack; they are never owned here.
 class ComponentPools {
   public:
     explicit ComponentPools(int totalComponents);
     ComponentPools(const ComponentPools&) = delete;
     ComponentPools& operator=(const ComponentPools&) = delete;
+    ~ComponentPools();
 
     /// The most recently pushed object of `index`, taken off its stack; nullptr when the stack is empty.
     IComponent* Pop(int index) {
@@ -41,6 +46,20 @@ class ComponentPools {
     void Push(int index, IComponent* component) {
         pools_[static_cast<std::size_t>(index)].push_back(component);
     }
+    /// A new default `T`, owned here, placed in the blocks of `index` (the first class made for an index
+    /// owns its blocks; another class gets an object of its own).
+    template <typename T>
+    T* Make(int index) {
+        Blocks& b = blocks_[static_cast<std::size_t>(index)];
+        if (!b.type) b.Start(typeid(T), sizeof(T), alignof(T), &Destroy<T>);
+        if (*b.type != typeid(T)) return static_cast<T*>(Adopt(std::make_unique<T>()));
+        if (b.free == 0) b.Grow();
+        T* made = ::new (b.next) T();
+        b.next += b.stride;
+        --b.free;
+        ++b.blocks.back().count;
+        return made;
+    }
     /// Takes ownership of a freshly made object and returns it.
     IComponent* Adopt(std::unique_ptr<IComponent> component);
 
@@ -51,7 +70,30 @@ class ComponentPools {
     int TotalComponents() const { return static_cast<int>(pools_.size()); }
 
   private:
+    template <typename T>
+    static void Destroy(void* object) {
+        static_cast<T*>(object)->~T();
+    }
+    struct Block {
+        std::byte* memory;
+        std::size_t count;  // objects constructed in it, side by side from its start
+    };
+    // The blocks of one index: each twice the size of the one before, up to a limit.
+    struct Blocks {
+        const std::type_info* type = nullptr;
+        std::size_t stride = 0;
+        std::size_t align = 0;
+        void (*destroy)(void*) = nullptr;
+        std::vector<Block> blocks;
+        std::byte* next = nullptr;
+        std::size_t free = 0;
+        void Start(const std::type_info& t, std::size_t size, std::size_t alignment, void (*d)(void*));
+        void Grow();
+        void Release();
+    };
+
     std::vector<std::vector<IComponent*>> pools_;
+    std::vector<Blocks> blocks_;
     std::vector<std::unique_ptr<IComponent>> owned_;
 };
 

@@ -1,20 +1,66 @@
 // Contexts: entity life cycle, group maintenance, index registry.
 #include "engine/ecs/context.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/ecs/errors.hpp"
 
 namespace terrarch::engine::ecs {
 
+namespace {
+constexpr std::size_t kFirstSlotRows = 16;
+constexpr std::size_t kLargestSlotRows = 1024;
+}  // namespace
+
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
     : info_(info),
       pools_(totalComponents),
       startCreationIndex_(startCreationIndex),
       creationIndex_(startCreationIndex),
-      groupsForIndex_(static_cast<std::size_t>(totalComponents)) {}
+      groupsForIndex_(static_cast<std::size_t>(totalComponents)) {
+    home_.context = this;
+    home_.pools = &pools_;
+    home_.totalComponents = totalComponents;
+}
 
 ContextBase::~ContextBase() = default;
+
+void ContextBase::FreeEntityBlock::operator()(std::byte* block) const {
+    ::operator delete(block, std::align_val_t{kEntityBlockBytes});
+}
+
+Entity* ContextBase::MakeEntity() {
+    // Entity objects: blocks aligned to their size, the home in the first place of each.
+    constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
+    static_assert(sizeof(Entity) >= sizeof(EntityHome*) && kEntityBlockBytes % sizeof(Entity) == 0);
+    const std::size_t place = 1 + handedOut_ % (kPlaces - 1);
+    if (place == 1) {
+        entityBlocks_.reserve(entityBlocks_.size() + 1);
+        auto* memory = static_cast<std::byte*>(::operator new(kEntityBlockBytes, std::align_val_t{kEntityBlockBytes}));
+        ::new (memory) EntityHome*(&home_);
+        entityBlocks_.emplace_back(memory);
+    }
+    // Slot rows: blocks that grow with the context, up to a size past which they would waste much at the end.
+    if (freeRows_ == 0) {
+        const auto total = static_cast<std::size_t>(TotalComponents());
+        const std::size_t rows = std::clamp<std::size_t>(handedOut_, kFirstSlotRows, kLargestSlotRows);
+        slotBlocks_.reserve(slotBlocks_.size() + 1);
+        slotBlocks_.push_back(std::make_unique<IComponent*[]>(std::max<std::size_t>(1, rows * total)));
+        nextSlots_ = slotBlocks_.back().get();
+        freeRows_ = rows;
+    }
+    home_.creationIndices.push_back(0);
+    home_.retainCounts.push_back(0);
+    home_.events.emplace_back();
+    Entity* entity = ConstructEntity(entityBlocks_.back().get() + place * sizeof(Entity));
+    entity->Initialize(nextSlots_, static_cast<int>(handedOut_), creationIndex_);
+    nextSlots_ += TotalComponents();
+    --freeRows_;
+    ++handedOut_;
+    return entity;
+}
 
 Entity& ContextBase::CreateEntityBase() {
     Entity* entity;
@@ -23,9 +69,8 @@ Entity& ContextBase::CreateEntityBase() {
         reusable_.pop_back();
         entity->Reactivate(creationIndex_++);
     } else {
-        storage_.push_back(NewEntity());
-        entity = storage_.back().get();
-        entity->Initialize(this, &pools_, &info_, static_cast<int>(storage_.size() - 1), creationIndex_++);
+        entity = MakeEntity();
+        ++creationIndex_;
     }
     entities_.Add(entity);
     onCreated_.Invoke(*this, *entity);
@@ -35,21 +80,25 @@ Entity& ContextBase::CreateEntityBase() {
 void ContextBase::DestroyEntity(Entity& entity) {
     entity.destroying_ = true;  // a Destroy from a will-be-destroyed handler leaves the rest to this call
     onWillBeDestroyed_.Invoke(*this, entity);
-    entity.onWillBeDestroyed_.Invoke(entity);
+    if (auto* events = entity.Watched()) events->willBeDestroyed.Invoke(entity);
     entity.destroying_ = false;
     entities_.Remove(&entity);
     entity.enabled_ = false;
     entity.RemoveAllComponents();
     // Subscriptions end with the entity: the object may serve another entity later.
-    entity.onAdded_.Clear();
-    entity.onRemoved_.Clear();
-    entity.onReplaced_.Clear();
+    if (auto* events = entity.Watched()) {
+        events->added.Clear();
+        events->removed.Clear();
+        events->replaced.Clear();
+    }
     onDestroyed_.Invoke(*this, entity);
-    entity.onDestroyed_.Invoke(entity);
-    entity.onWillBeDestroyed_.Clear();
-    entity.onDestroyed_.Clear();
+    if (auto* events = entity.Watched()) {
+        events->destroyed.Invoke(entity);
+        events->willBeDestroyed.Clear();
+        events->destroyed.Clear();
+    }
     // Give back the context's own hold: unless something else still holds the entity, it is free now.
-    if (--entity.retainCount_ == 0) {
+    if (--entity.RetainCountRef() == 0) {
         reusable_.push_back(&entity);
     } else {
         ++retainedCount_;
@@ -98,6 +147,12 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
 void ContextBase::HandleAddedOrRemoved(Entity& entity, int index, IComponent* component) {
     auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     if (groups.empty()) return;
+    if (groups.size() == 1) {
+        // One group: it trivially learns its membership before its events run.
+        GroupBase* g = groups.front();
+        g->Raise(g->HandleEntity(entity), entity, index, component);
+        return;
+    }
     // Every group learns the new membership before any group event runs, so that handlers see
     // consistent groups. Nested changes from handlers use their own buffer.
     if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,8 @@ using ContextEntityEvent = Event<ContextBase&, Entity&>;
 
 /// The untyped context. Entities are made here and recycled (last released, first reused); a destroyed
 /// entity still retained elsewhere stays valid and empty and is reused only after its last release.
-/// Component pools live as long as the context, across resets.
+/// Entity objects are made side by side in aligned blocks, their slot rows side by side in blocks of rows;
+/// they never move. Component pools live as long as the context, across resets.
 class ContextBase {
   public:
     ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info);
@@ -83,7 +85,8 @@ class ContextBase {
   protected:
     Entity& CreateEntityBase();
     const EntitySet& LiveEntities() const { return entities_; }
-    virtual std::unique_ptr<Entity> NewEntity() = 0;
+    /// Makes an entity object of the context's class at `place` (sizeof(Entity) bytes, suitably aligned).
+    virtual Entity* ConstructEntity(void* place) = 0;
     virtual std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) = 0;
 
   private:
@@ -91,6 +94,7 @@ class ContextBase {
     void HandleAddedOrRemoved(Entity& entity, int index, IComponent* component);
     void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next);
     void HandleReleased(Entity& entity);
+    Entity* MakeEntity();
     void DestroyEntity(Entity& entity);
 
     struct GroupChange {
@@ -100,9 +104,17 @@ class ContextBase {
 
     ContextInfo info_;
     ComponentPools pools_;
+    EntityHome home_;
     int startCreationIndex_;
     int creationIndex_;
-    std::vector<std::unique_ptr<Entity>> storage_;  // every entity object ever made; Id() is the position
+    struct FreeEntityBlock {
+        void operator()(std::byte* block) const;
+    };
+    std::vector<std::unique_ptr<std::byte, FreeEntityBlock>> entityBlocks_;  // every entity object ever made
+    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;  // their component slots, many rows a block
+    IComponent** nextSlots_ = nullptr;                       // the next free row of the last slot block
+    std::size_t freeRows_ = 0;
+    std::size_t handedOut_ = 0;  // entity objects made: Id() 0 .. handedOut_ - 1
     EntitySet entities_;                            // live entities in creation order
     std::vector<Entity*> reusable_;
     int retainedCount_ = 0;
@@ -146,7 +158,11 @@ class Context : public ContextBase {
     }
 
   protected:
-    std::unique_ptr<Entity> NewEntity() override { return std::make_unique<TEntity>(); }
+    Entity* ConstructEntity(void* place) override {
+        static_assert(sizeof(TEntity) == sizeof(Entity) && std::is_trivially_destructible_v<TEntity>,
+                      "An entity class adds accessors, never data");
+        return ::new (place) TEntity();
+    }
     std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) override {
         return std::make_unique<Group<TEntity>>(matcher);
     }

@@ -8,31 +8,32 @@
 
 namespace terrarch::engine::ecs {
 
-void Entity::Initialize(ContextBase* context, ComponentPools* pools, const ContextInfo* info, int id,
-                        int creationIndex) {
-    context_ = context;
-    pools_ = pools;
-    info_ = info;
-    totalComponents_ = pools->TotalComponents();
-    components_ = std::make_unique<IComponent*[]>(static_cast<std::size_t>(totalComponents_));
+void Entity::Initialize(IComponent** slots, int id, int creationIndex) {
+    components_ = slots;
     id_ = id;
     Reactivate(creationIndex);
 }
 
 void Entity::Reactivate(int creationIndex) {
-    creationIndex_ = creationIndex;
+    EntityHome& home = Home();
+    home.creationIndices[static_cast<std::size_t>(id_)] = creationIndex;
+    home.retainCounts[static_cast<std::size_t>(id_)] = 1;  // the context's own hold, given back at destruction
     enabled_ = true;
-    retainCount_ = 1;  // the context's own hold, given back at destruction
+}
+
+const ContextInfo& Entity::GetInfo() const {
+    return Home().context->GetInfo();
 }
 
 std::string_view Entity::NameOf(int index) const {
     const auto i = static_cast<std::size_t>(index);
-    return i < info_->componentNames.size() ? info_->componentNames[i] : std::string_view{};
+    const auto names = GetInfo().componentNames;
+    return i < names.size() ? names[i] : std::string_view{};
 }
 
 void Entity::ThrowOutOfRange(int index) const {
     throw std::out_of_range(fmt::format("[Entity] Component index {} is out of range 0..{} of {}", index,
-                                        totalComponents_ - 1, info_ ? info_->name : "?"));
+                                        TotalComponents() - 1, GetInfo().name));
 }
 
 void Entity::ThrowDoesNotHave(int index, std::string_view verb, std::string_view preposition,
@@ -53,7 +54,7 @@ void Entity::CheckEnabled(int index, std::string_view verb, std::string_view pre
 void Entity::AddComponent(int index, IComponent* component) {
     CheckIndex(index);
     CheckEnabled(index, "add", "to");
-    auto& slot = components_[static_cast<std::size_t>(index)];
+    IComponent*& slot = components_[index];
     if (slot) {
         const std::string_view name = NameOf(index);
         throw EntityAlreadyHasComponentException(
@@ -63,14 +64,14 @@ void Entity::AddComponent(int index, IComponent* component) {
     if (!component)
         throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
     slot = component;
-    context_->HandleAddedOrRemoved(*this, index, component);
-    onAdded_.Invoke(*this, index, component);
+    Home().context->HandleAddedOrRemoved(*this, index, component);
+    if (EntityEvents* events = Watched()) events->added.Invoke(*this, index, component);
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
     CheckIndex(index);
     CheckEnabled(index, "replace", "on");
-    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    IComponent* previous = components_[index];
     if (previous) {
         Replace(index, previous, component);
     } else if (component) {
@@ -80,33 +81,33 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 
 void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
     if (replacement == previous) {
-        context_->HandleReplaced(*this, index, previous, replacement);
-        onReplaced_.Invoke(*this, index, previous, replacement);
+        Home().context->HandleReplaced(*this, index, previous, replacement);
+        if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
         return;
     }
-    components_[static_cast<std::size_t>(index)] = replacement;
+    components_[index] = replacement;
     if (replacement) {
-        context_->HandleReplaced(*this, index, previous, replacement);
-        onReplaced_.Invoke(*this, index, previous, replacement);
+        Home().context->HandleReplaced(*this, index, previous, replacement);
+        if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
     } else {
-        context_->HandleAddedOrRemoved(*this, index, previous);
-        onRemoved_.Invoke(*this, index, previous);
+        Home().context->HandleAddedOrRemoved(*this, index, previous);
+        if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);
     }
     // Pooled only now: every listener above could still read the previous object.
-    pools_->Push(index, previous);
+    Home().pools->Push(index, previous);
 }
 
 void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     CheckEnabled(index, "remove", "from");
-    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    IComponent* previous = components_[index];
     if (!previous) ThrowDoesNotHave(index, "remove", "from", "removing it");
     Replace(index, previous, nullptr);
 }
 
 void Entity::RemoveAllComponents() {
-    for (int i = 0; i < totalComponents_; ++i) {
-        if (IComponent* c = components_[static_cast<std::size_t>(i)]) Replace(i, c, nullptr);
+    for (int i = 0; i < TotalComponents(); ++i) {
+        if (IComponent* c = components_[i]) Replace(i, c, nullptr);
     }
 }
 
@@ -125,17 +126,17 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const {
 }
 
 void Entity::GetComponentIndices(std::vector<int>& out) const {
-    for (int i = 0; i < totalComponents_; ++i) {
-        if (components_[static_cast<std::size_t>(i)]) out.push_back(i);
+    for (int i = 0; i < TotalComponents(); ++i) {
+        if (components_[i]) out.push_back(i);
     }
 }
 
-void Entity::Release() {
-    // A live entity's last hold is the context's own, given back only by its destruction.
-    if (retainCount_ <= (enabled_ ? 1 : 0)) {
-        throw std::logic_error(fmt::format("[Entity] {} released more often than retained", ToString()));
-    }
-    if (--retainCount_ == 0) context_->HandleReleased(*this);
+void Entity::ThrowReleasedTooOften() const {
+    throw std::logic_error(fmt::format("[Entity] {} released more often than retained", ToString()));
+}
+
+void Entity::Released() {
+    Home().context->HandleReleased(*this);
 }
 
 void Entity::Destroy() {
@@ -144,14 +145,14 @@ void Entity::Destroy() {
         throw EntityIsNotEnabledException(fmt::format("[Entity] Cannot destroy {}!", ToString()),
                                           "The entity was destroyed already.");
     }
-    context_->DestroyEntity(*this);
+    Home().context->DestroyEntity(*this);
 }
 
 std::string Entity::ToString() const {
-    std::string s = fmt::format("Entity_{}(", creationIndex_);
+    std::string s = fmt::format("Entity_{}(", CreationIndex());
     bool first = true;
-    for (int i = 0; i < totalComponents_; ++i) {
-        if (const IComponent* c = components_[static_cast<std::size_t>(i)]) {
+    for (int i = 0; i < TotalComponents(); ++i) {
+        if (const IComponent* c = components_[i]) {
             if (!first) s += ", ";
             s += c->ToString();
             first = false;

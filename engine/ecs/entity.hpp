@@ -1,6 +1,8 @@
 // Entities: one component slot per index, a creation index, an enabled flag and a plain retain count.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,25 +26,54 @@ struct ContextInfo {
     std::span<const std::type_info* const> componentTypes;
 };
 
-/// An entity of one context. Made and recycled only by its context; typed entity classes derive from it
-/// and add accessors, never data. Every change goes through add, replace and remove by component index,
-/// which keep the context's groups current and raise the entity's component events.
+class Entity;
+
+/// The event lists of one entity, made on its first subscription: most entities are never watched.
+struct EntityEvents {
+    Event<Entity&, int, IComponent*> added;
+    Event<Entity&, int, IComponent*> removed;
+    Event<Entity&, int, IComponent*, IComponent*> replaced;
+    Event<Entity&> willBeDestroyed;
+    Event<Entity&> destroyed;
+};
+
+/// What the entities of one context share, and what is read of an entity less often than its slots, kept
+/// by the context (by entity id) so that each entity stays small.
+struct EntityHome {
+    ContextBase* context = nullptr;
+    ComponentPools* pools = nullptr;
+    int totalComponents = 0;
+    std::vector<int> creationIndices;
+    std::vector<int> retainCounts;
+    std::vector<std::unique_ptr<EntityEvents>> events;  // each made on the entity's first subscription
+};
+
+/// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized
+/// place of a block holds its context's home, so that an entity finds it from its own address.
+inline constexpr std::size_t kEntityBlockBytes = 16384;
+
+/// An entity of one context. Made and recycled only by its context, which lays its entities and their
+/// component slots out side by side; typed entity classes derive from it and add accessors, never data
+/// (nor destructors: entity objects are never destroyed one by one, their blocks are freed).
+/// Every change goes through add, replace and remove by component index, which keep the context's groups
+/// current and raise the entity's component events.
 class Entity {
   public:
     Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
-    virtual ~Entity() = default;
+    ~Entity() = default;  // destroyed only by its context, as its own class
 
     /// Running number given by the context at creation (restarts when the context's index is reset).
-    int CreationIndex() const { return creationIndex_; }
-    /// Stable number of this object within its context, never shared with another object of the context.
+    int CreationIndex() const { return Home().creationIndices[static_cast<std::size_t>(id_)]; }
+    /// Stable number of this object within its context, never shared with another object of the context:
+    /// the objects of a context are numbered 0, 1, 2... in the order they were first handed out.
     int Id() const { return id_; }
     /// False from the start of its destruction until the context hands the object out again.
     bool IsEnabled() const { return enabled_; }
-    int TotalComponents() const { return totalComponents_; }
-    ContextBase& GetContext() const { return *context_; }
-    const ContextInfo& GetInfo() const { return *info_; }
+    int TotalComponents() const { return Home().totalComponents; }
+    ContextBase& GetContext() const { return *Home().context; }
+    const ContextInfo& GetInfo() const;
 
     /// Stores `component` at an empty slot and raises component-added. Errors: not enabled, already has.
     void AddComponent(int index, IComponent* component);
@@ -54,13 +85,13 @@ class Entity {
     /// The object at `index`. Error: does not have.
     IComponent* GetComponent(int index) const {
         CheckIndex(index);
-        IComponent* c = components_[static_cast<std::size_t>(index)];
+        IComponent* c = components_[index];
         if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
         return c;
     }
     bool HasComponent(int index) const {
         CheckIndex(index);
-        return components_[static_cast<std::size_t>(index)] != nullptr;
+        return components_[index] != nullptr;
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
@@ -72,24 +103,29 @@ class Entity {
     template <typename T>
     T* CreateComponent(int index) {
         CheckIndex(index);
-        if (IComponent* c = pools_->Pop(index)) {
+        if (IComponent* c = Home().pools->Pop(index)) {
             TERRARCH_ASSERT(dynamic_cast<T*>(c) != nullptr, "[Entity] Pooled component of another class");
             return static_cast<T*>(c);
         }
-        return static_cast<T*>(pools_->Adopt(std::make_unique<T>()));
+        return Home().pools->Make<T>(index);
     }
     /// Takes the most recently pooled object of `index`, or nullptr when its pool is empty.
     IComponent* PopPooledComponent(int index) {
         CheckIndex(index);
-        return pools_->Pop(index);
+        return Home().pools->Pop(index);
     }
 
     /// Takes a hold on the entity: a destroyed entity stays a valid, empty object, never reused, until
     /// every hold is released. The context holds one from creation to destruction.
-    void Retain() { ++retainCount_; }
+    void Retain() { ++RetainCountRef(); }
     /// Gives a hold back. Error: releasing more than was retained.
-    void Release();
-    int RetainCount() const { return retainCount_; }
+    void Release() {
+        int& count = RetainCountRef();
+        // A live entity's last hold is the context's own, given back only by its destruction.
+        if (count <= (enabled_ ? 1 : 0)) ThrowReleasedTooOften();
+        if (--count == 0) Released();
+    }
+    int RetainCount() const { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
 
     /// Raises will-be-destroyed, removes every component in index order, raises destroyed. Called again
     /// from a will-be-destroyed handler, it does nothing. Error: not enabled (destroyed already).
@@ -98,47 +134,57 @@ class Entity {
     /// "Entity_3(Health: 5, IsDead)": the creation index and the components' text forms.
     std::string ToString() const;
 
-    Event<Entity&, int, IComponent*>& OnComponentAdded() { return onAdded_; }
-    Event<Entity&, int, IComponent*>& OnComponentRemoved() { return onRemoved_; }
+    Event<Entity&, int, IComponent*>& OnComponentAdded() { return Events().added; }
+    Event<Entity&, int, IComponent*>& OnComponentRemoved() { return Events().removed; }
     /// (entity, index, previous, new); previous and new are the same object when it was re-installed.
-    Event<Entity&, int, IComponent*, IComponent*>& OnComponentReplaced() { return onReplaced_; }
+    Event<Entity&, int, IComponent*, IComponent*>& OnComponentReplaced() { return Events().replaced; }
     /// Raised at the start of Destroy, while the entity is enabled and has all its components.
-    Event<Entity&>& OnWillBeDestroyed() { return onWillBeDestroyed_; }
+    Event<Entity&>& OnWillBeDestroyed() { return Events().willBeDestroyed; }
     /// Raised at the end of Destroy, after every component is gone.
-    Event<Entity&>& OnDestroyed() { return onDestroyed_; }
+    Event<Entity&>& OnDestroyed() { return Events().destroyed; }
 
   private:
     friend class ContextBase;
 
-    void Initialize(ContextBase* context, ComponentPools* pools, const ContextInfo* info, int id,
-                    int creationIndex);
+    EntityHome& Home() const {
+        const auto block = reinterpret_cast<std::uintptr_t>(this) & ~(std::uintptr_t{kEntityBlockBytes} - 1);
+        return **reinterpret_cast<EntityHome* const*>(block);
+    }
+    int& RetainCountRef() { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
+    EntityEvents& Events() {
+        auto& events = Home().events[static_cast<std::size_t>(id_)];
+        if (!events) {
+            events = std::make_unique<EntityEvents>();
+            watched_ = true;
+        }
+        return *events;
+    }
+    /// The event lists when something ever subscribed, else nullptr.
+    EntityEvents* Watched() const {
+        return watched_ ? Home().events[static_cast<std::size_t>(id_)].get() : nullptr;
+    }
+
+    void Initialize(IComponent** slots, int id, int creationIndex);
     void Reactivate(int creationIndex);
     void RemoveAllComponents();
     void CheckIndex(int index) const {
-        if (static_cast<unsigned>(index) >= static_cast<unsigned>(totalComponents_)) ThrowOutOfRange(index);
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(Home().totalComponents)) ThrowOutOfRange(index);
     }
     void CheckEnabled(int index, std::string_view verb, std::string_view preposition) const;
     std::string_view NameOf(int index) const;
     [[noreturn]] void ThrowOutOfRange(int index) const;
+    [[noreturn]] void ThrowReleasedTooOften() const;
+    void Released();
     [[noreturn]] void ThrowDoesNotHave(int index, std::string_view verb, std::string_view preposition,
                                        std::string_view doing) const;
     void Replace(int index, IComponent* previous, IComponent* replacement);
 
-    ContextBase* context_ = nullptr;
-    ComponentPools* pools_ = nullptr;
-    const ContextInfo* info_ = nullptr;
-    std::unique_ptr<IComponent*[]> components_;
-    int totalComponents_ = 0;
+    // 16 bytes: four entities to a cache line.
+    IComponent** components_ = nullptr;  // this entity's row of its context's slot block
     int id_ = -1;
-    int creationIndex_ = 0;
-    int retainCount_ = 0;
     bool enabled_ = false;
     bool destroying_ = false;
-    Event<Entity&, int, IComponent*> onAdded_;
-    Event<Entity&, int, IComponent*> onRemoved_;
-    Event<Entity&, int, IComponent*, IComponent*> onReplaced_;
-    Event<Entity&> onWillBeDestroyed_;
-    Event<Entity&> onDestroyed_;
+    bool watched_ = false;  // its event lists exist
 };
 
 /// What copying an entity does with a component the receiver already has.

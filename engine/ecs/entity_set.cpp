@@ -1,76 +1,41 @@
-// Insertion-ordered entity set over a flat open-addressing table keyed by entity id.
+// Insertion-ordered entity set: an ordered list with holes, walked while small, and past that a paged
+// sparse array of positions by id.
 #include "engine/ecs/entity_set.hpp"
 
-#include "engine/ecs/entity.hpp"
+#include <algorithm>
 
 namespace terrarch::engine::ecs {
 
 namespace {
-constexpr std::size_t kMinSlots = 8;
-constexpr std::size_t kMinHolesToCompact = 16;
+std::size_t IdOf(const Entity* entity) {
+    return static_cast<std::size_t>(entity->Id());
+}
 }  // namespace
 
-std::size_t EntitySet::Home(std::int32_t key) const {
-    // Fibonacci hashing spreads the dense entity ids over the table.
-    return static_cast<std::size_t>((static_cast<std::uint32_t>(key) * 2654435769u) >> shift_);
+void EntitySet::MakePage(std::size_t page) {
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    auto& p = pages_[page];
+    if (!p) p = std::make_unique<std::uint32_t[]>(kPageSize);  // zeroed: no member
 }
 
-EntitySet::Slot* EntitySet::Find(std::int32_t key) {
-    return const_cast<Slot*>(static_cast<const EntitySet*>(this)->Find(key));
-}
-
-const EntitySet::Slot* EntitySet::Find(std::int32_t key) const {
-    if (slots_.empty()) return nullptr;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Home(key);; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.key == key) return &s;
-        if (s.key == kEmpty) return nullptr;
+bool EntitySet::AddWhileSmall(Entity* entity) {
+    for (const Entity* e : items_) {
+        if (e == entity) return false;
     }
-}
-
-void EntitySet::Insert(std::int32_t key, std::int32_t value) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = Home(key);
-    while (slots_[i].key != kEmpty)
-        i = (i + 1) & mask;
-    slots_[i] = {key, value};
-}
-
-void EntitySet::Erase(Slot* slot) {
-    // Backward-shift deletion keeps every probe chain unbroken without tombstones.
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t hole = static_cast<std::size_t>(slot - slots_.data());
-    std::size_t j = hole;
-    for (;;) {
-        j = (j + 1) & mask;
-        if (slots_[j].key == kEmpty) break;
-        const std::size_t home = Home(slots_[j].key);
-        const bool between = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
-        if (between) continue;
-        slots_[hole] = slots_[j];
-        hole = j;
+    if (items_.size() >= kSmallSet && holes_ > 0 && leases_ == 0) {
+        std::erase(items_, nullptr);
+        holes_ = 0;
     }
-    slots_[hole].key = kEmpty;
-}
-
-void EntitySet::Grow() {
-    const std::size_t size = slots_.empty() ? kMinSlots : slots_.size() * 2;
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(size, Slot{kEmpty, 0});
-    int bits = 0;
-    while ((std::size_t{1} << bits) < size)
-        ++bits;
-    shift_ = 32 - bits;
-    const std::size_t mask = size - 1;
-    for (const Slot& s : old) {
-        if (s.key == kEmpty) continue;
-        std::size_t i = Home(s.key);
-        while (slots_[i].key != kEmpty)
-            i = (i + 1) & mask;
-        slots_[i] = s;
+    if (items_.size() >= kSmallSet) {
+        sparse_ = true;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i]) PositionOf(IdOf(items_[i])) = static_cast<std::uint32_t>(i + 1);
+        }
+        return Add(entity);
     }
+    items_.push_back(entity);
+    ++count_;
+    return true;
 }
 
 void EntitySet::MaybeCompact() {
@@ -80,28 +45,27 @@ void EntitySet::MaybeCompact() {
         Entity* e = items_[r];
         if (!e) continue;
         items_[w] = e;
-        Find(e->Id())->value = static_cast<std::int32_t>(w);
+        if (sparse_) PositionOf(IdOf(e)) = static_cast<std::uint32_t>(w + 1);
         ++w;
     }
     items_.resize(w);
     holes_ = 0;
 }
 
-bool EntitySet::Add(Entity* entity) {
-    const std::int32_t key = entity->Id();
-    if (Find(key)) return false;
-    MaybeCompact();
-    Insert(key, static_cast<std::int32_t>(items_.size()));
-    items_.push_back(entity);
-    ++count_;
-    return true;
-}
-
 bool EntitySet::Remove(Entity* entity) {
-    Slot* slot = Find(entity->Id());
-    if (!slot) return false;
-    items_[static_cast<std::size_t>(slot->value)] = nullptr;
-    Erase(slot);
+    if (sparse_) {
+        const std::size_t id = IdOf(entity);
+        const std::size_t page = id >> kPageBits;
+        if (page >= pages_.size() || !pages_[page]) return false;  // no page is made for a non-member
+        std::uint32_t& position = pages_[page][id & (kPageSize - 1)];
+        if (position == 0) return false;
+        items_[position - 1] = nullptr;
+        position = 0;
+    } else {
+        auto it = std::find(items_.begin(), items_.end(), entity);
+        if (!entity || it == items_.end()) return false;
+        *it = nullptr;
+    }
     --count_;
     ++holes_;
     if (count_ == 0 && leases_ == 0) {
@@ -113,13 +77,12 @@ bool EntitySet::Remove(Entity* entity) {
     return true;
 }
 
-bool EntitySet::Contains(const Entity* entity) const {
-    return entity && Find(entity->Id()) != nullptr;
-}
-
 void EntitySet::Clear() {
-    for (Slot& s : slots_)
-        s.key = kEmpty;
+    if (sparse_) {
+        for (Entity* e : items_) {
+            if (e) PositionOf(IdOf(e)) = 0;
+        }
+    }
     if (leases_ > 0) {
         // Running iterations still index into items_: blank it instead of shrinking it.
         for (Entity*& e : items_)

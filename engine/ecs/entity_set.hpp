@@ -4,16 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
+
+#include "engine/ecs/entity.hpp"
 
 namespace terrarch::engine::ecs {
 
-class Entity;
-
-/// The set behind groups, collectors and multi-valued indices. Iteration follows insertion order. An
-/// iteration sees the members present when it began that are still members when reached: entities removed
-/// meanwhile are skipped and entities added meanwhile are left for the next iteration, so changing the set
-/// inside a loop over it never invalidates the loop. Adding and removing allocate only when storage grows.
+/// The set behind groups, collectors and multi-valued indices; its members belong to one context. Iteration
+/// follows insertion order. An iteration sees the members present when it began that are still members when
+/// reached: entities removed meanwhile are skipped and entities added meanwhile are left for the next
+/// iteration, so changing the set inside a loop over it never invalidates the loop. Once the ordered list
+/// has grown past a few places, a sparse array indexed by the entity's Id() gives each member's position
+/// in it, in pages made as ids need them. Adding and removing allocate only when storage grows.
 class EntitySet {
   public:
     struct Sentinel {};
@@ -78,10 +81,28 @@ class EntitySet {
     EntitySet& operator=(const EntitySet&) = delete;
 
     /// Adds an entity; false when it was already a member.
-    bool Add(Entity* entity);
+    bool Add(Entity* entity) {
+        if (!sparse_) return AddWhileSmall(entity);
+        std::uint32_t& position = PositionOf(static_cast<std::size_t>(entity->Id()));
+        if (position != 0) return false;
+        if (holes_ >= kMinHolesToCompact) MaybeCompact();  // moves the positions of other members only
+        items_.push_back(entity);
+        position = static_cast<std::uint32_t>(items_.size());
+        ++count_;
+        return true;
+    }
     /// Removes an entity; false when it was not a member.
     bool Remove(Entity* entity);
-    bool Contains(const Entity* entity) const;
+    bool Contains(const Entity* entity) const {
+        if (!entity) return false;
+        if (!sparse_) {
+            for (const Entity* e : items_) {
+                if (e == entity) return true;
+            }
+            return false;
+        }
+        return PositionOf(static_cast<std::size_t>(entity->Id())) != 0;
+    }
     /// Removes every member.
     void Clear();
 
@@ -101,25 +122,34 @@ class EntitySet {
     }
 
   private:
-    struct Slot {
-        std::int32_t key;    // entity id, kEmpty when free
-        std::int32_t value;  // position in items_
-    };
-    static constexpr std::int32_t kEmpty = -1;
+    static constexpr int kPageBits = 8;
+    static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
 
-    std::size_t Home(std::int32_t key) const;
-    Slot* Find(std::int32_t key);
-    const Slot* Find(std::int32_t key) const;
-    void Insert(std::int32_t key, std::int32_t value);
-    void Erase(Slot* slot);
-    void Grow();
+    static constexpr std::size_t kMinHolesToCompact = 16;
+    // Up to this many places in the ordered list a set is searched by a walk of the list and has no pages:
+    // most collectors and index sets stay that small.
+    static constexpr std::size_t kSmallSet = 16;
+
+    // Position + 1 of the member with this id in items_, 0 when it is no member.
+    std::uint32_t& PositionOf(std::size_t id) {
+        const std::size_t page = id >> kPageBits;
+        if (page >= pages_.size() || !pages_[page]) MakePage(page);
+        return pages_[page][id & (kPageSize - 1)];
+    }
+    std::uint32_t PositionOf(std::size_t id) const {
+        const std::size_t page = id >> kPageBits;
+        if (page >= pages_.size() || !pages_[page]) return 0;
+        return pages_[page][id & (kPageSize - 1)];
+    }
+    void MakePage(std::size_t page);
+    bool AddWhileSmall(Entity* entity);
     void MaybeCompact();
 
-    std::vector<Entity*> items_;  // members in insertion order; nullptr marks a removed member
-    std::vector<Slot> slots_;     // open addressing with linear probing, power-of-two size
+    std::vector<Entity*> items_;                            // members in insertion order; nullptr marks a hole
+    std::vector<std::unique_ptr<std::uint32_t[]>> pages_;  // kPageSize positions each, by entity id
+    bool sparse_ = false;  // the pages are in use: the list once grew past kSmallSet places
     std::size_t count_ = 0;
     std::size_t holes_ = 0;
-    int shift_ = 32;
     mutable int leases_ = 0;  // live iterators
 };
 

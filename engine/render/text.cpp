@@ -134,4 +134,18 @@ std::pair<int, int> TextRasterizer::Measure(std::string_view text, int pixelSize
     return {w, h};
 }
 
+std::optional<GlyphMetrics> TextRasterizer::Glyph(char32_t character, int pixelSize) {
+    TTF_Font* font = pixelSize > 0 ? impl_->Font(pixelSize) : nullptr;
+    if (!font || !TTF_GlyphIsProvided32(font, character)) return std::nullopt;
+    GlyphMetrics m;
+    if (TTF_GlyphMetrics32(font, character, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) != 0) return std::nullopt;
+    return m;
+}
+
+std::optional<FontMetrics> TextRasterizer::Metrics(int pixelSize) {
+    TTF_Font* font = pixelSize > 0 ? impl_->Font(pixelSize) : nullptr;
+    if (!font) return std::nullopt;
+    return FontMetrics{TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)};
+}
+
 }  // namespace terrarch::engine::render

@@ -6,6 +6,11 @@
 
 namespace terrarch::engine::scene {
 
+int GameObject::NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+
 GameObject::~GameObject() {
     // later components may lean on earlier ones, so they go first
     while (!components_.empty())

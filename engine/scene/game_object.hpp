@@ -22,6 +22,8 @@ class GameObject {
     ~GameObject();
 
     const std::string& Name() const { return name_; }
+    /// A number no other object of the process has had; the UI filters and element lookups use it.
+    int InstanceId() const { return instanceId_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -49,6 +51,15 @@ class GameObject {
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
+    }
+    /// Every T on this object (not its children), in the order they were added.
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
     }
     /// The first T on this object or below it, depth first in sibling order; inactive objects are skipped
     /// unless `includeInactive`.
@@ -80,7 +91,9 @@ class GameObject {
     friend class Scene;
     friend class Transform;
     friend class Component;
-    GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    GameObject(Scene& scene, std::string name)
+        : scene_(&scene), name_(std::move(name)), instanceId_(NextInstanceId()), transform_(*this) {}
+    static int NextInstanceId();
     void Attach(std::unique_ptr<Component> component);
 
     template <typename T>
@@ -96,6 +109,7 @@ class GameObject {
 
     Scene* scene_;
     std::string name_;
+    int instanceId_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;

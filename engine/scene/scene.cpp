@@ -234,4 +234,11 @@ void Scene::CompactComponents(bool force) {
     deadComponents_ = 0;
 }
 
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o && o->ActiveInHierarchy() && !o->IsDestroyed() && o->Name() == name) return o.get();
+    }
+    return nullptr;
+}
+
 }  // namespace terrarch::engine::scene

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Scene {
     std::size_t RootCount() const { return roots_.size(); }
     Transform& GetRoot(std::size_t index) const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    /// An active object named `name` (which one, when several share it, is unspecified); nullptr when none.
+    GameObject* Find(std::string_view name) const;
 
     /// Runs Start on every component enabled since the last call that is still active and enabled.
     void RunStarts();

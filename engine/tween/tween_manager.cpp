@@ -83,4 +83,12 @@ float TweenManager::RandomRange(float lo, float hi) {
     return lo + (hi - lo) * unit;
 }
 
+namespace {
+int logLevel = 0;
+}
+
+int TweenManager::LogLevel() { return logLevel; }
+
+void TweenManager::SetLogLevel(int level) { logLevel = level; }
+
 }  // namespace terrarch::engine::tween

@@ -41,6 +41,10 @@ class TweenManager {
 
     /// Takes ownership of a new top-level tween.
     void Add(std::shared_ptr<detail::TweenCore> core);
+    /// How much the tween constructors log: 0 nothing, above 0 the warnings of misuse. Process-wide.
+    static int LogLevel();
+    static void SetLogLevel(int level);
+
     /// The frame number a tween made now records.
     std::int64_t Frame() const;
 

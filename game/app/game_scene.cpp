@@ -1,20 +1,32 @@
 // The game scene's bindings and scene objects.
 #include "game/app/game_scene.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_renderer.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/app/pending_services.hpp"
 #include "game/core/camera_components.hpp"
+#include "game/core/canvas_holders.hpp"
+#include "game/core/main_audio_engine.hpp"
+#include "game/core/ui_reflection.hpp"
+#include "game/core/world_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
+#include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/units/units_installer.hpp"
 
 namespace terrarch::app {
 
@@ -29,6 +41,9 @@ constexpr const char* kShadowAfterLayer = "Acid";
 constexpr engine::scene::Vector3 kShadowOffset{0.0f, -0.5f, 0.0f};
 constexpr engine::scene::Vector3 kTileMapPosition{-0.5f, -0.5f, 0.0f};  // tile (x, y) centred on (x, y)
 constexpr float kCameraDepth = -10.0f;
+// the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
+constexpr int kCanvasWidth = 960;
+constexpr int kCanvasHeight = 640;
 
 }  // namespace
 
@@ -41,10 +56,14 @@ struct GameScene::Parts {
     PendingPlantService plants;
     PendingBuildingTileService buildingTiles;
     BrushWorldRect brushes;
+    PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
     core::Impls::SceneCamera* camera = nullptr;
     render::OrthographicCamera* eye = nullptr;
     world::map::Impls::TileMapView* tileMapView = nullptr;
+    core::Impls::MirelMainAudioEngine* mainAudio = nullptr;
+    core::Impls::UiCamera* uiCamera = nullptr;
+    std::unique_ptr<core::Impls::GameCanvasHolder> canvasHolder;
     di::Container container;  // last: disposed before what it refers to
 
     Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder, const Bindings& first)
@@ -61,10 +80,31 @@ struct GameScene::Parts {
         tileMapView = &ground.AddComponent<world::map::Impls::TileMapView>(
             world::map::Impls::TileMapViewSettings{kShadowAfterLayer, kShadowOffset});
 
+        BuildCanvas();
+        auto& audio = scene.CreateObject("Audio");
+        mainAudio = &audio.AddComponent<core::Impls::MirelMainAudioEngine>(
+            audioPacks, audio.AddComponent<engine::audio::AudioSource>());
+        scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(audioPacks);
+
         container.SetFrameLoop(loop);
         if (first) first(container);
         Bind();
         container.Start();
+    }
+
+    /// The game's canvas over the world, with its raycaster and the camera that looks at it in pixels.
+    void BuildCanvas() {
+        engine::ui::Canvas::SetScreenSize(kCanvasWidth, kCanvasHeight);
+        auto& canvasObject = engine::ui::CreateUiObject(scene, "GameCanvas");
+        auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+        canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+        auto& cameraObject = scene.CreateObject("UiCamera", &canvasObject.GetTransform());
+        cameraObject.GetTransform().SetLocalPosition({kCanvasWidth / 2.0f, kCanvasHeight / 2.0f, kCameraDepth});
+        auto& uiEye = cameraObject.AddComponent<render::OrthographicCamera>(kCanvasWidth, kCanvasHeight);
+        uiEye.SetOrthographicSize(kCanvasHeight / 2.0f);
+        canvas.SetWorldCamera(&uiEye);
+        uiCamera = &cameraObject.AddComponent<core::Impls::UiCamera>(&uiEye);
+        canvasHolder = std::make_unique<core::Impls::GameCanvasHolder>(canvas, engine::ui::RectTransform::Of(canvasObject));
     }
 
     void Bind() {
@@ -75,6 +115,7 @@ struct GameScene::Parts {
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
         c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
         c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
+        c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
         c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
@@ -85,7 +126,22 @@ struct GameScene::Parts {
             static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
         c.Bind<world::tools::IBrushService>().FromInstance(
             static_cast<world::tools::IBrushService&>(brushes));
+        c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
+        c.BindInterfacesTo<PendingCooldownService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
+        c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
+        c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
+        c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
+        // the click sounds of every view bound in this container (none yet: the screens come later)
+        c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();
+        c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionButtonSubscriber>().AsSingle();
+        c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
+        c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
+        c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
+        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
+        c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };
@@ -97,6 +153,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::Render(engine::render::SoftwareRenderer& renderer) {
     parts_->eye->Render(renderer);
+    engine::ui::DrawCanvases(renderer);  // the interface over the world
 }
 
 engine::di::Container& GameScene::Container() {

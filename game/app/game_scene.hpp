@@ -25,7 +25,7 @@ class GameScene {
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
-    /// Draws what the camera sees.
+    /// Draws what the camera sees, then the canvases over it.
     void Render(engine::render::SoftwareRenderer& renderer);
 
     /// The scene's container: every service of the scene resolves through it.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/random.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/png.hpp"
 #include "engine/render/window_renderer.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/app/options.hpp"
 #include "game/app/game_scene.hpp"
 #include "game/data/data_check.hpp"
@@ -58,13 +63,24 @@ int Run(const app::Options& options) {
 
     std::optional<std::filesystem::path> screenshot = options.screenshot;
     if (headless && !screenshot) screenshot = kDefaultHeadlessScreenshot;
+    std::string error;
+    // refused before any frame runs, not after a long run
+    if (screenshot && !render::CheckPngTarget(*screenshot, &error)) {
+        std::fprintf(stderr, "terrarch: cannot write the screenshot %s\n", error.c_str());
+        return 1;
+    }
     std::int64_t frames = options.frames.value_or(headless ? kDefaultHeadlessFrames : -1);
 
     eapp::FrameLoop loop(headless ? eapp::ClockMode::Virtual : eapp::ClockMode::Real);
+    // the window's events feed the input, which the UI event system listens to
+    engine::input::Input input(kScreenWidth, kScreenHeight, &loop);
+    engine::ui::EventSystem events(&input);
+    // headless runs stay silent by choice; a window tries the sound device and falls back to silence
+    engine::audio::AudioSystem audio(&loop, headless ? engine::audio::Backend::Silent : engine::audio::Backend::Auto);
     std::vector<eapp::Connection> hooks;
     if (window) {
         hooks.push_back(loop.On(eapp::Phase::BeginFrame, [&] {
-            if (!window->PumpEvents()) loop.RequestQuit();
+            if (!window->PumpEvents([&](const SDL_Event& e) { input.HandleSdlEvent(e); })) loop.RequestQuit();
         }));
     }
     app::GameScene game(loop, data::DefaultDataFolder());
@@ -76,7 +92,10 @@ int Run(const app::Options& options) {
     loop.Run(frames);
 
     if (screenshot) {
-        if (!renderer->SavePng(*screenshot)) return 1;
+        if (!renderer->SavePng(*screenshot, &error)) {
+            std::fprintf(stderr, "terrarch: cannot write the screenshot %s\n", error.c_str());
+            return 1;
+        }
         std::printf("terrarch: screenshot written to %s\n", std::filesystem::absolute(*screenshot).string().c_str());
     }
     return 0;

@@ -7,6 +7,10 @@
 
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
+#include "engine/rx/unit.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/core/deselect_trigger.hpp"
+#include "game/core/observable_triggers.hpp"
 
 namespace terrarch::core {
 
@@ -92,6 +96,52 @@ class SingleOperator final : public engine::rx::IObservable<T> {
 template <typename T>
 engine::rx::Observable<T> ToSingle(engine::rx::Observable<T> observable) {
     return engine::rx::Observable<T>(std::make_shared<SingleOperator<T>>(std::move(observable)));
+}
+
+/// The trigger of kind T on `component`'s object, added when there is none (several streams share one).
+template <typename T>
+T& GetOrAddComponent(engine::scene::Component& component) {
+    auto& object = component.GetGameObject();
+    if (T* t = object.GetComponent<T>()) return *t;
+    return object.AddComponent<T>();
+}
+
+/// One event after a pointer has been held on `behaviour` for `interval` seconds of real time; sets the
+/// shared trigger's interval. Completes at once for a null behaviour.
+inline engine::rx::Observable<engine::rx::Unit> OnLongPointerDownObservable(engine::scene::Component* behaviour,
+                                                                            float interval) {
+    if (!behaviour) return engine::rx::Empty<engine::rx::Unit>();
+    auto& trigger = GetOrAddComponent<ObservableLongPointerDownTrigger>(*behaviour);
+    trigger.intervalSecond = interval;
+    return trigger.OnLongPointerDownAsObservable();
+}
+
+/// The same stream without changing the interval (1 second unless a long-press stream set another).
+inline engine::rx::Observable<engine::rx::Unit> OnPointerDownObservable(engine::scene::Component* behaviour) {
+    if (!behaviour) return engine::rx::Empty<engine::rx::Unit>();
+    return GetOrAddComponent<ObservableLongPointerDownTrigger>(*behaviour).OnLongPointerDownAsObservable();
+}
+
+/// Every pointer click on `component`'s object. Completes at once for a null component.
+inline engine::rx::Observable<engine::input::PointerEventData> OnPointerClickAsObservable(
+    engine::scene::Component* component) {
+    if (!component) return engine::rx::Empty<engine::input::PointerEventData>();
+    return GetOrAddComponent<ObservablePointerClickTrigger>(*component).OnPointerClickAsObservable();
+}
+
+/// A value-less event when neither `component`'s object nor anything below it keeps the selection.
+/// Completes at once for a null component, adding nothing.
+inline engine::rx::Observable<engine::rx::Unit> OnDeselectObjectAsObservable(engine::scene::Component* component) {
+    if (!component) return engine::rx::Empty<engine::rx::Unit>();
+    return GetOrAddComponent<ObservableDeselectObjectTrigger>(*component).OnDeselectObjectAsObservable();
+}
+
+/// The object's rectangle whenever it changes. Completes at once for a null component.
+inline engine::rx::Observable<engine::ui::Rect> OnRectTransformChangeRectAsObservable(
+    engine::scene::Component* component) {
+    if (!component) return engine::rx::Empty<engine::ui::Rect>();
+    return GetOrAddComponent<ObservableRectTransformChangeRectTrigger>(*component)
+        .OnRectTransformChangeRectAsObservable();
 }
 
 }  // namespace terrarch::core

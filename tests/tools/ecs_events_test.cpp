@@ -216,6 +216,24 @@ TEST(EntityEvents, ListChangesDuringADeliveryCountFromTheNextOne) {
     EXPECT_EQ(m.Run(), (Lines{"first: Population 2", "added: Population 2"}));
 }
 
+TEST(EntityEvents, ASoleListenerThatChangesTheListIsToldAloneThisTime) {
+    // A list of one listener is walked without a copy; growing it during the call must not be seen.
+    Model m;
+    Recorder sole(m.lines, "sole"), added(m.lines, "added");
+    TownEntity& town = m.town.CreateEntity();
+    town.AddTownPopulationAddedListener(&sole);
+    sole.then = [&] {
+        sole.then = nullptr;
+        town.RemoveTownPopulationAddedListener(&sole, false);
+        for (int i = 0; i < 8; ++i)
+            town.AddTownPopulationAddedListener(&added);  // past the list's capacity
+    };
+    town.AddPopulation(1);
+    EXPECT_EQ(m.Run(), (Lines{"sole: Population 1"}));
+    town.ReplacePopulation(2);
+    EXPECT_EQ(m.Run(), Lines(8, "added: Population 2"));
+}
+
 TEST(EntityEvents, ListenersGetTheValuesReadBeforeTheFirstCallback) {
     // The first listener renames both towns: the object that held "a1" goes back to the pool and is taken
     // again for "b2". The second listener must still hear "a1".

@@ -50,7 +50,7 @@ def _emit_system_class(w, lst, namespace):
     w()
     w("  private:")
     w.depth += 1
-    w(f"std::vector<{qualify(namespace, lst.interface)}*> listenerBuffer_;  // refilled for each entity told")
+    w(f"std::vector<{qualify(namespace, lst.interface)}*> listenerBuffer_;  // refilled for each entity with several listeners")
     if lst.event.target == "Any":
         w(f"{ENGINE}::Group<{ent}>& listeners_;  // the entities holding {lst.name}")
         w(f"std::vector<{ent}*> entityBuffer_;  // those holders, refilled for each changed entity")
@@ -178,8 +178,15 @@ def _tell_listeners(w, lst, holder, entity, namespace, read_values=False):
     w("if (!list) continue;")
     if read_values:
         _read_values(w, lst, entity)
-    w("listenerBuffer_.assign(list->begin(), list->end());")
-    w(f"for ({qualify(namespace, lst.interface)}* listener : listenerBuffer_)")
+    iface = qualify(namespace, lst.interface)
+    w("// A listener removed meanwhile is still told, one added is told next time: the calls walk a copy,")
+    w("// unless there is one listener, which is read before its call and so needs none.")
+    w(f"std::span<{iface}* const> listeners(*list);")
+    w("if (listeners.size() > 1) {")
+    w("    listenerBuffer_.assign(list->begin(), list->end());")
+    w("    listeners = listenerBuffer_;")
+    w("}")
+    w(f"for ({iface}* listener : listeners)")
     w(f'    Tell("{lst.system}", listener, [&] {{ {_call(lst, entity)}; }});')
 
 

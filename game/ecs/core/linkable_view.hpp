@@ -8,6 +8,7 @@
 #include "engine/ecs/entity.hpp"
 #include "engine/ecs/entity_link.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/ui_view.hpp"
 #include "game/ecs/core/linkable.hpp"
 
 namespace terrarch::ecs::generated {
@@ -73,6 +74,7 @@ class LinkableBehaviourView<void> : public engine::scene::Component, public ILin
     engine::ecs::EntityLink entityLink;
     engine::ecs::Entity* Entity = nullptr;
     bool isDestroyed_ = false;
+    bool isUnlinking_ = false;  // between the start and the end of an unlink
     engine::app::Connection willBeDestroyed_;
 };
 
@@ -92,33 +94,33 @@ class LinkableBehaviourView : public LinkableBehaviourView<> {
     virtual void InternalClear() = 0;
 };
 
-/// A behaviour view shown in the user interface (rows of information panels). The window framework's view
-/// contract and its UI elements come with the UI canvas.
+/// A behaviour view shown in the user interface (rows of information panels), with the window framework's
+/// view contract.
 template <typename TEntity>
-class LinkedUiView : public LinkableBehaviourView<TEntity> {
+class LinkedUiView : public LinkableBehaviourView<TEntity>, public terrarch::core::IUiView {
   public:
-    bool IsShow() const { return isShow_; }
-    void Show() {
+    bool IsShow() const override { return isShow_; }
+    void Show() override {
         this->GetGameObject().SetActive(true);
         isShow_ = true;
         OnShow();
     }
-    void Hide() {
+    void Hide() override {
         this->GetGameObject().SetActive(false);
         isShow_ = false;
         OnHide();
     }
+    /// The IUiElement components of its object and of its active descendants.
+    std::vector<terrarch::core::IUiElement*> GetUiElements() override {
+        return terrarch::core::CollectUiElements(this->GetGameObject());
+    }
     /// Puts the view at sibling position childCount - 1 - `index`: order 0 is the last child, drawn on top.
     /// Without a parent nothing happens.
-    void SetOrder(int index) {
-        auto& transform = this->GetTransform();
-        const auto* parent = transform.Parent();
-        if (!parent) return;
-        const int position = static_cast<int>(parent->ChildCount()) - 1 - index;
-        transform.SetSiblingIndex(static_cast<std::size_t>(position < 0 ? 0 : position));
-    }
+    void SetOrder(int index) override { terrarch::core::SetViewOrder(this->GetTransform(), index); }
     /// Makes the view a child of `parent`, keeping its local placement.
-    void SetParent(engine::scene::Transform* parent) { this->GetTransform().SetParent(parent, false); }
+    void SetParent(engine::scene::Transform* parent) override { this->GetTransform().SetParent(parent, false); }
+    /// Destroys the view's object (pooled views give themselves back instead).
+    void Destroy() override { LinkableBehaviourView<>::Destroy(); }
 
   protected:
     virtual void OnShow() {}

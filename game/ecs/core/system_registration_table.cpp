@@ -7,6 +7,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/units/brain_system.hpp"
+#include "game/world/units/effect_systems.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -124,9 +125,9 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // RemoveItemSystem
     // LowBuildingOrPlantHealthSystem
     // ZombieBuildingSpawnSystem
-    // ApplyEffectSystem
-    // UniqueEffectFilterSystem
-    // ExecuteEffectSystem
+    binder.Bind<world::units::ApplyEffectSystem>();
+    binder.Bind<world::units::UniqueEffectFilterSystem>();
+    binder.Bind<world::units::ExecuteEffectSystem>();
     // DeathCountedInSettlementSystem
     // RemoveHungerEffectFromDeadSystem
     // DisableAiFromDeadSystem
@@ -163,7 +164,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // DebugPathSystem (every build)
     // DebugMemorySystem (debug)
     // DebugFpsSystem (debug)
-    // RemoveEffectSystem
+    binder.Bind<world::units::RemoveEffectSystem>();
     // RemoveItemViewSystem
     binder.Bind<world::map::CleanMapGeneratorSystem>();
     binder.Bind<GameDestroyAfterSystem>();

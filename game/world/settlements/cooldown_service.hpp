@@ -1,4 +1,4 @@
-// ICooldownService: per-entity timers by kind, in scaled game time, through which tasks pace timed work.
+// ICooldownService: per-entity cooldowns of a few kinds, in scaled game time.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,9 @@
 namespace terrarch::world::settlements {
 
 // clang-format off
-#define TERRARCH_COOLDOWN_TYPES(X)                                                                         \
-    X(None, -1) X(Idle, 0) X(Attack, 1) X(Pursuit, 2) X(Regeneration, 3) X(Building, 4) X(Farming, 5)     \
-    X(Harvest, 6) X(Interaction, 7) X(Spawn, 8) X(SettlementSearching, 9) X(LavaDamage, 10) X(Cast, 11)   \
+#define TERRARCH_COOLDOWN_TYPES(X)                                                                        \
+    X(None, -1) X(Idle, 0) X(Attack, 1) X(Pursuit, 2) X(Regeneration, 3) X(Building, 4) X(Farming, 5)    \
+    X(Harvest, 6) X(Interaction, 7) X(Spawn, 8) X(SettlementSearching, 9) X(LavaDamage, 10) X(Cast, 11)  \
     X(ConsumeFood, 12)
 // clang-format on
 TERRARCH_DEFINE_ENUM(ECooldownType, std::int32_t, TERRARCH_COOLDOWN_TYPES)
@@ -21,13 +21,13 @@ TERRARCH_DEFINE_ENUM(ECooldownType, std::int32_t, TERRARCH_COOLDOWN_TYPES)
 class ICooldownService {
   public:
     virtual ~ICooldownService() = default;
-    /// A cooldown of that type has not yet ended.
+    /// True while a cooldown of that type has not yet ended.
     virtual bool HasCooldown(ecs::core::Uid uid, ECooldownType type) const = 0;
-    /// The end time of a running cooldown of that type, or nothing.
+    /// The end time of the running cooldown of that type, or nothing.
     virtual std::optional<float> TryGetExceedTime(ecs::core::Uid uid, ECooldownType type) const = 0;
-    /// Starts a cooldown ending at now + duration unless one is running; false when one was.
+    /// Starts a cooldown ending at now + duration unless one of that type runs (then false).
     virtual bool AddCooldown(ecs::core::Uid uid, ECooldownType type, float duration) = 0;
-    /// The cooldown of that type ends at now + duration, running or not.
+    /// The cooldown of that type ends at now + duration, whether or not one was running.
     virtual void ReplaceCooldown(ecs::core::Uid uid, ECooldownType type, float duration) = 0;
     /// Forgets every cooldown of the entity.
     virtual void ClearEntityCooldowns(ecs::core::Uid uid) = 0;

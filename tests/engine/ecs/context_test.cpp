@@ -1,4 +1,5 @@
-// Contexts: creation and reuse, creation index, destroy all and reset, pools across resets, index registry.
+// Contexts: creation and reuse, creation index, dense storage, destroy all and reset, pools across resets,
+// index registry.
 #include <gtest/gtest.h>
 
 #include "engine/ecs/errors.hpp"
@@ -23,6 +24,38 @@ TEST(Context, CreatesNumberedEntitiesAndReusesTheLastReleasedFirst) {
     EXPECT_EQ(&context.CreateEntity(), &a);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"created 2", "created 3"}));
     EXPECT_EQ(context.ToString(), "Test");
+}
+
+TEST(Context, EntitiesAndComponentsOfManyBlocksKeepTheirPlacesAndSlots) {
+    // 3,000 entities and components span several blocks of each; none may move or share a slot.
+    TestContext context;
+    constexpr int kCount = 3000;
+    std::vector<TestEntity*> entities;
+    std::vector<const IComponent*> healths;
+    for (int i = 0; i < kCount; ++i) {
+        TestEntity& e = context.CreateEntity();
+        e.AddHealth(i);
+        if (i % 2 == 0) e.AddName(fmt::format("n{}", i));
+        entities.push_back(&e);
+        healths.push_back(e.GetComponent(kHealth));
+    }
+    for (int i = 0; i < kCount; ++i) {
+        const TestEntity& e = *entities[static_cast<std::size_t>(i)];
+        ASSERT_EQ(e.Id(), i);
+        ASSERT_EQ(e.GetComponent(kHealth), healths[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(e.Health(), i);
+        ASSERT_EQ(e.HasComponent(kName), i % 2 == 0);
+        if (i % 2 == 0) {
+            ASSERT_EQ(e.Name(), fmt::format("n{}", i));
+        }
+        ASSERT_FALSE(e.HasComponent(kPosition));
+    }
+    entities[1234]->Destroy();
+    TestEntity& reused = context.CreateEntity();
+    EXPECT_EQ(&reused, entities[1234]);
+    EXPECT_EQ(reused.Id(), 1234);
+    EXPECT_FALSE(reused.HasComponent(kHealth)) << "a reused entity starts empty";
+    EXPECT_EQ(context.CreateEntity().Id(), kCount) << "ids go on where they stopped";
 }
 
 TEST(Context, ResetDestroysEverythingInCreationOrderAndRestartsNumbering) {

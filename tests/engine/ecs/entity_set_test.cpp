@@ -22,38 +22,81 @@ class EntitySetTest : public ::testing::Test {
             out.push_back(e);
         return out;
     }
+    /// Random adds and removes over the first `pool` entities, checked against an ordered list.
+    void CheckAgainstReference(EntitySet& target, std::size_t pool);
     TestContext context;
     std::vector<Entity*> entities;
     EntitySet set;
 };
 
 TEST_F(EntitySetTest, MatchesAnOrderedReferenceUnderRandomChanges) {
-    Make(300);
+    // 12 entities keep the set small (walked, no pages); 300 take it past that, across two pages of ids.
+    for (const std::size_t pool : {std::size_t{12}, std::size_t{300}}) {
+        SCOPED_TRACE(pool);
+        EntitySet local;
+        CheckAgainstReference(local, pool);
+    }
+}
+
+TEST_F(EntitySetTest, GrowingPastSmallDuringAnIterationKeepsTheIteration) {
+    Make(40);
+    for (int i = 0; i < 10; ++i)
+        set.Add(entities[static_cast<std::size_t>(i)]);
+    std::vector<Entity*> seen;
+    for (Entity* e : set) {
+        seen.push_back(e);
+        if (seen.size() == 2) {
+            set.Remove(entities[5]);
+            for (int i = 10; i < 40; ++i)
+                set.Add(entities[static_cast<std::size_t>(i)]);
+        }
+    }
+    std::vector<Entity*> expected(entities.begin(), entities.begin() + 10);
+    expected.erase(expected.begin() + 5);
+    EXPECT_EQ(seen, expected);
+    expected.insert(expected.end(), entities.begin() + 10, entities.end());
+    EXPECT_EQ(Members(), expected);
+    EXPECT_TRUE(set.Contains(entities[39]));
+    EXPECT_FALSE(set.Contains(entities[5]));
+    EXPECT_TRUE(set.Remove(entities[0]));
+    EXPECT_FALSE(set.Contains(entities[0]));
+}
+
+void EntitySetTest::CheckAgainstReference(EntitySet& target, std::size_t pool) {
+    if (entities.size() < pool) Make(static_cast<int>(pool - entities.size()));
     std::vector<Entity*> reference;
     std::mt19937 random(7);
+    auto members = [&] {
+        std::vector<Entity*> out;
+        for (Entity* e : target)
+            out.push_back(e);
+        return out;
+    };
     for (int step = 0; step < 20000; ++step) {
-        Entity* e = entities[random() % entities.size()];
+        Entity* e = entities[random() % pool];
         auto it = std::find(reference.begin(), reference.end(), e);
         if (random() % 3 != 0) {
-            EXPECT_EQ(set.Add(e), it == reference.end());
+            EXPECT_EQ(target.Add(e), it == reference.end());
             if (it == reference.end()) reference.push_back(e);
         } else {
-            EXPECT_EQ(set.Remove(e), it != reference.end());
+            EXPECT_EQ(target.Remove(e), it != reference.end());
             if (it != reference.end()) reference.erase(it);
         }
         if (step % 1000 == 0) {
-            ASSERT_EQ(Members(), reference) << "step " << step;
+            ASSERT_EQ(members(), reference) << "step " << step;
             for (Entity* x : entities) {
-                ASSERT_EQ(set.Contains(x),
+                ASSERT_EQ(target.Contains(x),
                           std::find(reference.begin(), reference.end(), x) != reference.end());
             }
         }
     }
-    EXPECT_EQ(Members(), reference);
-    EXPECT_EQ(set.Count(), reference.size());
-    set.Clear();
-    EXPECT_TRUE(Members().empty());
-    EXPECT_FALSE(set.Contains(entities[0]));
+    EXPECT_EQ(members(), reference);
+    EXPECT_EQ(target.Count(), reference.size());
+    target.Clear();
+    EXPECT_TRUE(members().empty());
+    EXPECT_FALSE(target.Contains(entities[0]));
+    EXPECT_TRUE(target.Add(entities[0])) << "a cleared set takes members again";
+    EXPECT_EQ(members(), std::vector<Entity*>{entities[0]});
 }
 
 TEST_F(EntitySetTest, IterationSkipsRemovedMembersAndLeavesNewOnesForLater) {

@@ -1,5 +1,5 @@
 // The game scene: a seeded start shows the generated world centred at size 25, the same picture for the
-// same seed, in the terrain's colours.
+// same seed, in the terrain's colours; the runner's extra phases run and a reset drops pending tasks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,9 +8,23 @@
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
+#include "engine/app/log.hpp"
+#include "engine/input/synthetic_input.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "game/app/game_scene.hpp"
+#include "game/core/audio_engine.hpp"
+#include "game/core/canvas_holders.hpp"
+#include "game/core/camera_interfaces.hpp"
+#include "game/core/ui_reflection.hpp"
 #include "game/data/database_set.hpp"
+#include "engine/render/material.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+#include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map.hpp"
+#include "game/world/units/effect_service.hpp"
 
 namespace terrarch::app {
 namespace {
@@ -81,6 +95,109 @@ TEST(GameScene, ShowsTheSameGeneratedWorldForTheSameSeed) {
     EXPECT_GT(shares.at(0), 0.05);
     EXPECT_GT(shares.at(1), 0.01);
     EXPECT_GT(shares.at(2) + shares.at(3), 0.05);
+}
+
+TEST(GameScene, RunsTheEffectPipelineOnItsUnits) {
+    engine::app::Random::InitState(42);
+    engine::app::FrameLoop& loop = Loop();
+    GameScene scene(loop, data::DefaultDataFolder());
+    loop.RunFrame();
+    auto& unit = scene.Container().Resolve<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Human, {3, 3}, 0);
+    unit.ReplaceHealth(100);
+    unit.ReplaceMaxHealth(100);
+    auto& effects = scene.Container().Resolve<world::units::IEffectService>();
+    ASSERT_TRUE(effects.AddEffect(unit.Uid().Value, data::EEffectType::Burning));
+    for (int frame = 0; frame < 40; ++frame)  // filter, apply, then more than a second of burning
+        loop.RunFrame();
+    EXPECT_TRUE(effects.HasEffect(unit.Uid().Value, data::EEffectType::Burning));
+    ASSERT_TRUE(unit.HasMaterial());
+    EXPECT_EQ(unit.Material().Value->Name(), "material_sprite_burning");  // no settlement colours yet
+    EXPECT_LT(unit.Health().Value, 100);
+}
+
+/// A view of the game canvas with one tagged button.
+struct HudView final : core::UiView, core::IReflectedView {
+    engine::ui::Button* button = nullptr;
+    std::vector<core::MemberInfo> ReflectedFields() const override {
+        return {core::Member("button", button, {core::ClickTag()})};
+    }
+};
+
+TEST(GameScene, DrawsItsCanvasOverTheWorldAndClicksReachTheMainAudioEngine) {
+    engine::app::FrameLoop& loop = Loop();
+    GameScene scene(loop, data::DefaultDataFolder());
+    auto& c = scene.Container();
+    auto& holder = c.Resolve<core::IGameCanvasHolder>();
+    EXPECT_EQ(holder.CanvasTransform().WorldRect(), (engine::ui::Rect{0, 0, 960, 640}));
+    const auto centre = c.Resolve<core::IUiCamera>().ScreenToWorldPoint({480, 320, 0});
+    EXPECT_NEAR(centre.x, 480, 1e-3f);  // the UI camera sees the canvas in pixels
+    EXPECT_NEAR(centre.y, 320, 1e-3f);
+
+    auto& viewObject = engine::ui::CreateUiObject(holder.Canvas().GetGameObject().GetScene(), "Hud",
+                                                  &holder.Canvas().GetTransform());
+    engine::ui::RectTransform::Of(viewObject).Stretch();
+    auto& view = viewObject.AddComponent<HudView>();
+    auto& buttonObject = engine::ui::CreateUiObject(viewObject.GetScene(), "Play", &viewObject.GetTransform());
+    engine::ui::RectTransform::Of(buttonObject).Place({0, 0}, {40, 40}, {20, 20});
+    buttonObject.AddComponent<engine::ui::Image>().SetColor(render::Color::Rgb(255, 0, 255));
+    view.button = &buttonObject.AddComponent<engine::ui::Button>();
+    c.Resolve<core::IUiReflectionManager>().Reflect(view);
+
+    std::vector<std::string> errors;
+    auto sink = engine::app::Log::AddSink([&](engine::app::LogLevel level, std::string_view m) {
+        if (level == engine::app::LogLevel::Error) errors.emplace_back(m);
+    });
+    engine::input::SyntheticInput().Click(buttonObject);
+    // the main audio engine got the click; no sound packs are loaded yet, which it reports
+    EXPECT_EQ(errors, (std::vector<std::string>{"[MirelMainAudioEngine] No audio clip: Click"}));
+
+    render::SoftwareRenderer renderer(960, 640);
+    scene.Render(renderer);
+    EXPECT_EQ(renderer.Frame().At(40, 640 - 1 - 40), render::Color::Rgb(255, 0, 255));
+}
+
+/// Notes the frame of each of its end-of-frame and late-fixed calls.
+class PhaseProbe final : public ecs::core::IEndOfFrameSystem, public ecs::core::ILateFixedSystem {
+  public:
+    static std::vector<std::int64_t>& EndOfFrames() {
+        static std::vector<std::int64_t> frames;
+        return frames;
+    }
+    static int& LateFixeds() {
+        static int calls = 0;
+        return calls;
+    }
+    void EndOfFrame() override { EndOfFrames().push_back(Loop().GetClock().FrameCount()); }
+    void LateFixed() override { ++LateFixeds(); }
+};
+
+TEST(GameScene, TheRunnersEndOfFrameAndLateFixedPhasesRun) {
+    engine::app::FrameLoop& loop = Loop();
+    PhaseProbe::EndOfFrames().clear();
+    PhaseProbe::LateFixeds() = 0;
+    const std::int64_t before = loop.GetClock().FrameCount();
+    GameScene scene(loop, data::DefaultDataFolder(),
+                    [](engine::di::Container& c) { ecs::core::BindSystem<PhaseProbe>(c); });
+    for (int i = 0; i < 4; ++i)
+        loop.RunFrame();
+    EXPECT_EQ(PhaseProbe::EndOfFrames(), (std::vector<std::int64_t>{before + 2, before + 3, before + 4}));
+    EXPECT_GT(PhaseProbe::LateFixeds(), 0);
+}
+
+TEST(GameScene, AResetDropsTheTasksScheduledBeforeIt) {
+    using Tasks = ecs::core::SchedulerTask<ecs::core::ScheduledAction>;
+    engine::app::FrameLoop& loop = Loop();
+    GameScene scene(loop, data::DefaultDataFolder());
+    loop.RunFrame();
+    int before = 0;
+    int after = 0;
+    Tasks::New().Set(0.0f, [&before] { ++before; });  // due at once
+    scene.Container().Resolve<ecs::core::IBootstrap>().Reset();
+    Tasks::New().Set(0.0f, [&after] { ++after; });
+    for (int i = 0; i < 4; ++i)
+        loop.RunFrame();
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 1);  // the scheduler itself runs again once the world is initialized anew
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST(WorldGeneration, ALoadedMapSkipsGenerationButIsDrawnAndLookedAt) {
     EXPECT_EQ(world.Holder().Entities().size(), saved.Uids.size());
 }
 
-TEST(WorldGeneration, SidesThatAreNotPowersOfTwoAreAConfigurationError) {
+TEST(WorldGeneration, SidesThatAreNotPowersOfTwoAreAConfigurationErrorOfNewWorldsOnly) {
     test::MapFixture world;
     world.Build();
     const data::Impls::GameSettings settings({{}, {100, 100}, {}});
@@ -185,6 +185,20 @@ TEST(WorldGeneration, SidesThatAreNotPowersOfTwoAreAConfigurationError) {
     }
     EXPECT_THROW(world.Get<IMapGeneratorProvider>().ConfigureMap(world.seeds, 96, 128),
                  std::invalid_argument);
+
+    // a good save of 4 x 2 tiles starts under the same setting
+    MapState saved;
+    saved.Width = 4;
+    saved.Height = 2;
+    for (int i = 0; i < 8; ++i) {
+        saved.Uids.push_back(ecs::core::Uid(i + 1));
+        saved.TileTypes.push_back(ETileType::Sand);
+        saved.SpriteIndexes.push_back(0);
+    }
+    saved.NotSleeps = {0};
+    ASSERT_TRUE(world.Map().Initialize(saved));
+    EXPECT_NO_THROW(system.Initialize());
+    EXPECT_EQ(world.Holder().Entities().size(), 8u);
 }
 
 // The plant passes over a strip of tiles: sand, forest, plain, rock.

@@ -8,7 +8,7 @@
 
 #include "game/world/units/behaviour_tree.hpp"
 #include "game/world/units/behaviour_tree_composites.hpp"
-#include "tests/game/world/units/units_fixture.hpp"
+#include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {

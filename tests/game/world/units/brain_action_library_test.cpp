@@ -11,7 +11,7 @@
 #include "game/world/units/action_initialize_service.hpp"
 #include "game/world/units/action_library.hpp"
 #include "game/world/units/brain_impl.hpp"
-#include "tests/game/world/units/units_fixture.hpp"
+#include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {

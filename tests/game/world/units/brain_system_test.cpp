@@ -7,7 +7,7 @@
 
 #include "game/world/units/brain_impl.hpp"
 #include "game/world/units/brain_system.hpp"
-#include "tests/game/world/units/units_fixture.hpp"
+#include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {

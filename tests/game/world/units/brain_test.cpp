@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/world/units/brain_impl.hpp"
-#include "tests/game/world/units/units_fixture.hpp"
+#include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {

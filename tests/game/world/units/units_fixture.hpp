@@ -1,145 +1,194 @@
-// Test doubles of the AI's tests: a hand-set clock, cooldowns over it, scripted leaves and actions, and a
-// world with Game entities.
+// A game scene's units services over a small map: the map fixture's bindings, the Effect and Settlement
+// contexts with their utilities, the units installer, the four effect systems in the runner, a manual clock,
+// and test doubles for cooldowns, settlement materials and the projectile viewer.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "game/ecs/core/contexts.hpp"
-#include "game/ecs/core/game_utils.hpp"
-#include "game/ecs/core/providers.hpp"
-#include "game/ecs/generated/game_entity.hpp"
+#include "engine/app/log.hpp"
+#include "engine/render/material.hpp"
+#include "game/core/substitution_registry.hpp"
+#include "game/data/effect_variables_database.hpp"
+#include "game/data/table_file.hpp"
+#include "game/ecs/core/bootstrap.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/world/map/quad_grid.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/world/units/effect_systems.hpp"
+#include "game/world/units/units_installer.hpp"
+#include "tests/game/ecs/core/runner_fixture.hpp"
+#include "tests/game/world/map/map_fixture.hpp"
 
-namespace terrarch::world::units::testing {
+namespace terrarch::world::units::test {
 
 using ecs::core::Uid;
+using ecs::generated::EffectEntity;
+using ecs::generated::GameEntity;
 using settlements::ECooldownType;
 
-/// Game time set by hand.
-class ManualTime final : public ecs::core::ITimeProvider {
+/// Every AddCooldown is noted; a cooldown once added runs for ever.
+class RecordingCooldowns final : public settlements::ICooldownService {
   public:
-    float time = 0.0f;
-    float Time() const override { return time; }
-    float UnscaledTime() const override { return time; }
-    float DeltaTime() const override { return 0.0f; }
-    float UnscaledDeltaTime() const override { return 0.0f; }
-    float FixedDeltaTime() const override { return 0.02f; }
-};
+    struct Added {
+        Uid uid;
+        ECooldownType type;
+        float duration;
+    };
+    std::vector<Added> added;  // the calls that started a cooldown
+    std::set<std::pair<std::int32_t, ECooldownType>> running;
 
-/// Cooldowns over a manual clock: one runs while its end lies after now.
-class FakeCooldowns final : public settlements::ICooldownService {
-  public:
-    explicit FakeCooldowns(const ManualTime& time) : time_(time) {}
-    bool HasCooldown(Uid uid, ECooldownType type) const override { return TryGetExceedTime(uid, type).has_value(); }
+    bool HasCooldown(Uid uid, ECooldownType type) const override {
+        return running.contains({static_cast<std::int32_t>(uid), type});
+    }
     std::optional<float> TryGetExceedTime(Uid uid, ECooldownType type) const override {
-        auto it = ends.find({static_cast<std::int32_t>(uid), type});
-        if (it == ends.end() || it->second <= time_.time) return std::nullopt;
-        return it->second;
+        return HasCooldown(uid, type) ? std::optional<float>(1.0f) : std::nullopt;
     }
     bool AddCooldown(Uid uid, ECooldownType type, float duration) override {
-        if (HasCooldown(uid, type)) return false;
-        ends[{static_cast<std::int32_t>(uid), type}] = time_.time + duration;
+        if (!running.insert({static_cast<std::int32_t>(uid), type}).second) return false;
+        added.push_back({uid, type, duration});
         return true;
     }
-    void ReplaceCooldown(Uid uid, ECooldownType type, float duration) override {
-        ends[{static_cast<std::int32_t>(uid), type}] = time_.time + duration;
+    void ReplaceCooldown(Uid uid, ECooldownType type, float) override {
+        running.insert({static_cast<std::int32_t>(uid), type});
     }
-    void ClearEntityCooldowns(Uid uid) override {
-        std::erase_if(ends, [&](const auto& e) { return e.first.first == static_cast<std::int32_t>(uid); });
-    }
-    std::map<std::pair<std::int32_t, ECooldownType>, float> ends;
-
-  private:
-    const ManualTime& time_;
+    void ClearEntityCooldowns(Uid) override {}
 };
 
-/// A leaf that answers from a script, one status per call (the last one repeats), and counts its calls.
-class ScriptedLeaf final : public AActionTask {
+/// One fire material for every settlement object.
+class FixedSettlementMaterials final : public settlements::ISettlementMaterialService {
   public:
-    explicit ScriptedLeaf(std::string name, std::vector<ETaskStatus> script = {ETaskStatus::Success})
-        : name_(std::move(name)), script_(std::move(script)) {}
-    std::string_view Name() const override { return name_; }
-    ETaskStatus OnUpdate(GameEntity&) override {
-        ++calls;
-        const ETaskStatus status = script_[std::min(next_, script_.size() - 1)];
-        ++next_;
-        return status;
-    }
-    int calls = 0;
-
-  private:
-    std::string name_;
-    std::vector<ETaskStatus> script_;
-    std::size_t next_ = 0;
+    std::shared_ptr<engine::render::Material> fire = std::make_shared<engine::render::Material>("SettlementFire");
+    std::shared_ptr<engine::render::Material> GetFireMaterial(GameEntity&) override { return fire; }
 };
 
-/// An action whose weight and steps a test sets; it notes Begin, Execute and End in `log`.
-class TestAction final : public IAction {
+/// Keeps every flight; a test lands it by hand.
+class RecordingViewer final : public tools::IProjectileViewerService {
   public:
-    TestAction(EActionType type, float weight, std::vector<std::string>* log = nullptr)
-        : weight(weight), type_(type), log_(log) {}
-    EActionType Type() const override { return type_; }
-    float Cooldown() const override { return cooldown; }
-    float GetWeight(GameEntity&) override {
-        ++scored;
-        return weight;
+    struct Flight {
+        data::EProjectileType type;
+        core::Vector2 from;
+        core::Vector2 to;
+        float speed;
+        std::unique_ptr<core::Completable> arrival;
+    };
+    std::vector<Flight> flights;
+    core::ICompletable& Play(data::EProjectileType type, core::Vector2 from, core::Vector2 to,
+                             float speed) override {
+        flights.push_back({type, from, to, speed, std::make_unique<core::Completable>()});
+        return *flights.back().arrival;
     }
-    bool Begin(GameEntity&) override {
-        Note("Begin");
-        return true;
-    }
-    ETaskStatus Execute(GameEntity& entity, const ExecuteState&) override {
-        Note("Execute");
-        ++executed;
-        if (onExecute) onExecute(entity);
-        if (steps.empty()) return result;
-        const ETaskStatus status = steps.front();
-        if (steps.size() > 1) steps.pop_front();
-        return status;
-    }
-    bool End(GameEntity&) override {
-        Note("End");
-        return true;
-    }
-
-    float weight;
-    float cooldown = 1.0f;
-    ETaskStatus result = ETaskStatus::Success;
-    std::deque<ETaskStatus> steps;  // when set, each step takes the next (the last one repeats)
-    std::function<void(GameEntity&)> onExecute;
-    int scored = 0;
-    int executed = 0;
-
-  private:
-    void Note(const char* what) {
-        if (log_) log_->push_back(std::string(terrarch::core::EnumName(type_)) + "." + what);
-    }
-    EActionType type_;
-    std::vector<std::string>* log_;
+    void Land(std::size_t flight) { flights.at(flight).arrival->Invoke(); }
 };
 
-/// A Game world with a clock; units come with an empty Memory list.
-struct WorldFixture : ::testing::Test {
-    ecs::core::Contexts contexts;
-    ecs::core::Impls::GameUtils utils{contexts.Game()};
-    ManualTime time;
+/// The error lines logged while it lives.
+class LoggedErrors {
+  public:
+    LoggedErrors()
+        : sink_(engine::app::Log::AddSink([this](engine::app::LogLevel level, std::string_view message) {
+              if (level == engine::app::LogLevel::Error) lines.emplace_back(message);
+          })) {}
+    std::vector<std::string> lines;
 
-    GameEntity& NewUnit(data::EObjectType type = data::EObjectType::None) {
-        GameEntity& unit = utils.CreateUnit(type, {0.0f, 0.0f}, 0);
-        unit.AddMemory(std::make_shared<std::vector<std::int32_t>>());
+  private:
+    engine::app::Connection sink_;
+};
+
+/// What must outlive the map fixture's container: the frame loop that the runner is registered with (the
+/// tests drive the runner by hand), and, while it lives, the effect table: the shipped one with the given
+/// rows in place of the shipped rows of their types. Made before the map fixture, which binds the tables.
+class EffectTableSubstitute {
+  public:
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
+
+    explicit EffectTableSubstitute(std::vector<data::EffectVariablesVo> rows) {
+        if (rows.empty()) return;
+        using Table = data::Impls::EffectVariablesDatabase;
+        Table::Data table = data::ReadTableFile<Table::Data>(
+            data::DefaultDataFolder() / "effect_variables.json", Table::kTable);
+        for (data::EffectVariablesVo& row : table.effectVariables)
+            for (const data::EffectVariablesVo& mine : rows)
+                if (mine.type == row.type) row = mine;
+        auto database = std::make_shared<Table>(std::move(table));
+        database->Initialize();
+        core::ResourceSubstitute::AddSubstitute<data::IEffectVariablesDatabase>(database);
+    }
+    ~EffectTableSubstitute() { core::ResourceSubstitute::Clear(); }
+    EffectTableSubstitute(const EffectTableSubstitute&) = delete;
+    EffectTableSubstitute& operator=(const EffectTableSubstitute&) = delete;
+};
+
+class UnitsFixture : private EffectTableSubstitute, public map::test::MapFixture {
+  public:
+    static constexpr std::int32_t Side = 8;
+
+    /// `effectRows` replace the shipped rows of their types.
+    explicit UnitsFixture(std::vector<data::EffectVariablesVo> effectRows = {})
+        : EffectTableSubstitute(std::move(effectRows)) {
+        c.SetFrameLoop(loop);
+        ecs::core::BindContextFromInstance(c, contexts.Effect());
+        ecs::core::BindContextFromInstance(c, contexts.Settlement());
+        c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
+        c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
+        c.Bind<settlements::ICooldownService>().FromInstance(static_cast<settlements::ICooldownService&>(cooldowns));
+        c.Bind<settlements::ISettlementMaterialService>().FromInstance(
+            static_cast<settlements::ISettlementMaterialService&>(materials));
+        c.Bind<tools::IProjectileViewerService>().FromInstance(
+            static_cast<tools::IProjectileViewerService&>(viewer));
+        c.Install<UnitsInstaller>();
+        ecs::core::BindSystem<ApplyEffectSystem>(c);
+        ecs::core::BindSystem<UniqueEffectFilterSystem>(c);
+        ecs::core::BindSystem<ExecuteEffectSystem>(c);
+        ecs::core::BindSystem<RemoveEffectSystem>(c);
+        ecs::core::BindDestroyedCleanup(c, contexts.Effect(), ecs::generated::EffectMatcher::Destroyed());
+        c.BindInterfacesAndSelfTo<ecs::core::Bootstrap>().AsSingle().NonLazy();
+        Build(Side, Side);
+        Get<map::IMapGrid>().InitializeGrid(Side, Side);
+        Paint(std::vector<std::string>(Side, std::string(Side, 'P')));
+    }
+
+    /// A unit on the map and in the object grid, with the given health, maximum health and damage.
+    GameEntity& Unit(core::Vector2Short tile, std::int32_t health = 10, std::int32_t maxHealth = 10,
+                     std::int32_t damage = 1, data::EObjectType type = data::EObjectType::Human) {
+        GameEntity& unit = Get<ecs::core::IGameUtils>().CreateUnit(type, tile, 0);
+        unit.ReplaceHealth(health);
+        unit.ReplaceMaxHealth(maxHealth);
+        unit.ReplaceDamage(damage);
+        Get<map::IMapGrid>().Add(tile, &unit);
         return unit;
     }
-    static std::vector<std::int32_t>& Memory(GameEntity& unit) { return *unit.Memory().Value; }
+    static Uid UidOf(const GameEntity& entity) { return entity.Uid().Value; }
+
+    /// One frame of `delta` seconds: the update phase, then the late and cleanup phases.
+    void Frame(float delta = 1.0f / 30.0f) {
+        time.delta = delta;
+        time.time += delta;
+        Get<ecs::core::Bootstrap>().Tick();
+        Get<ecs::core::Bootstrap>().LateTick();
+    }
+
+    /// The owner's effects of that type, in creation order.
+    std::vector<EffectEntity*> Effects(const GameEntity& owner, data::EEffectType type) {
+        std::vector<EffectEntity*> found;
+        for (EffectEntity* e : Get<ecs::core::IEffectUtils>().GetEntitiesWithOwner(UidOf(owner)))
+            if (e->EffectType().Value == type) found.push_back(e);
+        return found;
+    }
+
+    ecs::core::test::ManualTime time;
+    RecordingCooldowns cooldowns;
+    FixedSettlementMaterials materials;
+    RecordingViewer viewer;
 };
 
-}  // namespace terrarch::world::units::testing
+}  // namespace terrarch::world::units::test

@@ -10,7 +10,7 @@
 #include "game/world/units/tasks/cooldown_tasks.hpp"
 #include "game/world/units/tasks/task_condition_tasks.hpp"
 #include "game/world/units/tasks/waiting_tasks.hpp"
-#include "tests/game/world/units/units_fixture.hpp"
+#include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {

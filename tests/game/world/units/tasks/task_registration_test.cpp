@@ -14,7 +14,7 @@
 #include "game/world/units/ai_installer.hpp"
 #include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
-#include "tests/game/world/units/units_fixture.hpp"
+#include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {

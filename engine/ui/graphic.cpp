@@ -1,0 +1,65 @@
+// Graphics and their vertex streams.
+#include "engine/ui/graphic.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace terrarch::engine::ui {
+
+void VertexHelper::AddQuad(Rect p, render::Color color, Rect uv) {
+    vertices.push_back({{p.xMin(), p.yMin(), 0}, color, {uv.xMin(), uv.yMin()}});
+    vertices.push_back({{p.xMin(), p.yMax(), 0}, color, {uv.xMin(), uv.yMax()}});
+    vertices.push_back({{p.xMax(), p.yMax(), 0}, color, {uv.xMax(), uv.yMax()}});
+    vertices.push_back({{p.xMax(), p.yMin(), 0}, color, {uv.xMax(), uv.yMin()}});
+}
+
+void Graphic::SetColor(render::Color color) {
+    if (color == color_) return;
+    color_ = color;
+    SetVerticesDirty();
+}
+
+const VertexHelper& Graphic::Mesh() {
+    if (dirty_ || !(GetRectTransform().GetRect() == lastRect_)) Rebuild();
+    return mesh_;
+}
+
+void Graphic::Rebuild() {
+    lastRect_ = GetRectTransform().GetRect();
+    mesh_.Clear();
+    OnPopulateMesh(mesh_);
+    for (auto* modifier : GetGameObject().GetComponents<IMeshModifier>()) {
+        const auto* c = dynamic_cast<const scene::Component*>(modifier);
+        if (c && c->IsActiveAndEnabled()) modifier->ModifyMesh(mesh_);
+    }
+    dirty_ = false;
+    ++rebuilds_;
+}
+
+const render::Image* Graphic::QuadImage(std::size_t) const { return nullptr; }
+
+bool Graphic::HitTest(scene::Vector2 canvasPoint) const { return GetRectTransform().WorldRect().Contains(canvasPoint); }
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) { mesh.AddQuad(GetRectTransform().GetRect(), color_); }
+
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+    UiBehaviour::OnEnable();
+}
+
+const render::Image* PictureCache::Get(const void* key, const render::TexelView& texels) {
+    if (!key || texels.Empty()) return nullptr;
+    if (key != key_) {
+        image_ = render::Image(texels.width, texels.height);
+        for (int y = 0; y < texels.height; ++y) {
+            const render::Color* row = texels.Row(y);
+            for (int x = 0; x < texels.width; ++x) image_.At(x, y) = row[x];
+        }
+        key_ = key;
+    }
+    return &image_;
+}
+
+}  // namespace terrarch::engine::ui

@@ -1,0 +1,95 @@
+// Graphics: UI components that draw quads; their vertex streams are rebuilt when dirty and pass through
+// the mesh modifiers on the same object.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/render/color.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/material.hpp"
+#include "engine/scene/vector.hpp"
+#include "engine/ui/ui_behaviour.hpp"
+
+namespace terrarch::engine::ui {
+
+class Canvas;
+
+/// Positions are in the object's own units around its pivot; uv (0, 0) is the picture's bottom-left.
+struct UIVertex {
+    scene::Vector3 position;
+    render::Color color;
+    scene::Vector2 uv;
+};
+
+/// A graphic's vertex stream: quads of four vertices (bottom-left, top-left, top-right, bottom-right).
+class VertexHelper {
+  public:
+    std::vector<UIVertex> vertices;
+
+    void Clear() { vertices.clear(); }
+    std::size_t QuadCount() const { return vertices.size() / 4; }
+    void AddQuad(Rect position, render::Color color, Rect uv = {0, 0, 1, 1});
+};
+
+/// A component beside a graphic that changes its vertices after every rebuild.
+class IMeshModifier {
+  public:
+    virtual ~IMeshModifier() = default;
+    virtual void ModifyMesh(VertexHelper& mesh) = 0;
+};
+
+class Graphic : public UiBehaviour {
+  public:
+    render::Color GetColor() const { return color_; }
+    void SetColor(render::Color color);
+    /// Whether pointer queries hit it.
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    /// A material for the graphic's own properties (tweened floats); the canvas draws without shaders.
+    const std::shared_ptr<render::Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<render::Material> material) { material_ = std::move(material); }
+
+    /// The vertex stream is rebuilt at its next read.
+    void SetVerticesDirty() { dirty_ = true; }
+    bool VerticesDirty() const { return dirty_; }
+    /// The vertex stream, rebuilt first when dirty or when the rectangle changed.
+    const VertexHelper& Mesh();
+    /// Times the stream was rebuilt (each rebuild runs the mesh modifiers once).
+    int RebuildCount() const { return rebuilds_; }
+
+    /// The picture quad `quad` samples; null draws it as a plain colour.
+    virtual const render::Image* QuadImage(std::size_t quad) const;
+    /// True when the canvas point lies on the graphic.
+    virtual bool HitTest(scene::Vector2 canvasPoint) const;
+    /// The canvas it is drawn on; nullptr outside any.
+    Canvas* GetCanvas() const;
+
+  protected:
+    /// Fills the stream; the base makes one quad over the rectangle in the graphic's colour.
+    virtual void OnPopulateMesh(VertexHelper& mesh);
+    void OnEnable() override;
+    void Rebuild();
+    VertexHelper mesh_;
+
+  private:
+    render::Color color_ = render::colors::White;
+    bool raycastTarget_ = true;
+    bool dirty_ = true;
+    int rebuilds_ = 0;
+    Rect lastRect_;
+    std::shared_ptr<render::Material> material_;
+};
+
+/// The RGBA picture of a texture region, top row first, made once per source and kept.
+class PictureCache {
+  public:
+    const render::Image* Get(const void* key, const render::TexelView& texels);
+
+  private:
+    const void* key_ = nullptr;
+    render::Image image_;
+};
+
+}  // namespace terrarch::engine::ui

@@ -1,0 +1,65 @@
+// The records pushed on the in-game event bus by the world's systems: plain values, each filled at once by
+// its Set. The other records come with their producers.
+#pragma once
+
+#include <cstdint>
+
+#include "game/data/effect_type.hpp"
+#include "game/data/object_enums.hpp"
+#include "game/data/object_type.hpp"
+#include "game/data/tile_type.hpp"
+#include "game/data/tool_type.hpp"
+#include "game/ecs/core/uid.hpp"
+
+namespace terrarch::progression::Events {
+
+/// A unit's blow left its target with no health.
+struct UnitKillTargetEvent {
+    data::EObjectType UnitType = data::EObjectType::None;
+    data::EObjectType TargetType = data::EObjectType::None;
+    void Set(data::EObjectType unit, data::EObjectType target) {
+        UnitType = unit;
+        TargetType = target;
+    }
+};
+
+/// A status effect was applied to its owner.
+struct UnitHasEffectEvent {
+    ecs::core::Uid Uid;  // the owner
+    data::EEffectType EffectType = data::EEffectType::None;
+    void Set(ecs::core::Uid uid, data::EEffectType effectType) {
+        Uid = uid;
+        EffectType = effectType;
+    }
+};
+
+/// An acid slime died and divided.
+struct SlimeDivideEvent {
+    void Set() {}
+};
+
+/// An object was destroyed by a tool; RaceType None for an object without a race.
+struct ObjectDestroyedByToolEvent {
+    data::EObjectType ObjectType = data::EObjectType::None;
+    data::ERaceType RaceType = data::ERaceType::None;
+    data::EToolType ToolType{};
+    void Set(data::EObjectType objectType, data::ERaceType raceType, data::EToolType toolType) {
+        ObjectType = objectType;
+        RaceType = raceType;
+        ToolType = toolType;
+    }
+};
+
+/// A tool forced tiles of one type (the laser melting rock, the bucket taking water, acid lowering sand).
+struct ForceTilesByInstrumentEvent {
+    data::ETileType TileType{};
+    data::EToolType ToolType{};
+    std::int32_t Amount = 0;
+    void Set(data::ETileType tileType, data::EToolType toolType, std::int32_t amount) {
+        TileType = tileType;
+        ToolType = toolType;
+        Amount = amount;
+    }
+};
+
+}  // namespace terrarch::progression::Events

@@ -1,0 +1,62 @@
+// The units' bindings.
+#include "game/world/units/units_installer.hpp"
+
+#include "engine/di/container.hpp"
+#include "game/data/combat_and_skills.hpp"
+#include "game/data/render_settings.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/world/units/apply_damage_service.hpp"
+#include "game/world/units/attack_strategies.hpp"
+#include "game/world/units/combat_service.hpp"
+#include "game/world/units/damage_service.hpp"
+#include "game/world/units/effect_impl_repository.hpp"
+#include "game/world/units/effect_impls_damage.hpp"
+#include "game/world/units/effect_impls_modifiers.hpp"
+#include "game/world/units/effect_service.hpp"
+#include "game/world/units/health_service.hpp"
+#include "game/world/units/projectile_damage.hpp"
+#include "game/world/units/projectile_damage_strategies.hpp"
+
+namespace terrarch::world::units {
+
+void UnitsInstaller::InstallBindings(engine::di::Container& c) {
+    c.BindInterfacesTo<Impls::CombatService>().AsSingle();
+    c.BindInterfacesTo<Impls::HealthService>().AsSingle();
+    c.BindInterfacesTo<Impls::DamageService>().AsSingle();
+    c.BindInterfacesTo<NoneAttackStrategy>().AsSingle();
+    c.BindInterfacesTo<MeleeAttackStrategy>().AsSingle();
+    c.BindInterfacesTo<RangeAttackStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::ApplyDamageService>().AsSingle();
+
+    c.BindInterfacesTo<ArrowProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<NecroBallProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<AcidBallProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<SnowBallProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<LavaBallProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<WaterBallProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<FireBallProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<LavaProjectileDamageStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::ProjectileDamageApplyService>().AsSingle();
+
+    c.BindInterfacesTo<Impls::EffectService>().AsSingle();
+    c.BindInterfacesTo<Impls::PlagueService>().AsSingle();
+    c.BindInterfacesTo<Impls::EffectApplyRuleService>().AsSingle();
+    c.BindInterfacesTo<HungerEffectImpl>().AsSingle();
+    c.BindInterfacesTo<PlagueEffectImpl>().AsSingle();
+    c.BindInterfacesTo<BurningEffectImpl>().AsSingle();
+    c.BindInterfacesTo<ExpandSettlement3EffectImpl>().AsSingle();
+    c.BindInterfacesTo<ExpandSettlement4EffectImpl>().AsSingle();
+    c.BindInterfacesTo<LavaBurningEffectImpl>().AsSingle();
+    c.BindInterfacesTo<BlessingEffectImpl>().AsSingle();
+    c.BindInterfacesTo<CursingEffectImpl>().AsSingle();
+    c.BindInterfacesTo<AcceleratingEffectImpl>().AsSingle();
+    c.BindInterfacesTo<DeceleratingEffectImpl>().AsSingle();
+    c.BindInterfacesTo<Impls::EffectImplRepository>().AsSingle();
+}
+
+}  // namespace terrarch::world::units

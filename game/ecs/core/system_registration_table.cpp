@@ -7,6 +7,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
 
 namespace terrarch::ecs::core {
@@ -97,7 +98,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // AddBuildingToSettlementSystem
     // ConfigureGardenBedAfterLoadSystem
     // SettlementBotSystem
-    // BrainSystem
+    binder.Bind<world::units::BrainSystem>();
     // LifeTimeSystem
     // FireDistributionSystem
     // RestoreAfterBurntSystem

@@ -118,7 +118,8 @@ void CheckBrushes(const Impls::BrushDatabase& db, FaultSink& f) {
     // the names the brush panel, the tools and the terrain code ask for, each in every size offered
     using Names = core::ConstantValues::BrushName;
     const int sizes = BrushSizeCount(list);
-    for (std::string_view name : {Names::CIRCLE, Names::RECT, Names::RHOMBUS, Names::SPRAY, Names::EARTHQUAKE})
+    for (std::string_view name :
+         {Names::CIRCLE, Names::RECT, Names::RHOMBUS, Names::SPRAY, Names::EARTHQUAKE})
         for (int size = 0; size < sizes; ++size)
             if (!HasSize(list, name, size))
                 f.At("brushList", "has no \"{}\" of size {}, which the game asks for", name, size);

@@ -145,9 +145,9 @@ Cells CountCells(const Brush& mask, Inside inside) {
 
 TEST(ShippedBrushes, TheGamesNamesInPanelOrderWithTheirShapesInEverySize) {
     const auto folder = DefaultDataFolder();
-    const Impls::BrushDatabase db(ReadTableFile<Impls::BrushDatabase::Data>(
-                                      TableFile(folder, Impls::BrushDatabase::kTable), "brushes"),
-                                  PngMaskLoader(folder / "brushes"));
+    const Impls::BrushDatabase db(
+        ReadTableFile<Impls::BrushDatabase::Data>(TableFile(folder, Impls::BrushDatabase::kTable), "brushes"),
+        PngMaskLoader(folder / "brushes"));
     std::vector<std::string> names;
     for (const BrushVo& b : db.Brushes())
         names.push_back(b.name);
@@ -172,13 +172,13 @@ TEST(ShippedBrushes, TheGamesNamesInPanelOrderWithTheirShapesInEverySize) {
             EXPECT_EQ(b->Height(), side);
         }
         EXPECT_EQ(CountCells(rect, [](int, int) { return true; }).count, side * side);
-        const Cells diamond = CountCells(rhombus, [&](int dx, int dy) { return std::abs(dx) + std::abs(dy) <= r; });
+        const Cells diamond =
+            CountCells(rhombus, [&](int dx, int dy) { return std::abs(dx) + std::abs(dy) <= r; });
         EXPECT_TRUE(diamond.allInside);
         EXPECT_EQ(diamond.count, 2 * r * r + 2 * r + 1);
         // a scattered disc: inside the circle of its size, holding the centre, thinner than the circle
-        const Cells scattered = CountCells(spray, [&](int dx, int dy) {
-            return circle.IsFilled(dx + r, dy + r);
-        });
+        const Cells scattered =
+            CountCells(spray, [&](int dx, int dy) { return circle.IsFilled(dx + r, dy + r); });
         EXPECT_TRUE(scattered.allInside);
         EXPECT_TRUE(spray.IsFilled(r, r));
         EXPECT_EQ(scattered.count, sprayCells[size]);

@@ -196,7 +196,7 @@ TEST_F(BrokenCopy, ReportsUnreadableFilesAndFolders) {
     std::ofstream(dir_ / "brushes" / "brush_rect_2.png") << "not a png";
     const std::string text = Describe(CheckDataFolder(dir_));
     EXPECT_NE(text.find("clouds: [TableFile] Cannot read"), std::string::npos) << text;
-    EXPECT_NE(text.find("meteorite: [JsonReader] meteorite: malformed JSON"), std::string::npos) << text;
+    EXPECT_NE(text.find("meteorite: [JsonReader] meteorite.height: malformed JSON at line 1"), std::string::npos) << text;
     EXPECT_NE(text.find("brushes: brushList[1] (rect).brushSizeVo[2]: [BrushDatabase] Cannot read mask"),
               std::string::npos)
         << text;

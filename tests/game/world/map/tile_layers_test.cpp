@@ -69,7 +69,8 @@ TEST_P(ShippedLadder, StepsWhereTheGameExpects) {
     const WalkCase& c = GetParam();
     const auto& service = world.Get<ITileLayersService>();
     ETileType type = c.from;
-    const bool found = c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
+    const bool found =
+        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
     EXPECT_EQ(found, c.found);
     EXPECT_EQ(type, c.to) << core::EnumToString(c.from) << (c.up ? " up " : " down ") << c.step;
 }

@@ -70,10 +70,9 @@ class WorldStart {
         world.Build();
         auto& c = world.c;
         if (sides) {
-            systems_.push_back(std::make_unique<MapInitializeSystem>(world.Map(), *sides,
-                                                                     world.Get<IObjectsOnMapService>(),
-                                                                     world.Holder(), world.buildingTiles,
-                                                                     *world.camera));
+            systems_.push_back(
+                std::make_unique<MapInitializeSystem>(world.Map(), *sides, world.Get<IObjectsOnMapService>(),
+                                                      world.Holder(), world.buildingTiles, *world.camera));
         } else {
             systems_.push_back(c.Instantiate<MapInitializeSystem>());
         }
@@ -134,11 +133,17 @@ TEST(WorldGeneration, SeedFortyTwoGivesThePinnedWorlds) {
     const PinnedWorld pinned[] = {
         {64,
          0xbefce3cf30fe93d1ull,
-         {{EObjectType::Bush, 41}, {EObjectType::Cactus, 7}, {EObjectType::Palm, 4}, {EObjectType::Tree, 6},
+         {{EObjectType::Bush, 41},
+          {EObjectType::Cactus, 7},
+          {EObjectType::Palm, 4},
+          {EObjectType::Tree, 6},
           {EObjectType::Straw, 51}}},
         {128,
          0x3a0b87046091b4dbull,
-         {{EObjectType::Bush, 453}, {EObjectType::Cactus, 3}, {EObjectType::Palm, 2}, {EObjectType::Tree, 315},
+         {{EObjectType::Bush, 453},
+          {EObjectType::Cactus, 3},
+          {EObjectType::Palm, 2},
+          {EObjectType::Tree, 315},
           {EObjectType::Straw, 461}}},
     };
     for (const PinnedWorld& p : pinned) {

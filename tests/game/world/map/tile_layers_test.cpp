@@ -25,6 +25,15 @@ struct WalkCase {
     ETileType to;
 };
 
+/// Walks `c.step` layers from `c.from` and checks where it lands.
+void ExpectWalk(const ITileLayersService& service, const WalkCase& c) {
+    ETileType type = c.from;
+    const bool found =
+        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(type, c.to) << core::EnumToString(c.from) << (c.up ? " up " : " down ") << c.step;
+}
+
 class LayerWalk : public ::testing::TestWithParam<WalkCase> {
   protected:
     static data::Impls::TileLayersDatabase::Data LayerOrder() {
@@ -39,12 +48,7 @@ class LayerWalk : public ::testing::TestWithParam<WalkCase> {
 };
 
 TEST_P(LayerWalk, MovesByListedTypesAndLandsOnTheLastWhenTheStepIsTooLong) {
-    const WalkCase& c = GetParam();
-    ETileType type = c.from;
-    const bool found =
-        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
-    EXPECT_EQ(found, c.found);
-    EXPECT_EQ(type, c.to);
+    ExpectWalk(service, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladder, LayerWalk,
@@ -66,13 +70,7 @@ class ShippedLadder : public ::testing::TestWithParam<WalkCase> {
 };
 
 TEST_P(ShippedLadder, StepsWhereTheGameExpects) {
-    const WalkCase& c = GetParam();
-    const auto& service = world.Get<ITileLayersService>();
-    ETileType type = c.from;
-    const bool found =
-        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
-    EXPECT_EQ(found, c.found);
-    EXPECT_EQ(type, c.to) << core::EnumToString(c.from) << (c.up ? " up " : " down ") << c.step;
+    ExpectWalk(world.Get<ITileLayersService>(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

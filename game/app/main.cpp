@@ -118,10 +118,9 @@ int main(int argc, char** argv) {
         std::printf("terrarch %s\n", TERRARCH_VERSION);
         return 0;
     }
-    if (const auto& dir = parsed.options.checkData) {
-        return data::RunDataCheck(dir->empty() ? data::DefaultDataFolder() : *dir, stdout, stderr);
-    }
     try {
+        if (const auto& dir = parsed.options.checkData)
+            return data::RunDataCheck(dir->empty() ? data::DefaultDataFolder() : *dir, stdout, stderr);
         return Run(parsed.options);
     } catch (const std::exception& e) {
         eapp::Log::Exception(e);

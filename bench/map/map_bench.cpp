@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "bench/baseline_ratios.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/data/database_set.hpp"
@@ -85,21 +86,18 @@ struct DrawnWorld {
     ecs::core::Impls::CommandsesBuffer commands;
     ecs::core::Impls::MirelRandomProvider random;
     engine::di::Container container;  // only for the lazy destroying service, which a full draw never asks
-    world::map::Impls::Map map{commands};
+    world::map::Impls::PaintedTileSprites sprites{*tables->tilePreviewColors};
+    world::map::Impls::TileDatabaseProvider provider{*tables->tiles, random, sprites};
+    world::map::Impls::Map map{commands, provider};
     world::map::Impls::MapEntityHolder holder{map};
     world::map::Impls::TileLayersService layers{*tables->tileLayers, *tables->placementParameters};
-    std::unique_ptr<world::map::Impls::PaintedTileSprites> sprites;
-    std::unique_ptr<world::map::Impls::TileDatabaseProvider> provider;
     engine::scene::Scene scene;
     world::map::Impls::TileMapView* view = nullptr;
     std::unique_ptr<world::map::Impls::MapService> service;
 
     explicit DrawnWorld(std::int32_t side) {
         tables->InitializeAll();
-        sprites = std::make_unique<world::map::Impls::PaintedTileSprites>(*tables->tilePreviewColors);
-        provider =
-            std::make_unique<world::map::Impls::TileDatabaseProvider>(*tables->tiles, random, *sprites);
-        provider->Initialize();
+        provider.Initialize();
         view = &scene.CreateObject("TileMapView")
                     .AddComponent<world::map::Impls::TileMapView>(
                         world::map::Impls::TileMapViewSettings{"Acid", {0, -0.5f, 0}});
@@ -107,7 +105,7 @@ struct DrawnWorld {
             commands, holder, *view, layers,
             engine::di::Lazy<world::settlements::IDestroyingVisualizeService>(
                 container, typeid(world::map::Impls::MapService)),
-            *provider, gameUtils, map, *tables->tileEatingTransformation);
+            provider, gameUtils, map, *tables->tileEatingTransformation);
         world::map::Impls::MapGeneratorProvider generator(*tables->generationSettings);
         generator.ConfigureMap(ecs::core::Impls::FixedSeedProvider(kSeed), side, side);
         const auto& tiles = generator.GenerateMap();
@@ -116,7 +114,7 @@ struct DrawnWorld {
         for (std::int32_t i = 0; i < side * side; ++i) {
             const core::Vector2Short v(i % side, i / side);
             map.TileTypes().Replace(v, tiles[static_cast<std::size_t>(i)]);
-            map.SpriteIndexes().Replace(v, provider->GetRandomTileIndex(tiles[static_cast<std::size_t>(i)]));
+            map.SpriteIndexes().Replace(v, provider.GetRandomTileIndex(tiles[static_cast<std::size_t>(i)]));
         }
     }
 };
@@ -137,7 +135,7 @@ void BM_TileMapFullDraw(benchmark::State& state) {
 void BM_TileMapFullDrawBaseline(benchmark::State& state) {
     const auto side = static_cast<std::int32_t>(state.range(0));
     DrawnWorld world(8);
-    const world::map::SpriteRef& sprite = world.provider->GetTile(ETileType::Plain, 0);
+    const world::map::SpriteRef& sprite = world.provider.GetTile(ETileType::Plain, 0);
     std::vector<const engine::render::Sprite*> cells(static_cast<std::size_t>(side) * side);
     for (auto _ : state) {
         for (auto& cell : cells)
@@ -154,3 +152,10 @@ BENCHMARK(BM_TileMapFullDraw)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMi
 BENCHMARK(BM_TileMapFullDrawBaseline)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return terrarch::bench::RunWithBaselines(argc, argv, {
+        {"BM_WorldGeneration", "BM_WorldGenerationBaseline"},
+        {"BM_TileMapFullDraw", "BM_TileMapFullDrawBaseline"},
+    });
+}

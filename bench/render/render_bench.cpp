@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bench/baseline_ratios.hpp"
 #include "engine/render/software_renderer.hpp"
 
 namespace {
@@ -45,3 +46,9 @@ BENCHMARK(BM_DrawTileScreen);
 BENCHMARK(BM_PlainCopyScreen);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return terrarch::bench::RunWithBaselines(argc, argv, {
+        {"BM_DrawTileScreen", "BM_PlainCopyScreen"},
+    });
+}

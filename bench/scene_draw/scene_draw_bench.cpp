@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/baseline_ratios.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tile_layer.hpp"
@@ -150,3 +151,10 @@ BENCHMARK(BM_SpriteBatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSpriteLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return terrarch::bench::RunWithBaselines(argc, argv, {
+        {"BM_TileLayersFullScreen", "BM_PlainTileLoop"},
+        {"BM_SpriteBatch", "BM_PlainSpriteLoop"},
+    });
+}

@@ -117,13 +117,16 @@ class EntityIndex final : public AEntityIndex<TEntity, TKey> {
         Base::Activate();
     }
 
-    /// The index's own set for `key` (empty, never null, for a key nobody has); read it, do not keep it
-    /// across a change you make.
-    EntityRange<TEntity> GetEntities(const TKey& key) {
-        auto& set = sets_[key];
-        if (!set) set = std::make_unique<EntitySet>();
-        return EntityRange<TEntity>(*set);
+    /// The index's own set for `key`, or a shared empty set for a key nobody was filed under (the lookup
+    /// adds nothing: keys are identities that are never reused); read it, do not keep it across a change
+    /// you make.
+    EntityRange<TEntity> GetEntities(const TKey& key) const {
+        static const EntitySet kNone;
+        auto it = sets_.find(key);
+        return EntityRange<TEntity>(it == sets_.end() ? kNone : *it->second);
     }
+    /// The number of keys that have a set.
+    std::size_t KeyCount() const { return sets_.size(); }
 
   private:
     void AddEntity(TEntity& entity, const TKey& key) override {

@@ -14,7 +14,8 @@ namespace terrarch::engine::render {
 
 class Material;
 
-/// Decides the colour of each pixel a renderer draws with a material that carries this shader.
+/// Decides the colour of each pixel a renderer draws with a material that carries this shader. The colour
+/// depends on the arguments alone: a texel shown by several pixels is shaded once for all of them.
 class Shader {
   public:
     virtual ~Shader() = default;

@@ -10,6 +10,8 @@ namespace {
 // Renderers of every scene: a camera draws all of them, as one screen shows every loaded scene.
 struct Registry {
     std::vector<Renderer*> all;
+    std::vector<const Renderer*> sorted;  // `all` in drawing order while `dirty` is false
+    bool dirty = false;
     std::uint64_t next = 0;
 };
 
@@ -25,6 +27,7 @@ Renderer::Renderer() {
     sequence_ = ++r.next;
     slot_ = r.all.size();
     r.all.push_back(this);
+    r.dirty = true;
 }
 
 Renderer::~Renderer() {
@@ -33,24 +36,29 @@ Renderer::~Renderer() {
     r.all[slot_] = last;
     last->slot_ = slot_;
     r.all.pop_back();
+    r.dirty = true;
+}
+
+void Renderer::OrderChanged() {
+    GetRegistry().dirty = true;
 }
 
 const std::vector<Renderer*>& Renderer::All() {
     return GetRegistry().all;
 }
 
-std::vector<const Renderer*> Renderer::InDrawingOrder() {
-    std::vector<const Renderer*> out;
-    out.reserve(All().size());
-    for (const Renderer* r : All()) {
-        if (r->IsActiveAndEnabled()) out.push_back(r);
+const std::vector<const Renderer*>& Renderer::InDrawingOrder() {
+    Registry& r = GetRegistry();
+    if (r.dirty) {
+        r.sorted.assign(r.all.begin(), r.all.end());
+        std::sort(r.sorted.begin(), r.sorted.end(), [](const Renderer* a, const Renderer* b) {
+            if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
+            if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
+            return a->sequence_ < b->sequence_;
+        });
+        r.dirty = false;
     }
-    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        return a->sequence_ < b->sequence_;
-    });
-    return out;
+    return r.sorted;
 }
 
 }  // namespace terrarch::engine::render

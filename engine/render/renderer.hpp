@@ -28,9 +28,17 @@ class Renderer : public scene::Component {
     ~Renderer() override;
 
     int SortingLayer() const { return sortingLayer_; }
-    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayer(int layer) {
+        if (layer == sortingLayer_) return;
+        sortingLayer_ = layer;
+        OrderChanged();
+    }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        if (order == sortingOrder_) return;
+        sortingOrder_ = order;
+        OrderChanged();
+    }
     /// The material drawn with; null draws texels times colour.
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
@@ -42,13 +50,16 @@ class Renderer : public scene::Component {
 
     /// Every renderer alive, in no particular order.
     static const std::vector<Renderer*>& All();
-    /// The active and enabled renderers, in drawing order.
-    static std::vector<const Renderer*> InDrawingOrder();
+    /// Every renderer alive, in drawing order (active or not: the caller skips inactive ones). Sorted again
+    /// only after a renderer was made or destroyed or changed its layer or order; valid until then.
+    static const std::vector<const Renderer*>& InDrawingOrder();
 
   protected:
     Renderer();
 
   private:
+    static void OrderChanged();
+
     std::uint64_t sequence_;
     std::size_t slot_;  // index in the registry
     int sortingLayer_ = 0;

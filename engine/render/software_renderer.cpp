@@ -36,6 +36,8 @@ void SoftwareRenderer::DrawText(std::string_view text, int x, int y, int pixelSi
     if (!glyphs.Empty()) DrawImage(glyphs, x, y);
 }
 
-bool SoftwareRenderer::SavePng(const std::filesystem::path& path) const { return render::SavePng(frame_, path); }
+bool SoftwareRenderer::SavePng(const std::filesystem::path& path, std::string* error) const {
+    return render::SavePng(frame_, path, error);
+}
 
 }  // namespace terrarch::engine::render

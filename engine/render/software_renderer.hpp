@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/render/color.hpp"
@@ -35,7 +36,8 @@ public:
     const Image& Frame() const { return frame_; }
     /// The frame for drawing calls made elsewhere (sprites, tile layers through a camera).
     Image& MutableFrame() { return frame_; }
-    bool SavePng(const std::filesystem::path& path) const;
+    /// Writes the frame as a PNG (see render::SavePng).
+    bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
     /// Shows the frame; the offscreen renderer has nothing to show.
     virtual void Present() {}

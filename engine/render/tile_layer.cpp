@@ -19,23 +19,58 @@ const std::shared_ptr<const Sprite> kNoTile;
 
 }  // namespace
 
-TileLayer::Block* TileLayer::Lookup(int x, int y) const {
-    const std::uint64_t key = Key(x >> kBlockBits, y >> kBlockBits);
-    if (key == lastKey_) return lastBlock_;
-    auto it = blocks_.find(key);
-    if (it == blocks_.end()) return nullptr;
-    lastKey_ = key;
-    lastBlock_ = it->second.get();
-    return lastBlock_;
+TileLayer::Block* TileLayer::FindSlot(int bx, int by) const {
+    const unsigned ix = static_cast<unsigned>(bx - gridX_), iy = static_cast<unsigned>(by - gridY_);
+    if (ix >= static_cast<unsigned>(gridW_) || iy >= static_cast<unsigned>(gridH_)) return nullptr;
+    return blocks_[static_cast<std::size_t>(iy) * static_cast<unsigned>(gridW_) + ix].get();
 }
 
 const TileLayer::Block* TileLayer::FindBlock(int bx, int by) const {
-    auto it = blocks_.find(Key(bx, by));
-    return it == blocks_.end() ? nullptr : it->second.get();
+    return FindSlot(bx, by);
+}
+
+TileLayer::Block& TileLayer::MakeBlock(int bx, int by) {
+    if (bx < gridX_ || by < gridY_ || bx >= gridX_ + gridW_ || by >= gridY_ + gridH_) {
+        const int x0 = gridW_ == 0 ? bx : std::min(gridX_, bx), y0 = gridH_ == 0 ? by : std::min(gridY_, by);
+        const int x1 = gridW_ == 0 ? bx : std::max(gridX_ + gridW_ - 1, bx);
+        const int y1 = gridH_ == 0 ? by : std::max(gridY_ + gridH_ - 1, by);
+        const long long w = static_cast<long long>(x1) - x0 + 1, h = static_cast<long long>(y1) - y0 + 1;
+        if (w * h > kMaxGridBlocks) {
+            throw std::length_error(fmt::format(
+                "[TileLayer] Cell ({}, {}) is too far from the other tiles of {}: the layer would span {} x {} "
+                "cells",
+                bx * kBlockSize, by * kBlockSize, GetGameObject().Name(), w * kBlockSize, h * kBlockSize));
+        }
+        std::vector<std::unique_ptr<Block>> grown(static_cast<std::size_t>(w * h));
+        for (int y = 0; y < gridH_; ++y) {
+            for (int x = 0; x < gridW_; ++x) {
+                grown[static_cast<std::size_t>(y + gridY_ - y0) * static_cast<std::size_t>(w) +
+                      static_cast<std::size_t>(x + gridX_ - x0)] =
+                    std::move(blocks_[static_cast<std::size_t>(y) * static_cast<std::size_t>(gridW_) +
+                                      static_cast<std::size_t>(x)]);
+            }
+        }
+        blocks_ = std::move(grown);
+        gridX_ = x0;
+        gridY_ = y0;
+        gridW_ = static_cast<int>(w);
+        gridH_ = static_cast<int>(h);
+    }
+    auto& slot = blocks_[static_cast<std::size_t>(by - gridY_) * static_cast<std::size_t>(gridW_) +
+                         static_cast<std::size_t>(bx - gridX_)];
+    if (!slot) slot = std::make_unique<Block>();
+    return *slot;
 }
 
 std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile) {
-    if (auto it = paletteIndex_.find(tile.get()); it != paletteIndex_.end()) return it->second;
+    if (palette_[lastIndex_] == tile) return lastIndex_;
+    // a layer holds a few variants of its tiles: a short scan beats hashing
+    if (palette_.size() <= kScannedPalette) {
+        for (std::size_t n = 1; n < palette_.size(); ++n)
+            if (palette_[n] == tile) return lastIndex_ = static_cast<std::uint16_t>(n);
+    } else if (auto it = paletteIndex_.find(tile.get()); it != paletteIndex_.end()) {
+        return lastIndex_ = it->second;
+    }
     if (palette_.size() > std::numeric_limits<std::uint16_t>::max()) {
         throw std::length_error(fmt::format("[TileLayer] More than {} different tiles on {}",
                                             std::numeric_limits<std::uint16_t>::max(),
@@ -44,19 +79,14 @@ std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile)
     const auto index = static_cast<std::uint16_t>(palette_.size());
     palette_.push_back(tile);
     paletteIndex_.emplace(tile.get(), index);
-    return index;
+    return lastIndex_ = index;
 }
 
 void TileLayer::SetTile(int x, int y, std::shared_ptr<const Sprite> tile) {
     Block* block = Lookup(x, y);
     if (!block) {
         if (!tile) return;
-        auto owned = std::make_unique<Block>();
-        block = owned.get();
-        const std::uint64_t key = Key(x >> kBlockBits, y >> kBlockBits);
-        blocks_.emplace(key, std::move(owned));
-        lastKey_ = key;
-        lastBlock_ = block;
+        block = &MakeBlock(x >> kBlockBits, y >> kBlockBits);
     }
     const int cell = Cell(x, y);
     std::uint16_t& slot = block->cells[cell];
@@ -90,6 +120,7 @@ void TileLayer::SetColor(int x, int y, Color color) {
     if (!block->colors) {
         block->colors = std::make_unique<std::array<Color, kBlockSize * kBlockSize>>();
         block->colors->fill(colors::White);
+        hasColors_ = true;
     }
     (*block->colors)[cell] = color;
 }
@@ -103,12 +134,13 @@ Color TileLayer::GetColor(int x, int y) const {
 
 void TileLayer::ClearAllTiles() {
     blocks_.clear();
+    gridX_ = gridY_ = gridW_ = gridH_ = 0;
     palette_.assign(1, nullptr);
     paletteIndex_.clear();
+    lastIndex_ = 0;
+    hasColors_ = false;
     tileCount_ = 0;
     bounds_ = {0, 0, -1, -1};
-    lastKey_ = ~0ull;
-    lastBlock_ = nullptr;
 }
 
 void TileLayerRenderer::Draw(const DrawContext& ctx) const {
@@ -129,29 +161,54 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
     if (i0 > i1 || j0 > j1) return;
 
     // cell edges in the frame, shared by neighbours so that cells meet without gaps
-    std::vector<float> colEdge(static_cast<std::size_t>(i1 - i0) + 2),
-        rowEdge(static_cast<std::size_t>(j1 - j0) + 2);
+    std::vector<float>& colEdge = colEdge_;
+    std::vector<float>& rowEdge = rowEdge_;
+    colEdge.resize(static_cast<std::size_t>(i1 - i0) + 2);
+    rowEdge.resize(static_cast<std::size_t>(j1 - j0) + 2);
     for (std::size_t n = 0; n < colEdge.size(); ++n)
         colEdge[n] = ctx.FrameX(ox + (i0 + static_cast<int>(n)) * sx);
     for (std::size_t n = 0; n < rowEdge.size(); ++n)
         rowEdge[n] = ctx.FrameY(oy + (j0 + static_cast<int>(n)) * sy);
 
-    struct Entry {
-        TexelView texels;
-        bool fitsCell;  // one unit square with a centred pivot: drawn exactly over its cell
-        const Sprite* sprite;
-    };
     const auto& palette = layer->Palette();
-    std::vector<Entry> entries(palette.size());
+    std::vector<Entry>& entries = entries_;
+    entries.resize(palette.size());
     for (std::size_t n = 1; n < palette.size(); ++n) {
         const Sprite& s = *palette[n];
         const scene::Vector2 size = s.Size(), pivot = s.Pivot();
         const bool fits = std::fabs(size.x - 1) < 1e-4f && std::fabs(size.y - 1) < 1e-4f &&
                           std::fabs(pivot.x - 0.5f) < 1e-4f && std::fabs(pivot.y - 0.5f) < 1e-4f;
-        entries[n] = {s.Texels(), fits, &s};
+        const TexelView texels = s.Texels();
+        entries[n] = {texels, fits, raster::IsOpaque(texels), &s};
     }
 
     Image& frame = ctx.target.MutableFrame();
+    const int frameW = frame.Width(), frameH = frame.Height();
+    // Cell-sized tiles of the first texel size met are drawn through one mapping of frame pixels to texels,
+    // worked out once for the whole view with the same arithmetic as BlitSpan's, so the pixels are the same.
+    int mappedW = 0, mappedH = 0;
+    const auto mapTexels = [&](int w, int h) {
+        mappedW = w;
+        mappedH = h;
+        texelColumn_.resize(static_cast<std::size_t>(frameW));
+        texelRow_.resize(static_cast<std::size_t>(frameH));
+        for (std::size_t n = 0; n + 1 < colEdge.size(); ++n) {
+            const float left = colEdge[n], right = colEdge[n + 1];
+            const float su = w / (right - left);
+            const int x1 = std::min(raster::FirstPixel(right), frameW);
+            for (int x = std::max(raster::FirstPixel(left), 0); x < x1; ++x)
+                texelColumn_[static_cast<std::size_t>(x)] =
+                    std::clamp(static_cast<int>((x + 0.5f - left) * su), 0, w - 1);
+        }
+        for (std::size_t n = 0; n + 1 < rowEdge.size(); ++n) {
+            const float top = rowEdge[n + 1], bottom = rowEdge[n];
+            const float sv = h / (bottom - top);
+            const int y1 = std::min(raster::FirstPixel(bottom), frameH);
+            for (int y = std::max(raster::FirstPixel(top), 0); y < y1; ++y)
+                texelRow_[static_cast<std::size_t>(y)] =
+                    std::clamp(static_cast<int>((y + 0.5f - top) * sv), 0, h - 1);
+        }
+    };
     const Material* material = GetMaterial().get();
     const int k = TileLayer::kBlockSize, bits = TileLayer::kBlockBits;
     // block coordinates as the layer makes them: the shift rounds negative cells down too
@@ -165,6 +222,7 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                 const float top = rowEdge[static_cast<std::size_t>(j - j0) + 1];
                 const float bottom = rowEdge[static_cast<std::size_t>(j - j0)];
                 const int py0 = raster::FirstPixel(top), py1 = raster::FirstPixel(bottom);
+                const int clippedY0 = std::max(py0, 0), clippedY1 = std::min(py1, frameH);
                 const int rowBase = (j - by * k) * k;
                 for (int i = cx0; i <= cx1; ++i) {
                     const int cell = rowBase + (i - bx * k);
@@ -175,17 +233,30 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                     const float left = colEdge[static_cast<std::size_t>(i - i0)];
                     const float right = colEdge[static_cast<std::size_t>(i - i0) + 1];
                     raster::WithOp(material, tint, [&](const auto& op) {
+                        if (e.fitsCell && !e.texels.Empty()) {
+                            if (mappedW == 0) mapTexels(e.texels.width, e.texels.height);
+                            if (e.texels.width == mappedW && e.texels.height == mappedH) {
+                                const int x0 = std::max(raster::FirstPixel(left), 0);
+                                const int x1 = std::min(raster::FirstPixel(right), frameW);
+                                if (x0 < x1 && clippedY0 < clippedY1) {
+                                    raster::BlitMapped(frame, e.texels, texelColumn_.data(), texelRow_.data(),
+                                                       x0, x1, clippedY0, clippedY1, op, e.opaque);
+                                }
+                                return;
+                            }
+                        }
                         if (e.fitsCell) {
                             raster::BlitSpan(frame, e.texels, raster::FirstPixel(left),
                                              raster::FirstPixel(right), py0, py1,
-                                             {left, top, right - left, bottom - top}, false, false, op);
+                                             {left, top, right - left, bottom - top}, false, false, op,
+                                             e.opaque);
                             return;
                         }
                         const scene::Vector2 size = e.sprite->Size(), pivot = e.sprite->Pivot();
                         const float w = size.x * sx * ctx.pixelsPerUnit, h = size.y * sy * ctx.pixelsPerUnit;
                         const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
                         raster::BlitRect(frame, e.texels, {cx - pivot.x * w, cy - (1 - pivot.y) * h, w, h},
-                                         false, false, op);
+                                         false, false, op, e.opaque);
                     });
                 }
             }

@@ -11,17 +11,21 @@
 #include "engine/render/color.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/texel_view.hpp"
 #include "engine/scene/component.hpp"
 
 namespace terrarch::engine::render {
 
 /// Cell (x, y) covers [x, x + 1) x [y, y + 1) of the layer object's space; its tile is drawn with the
 /// sprite's pivot at the cell's centre. Cells are stored in blocks made on first use, so a layer costs
-/// memory only where it holds tiles.
+/// memory only where it holds tiles; a flat grid of block slots, grown to cover every block made, finds a
+/// cell's block without hashing. The grid spans at most kMaxGridBlocks slots: a tile that would stretch it
+/// further throws std::length_error.
 class TileLayer : public scene::Component {
   public:
     static constexpr int kBlockBits = 5;
     static constexpr int kBlockSize = 1 << kBlockBits;  // cells per block side
+    static constexpr long long kMaxGridBlocks = 1 << 20;  // 32,768 cells a side when square
 
     /// Puts `tile` into the cell; null empties it. A new or emptied cell's colour is white.
     void SetTile(int x, int y, std::shared_ptr<const Sprite> tile);
@@ -32,6 +36,8 @@ class TileLayer : public scene::Component {
     void SetColor(int x, int y, Color color);
     /// The cell's colour; white for a cell without a tile or colour.
     Color GetColor(int x, int y) const;
+    /// Whether any cell was given a colour since the last clear (a cheap test before GetColor).
+    bool HasColors() const { return hasColors_; }
     /// Empties every cell.
     void ClearAllTiles();
     /// Cells holding a tile.
@@ -53,28 +59,42 @@ class TileLayer : public scene::Component {
     CellBounds Bounds() const { return bounds_; }
 
   private:
-    static std::uint64_t Key(int bx, int by) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(bx)) << 32) |
-               static_cast<std::uint32_t>(by);
-    }
     static int Cell(int x, int y) { return (y & (kBlockSize - 1)) * kBlockSize + (x & (kBlockSize - 1)); }
-    Block* Lookup(int x, int y) const;
+    Block* Lookup(int x, int y) const { return FindSlot(x >> kBlockBits, y >> kBlockBits); }
+    Block* FindSlot(int bx, int by) const;
+    /// The block of (bx, by), made (and the grid grown) when missing.
+    Block& MakeBlock(int bx, int by);
     std::uint16_t PaletteIndex(const std::shared_ptr<const Sprite>& tile);
 
-    // lookups only: drawing walks blocks by coordinates, never in the map's order
-    std::unordered_map<std::uint64_t, std::unique_ptr<Block>> blocks_;
+    // blocks_[(by - gridY_) * gridW_ + (bx - gridX_)] is block (bx, by); null where none was made
+    std::vector<std::unique_ptr<Block>> blocks_;
+    int gridX_ = 0, gridY_ = 0, gridW_ = 0, gridH_ = 0;
     std::vector<std::shared_ptr<const Sprite>> palette_{nullptr};
-    std::unordered_map<const Sprite*, std::uint16_t> paletteIndex_;
+    std::unordered_map<const Sprite*, std::uint16_t> paletteIndex_;  // lookups only
+    static constexpr std::size_t kScannedPalette = 16;  // palettes up to this size are searched in order
+    std::uint16_t lastIndex_ = 0;  // the palette entry of the last tile put: neighbours come in runs
+    bool hasColors_ = false;
     std::size_t tileCount_ = 0;
     CellBounds bounds_{0, 0, -1, -1};
-    mutable std::uint64_t lastKey_ = ~0ull;  // the block of the last lookup: neighbours come in runs
-    mutable Block* lastBlock_ = nullptr;
 };
 
 /// Draws the TileLayer of its own object. Only the object's world position and scale apply (no rotation).
 class TileLayerRenderer : public Renderer {
   public:
     void Draw(const DrawContext& context) const override;
+
+  private:
+    struct Entry {
+        TexelView texels;
+        bool fitsCell;  // one unit square with a centred pivot: drawn exactly over its cell
+        bool opaque;    // no texel lets the pixels under it show
+        const Sprite* sprite;
+    };
+    // scratch of each draw, kept so that a steady frame allocates nothing
+    mutable std::vector<float> colEdge_, rowEdge_;
+    mutable std::vector<Entry> entries_;
+    // the texel column and row under each frame column and row, for cell-sized tiles of one texel size
+    mutable std::vector<int> texelColumn_, texelRow_;
 };
 
 }  // namespace terrarch::engine::render

@@ -16,6 +16,7 @@
 #include "game/core/world_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
+#include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
@@ -23,6 +24,7 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/persistence/app_version_service.hpp"
 #include "game/persistence/crash_checker.hpp"
@@ -30,6 +32,7 @@
 #include "game/persistence/player_prefs_manager.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
 namespace terrarch::app {
@@ -62,7 +65,7 @@ struct GameScene::Parts {
     engine::app::PlayerPrefsStore prefsStore;
     PendingPlantService plants;
     PendingBuildingTileService buildingTiles;
-    BrushWorldRect brushes;
+    PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
     core::Impls::SceneCamera* camera = nullptr;
@@ -137,6 +140,7 @@ struct GameScene::Parts {
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
         c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
         c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
+        c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
         c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
@@ -145,8 +149,9 @@ struct GameScene::Parts {
             static_cast<world::settlements::IPlantService&>(plants));
         c.Bind<world::settlements::IBuildingTileService>().FromInstance(
             static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
-        c.Bind<world::tools::IBrushService>().FromInstance(
-            static_cast<world::tools::IBrushService&>(brushes));
+        c.Bind<world::tools::IBrushButtonView>().FromInstance(
+            static_cast<world::tools::IBrushButtonView&>(brushButton));
+        c.Install<world::tools::ToolsInstaller>();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();
@@ -161,6 +166,7 @@ struct GameScene::Parts {
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
         c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
         BindPersistence(c);
+        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
         c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/app/random.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/png.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/app/options.hpp"
@@ -61,6 +63,12 @@ int Run(const app::Options& options) {
 
     std::optional<std::filesystem::path> screenshot = options.screenshot;
     if (headless && !screenshot) screenshot = kDefaultHeadlessScreenshot;
+    std::string error;
+    // refused before any frame runs, not after a long run
+    if (screenshot && !render::CheckPngTarget(*screenshot, &error)) {
+        std::fprintf(stderr, "terrarch: cannot write the screenshot %s\n", error.c_str());
+        return 1;
+    }
     std::int64_t frames = options.frames.value_or(headless ? kDefaultHeadlessFrames : -1);
 
     eapp::FrameLoop loop(headless ? eapp::ClockMode::Virtual : eapp::ClockMode::Real);
@@ -84,7 +92,10 @@ int Run(const app::Options& options) {
     loop.Run(frames);
 
     if (screenshot) {
-        if (!renderer->SavePng(*screenshot)) return 1;
+        if (!renderer->SavePng(*screenshot, &error)) {
+            std::fprintf(stderr, "terrarch: cannot write the screenshot %s\n", error.c_str());
+            return 1;
+        }
         std::printf("terrarch: screenshot written to %s\n", std::filesystem::absolute(*screenshot).string().c_str());
     }
     return 0;
@@ -107,10 +118,9 @@ int main(int argc, char** argv) {
         std::printf("terrarch %s\n", TERRARCH_VERSION);
         return 0;
     }
-    if (const auto& dir = parsed.options.checkData) {
-        return data::RunDataCheck(dir->empty() ? data::DefaultDataFolder() : *dir, stdout, stderr);
-    }
     try {
+        if (const auto& dir = parsed.options.checkData)
+            return data::RunDataCheck(dir->empty() ? data::DefaultDataFolder() : *dir, stdout, stderr);
         return Run(parsed.options);
     } catch (const std::exception& e) {
         eapp::Log::Exception(e);

@@ -19,12 +19,17 @@ void PendingBuildingTileService::Initialize(std::int32_t width, std::int32_t hei
     masks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
-core::RectPoints BrushWorldRect::GetBrushWorldRect(core::Vector2Short position,
-                                                   const data::Brush& brush) const {
-    // halves away from zero: an odd brush sits one tile down and to the left
-    const auto dx = static_cast<std::int32_t>(std::round(-brush.Width() * 0.5));
-    const auto dy = static_cast<std::int32_t>(std::round(-brush.Height() * 0.5));
-    return {position.x + dx, position.y + dy, brush.Width(), brush.Height()};
+void PendingBrushButtonView::NoteChange() {
+    if (changes_++ == 0)
+        engine::app::Log::Info("[PendingBrushButtonView] Draw mode is not shown yet: no brush button view");
+}
+
+void PendingBrushButtonView::SetBrushToggle(bool) {
+    NoteChange();
+}
+
+void PendingBrushButtonView::SetDrawModeShown(bool) {
+    NoteChange();
 }
 
 void PendingCooldownService::NoteUse() {

@@ -16,7 +16,7 @@
 #include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
-#include "game/world/tools/brush_service.hpp"
+#include "game/world/tools/brush_button_view.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
 
 namespace terrarch::data {
@@ -46,10 +46,16 @@ class PendingBuildingTileService final : public world::settlements::IBuildingTil
     std::vector<std::int64_t> masks_;
 };
 
-/// Where a brush lands around a tile, until the tools' brush service exists.
-class BrushWorldRect final : public world::tools::IBrushService {
+/// Until the HUD exists, draw mode has no brush button to show it; logs that once.
+class PendingBrushButtonView final : public world::tools::IBrushButtonView {
   public:
-    core::RectPoints GetBrushWorldRect(core::Vector2Short position, const data::Brush& brush) const override;
+    void SetBrushToggle(bool isOn) override;
+    void SetDrawModeShown(bool isShown) override;
+    std::int32_t ChangeCount() const { return changes_; }
+
+  private:
+    void NoteChange();
+    std::int32_t changes_ = 0;
 };
 
 /// Cooldowns kept in memory by uid and type, until the settlements' cooldown service lands; logs that once.

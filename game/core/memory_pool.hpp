@@ -39,8 +39,10 @@ public:
 /// Pool base: free objects wait on a stack, the most recently despawned comes out first.
 /// T is what is handed out, usually a pointer to an object owned elsewhere (see SimpleMemoryPool).
 /// Each spawned object must be despawned exactly once; a second despawn is caught in debug builds.
+/// IPool is a virtual base, so that a concrete pool can also serve its own pool interface (itself an
+/// IPool) with these Spawn and Despawn.
 template <typename T>
-class AQuickerMemoryPool : public IPool<T> {
+class AQuickerMemoryPool : public virtual IPool<T> {
 public:
     static constexpr std::int32_t kDefaultCapacity = 10;
 

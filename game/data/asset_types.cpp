@@ -29,7 +29,7 @@ ColorFields ReadColorFields(const nlohmann::json& j, JsonReadContext& ctx, doubl
                 ok = false;
             }
         }
-        if (!ok) ctx.Fail(fmt::format("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found {}", j.dump()));
+        if (!ok) ctx.Fail(fmt::format("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found {}", QuoteJson(j)));
         return {c.r * scale, c.g * scale, c.b * scale, c.a * scale};
     }
     f.a = scale;

@@ -23,6 +23,11 @@ MaskImageLoader PngMaskLoader(std::filesystem::path folder) {
         if (!IsPlainFileName(sprite))
             throw DataError(fmt::format("[BrushDatabase] Mask id '{}' is not a plain file name", sprite));
         const auto file = folder / (sprite + ".png");
+        // a FIFO or a device would hang or flood the image reader
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            throw DataError(
+                fmt::format("[BrushDatabase] Cannot read mask {}: not a regular file", file.string()));
         std::string error;
         auto image = engine::render::LoadPng(file, &error);
         if (!image)

@@ -1,9 +1,37 @@
 // The data checker: loads every table of a data folder and names the table and row of each fault.
 #include "game/data/data_check.hpp"
 
+#include "game/core/pixel_sprites.hpp"
 #include "game/data/data_check_rules.hpp"
 
 namespace terrarch::data {
+
+namespace {
+
+/// The sprite sheets shipped with the game, read once; null (with `error` set) when they cannot be.
+const core::PixelSpriteCatalogue* ShippedSprites(std::string* error = nullptr) {
+    static std::string failure;
+    static const std::unique_ptr<core::PixelSpriteCatalogue> sprites = [] {
+        try {
+            return std::make_unique<core::PixelSpriteCatalogue>(
+                core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder()));
+        } catch (const std::exception& e) {
+            failure = e.what();
+            return std::unique_ptr<core::PixelSpriteCatalogue>();
+        }
+    }();
+    if (error) *error = failure;
+    return sprites.get();
+}
+
+}  // namespace
+
+void check::CheckSprite(FaultSink& f, const std::string& where, const std::string& id) {
+    CheckId(f, where, id);
+    const auto* sprites = ShippedSprites();
+    if (!id.empty() && sprites && !sprites->Find(id))
+        f.At(where, "sprite '{}' is not a shipped sprite", ClipText(id));
+}
 
 std::string DataFault::ToString() const {
     if (where.empty()) return fmt::format("{}: {}", table, problem);
@@ -16,6 +44,9 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
         faults.push_back({"(folder)", folder.string(), "is not a folder"});
         return faults;
     }
+    std::string spritesError;
+    if (!ShippedSprites(&spritesError))
+        faults.push_back({"(sprites)", core::PixelSpriteCatalogue::DefaultFolder().string(), spritesError});
     std::vector<TableLoadFault> loadFaults;
     auto set = StaticDatabases::LoadReporting(folder, loadFaults);
     for (auto& f : loadFaults)

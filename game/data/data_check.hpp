@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace terrarch::data {
@@ -20,5 +22,11 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder);
 
 /// The `--check-data` command: prints each fault to `err` and a summary to `out`; 0 when sound, else 1.
 int RunDataCheck(const std::filesystem::path& folder, std::FILE* out, std::FILE* err);
+
+/// The names tree data may give its nodes: the collections, the decorators and the leaf tasks that the
+/// AI registers.
+std::span<const std::string_view> TreeCollectionNames();
+std::span<const std::string_view> TreeDecoratorNames();
+std::span<const std::string_view> TreeLeafTaskNames();
 
 }  // namespace terrarch::data

@@ -106,10 +106,11 @@ void CheckLooks(const StaticDatabases& s, std::vector<DataFault>& out) {
             }
         }
         if (s.buildingParameters)
-            for (const auto& [row, where] : ParameterRows(*s.buildingParameters))
-                if (std::none_of(rows.begin(), rows.end(),
-                                 [&](const auto& r) { return r.type == row->type; }))
-                    f.At("buildingSprites", "has no row for {}", EnumToString(row->type));
+            for (const auto& parameters : ParameterRows(*s.buildingParameters)) {
+                const EObjectType type = parameters.first->type;
+                if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.type == type; }))
+                    f.At("buildingSprites", "has no row for {}", EnumToString(type));
+            }
     }
     if (s.buildingTiles) {
         FaultSink f(out, Impls::BuildingTilesDatabase::kTable);
@@ -167,7 +168,8 @@ void CheckUpgrades(const StaticDatabases& s, FaultSink& f) {
             checkRuleTypes(checkRuleTypes, rules[i].levels[l].rules,
                            Row("upgradeRules", i, rules[i].type) + "." + Row("levels", l));
     if (!s.buildingParameters) return;
-    for (const auto& [row, where] : ParameterRows(*s.buildingParameters)) {
+    for (const auto& parameters : ParameterRows(*s.buildingParameters)) {
+        const BuildingParametersVo* row = parameters.first;
         if (core::ObjectUtils::IsEnvironment(row->type)) continue;  // features are never built
         for (std::size_t l = 0; l < row->levels.size(); ++l) {
             const int level = static_cast<int>(l);

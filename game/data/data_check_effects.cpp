@@ -173,7 +173,7 @@ void CheckEffectsAndMore(const StaticDatabases& s, std::vector<DataFault>& out) 
         const auto key = [](const auto& r) { return r.itemType; };
         CheckEachMemberOnce<EItemType>(f, "icons", rows, key, {EItemType::None});
         for (std::size_t i = 0; i < rows.size(); ++i)
-            CheckId(f, Row("icons", i, rows[i].itemType), rows[i].sprite);
+            CheckSprite(f, Row("icons", i, rows[i].itemType), rows[i].sprite);
     }
     if (s.effectVariables) {
         FaultSink f(out, Impls::EffectVariablesDatabase::kTable);

@@ -79,7 +79,7 @@ void CheckPlants(const StaticDatabases& s, std::vector<DataFault>& out) {
                 const std::string where = Row("plants", i, rows[i].type) + "." + Row("sprites", l);
                 if (rows[i].sprites[l].variants.empty()) f.At(where, "has no sprite variant");
                 for (const auto& id : rows[i].sprites[l].variants)
-                    CheckId(f, where, id);
+                    CheckSprite(f, where, id);
             }
         }
     }

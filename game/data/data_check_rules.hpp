@@ -115,6 +115,9 @@ inline void CheckId(FaultSink& f, const std::string& where, const std::string& i
     if (id.empty()) f.At(where, "has no id");
 }
 
+/// A sprite id the game draws from the shipped sprite sheets: it must name one of their sprites.
+void CheckSprite(FaultSink& f, const std::string& where, const std::string& id);
+
 /// The declared object types from `first` to `last`, in value order.
 std::vector<EObjectType> ObjectTypesIn(int first, int last);
 

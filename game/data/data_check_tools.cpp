@@ -2,6 +2,7 @@
 // settings, and the brushes with their mask images.
 #include <algorithm>
 
+#include "game/core/constant_values.hpp"
 #include "game/data/data_check_rules.hpp"
 
 namespace terrarch::data::check {
@@ -12,13 +13,19 @@ namespace {
 constexpr EToolType kExplosionTools[] = {EToolType::Grenade, EToolType::NapalmBomb, EToolType::MegaBomb,
                                          EToolType::BlackНole};
 
-int BrushSizeCount(const StaticDatabases& s) {
+int BrushSizeCount(const std::vector<BrushVo>& brushes) {
     int count = 0;
-    if (s.brushes)
-        for (const auto& b : s.brushes->Brushes())
-            for (const auto& size : b.brushSizeVo)
-                count = std::max(count, size.size + 1);
+    for (const auto& b : brushes)
+        for (const auto& size : b.brushSizeVo)
+            count = std::max(count, size.size + 1);
     return count;
+}
+
+bool HasSize(const std::vector<BrushVo>& brushes, std::string_view name, int size) {
+    return std::any_of(brushes.begin(), brushes.end(), [&](const BrushVo& b) {
+        return b.name == name && std::any_of(b.brushSizeVo.begin(), b.brushSizeVo.end(),
+                                             [&](const BrushSizeVo& s) { return s.size == size; });
+    });
 }
 
 void CheckCatalogue(const Impls::ToolDatabase& db, FaultSink& f) {
@@ -108,18 +115,20 @@ void CheckBrushes(const Impls::BrushDatabase& db, FaultSink& f) {
             }
         }
     }
-    for (int size : {0, 1})
-        try {
-            db.GetBrush("circle", size);
-        } catch (const std::exception&) {
-            f.At("brushList", "has no \"circle\" of size {}, which the terrain code asks for", size);
-        }
+    // the names the brush panel, the tools and the terrain code ask for, each in every size offered
+    using Names = core::ConstantValues::BrushName;
+    const int sizes = BrushSizeCount(list);
+    for (std::string_view name :
+         {Names::CIRCLE, Names::RECT, Names::RHOMBUS, Names::SPRAY, Names::EARTHQUAKE})
+        for (int size = 0; size < sizes; ++size)
+            if (!HasSize(list, name, size))
+                f.At("brushList", "has no \"{}\" of size {}, which the game asks for", name, size);
 }
 
 }  // namespace
 
 void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
-    const int sizes = BrushSizeCount(s);
+    const int sizes = s.brushes ? BrushSizeCount(s.brushes->Brushes()) : 0;
     if (s.tools) {
         FaultSink f(out, Impls::ToolDatabase::kTable);
         CheckCatalogue(*s.tools, f);

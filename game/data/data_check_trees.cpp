@@ -214,3 +214,17 @@ void CheckBehaviourTrees(const StaticDatabases& s, std::vector<DataFault>& out) 
 }
 
 }  // namespace terrarch::data::check
+
+namespace terrarch::data {
+
+std::span<const std::string_view> TreeCollectionNames() {
+    return check::kCollections;
+}
+std::span<const std::string_view> TreeDecoratorNames() {
+    return check::kDecorators;
+}
+std::span<const std::string_view> TreeLeafTaskNames() {
+    return check::kLeafTasks;
+}
+
+}  // namespace terrarch::data

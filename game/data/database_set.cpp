@@ -25,6 +25,10 @@ void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder,
     } catch (const DataError& e) {
         if (!faults) throw;
         faults->push_back({std::string(Db::kTable), e.what()});
+    } catch (const std::exception& e) {
+        // a table's own constructor may refuse its rows with any error: it is a fault of that table
+        if (!faults) throw DataError(fmt::format("[{}] {}", Db::kTable, e.what()));
+        faults->push_back({std::string(Db::kTable), e.what()});
     }
 }
 

@@ -12,11 +12,20 @@ constexpr std::string_view kClass = "EraTaskDatabase";
 }
 
 void EraTaskDatabase::Initialize() {
-    const std::size_t n = kEnumCount<EEraType>;
-    std::vector<std::vector<VariablesSlot>> cache(n);
-    for (const auto& row : data_.eraTasks)
-        cache.at(static_cast<std::size_t>(ToUnderlying(row.era)))
-            .assign(row.eraTasks.size(), VariablesSlot());
+    // The rows are read by position and searched by their era field; the two agree only when every row
+    // stands at its era's position, so any other order is refused here rather than mixing two eras.
+    for (std::size_t i = 0; i < data_.eraTasks.size(); ++i) {
+        const EEraType era = data_.eraTasks[i].era;
+        if (static_cast<std::size_t>(ToUnderlying(era)) != i) {
+            throw std::logic_error(
+                fmt::format("[{}] Row {} holds the era {}; each era's row must stand at "
+                            "the position of its era",
+                            kClass, i, EnumToString(era)));
+        }
+    }
+    std::vector<std::vector<VariablesSlot>> cache(kEnumCount<EEraType>);
+    for (std::size_t i = 0; i < data_.eraTasks.size(); ++i)
+        cache.at(i).assign(data_.eraTasks[i].eraTasks.size(), VariablesSlot());
     variableCache_ = std::move(cache);
 }
 

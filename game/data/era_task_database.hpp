@@ -98,7 +98,8 @@ class EraTaskDatabase final : public IEraTaskDatabase, public engine::di::IIniti
     const std::vector<EraTaskVariablesVo>& EraTasks() const override { return data_.eraTasks; }
     /// Replaces the rows (the scenarios' test rows); the caches stay until Initialize runs again.
     void SetEraTasks(std::vector<EraTaskVariablesVo> rows) { data_.eraTasks = std::move(rows); }
-    /// Makes one empty slot per task of each era row, placed by the row's own era.
+    /// Makes one empty slot per task of each era row. Throws std::logic_error, naming the row, unless
+    /// every row stands at the position of its era.
     void Initialize() override;
     std::int32_t GetCountTasksByEra(EEraType era) const override;
     const std::vector<EraTaskExecuteSettings>& GetByEra(EEraType era) const override;

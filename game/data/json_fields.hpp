@@ -282,7 +282,18 @@ nlohmann::json WriteJsonValue(const T& value) {
     }
 }
 
-/// Parses `text` as one JSON document; malformed text throws DataError.
+/// The deepest nesting of arrays and objects a data text may have.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+/// The most of a value or text a message quotes.
+inline constexpr std::size_t kQuoteBytes = 80;
+
+/// Parses `text` as one JSON document. Malformed text, a number beyond a double and nesting deeper than
+/// kMaxJsonDepth throw DataError naming `what`, the path to the value and the line and column.
 nlohmann::json ParseJsonText(std::string_view text, std::string_view what);
+
+/// `text`, or its first kQuoteBytes with its length when longer, for a message.
+std::string ClipText(std::string_view text);
+/// A value for a message: scalars as JSON, texts clipped, arrays and objects by their size.
+std::string QuoteJson(const nlohmann::json& j);
 
 }  // namespace terrarch::data

@@ -22,7 +22,11 @@ std::vector<std::string> SettlementNamesDatabase::GetNamesFromJson() const {
 }
 
 const std::vector<std::string>& SettlementNamesDatabase::GetNames() const {
-    if (names_.empty()) names_ = GetNamesFromJson();
+    // a text without names is read once too: the settlement factories ask on every founding
+    if (!namesRead_) {
+        names_ = GetNamesFromJson();
+        namesRead_ = true;
+    }
     return names_;
 }
 

@@ -24,7 +24,7 @@ struct NamesJson {
 class ISettlementNamesDatabase {
   public:
     virtual ~ISettlementNamesDatabase() = default;
-    /// The names of the text, read on the first call that finds some and kept.
+    /// The names of the text, read on the first call that succeeds and kept (none when it has none).
     virtual const std::vector<std::string>& GetNames() const = 0;
 };
 
@@ -99,6 +99,7 @@ class SettlementNamesDatabase final : public ISettlementNamesDatabase {
   private:
     Data data_;
     mutable std::vector<std::string> names_;
+    mutable bool namesRead_ = false;  // set once a read succeeded, names or none
 };
 
 class SettlementColorsDatabase final : public ISettlementColorsDatabase {

@@ -1,6 +1,7 @@
 // Loading one data table: a JSON file whose object keys are the table's stored fields.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,7 +10,11 @@
 
 namespace terrarch::data {
 
-/// The whole text of a file; DataError when it cannot be read.
+/// The largest data file read: the shipped tables hold well under a megabyte.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 16u << 20;
+
+/// The whole text of a regular file of at most kMaxTextFileBytes; DataError (naming the file and why)
+/// when it cannot be read, is not a regular file (a FIFO, a device, a folder) or is larger.
 std::string ReadTextFile(const std::filesystem::path& file);
 
 /// Reads `file` strictly (unknown keys are faults) into a new D. DataError names the table and where.

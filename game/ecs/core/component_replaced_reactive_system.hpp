@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <typeinfo>
 
 #include <fmt/format.h>
@@ -51,13 +52,14 @@ class AComponentReplacedReactiveSystem : public engine::ecs::IReactiveSystem {
     }
 
   protected:
-    /// `componentTypes` is the context's component type table in index order; `defaultValue` stands for
-    /// a missing component. Error: TComponent is not in the table.
+    /// `componentTypes` is the context's component type table in index order; `className` is the
+    /// concrete system's class name without namespace, for the error; `defaultValue` stands for a missing
+    /// component. Error: TComponent is not in the table.
     AComponentReplacedReactiveSystem(IComponentReplacedCollectorFactory<TEntity>& collectorFactory,
                                      std::span<const std::type_info* const> componentTypes,
-                                     int eventPoolCapacity, TValue defaultValue = TValue{},
-                                     bool autoActive = true) {
-        const int index = FindComponentIndex(componentTypes);
+                                     std::string_view className, int eventPoolCapacity,
+                                     TValue defaultValue = TValue{}, bool autoActive = true) {
+        const int index = FindComponentIndex(componentTypes, className);
         collector_ = collectorFactory.template Create<TComponent, TValue>(
             index, [this](const TComponent* component) { return GetValue(component); },
             std::move(defaultValue), eventPoolCapacity);
@@ -70,14 +72,14 @@ class AComponentReplacedReactiveSystem : public engine::ecs::IReactiveSystem {
     virtual void OnReplaced(TEntity& entity, const TValue& last, const TValue& next) = 0;
 
   private:
-    static int FindComponentIndex(std::span<const std::type_info* const> componentTypes) {
+    // The concrete class is still under construction here, so it passes its name.
+    static int FindComponentIndex(std::span<const std::type_info* const> componentTypes,
+                                  std::string_view className) {
         for (std::size_t i = 0; i < componentTypes.size(); ++i) {
             if (*componentTypes[i] == typeid(TComponent)) return static_cast<int>(i);
         }
-        // The concrete class is still under construction here, so the message names the base.
-        throw std::logic_error(
-            fmt::format("[AComponentReplacedReactiveSystem] Cannot find component index {}",
-                        engine::di::ShortTypeName(typeid(TComponent))));
+        throw std::logic_error(fmt::format("[{}] Cannot find component index {}", className,
+                                           engine::di::ShortTypeName(typeid(TComponent))));
     }
 
     std::unique_ptr<Collector> collector_;
@@ -89,12 +91,12 @@ template <typename TComponent, typename TValue>
 class AGameComponentReplacedReactiveSystem
     : public AComponentReplacedReactiveSystem<generated::GameEntity, TComponent, TValue> {
   protected:
-    explicit AGameComponentReplacedReactiveSystem(
+    AGameComponentReplacedReactiveSystem(
         IComponentReplacedCollectorFactory<generated::GameEntity>& collectorFactory,
-        TValue defaultValue = TValue{})
+        std::string_view className, TValue defaultValue = TValue{})
         : AComponentReplacedReactiveSystem<generated::GameEntity, TComponent, TValue>(
-              collectorFactory, generated::GameComponentsLookup::ComponentTypes, 4, std::move(defaultValue)) {
-    }
+              collectorFactory, generated::GameComponentsLookup::ComponentTypes, className, 4,
+              std::move(defaultValue)) {}
 };
 
 }  // namespace terrarch::ecs::core

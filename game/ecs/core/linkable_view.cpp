@@ -1,8 +1,6 @@
 // The link and unlink protocol of behaviour views and plain views.
 #include "game/ecs/core/linkable_view.hpp"
 
-#include <utility>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -28,11 +26,19 @@ void LinkableBehaviourView<>::Unlink() {
 }
 
 void LinkableBehaviourView<>::OnWillBeDestroyEntity(engine::ecs::Entity& /*entity*/) {
-    engine::ecs::Entity* entity = std::exchange(Entity, nullptr);  // a second unlink meanwhile does nothing
-    if (!entity) return;
+    if (!Entity || isUnlinking_) return;  // a second unlink meanwhile (a clear that despawns) does nothing
+    // The clear and unsubscribe steps still read the entity: it goes only at the end, also on a throw.
+    struct Done {
+        LinkableBehaviourView& view;
+        ~Done() {
+            view.Entity = nullptr;
+            view.isUnlinking_ = false;
+        }
+    } done{*this};
+    isUnlinking_ = true;
     entityLink.Unlink();
     if (!isDestroyed_) Clear();
-    if (entity->IsEnabled()) Unsubscribe(*entity);
+    if (Entity->IsEnabled()) Unsubscribe(*Entity);
     willBeDestroyed_.Dispose();
 }
 

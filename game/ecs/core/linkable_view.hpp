@@ -74,6 +74,7 @@ class LinkableBehaviourView<void> : public engine::scene::Component, public ILin
     engine::ecs::EntityLink entityLink;
     engine::ecs::Entity* Entity = nullptr;
     bool isDestroyed_ = false;
+    bool isUnlinking_ = false;  // between the start and the end of an unlink
     engine::app::Connection willBeDestroyed_;
 };
 

@@ -54,6 +54,14 @@ class AReactiveSystemWithPool : public engine::ecs::IReactiveSystem {
         InternalExecute();
         if (!collector_ || collector_->Count() == 0) return;
         auto list = terrarch::core::ListPool<TEntity*>::Instance().Obtain();
+        // made before the first retain, so that a Filter or an Execute that throws releases them all
+        struct Release {
+            std::vector<TEntity*>& entities;
+            ~Release() {
+                for (TEntity* e : entities)
+                    e->Release();
+            }
+        } release{list.List()};
         for (TEntity* entity : collector_->template Collected<TEntity>()) {
             if (Filter(*entity)) {
                 entity->Retain();
@@ -62,13 +70,6 @@ class AReactiveSystemWithPool : public engine::ecs::IReactiveSystem {
         }
         collector_->ClearCollectedEntities();  // changes from here on belong to the next update
         if (list->empty()) return;
-        struct Release {
-            std::vector<TEntity*>& entities;
-            ~Release() {
-                for (TEntity* e : entities)
-                    e->Release();
-            }
-        } release{list.List()};
         Execute(std::span<TEntity* const>(list->data(), list->size()));
     }
 

@@ -49,7 +49,12 @@ class ASingleCollectorSystem : public engine::ecs::IReactiveSystem,
     std::size_t Count() const override { return collector_.Count(); }
 
     std::unique_ptr<ICollectedEntities<TEntity>> Collected() override {
-        if (handleOpen_) throw std::logic_error("[" + engine::di::ShortTypeName(typeid(*this)) + "] ");
+        if (handleOpen_) {
+            throw std::logic_error(
+                "[" + engine::di::ShortTypeName(typeid(*this)) +
+                "] Collected() was asked while the previous handle is still open: dispose that handle "
+                "before the next reader asks (an execute system must not keep it past its update)");
+        }
         for (TEntity* entity : collector_.Collected()) {
             entity->Retain();
             collected_.push_back(entity);

@@ -30,12 +30,21 @@ template <typename TSystem, typename TLifecycle>
 void AddLifecycle(engine::di::ConcreteBinder<TSystem>& binder) {
     if constexpr (std::is_base_of_v<TLifecycle, TSystem>) binder.template AlsoAs<TLifecycle>();
 }
+
+/// The runner's hooks follow the class, not its Contracts alias: a row that derives from them and does
+/// not list them must still be reset and started.
+template <typename TSystem>
+void AddRunnerHooks(engine::di::ConcreteBinder<TSystem>& binder) {
+    AddLifecycle<TSystem, IResetable>(binder);
+    AddLifecycle<TSystem, IStartable>(binder);
+}
 }  // namespace detail
 
-/// Binds TSystem, in one binding, to its declared contracts, the container's lifecycle interfaces it
-/// derives from, its own class and, when it is an ecs system, the framework's system interface (so the
-/// runner receives it), as the one instance of the container, made when first resolved. A row that is
-/// no ecs system (one the container only initializes) is never seen by the runner.
+/// Binds TSystem, in one binding, to its declared contracts, the container's lifecycle interfaces and the
+/// runner's reset and start hooks it derives from, its own class and, when it is an ecs system, the
+/// framework's system interface (so the runner receives it), as the one instance of the container, made
+/// when first resolved. A row that is no ecs system (one the container only initializes) is never seen
+/// by the runner.
 template <typename TSystem>
 void BindSystem(engine::di::Container& container) {
     constexpr bool isSystem = std::is_base_of_v<engine::ecs::ISystem, TSystem>;
@@ -44,6 +53,7 @@ void BindSystem(engine::di::Container& container) {
         if constexpr (isSystem &&
                       !detail::ListsContract<typename TSystem::Contracts, engine::ecs::ISystem>::value)
             binder.template AlsoAs<engine::ecs::ISystem>();
+        detail::AddRunnerHooks(binder);
         binder.AsSingle();
     } else {
         auto binder = container.Bind<TSystem>().template To<TSystem>();
@@ -54,6 +64,7 @@ void BindSystem(engine::di::Container& container) {
         detail::AddLifecycle<TSystem, engine::di::IFixedTickable>(binder);
         detail::AddLifecycle<TSystem, engine::di::IGuiRenderable>(binder);
         detail::AddLifecycle<TSystem, engine::di::IDisposable>(binder);
+        detail::AddRunnerHooks(binder);
         binder.AsSingle();
     }
 }

@@ -6,6 +6,8 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
 
 namespace terrarch::ecs::core {
@@ -62,8 +64,8 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // AcidSleepSystem
     // GrassDistributionSystem
     // GrassTileSleepSystem
-    // UseToolSystem
-    // StopUseToolSystem
+    binder.Bind<world::tools::UseToolSystem>();
+    binder.Bind<world::tools::StopUseToolSystem>();
     // CreateBuildingCommandsSystem
     // UnitSpawnSystem
     // PlacePlantCommandsSystem
@@ -96,7 +98,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // AddBuildingToSettlementSystem
     // ConfigureGardenBedAfterLoadSystem
     // SettlementBotSystem
-    // BrainSystem
+    binder.Bind<world::units::BrainSystem>();
     // LifeTimeSystem
     // FireDistributionSystem
     // RestoreAfterBurntSystem

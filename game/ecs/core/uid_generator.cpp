@@ -8,7 +8,7 @@ Uid UidSequence::Next() {
         if (current_ == std::numeric_limits<std::int32_t>::max()) current_ = 1;
         ++current_;
         const Uid candidate(current_);
-        if (reserved_.insert(candidate).second) return candidate;
+        if (reserved_.insert(candidate)) return candidate;
     }
 }
 

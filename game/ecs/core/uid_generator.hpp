@@ -4,8 +4,7 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_set>
-
+#include "game/core/flat_hash_map.hpp"
 #include "game/ecs/core/uid.hpp"
 
 namespace terrarch::ecs::core {
@@ -13,7 +12,8 @@ namespace terrarch::ecs::core {
 /// One sequence of identities and the set of those in use.
 class UidSequence {
   public:
-    using UidSet = std::unordered_set<Uid, Uid::EqualityComparer, Uid::EqualityComparer>;  // lookups only
+    // one array: a new world marks every tile's identity, which a node-based set would allocate for one by one
+    using UidSet = terrarch::core::FlatHashSet<Uid, Uid::EqualityComparer, Uid::EqualityComparer>;
 
     /// `current` is the last value handed out or passed over (0: the first identity is 1).
     explicit UidSequence(std::int32_t current = 0) : current_(current) {}

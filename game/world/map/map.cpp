@@ -1,6 +1,7 @@
 // The map's storage: building, adopting, clearing and dropping the per-tile containers.
 #include "game/world/map/map.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "engine/app/log.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/world/map/map_entity.hpp"
+#include "game/world/map/tile_database_provider.hpp"
 
 namespace terrarch::world::map::Impls {
 
@@ -15,7 +17,8 @@ namespace {
 constexpr const char* kOddSides = "[{0}] Map width:{1} and height:{2} must be divisible by two";
 }
 
-Map::Map(ecs::core::ICommandsBuffer& commandsBuffer) : commandsBuffer_(commandsBuffer) {}
+Map::Map(ecs::core::ICommandsBuffer& commandsBuffer, const ITileDatabaseProvider& tiles)
+    : commandsBuffer_(commandsBuffer), tiles_(tiles) {}
 
 Map::~Map() = default;
 
@@ -45,7 +48,10 @@ bool Map::Initialize(MapState state) {
         engine::app::Log::Error(fmt::format(kOddSides, "Map", state.Width, state.Height));
         return false;
     }
-    if (const auto fault = CheckMapState(state)) {
+    std::array<std::int32_t, core::kEnumCount<data::ETileType>> variantCounts{};
+    for (std::size_t type = 0; type < variantCounts.size(); ++type)  // the types are 0 to count - 1
+        variantCounts[type] = tiles_.VariantCount(static_cast<data::ETileType>(type));
+    if (const auto fault = CheckMapState(state, variantCounts)) {
         engine::app::Log::Error("[Map] The saved map is refused, the current one is kept: {}", *fault);
         return false;
     }

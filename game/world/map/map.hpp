@@ -17,6 +17,7 @@
 namespace terrarch::world::map {
 
 class MapEntity;
+class ITileDatabaseProvider;
 
 /// The containers are valid between an Initialize and the next Reset; no container tests positions.
 class IMap {
@@ -42,8 +43,8 @@ class IMap {
 
     /// Builds every container empty at width x height for a new world; odd sides throw.
     virtual void Initialize(std::int32_t width, std::int32_t height) = 0;
-    /// Adopts a saved record once it passes CheckMapState. A bad record is logged as an error and refused:
-    /// the map keeps what it had, and the result is false.
+    /// Adopts a saved record once it passes CheckMapState with the tile types' variants. A bad record is
+    /// logged as an error and refused: the map keeps what it had, and the result is false.
     virtual bool Initialize(MapState state) = 0;
     /// Clears the frame's ChangeTile commands and the change sets of Burnts, Fires and Timeouts.
     virtual void ClearEventGroups() = 0;
@@ -57,10 +58,11 @@ namespace Impls {
 
 class Map final : public IMap, public ecs::core::IResetable {
   public:
-    using Inject = engine::di::Inject<ecs::core::ICommandsBuffer&>;
+    using Inject = engine::di::Inject<ecs::core::ICommandsBuffer&, const ITileDatabaseProvider&>;
     using Contracts = engine::di::Contracts<IMap, ecs::core::IResetable>;
 
-    explicit Map(ecs::core::ICommandsBuffer& commandsBuffer);
+    /// `tiles` tells how many sprite variants a saved tile may name.
+    Map(ecs::core::ICommandsBuffer& commandsBuffer, const ITileDatabaseProvider& tiles);
     ~Map() override;
 
     bool IsLoaded() const override { return isLoaded_; }
@@ -93,6 +95,7 @@ class Map final : public IMap, public ecs::core::IResetable {
     void SetRects(std::int32_t width, std::int32_t height);
 
     ecs::core::ICommandsBuffer& commandsBuffer_;
+    const ITileDatabaseProvider& tiles_;
     bool isLoaded_ = false;
     core::RectPoints rectPoints_;
     core::Rect rect_;

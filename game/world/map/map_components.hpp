@@ -1,6 +1,6 @@
 // The map's per-tile containers: one flat array per datum, indexed x + width * y, with the presence bits,
-// tile sets, per-frame change sets and reverse lookups that their readers need. No container tests
-// positions: callers pass tiles on the map.
+// tile sets, per-frame change sets and reverse lookups that their readers need. Callers pass tiles on the
+// map; an off-map tile stops the program in builds with assertions (debug, ci) and is not tested otherwise.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +13,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/assert.hpp"
 #include "game/core/bits.hpp"
+#include "game/core/flat_hash_map.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"
@@ -21,9 +23,21 @@
 
 namespace terrarch::world::map {
 
-/// The tile index of `v` on a map `width` tiles wide.
+/// The tile index of `v` on a map `width` tiles wide. A negative or too large column is a caller's error,
+/// stopped in builds with assertions (it would wrap to another row).
 inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width) {
+    TERRARCH_ASSERT(v.x >= 0 && v.x < width && v.y >= 0,
+                    fmt::format("[Map] Tile {} lies off a map {} tiles wide", v.ToString(), width));
     return static_cast<std::size_t>(v.x) + static_cast<std::size_t>(width) * static_cast<std::size_t>(v.y);
+}
+
+/// The same on a map of `tileCount` tiles, which stops a row beyond the map as well.
+inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width, std::size_t tileCount) {
+    const std::size_t index = TileIndex(v, width);
+    TERRARCH_ASSERT(index < tileCount,
+                    fmt::format("[Map] Tile {} lies off a map of {} x {} tiles", v.ToString(), width,
+                                width > 0 ? tileCount / static_cast<std::size_t>(width) : 0));
+    return index;
 }
 
 /// An optional value per tile, with the set of tiles that have one and the sets of tiles whose value was
@@ -117,7 +131,7 @@ class MapComponents {
     }
 
   private:
-    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_); }
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
 
     std::int32_t width_;
     std::vector<T> values_;
@@ -205,7 +219,7 @@ class MapIndexedComponents {
     }
 
   private:
-    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_); }
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
     static bool Less(const T& a, const T& b) {
         if constexpr (requires { a < b; }) {
             return a < b;
@@ -244,24 +258,23 @@ class MapMandatoryComponents {
     T Get(core::Vector2Short v) const { return values_[Index(v)]; }
     /// The tile holding the value, or nullptr.
     const core::Vector2Short* GetByValue(T value) const {
-        const auto found = dictionary_.find(value);
-        return found == dictionary_.end() ? nullptr : &found->second;
+        return dictionary_.find(value);
     }
     std::vector<T> GetState() const { return values_; }
 
   private:
-    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_); }
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
     void AddToLookup(T value, core::Vector2Short v) {
         const auto [at, added] = dictionary_.try_emplace(value, v);
         if (!added) {
             throw std::logic_error(fmt::format("[MapMandatoryComponents] Value {} is on tiles {} and {}",
-                                               value, at->second.ToString(), v.ToString()));
+                                               value, at->ToString(), v.ToString()));
         }
     }
 
     std::int32_t width_;
     std::vector<T> values_;
-    std::unordered_map<T, core::Vector2Short> dictionary_;  // lookups only
+    core::FlatHashMap<T, core::Vector2Short> dictionary_;  // one array: no allocation per tile
 };
 
 /// An int per tile, 0 by default.
@@ -273,8 +286,10 @@ class IntComponents {
     IntComponents(std::int32_t width, std::vector<std::int32_t> ints)
         : width_(width), ints_(std::move(ints)) {}
 
-    std::int32_t Get(core::Vector2Short v) const { return ints_[TileIndex(v, width_)]; }
-    void Replace(core::Vector2Short v, std::int32_t value) { ints_[TileIndex(v, width_)] = value; }
+    std::int32_t Get(core::Vector2Short v) const { return ints_[TileIndex(v, width_, ints_.size())]; }
+    void Replace(core::Vector2Short v, std::int32_t value) {
+        ints_[TileIndex(v, width_, ints_.size())] = value;
+    }
     std::vector<std::int32_t> GetState() const { return ints_; }
 
   private:
@@ -286,26 +301,30 @@ class IntComponents {
 class MapFlagComponents {
   public:
     MapFlagComponents(std::int32_t width, std::int32_t height)
-        : width_(width), array_(width * height), hashSet_(width, height) {}
+        : width_(width),
+          tiles_(static_cast<std::size_t>(width) * height),
+          array_(width * height),
+          hashSet_(width, height) {}
     /// Adopts the bit words (bit b of word k is tile 32k + b) and rebuilds the set row by row.
     MapFlagComponents(std::int32_t width, std::int32_t height, std::vector<std::int32_t> words)
-        : width_(width), array_(std::move(words)), hashSet_(width, height) {
+        : width_(width),
+          tiles_(static_cast<std::size_t>(width) * height),
+          array_(std::move(words)),
+          hashSet_(width, height) {
         for (std::int32_t y = 0; y < height; ++y)
             for (std::int32_t x = 0; x < width; ++x)
                 if (array_.Get(x + width * y)) hashSet_.Add({x, y});
     }
 
     void Set(core::Vector2Short v) {
-        array_.Set(static_cast<std::int32_t>(TileIndex(v, width_)), true);
+        array_.Set(Index(v), true);
         hashSet_.Add(v);
     }
     void Remove(core::Vector2Short v) {
-        array_.Set(static_cast<std::int32_t>(TileIndex(v, width_)), false);
+        array_.Set(Index(v), false);
         hashSet_.Remove(v);
     }
-    bool Has(core::Vector2Short v) const {
-        return array_.Get(static_cast<std::int32_t>(TileIndex(v, width_)));
-    }
+    bool Has(core::Vector2Short v) const { return array_.Get(Index(v)); }
     /// The live set of flagged tiles, in the order they were flagged.
     const TileSet& Group() const { return hashSet_; }
     std::vector<core::Vector2Short> GetGroupArray() const {
@@ -317,7 +336,12 @@ class MapFlagComponents {
     std::vector<std::int32_t> GetState() const { return array_.GetArray(); }
 
   private:
+    std::int32_t Index(core::Vector2Short v) const {
+        return static_cast<std::int32_t>(TileIndex(v, width_, tiles_));
+    }
+
     std::int32_t width_;
+    std::size_t tiles_;  // the words may hold spare bits beyond the last tile
     core::Bits array_;
     TileSet hashSet_;
 };
@@ -336,9 +360,11 @@ class MapTileTypeComponents {
     std::span<const data::ETileType> ValueArray() const {
         return disposed_ ? std::span<const data::ETileType>() : std::span<const data::ETileType>(values_);
     }
-    data::ETileType Get(core::Vector2Short v) const { return values_[TileIndex(v, width_)]; }
+    data::ETileType Get(core::Vector2Short v) const { return values_[TileIndex(v, width_, values_.size())]; }
     /// A plain store: a change of terrain with its command goes through the map service.
-    void Replace(core::Vector2Short v, data::ETileType type) { values_[TileIndex(v, width_)] = type; }
+    void Replace(core::Vector2Short v, data::ETileType type) {
+        values_[TileIndex(v, width_, values_.size())] = type;
+    }
     std::vector<data::ETileType> GetState() const { return values_; }
     auto begin() const { return values_.begin(); }
     auto end() const { return values_.end(); }

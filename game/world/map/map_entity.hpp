@@ -6,6 +6,9 @@
 #include <span>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/app/assert.hpp"
 #include "engine/di/inject.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/rect_points.hpp"
@@ -102,7 +105,7 @@ class IMapEntityHolder {
     virtual std::span<const MapEntity> Entities() const = 0;
     /// Builds the handles of a map of these sides (the map is built already); odd sides throw.
     virtual void Initialize(std::int32_t width, std::int32_t height) = 0;
-    /// No bounds test.
+    /// The position must lie on the map: no bounds test but the assertion of debug and ci builds.
     virtual MapEntity GetEntity(core::Vector2Short position) const = 0;
     virtual MapEntity GetEntity(std::int32_t x, std::int32_t y) const = 0;
     /// MapEntity::Empty for a position off the map.
@@ -141,7 +144,13 @@ class MapEntityHolder final : public IMapEntityHolder {
         return GetEntity(position.x, position.y);
     }
     MapEntity GetEntity(std::int32_t x, std::int32_t y) const override {
-        return objects_[static_cast<std::size_t>(x) + static_cast<std::size_t>(mapRect_.width) * y];
+        const std::size_t index = static_cast<std::size_t>(x) + static_cast<std::size_t>(mapRect_.width) * y;
+        // a handle list that was cleared (world reset) holds no tile at all
+        TERRARCH_ASSERT(
+            x >= 0 && x < mapRect_.width && y >= 0 && index < objects_.size(),
+            fmt::format("[MapEntityHolder] Tile ({}, {}) lies off the {} handles of a map {} wide", x, y,
+                        objects_.size(), mapRect_.width));
+        return objects_[index];
     }
     MapEntity GetEntityOrEmpty(core::Vector2Short position) const override;
     void GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const override;

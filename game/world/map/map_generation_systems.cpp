@@ -11,13 +11,16 @@
 namespace terrarch::world::map {
 
 void MapInitializeSystem::Initialize() {
-    const data::MapSetting& setting = mapSettings_.MapSetting();
-    if (!IsPowerOfTwo(setting.width) || !IsPowerOfTwo(setting.height)) {
-        throw std::invalid_argument(
-            fmt::format("[MapInitializeSystem] Map width:{} and height:{} must be powers of two",
-                        setting.width, setting.height));
+    // only a new world is built from the setting: a changed setting never blocks a good save
+    if (!map_.IsLoaded()) {
+        const data::MapSetting& setting = mapSettings_.MapSetting();
+        if (!IsPowerOfTwo(setting.width) || !IsPowerOfTwo(setting.height)) {
+            throw std::invalid_argument(
+                fmt::format("[MapInitializeSystem] Map width:{} and height:{} must be powers of two",
+                            setting.width, setting.height));
+        }
+        map_.Initialize(setting.width, setting.height);
     }
-    if (!map_.IsLoaded()) map_.Initialize(setting.width, setting.height);
     // everything follows the map's own sides: a loaded world may differ from the current setting
     const core::RectPoints rect = map_.RectPoints();
     objectsOnMap_.Initialize(rect.width, rect.height);

@@ -45,7 +45,8 @@ class MapInitializeSystem final : public engine::ecs::IInitializeSystem, public 
           buildingTiles_(buildingTiles),
           camera_(camera) {}
 
-    /// A map setting whose sides are not powers of two throws std::invalid_argument.
+    /// For a new world, a map setting whose sides are not powers of two throws std::invalid_argument; a
+    /// loaded world keeps its own sides whatever the setting says.
     void Initialize() override;
     void Reset() override { mapEntityHolder_.Clear(); }
 

@@ -42,7 +42,7 @@ std::optional<std::string> CheckChanges(const TState& state, const MapState& s, 
 
 }  // namespace
 
-std::optional<std::string> CheckMapState(const MapState& s) {
+std::optional<std::string> CheckMapState(const MapState& s, std::span<const std::int32_t> variantCounts) {
     if (!IsPowerOfTwo(s.Width) || !IsPowerOfTwo(s.Height) || s.Width < 2 || s.Height < 2) {
         return fmt::format("sides {} x {} are not powers of two", s.Width, s.Height);
     }
@@ -60,6 +60,13 @@ std::optional<std::string> CheckMapState(const MapState& s) {
         }
         if (s.SpriteIndexes[i] < 0) {
             return fmt::format("SpriteIndexes: tile index {} has the index {}", i, s.SpriteIndexes[i]);
+        }
+        // a variant the type does not have would leave the tile undrawn, a hole in the world
+        const auto type = static_cast<std::size_t>(s.TileTypes[i]);
+        const std::int32_t variants = type < variantCounts.size() ? variantCounts[type] : 0;
+        if (s.SpriteIndexes[i] >= variants) {
+            return fmt::format("SpriteIndexes: tile index {} has the index {}, but {} has {} variants", i,
+                               s.SpriteIndexes[i], core::EnumToString(s.TileTypes[i]), variants);
         }
     }
     std::unordered_set<ecs::core::Uid> uids;  // lookups only

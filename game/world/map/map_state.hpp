@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ constexpr bool IsPowerOfTwo(std::int32_t n) {
 
 /// What is wrong with a record read from a save, or nothing: sides that are powers of two, every array
 /// of the length its sides call for, declared tile types, distinct tile ids, change records whose
-/// positions lie on the map and appear once, sprite indexes not below 0. Run before anything is adopted:
-/// saved values index arrays.
-std::optional<std::string> CheckMapState(const MapState& state);
+/// positions lie on the map and appear once, sprite indexes among the variants of their tile's type
+/// (`variantCounts`: the number of variants of each tile type, by its value). Run before anything is
+/// adopted: saved values index arrays.
+std::optional<std::string> CheckMapState(const MapState& state, std::span<const std::int32_t> variantCounts);
 
 }  // namespace terrarch::world::map

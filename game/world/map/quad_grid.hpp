@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/app/assert.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
@@ -40,7 +43,8 @@ class IQuadGrid : public virtual IQuadGridReadOnly<TEntry> {
     virtual bool Remove(core::Vector2Short position, const TEntry& entry) = 0;
 };
 
-/// Positions must lie on the covered cells. A cell keeps its objects in the order they came.
+/// Positions must lie on the covered cells (builds with assertions stop on one that does not). A cell keeps
+/// its objects in the order they came.
 template <typename TEntry>
 class QuadGrid : public virtual IQuadGrid<TEntry> {
   public:
@@ -133,8 +137,12 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
         return static_cast<std::int32_t>(std::floor(static_cast<float>(y) / static_cast<float>(minHeight_)));
     }
     std::size_t Index(std::int32_t column, std::int32_t row) const {
-        return static_cast<std::size_t>(column) +
-               static_cast<std::size_t>(row) * static_cast<std::size_t>(cellCountX_);
+        const std::size_t index = static_cast<std::size_t>(column) +
+                                  static_cast<std::size_t>(row) * static_cast<std::size_t>(cellCountX_);
+        TERRARCH_ASSERT(column >= 0 && column < cellCountX_ && row >= 0 && index < cells_.size(),
+                        fmt::format("[QuadGrid] Cell ({}, {}) lies off the grid of {} x {} cells", column,
+                                    row, cellCountX_, cellCountX_ > 0 ? cells_.size() / cellCountX_ : 0));
+        return index;
     }
     Cell& CellOf(core::Vector2Short p) { return cells_[Index(Column(p.x), Row(p.y))]; }
     const Cell& CellOf(core::Vector2Short p) const { return cells_[Index(Column(p.x), Row(p.y))]; }

@@ -24,6 +24,8 @@ class ITileDatabaseProvider {
     virtual const SpriteRef& GetTile(data::ETileType type, std::int32_t index) const = 0;
     /// A variant index drawn by weight; the last variant when every weight is 0.
     virtual std::int32_t GetRandomTileIndex(data::ETileType type) const = 0;
+    /// The number of sprite variants of the type: the valid indexes are 0 to this count - 1.
+    virtual std::int32_t VariantCount(data::ETileType type) const = 0;
 };
 
 namespace Impls {
@@ -53,6 +55,9 @@ class TileDatabaseProvider final : public ITileDatabaseProvider, public engine::
     const SpriteRef& ShadowTile() const override { return shadow_; }
     const SpriteRef& GetTile(data::ETileType type, std::int32_t index) const override;
     std::int32_t GetRandomTileIndex(data::ETileType type) const override;
+    std::int32_t VariantCount(data::ETileType type) const override {
+        return static_cast<std::int32_t>(Checked(type).size());
+    }
     const std::vector<WeightedVariant>& Variants(data::ETileType type) const { return Checked(type); }
 
   private:

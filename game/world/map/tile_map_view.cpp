@@ -54,8 +54,14 @@ const TileLayerRenderer& TileMapView::Renderer(data::ETileType type) const {
 
 void TileMapView::SetTile(data::ETileType fromType, data::ETileType toType, core::Vector2Short position,
                           const SpriteRef& tile) {
-    Layer(fromType).SetTile(position.x, position.y, nullptr);
-    Layer(toType).SetTile(position.x, position.y, tile);
+    TileLayer& to = Layer(toType);
+    if (fromType != toType) {
+        Layer(fromType).SetTile(position.x, position.y, nullptr);
+    } else if (to.HasColors() && to.GetColor(position.x, position.y) != engine::render::colors::White) {
+        // within one layer the new tile replaces the old without emptying the cell first, and starts white
+        to.SetColor(position.x, position.y, engine::render::colors::White);
+    }
+    to.SetTile(position.x, position.y, tile);
 }
 
 void TileMapView::SetShadow(core::Vector2Short position, const SpriteRef& tile) {

@@ -6,13 +6,17 @@
 #include <iterator>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/app/assert.hpp"
 #include "game/core/vector2_short.hpp"
 
 namespace terrarch::world::map {
 
 /// Tiles of a width x height map with constant-time add, remove and lookup. Iteration follows insertion
 /// order (the automata walk these sets, so their order reaches the game's results and must not be a hash
-/// order). Positions must lie on the map. Do not change the set while iterating it: walk a copy instead.
+/// order). Positions must lie on the map (builds with assertions stop on one that does not). Do not change
+/// the set while iterating it: walk a copy instead.
 class TileSet {
   public:
     class Iterator {
@@ -63,8 +67,8 @@ class TileSet {
     }
     /// Removes the tile; false when it was not in.
     bool Remove(core::Vector2Short v) {
+        const std::size_t tile = Index(v);  // tested also while the set has no storage yet
         if (slots_.empty()) return false;
-        const std::size_t tile = Index(v);
         const std::int32_t slot = slots_[tile];
         if (slot == kAbsent) return false;
         slots_[tile] = kAbsent;
@@ -77,7 +81,10 @@ class TileSet {
         }
         return true;
     }
-    bool Contains(core::Vector2Short v) const { return !slots_.empty() && slots_[Index(v)] != kAbsent; }
+    bool Contains(core::Vector2Short v) const {
+        const std::size_t tile = Index(v);
+        return !slots_.empty() && slots_[tile] != kAbsent;
+    }
     /// Empties the set; its storage is kept for the next frame.
     void Clear() {
         for (const core::Vector2Short v : items_)
@@ -103,6 +110,9 @@ class TileSet {
     static constexpr core::Vector2Short kHole{INT16_MIN, INT16_MIN};
 
     std::size_t Index(core::Vector2Short v) const {
+        TERRARCH_ASSERT(
+            v.x >= 0 && v.x < width_ && v.y >= 0 && v.y < height_,
+            fmt::format("[TileSet] Tile {} lies off a map of {} x {} tiles", v.ToString(), width_, height_));
         return static_cast<std::size_t>(v.x) +
                static_cast<std::size_t>(width_) * static_cast<std::size_t>(v.y);
     }

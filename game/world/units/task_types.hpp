@@ -1,4 +1,4 @@
-// What a unit is busy with (its task) and what kind of thing its target names.
+// What a unit is busy with (its task), what kind of thing its target names, and what a task answers.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,12 @@ TERRARCH_DEFINE_ENUM(ETaskType, std::int32_t, TERRARCH_TASK_TYPES)
 // clang-format on
 TERRARCH_DEFINE_ENUM(ETargetType, std::int32_t, TERRARCH_TARGET_TYPES)
 #undef TERRARCH_TARGET_TYPES
+
+// clang-format off
+#define TERRARCH_TASK_STATUSES(X) X(Failure, 0) X(Success, 1) X(Continue, 2)
+// clang-format on
+/// The answer of every task, tree and action: finished badly, finished well, or still busy.
+TERRARCH_DEFINE_ENUM(ETaskStatus, std::int32_t, TERRARCH_TASK_STATUSES)
+#undef TERRARCH_TASK_STATUSES
 
 }  // namespace terrarch::world::units

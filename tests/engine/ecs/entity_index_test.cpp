@@ -70,5 +70,16 @@ TEST_F(EntityIndexTest, MultiValuedKeepsFilingOrderAndAnEmptySetForUnknownKeys) 
     EXPECT_TRUE(index.GetEntities(1).Empty()) << "an index empties with its context";
 }
 
+TEST_F(EntityIndexTest, ALookupOfAnUnknownKeyAddsNoKey) {
+    auto& index =
+        static_cast<Multi&>(context.AddEntityIndex(std::make_unique<Multi>("Health", group, HealthKey)));
+    Make(1);
+    for (int key = 100; key < 1100; ++key)
+        EXPECT_TRUE(index.GetEntities(key).Empty());
+    EXPECT_EQ(index.KeyCount(), 1u);
+    TestEntity& later = Make(100);  // a key asked about before is filed as any other
+    EXPECT_EQ(Members(index.GetEntities(100)), std::vector<TestEntity*>{&later});
+}
+
 }  // namespace
 }  // namespace terrarch::engine::ecs::test

@@ -1,6 +1,8 @@
 // Tile layers: cells, colours, and drawing through a camera without gaps or overlaps.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/render/raster.hpp"
 #include "engine/render/tile_layer.hpp"
 #include "stage.hpp"
@@ -58,6 +60,27 @@ TEST(TileLayer, CellsHoldTilesAndColours) {
     EXPECT_EQ(layer.Palette().size(), 1u);
 }
 
+TEST(TileLayer, FarCellsGrowTheLayerUpToItsLimit) {
+    scene::Scene s;
+    TileLayer& layer = s.CreateObject("layer").AddComponent<TileLayer>();
+    const auto sand = Tile('s'), water = Tile('w');
+    layer.SetTile(0, 0, sand);
+    layer.SetTile(5000, -3000, water);  // grows the layer right and down; the first block stays
+    layer.SetTile(-700, 900, water);
+    EXPECT_EQ(layer.GetTile(0, 0), sand);
+    EXPECT_EQ(layer.GetTile(5000, -3000), water);
+    EXPECT_EQ(layer.GetTile(-700, 900), water);
+    EXPECT_FALSE(layer.HasTile(4999, -3000));
+    EXPECT_FALSE(layer.HasTile(-100000, 0));
+    layer.SetTile(-100000, 0, nullptr);  // emptying a cell far outside makes nothing
+
+    // a layer as wide as 40,000 cells both ways would need more than a million blocks: refused, kept as is
+    EXPECT_THROW(layer.SetTile(40000, 40000, sand), std::length_error);
+    EXPECT_EQ(layer.TileCount(), 3u);
+    EXPECT_FALSE(layer.HasTile(40000, 40000));
+    EXPECT_EQ(layer.GetTile(5000, -3000), water);
+}
+
 TEST(TileLayerRenderer, DrawsCellsWhereTheLayerSits) {
     Stage stage(8, 4, 2);  // world x in [-2, 2], y in [-1, 1], 2 pixels a unit
     GameObject& go = stage.scene.CreateObject("ground");
@@ -102,6 +125,22 @@ TEST(TileLayerRenderer, CellsMeetWithoutGapsOrOverlapAtAnyZoom) {
         }
         EXPECT_EQ(wrong, 0) << "at " << ppu << " pixels a unit";
     }
+}
+
+TEST(TileLayerRenderer, TilesOfDifferentTexelSizesShareALayer) {
+    Stage stage(8, 4, 2);  // cell (i, j) of the layer is pixels 2i, 2i + 1 of rows 3 - 2j, 2 - 2j
+    GameObject& go = stage.scene.CreateObject("ground");
+    TileLayer& layer = go.AddComponent<TileLayer>();
+    go.AddComponent<TileLayerRenderer>();
+    go.GetTransform().SetPosition({-2, -1, 0});
+    // two texels a cell side shown one to a pixel; four a side shown every other one (the second and fourth)
+    auto fine = Sprite::Create(Paint({"sw", "ws"}, kPalette), {0.5f, 0.5f}, 2);
+    auto coarse = Sprite::Create(Paint({"ggrr", "ggrr", "wwss", "wwss"}, kPalette), {0.5f, 0.5f}, 4);
+    layer.SetTile(0, 0, fine);
+    layer.SetTile(1, 0, coarse);
+    layer.SetTile(2, 1, coarse);
+    layer.SetTile(3, 1, fine);
+    EXPECT_EQ(stage.Picture(kPalette), "....grsw\n....wsws\nswgr....\nwsws....\n");
 }
 
 TEST(TileLayerRenderer, LargerTilesSitOnTheirCellCentreAndLayersSort) {

@@ -1,5 +1,5 @@
 // The game scene: a seeded start shows the generated world centred at size 25, the same picture for the
-// same seed, in the terrain's colours.
+// same seed, in the terrain's colours; the runner's extra phases run and a reset drops pending tasks.
 #include <gtest/gtest.h>
 
 #include "tests/game/app/temp_data_folder.hpp"
@@ -27,6 +27,9 @@
 #include "game/data/database_set.hpp"
 #include "engine/render/material.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+#include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/units/effect_service.hpp"
 
@@ -181,6 +184,52 @@ TEST(GameScene, StampsTheRunningVersionInThePreferencesOfItsPrivateFolder) {
     const engine::app::PlayerPrefsStore store(prefs.Path());
     EXPECT_GE(persistence::Version::FromString(store.GetString("AppVersion")), persistence::Version(1, 7, 0));
     EXPECT_FALSE(store.HasKey("probe"));
+}
+
+/// Notes the frame of each of its end-of-frame and late-fixed calls.
+class PhaseProbe final : public ecs::core::IEndOfFrameSystem, public ecs::core::ILateFixedSystem {
+  public:
+    static std::vector<std::int64_t>& EndOfFrames() {
+        static std::vector<std::int64_t> frames;
+        return frames;
+    }
+    static int& LateFixeds() {
+        static int calls = 0;
+        return calls;
+    }
+    void EndOfFrame() override { EndOfFrames().push_back(Loop().GetClock().FrameCount()); }
+    void LateFixed() override { ++LateFixeds(); }
+};
+
+TEST(GameScene, TheRunnersEndOfFrameAndLateFixedPhasesRun) {
+    engine::app::FrameLoop& loop = Loop();
+    PhaseProbe::EndOfFrames().clear();
+    PhaseProbe::LateFixeds() = 0;
+    const std::int64_t before = loop.GetClock().FrameCount();
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs,
+                    [](engine::di::Container& c) { ecs::core::BindSystem<PhaseProbe>(c); });
+    for (int i = 0; i < 4; ++i)
+        loop.RunFrame();
+    EXPECT_EQ(PhaseProbe::EndOfFrames(), (std::vector<std::int64_t>{before + 2, before + 3, before + 4}));
+    EXPECT_GT(PhaseProbe::LateFixeds(), 0);
+}
+
+TEST(GameScene, AResetDropsTheTasksScheduledBeforeIt) {
+    using Tasks = ecs::core::SchedulerTask<ecs::core::ScheduledAction>;
+    engine::app::FrameLoop& loop = Loop();
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    loop.RunFrame();
+    int before = 0;
+    int after = 0;
+    Tasks::New().Set(0.0f, [&before] { ++before; });  // due at once
+    scene.Container().Resolve<ecs::core::IBootstrap>().Reset();
+    Tasks::New().Set(0.0f, [&after] { ++after; });
+    for (int i = 0; i < 4; ++i)
+        loop.RunFrame();
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 1);  // the scheduler itself runs again once the world is initialized anew
 }
 
 }  // namespace

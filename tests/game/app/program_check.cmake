@@ -1,4 +1,5 @@
-# Runs the program headless for 30 frames and checks the screenshot, then checks that a bad option exits 2.
+# Runs the program headless for 30 frames and checks the screenshot, then checks that a bad option exits 2
+# and that an unwritable screenshot is refused at once.
 file(REMOVE ${OUT})
 execute_process(COMMAND ${PROGRAM} --headless --frames 30 --screenshot ${OUT} --data-dir ${DATA}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -19,3 +20,18 @@ endif()
 if(NOT err MATCHES "unknown option '--bogus'")
   message(FATAL_ERROR "--bogus gave no clear message: ${err}")
 endif()
+# A screenshot that cannot be written is refused before the first frame (the frame count would take
+# hours), with the reason and exit code 1; /dev/full is no folder, so nothing can be made under it.
+foreach(target /dev/full/shot.png ${DATA}/no-such-folder/shot.png)
+  execute_process(COMMAND ${PROGRAM} --headless --frames 100000000 --screenshot ${target} --data-dir ${DATA}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "--screenshot ${target} exited ${rc}, not 1: ${out} ${err}")
+  endif()
+  if(NOT err MATCHES "cannot write the screenshot ${target}: (Not a directory|No such file or directory)")
+    message(FATAL_ERROR "--screenshot ${target} gave no reason: ${err}")
+  endif()
+  if(out MATCHES "screenshot written")
+    message(FATAL_ERROR "--screenshot ${target} claimed success: ${out}")
+  endif()
+endforeach()

@@ -228,8 +228,8 @@ TEST(StringExtensions, HexColours) {
     EXPECT_FLOAT_EQ(red.r, 1.0f);
     EXPECT_FLOAT_EQ(red.g, 0.0f);
     EXPECT_FLOAT_EQ(red.a, 128.0f / 255.0f);
-    EXPECT_EQ(StringExtensions::ToColor("FF0000"), Color(0, 0, 0, 1));
-    EXPECT_EQ(StringExtensions::ToColor(""), Color(0, 0, 0, 1));
+    EXPECT_EQ(StringExtensions::ToColor("FF0000"), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(StringExtensions::ToColor(""), (Color{0, 0, 0, 1}));
     EXPECT_FLOAT_EQ(StringExtensions::ToColor("#00ff7f").b, 127.0f / 255.0f);
     EXPECT_EQ(StringExtensions::ToColor("#00ff7f").a, 1.0f);
     EXPECT_THROW(StringExtensions::ToColor("#FFF"), std::invalid_argument);
@@ -267,7 +267,7 @@ TEST(ObjectUtils, RangesOfObjectKinds) {
 
 // A step sequence that logs its steps; a step may carry a nested sequence.
 class Steps final : public IEnumerator {
-public:
+  public:
     Steps(std::string name, std::vector<IEnumerator*> nested, std::string& log)
         : name_(std::move(name)), nested_(std::move(nested)), log_(log) {}
     bool MoveNext() override {
@@ -278,7 +278,7 @@ public:
     }
     IEnumerator* Current() override { return current_; }
 
-private:
+  private:
     std::string name_;
     std::vector<IEnumerator*> nested_;
     std::string& log_;

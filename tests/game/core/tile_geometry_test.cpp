@@ -33,13 +33,13 @@ TEST(Vector2Short, ArithmeticWrapsAtSixteenBits) {
 }
 
 TEST(Vector2Short, MixedArithmeticKeepsOrWrapsByKind) {
-    EXPECT_EQ(Vector2Int(40000, 1) + V(30000, 1), Vector2Int(70000, 2));
-    EXPECT_EQ(V(30000, 0) + Vector2Int(30000, 0), Vector2Int(60000, 0));
-    EXPECT_EQ(V(1, 2) - Vector2Int(3, 3), Vector2Int(-2, -1));
-    EXPECT_EQ(Int2(40000, 1) + V(30000, 1), V(70000 - 65536, 2));
-    EXPECT_EQ(V(30000, 0) + Int2(30000, 0), V(60000 - 65536, 0));
-    EXPECT_EQ(V(5, 5) - Int2(7, 1), V(-2, 4));
-    EXPECT_EQ(V(3, 4) * Int2(2, 3), V(6, 12));
+    EXPECT_EQ((Vector2Int{40000, 1}) + V(30000, 1), (Vector2Int{70000, 2}));
+    EXPECT_EQ(V(30000, 0) + (Vector2Int{30000, 0}), (Vector2Int{60000, 0}));
+    EXPECT_EQ(V(1, 2) - (Vector2Int{3, 3}), (Vector2Int{-2, -1}));
+    EXPECT_EQ((Int2{40000, 1}) + V(30000, 1), V(70000 - 65536, 2));
+    EXPECT_EQ(V(30000, 0) + (Int2{30000, 0}), V(60000 - 65536, 0));
+    EXPECT_EQ(V(5, 5) - (Int2{7, 1}), V(-2, 4));
+    EXPECT_EQ(V(3, 4) * (Int2{2, 3}), V(6, 12));
 }
 
 TEST(Vector2Short, MinMaxAndClamp) {
@@ -61,7 +61,7 @@ TEST(Vector2Short, LengthsAndDistanceUseTheWrappedDifference) {
     EXPECT_FLOAT_EQ(V(3, 4).magnitude(), 5.0f);
     EXPECT_FLOAT_EQ(V::Distance(V(-32768, 0), V(32767, 0)), 1.0f);
     EXPECT_EQ(V(-32768, -32768).sqrMagnitude(), INT32_MIN);
-    EXPECT_EQ(V(0, 0).normalized(), Vector2(0.0f, 0.0f));
+    EXPECT_EQ(V(0, 0).normalized(), (Vector2{0.0f, 0.0f}));
     const Vector2 n = V(3, -4).normalized();
     EXPECT_FLOAT_EQ(n.x, 0.6f);
     EXPECT_FLOAT_EQ(n.y, -0.8f);
@@ -97,8 +97,8 @@ TEST(Vector2Short, HashEqualityAndText) {
     EXPECT_EQ(V(3, -2).ToString(), "(3, -2)");
     std::unordered_set<V> set{V(1, 2), V(2, 1), V(1, 2)};
     EXPECT_EQ(set.size(), 2u);
-    EXPECT_EQ(static_cast<Vector3>(V(4, -5)), Vector3(4.0f, -5.0f, 0.0f));
-    EXPECT_EQ(static_cast<Vector3Int>(V(4, -5)), Vector3Int(4, -5, 0));
+    EXPECT_EQ(static_cast<Vector3>(V(4, -5)), (Vector3{4.0f, -5.0f, 0.0f}));
+    EXPECT_EQ(static_cast<Vector3Int>(V(4, -5)), (Vector3Int{4, -5, 0}));
 }
 
 TEST(RectPoints, DerivedValuesWrap) {
@@ -106,7 +106,7 @@ TEST(RectPoints, DerivedValuesWrap) {
     EXPECT_EQ(r.xMax(), 5);
     EXPECT_EQ(r.yMax(), 7);
     EXPECT_EQ(r.max(), V(5, 7));
-    EXPECT_EQ(r.center(), Vector2(4.0f, 5.5f));
+    EXPECT_EQ(r.center(), (Vector2{4.0f, 5.5f}));
     EXPECT_EQ(r.Points(), 20);
     const RectPoints edge(32767, 0, 2, 1);
     EXPECT_EQ(edge.xMax(), -32768);
@@ -135,8 +135,8 @@ TEST(RectPoints, ContainmentOverlapAndEmptiness) {
     EXPECT_TRUE(RectPoints::One.Overlaps(RectPoints::One));
     EXPECT_TRUE(a.Contains(V(2, 2)));
     EXPECT_FALSE(a.Contains(V(3, 0)));
-    EXPECT_TRUE(a.Contains(Vector2Int(0, 2)));
-    EXPECT_FALSE(a.Contains(Int2(-1, 0)));
+    EXPECT_TRUE(a.Contains(Vector2Int{0, 2}));
+    EXPECT_FALSE(a.Contains(Int2{-1, 0}));
     EXPECT_TRUE(a.Contains(RectPoints(1, 1, 2, 2)));
     EXPECT_TRUE(RectPoints(1, 1, 2, 2).IsInside(a));
     EXPECT_FALSE(RectPoints(1, 1, 2, 2).IsInsideStrict(a));
@@ -163,11 +163,11 @@ TEST(RectPoints, IntersectClampMoveExpand) {
 
 TEST(RectPoints, NormalizedPositions) {
     const RectPoints r(2, 4, 5, 1);
-    EXPECT_EQ(RectPoints::NormalizedToPoint(r, {0.0f, 0.0f}), Vector2(2.0f, 4.0f));
-    EXPECT_EQ(RectPoints::NormalizedToPoint(r, {1.0f, 1.0f}), Vector2(6.0f, 4.0f));
-    EXPECT_EQ(RectPoints::PointToNormalized(r, {4.0f, 100.0f}), Vector2(0.5f, 0.0f));  // one tile high: 0
-    EXPECT_EQ(RectPoints::PointToNormalized(r, {-10.0f, 4.0f}), Vector2(0.0f, 0.0f));
-    EXPECT_EQ(RectPoints::IntersectionPoint(r, V(20, -3)), Vector2(6.0f, 4.0f));
+    EXPECT_EQ(RectPoints::NormalizedToPoint(r, {0.0f, 0.0f}), (Vector2{2.0f, 4.0f}));
+    EXPECT_EQ(RectPoints::NormalizedToPoint(r, {1.0f, 1.0f}), (Vector2{6.0f, 4.0f}));
+    EXPECT_EQ(RectPoints::PointToNormalized(r, {4.0f, 100.0f}), (Vector2{0.5f, 0.0f}));  // one tile high: 0
+    EXPECT_EQ(RectPoints::PointToNormalized(r, {-10.0f, 4.0f}), (Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(RectPoints::IntersectionPoint(r, V(20, -3)), (Vector2{6.0f, 4.0f}));
 }
 
 TEST(RectPoints, HashAndText) {

@@ -1,11 +1,15 @@
-// Brush masks: construction, cells, text form, and the brush table's image lookup and mask cache.
+// Brush masks: construction, cells, text form, the brush table's image lookup and mask cache, and the
+// shipped brushes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/render/png.hpp"
 #include "game/data/brush_database.hpp"
+#include "game/data/database_set.hpp"
+#include "game/data/table_file.hpp"
 
 namespace terrarch::data {
 namespace {
@@ -58,8 +62,8 @@ struct FakeMasks {
 Impls::BrushDatabase MakeBrushes(FakeMasks& masks) {
     Impls::BrushDatabase::Data data;
     data.brushList = {{"circle", {{0, "c0", 1.0f}, {1, "c1", 1.5f}}},
-                      {"square", {{0, "s0", 1.0f}}},
-                      {"square", {{1, "s1", 2.0f}}}};  // a later row of the same name holds another size
+                      {"rect", {{0, "s0", 1.0f}}},
+                      {"rect", {{1, "s1", 2.0f}}}};  // a later row of the same name holds another size
     return Impls::BrushDatabase(std::move(data), masks.Loader());
 }
 
@@ -67,8 +71,8 @@ TEST(BrushDatabase, FindsImagesAndIconsAcrossRowsOfOneName) {
     FakeMasks masks;
     masks.images["s1"] = Image(2, 2, Color::Rgb(255, 0, 0));
     auto db = MakeBrushes(masks);
-    EXPECT_EQ(db.GetTexture("square", 1).Width(), 2);
-    const BrushIcon icon = db.GetSprite("square", 1);
+    EXPECT_EQ(db.GetTexture("rect", 1).Width(), 2);
+    const BrushIcon icon = db.GetSprite("rect", 1);
     EXPECT_EQ(icon.Sprite, "s1");
     EXPECT_FLOAT_EQ(icon.Scale, 2.0f);
     for (auto [name, size] : {std::pair{"star", 0}, std::pair{"circle", 2}, std::pair{"Circle", 0}}) {
@@ -102,8 +106,8 @@ TEST(BrushDatabase, BuildsEachMaskOnceWithRowZeroAtTheBottom) {
     EXPECT_EQ(&db.GetBrush("circle", 0), &first);  // the first size is still cached beside the second
 
     masks.images["s0"] = Image(65, 1, Color::Rgb(255, 0, 0));
-    EXPECT_THROW(db.GetBrush("square", 0), std::runtime_error);  // wider than a 64-bit row
-    EXPECT_THROW(db.GetBrush("square", 1), DataError);           // its image cannot be read
+    EXPECT_THROW(db.GetBrush("rect", 0), std::runtime_error);  // wider than a 64-bit row
+    EXPECT_THROW(db.GetBrush("rect", 1), DataError);           // its image cannot be read
     EXPECT_THROW(db.GetBrush("star", 0), std::runtime_error);
 }
 
@@ -119,6 +123,74 @@ TEST(PngMaskLoader, ReadsPlainFileNamesOnly) {
         EXPECT_THROW(load(bad), DataError) << bad;
     EXPECT_THROW(load("missing"), DataError);
     std::filesystem::remove_all(folder);
+}
+
+/// The filled cells of a mask and whether (x, y) relative to its centre passes `inside` for each.
+struct Cells {
+    int count = 0;
+    bool allInside = true;
+};
+template <typename Inside>
+Cells CountCells(const Brush& mask, Inside inside) {
+    Cells cells;
+    const int cx = mask.Width() / 2, cy = mask.Height() / 2;
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if (mask.IsFilled(x, y)) {
+                ++cells.count;
+                cells.allInside = cells.allInside && inside(x - cx, y - cy);
+            }
+    return cells;
+}
+
+TEST(ShippedBrushes, TheGamesNamesInPanelOrderWithTheirShapesInEverySize) {
+    const auto folder = DefaultDataFolder();
+    const Impls::BrushDatabase db(
+        ReadTableFile<Impls::BrushDatabase::Data>(TableFile(folder, Impls::BrushDatabase::kTable), "brushes"),
+        PngMaskLoader(folder / "brushes"));
+    std::vector<std::string> names;
+    for (const BrushVo& b : db.Brushes())
+        names.push_back(b.name);
+    // the panel offers the first four in this order; the earthquake tool stamps the last
+    EXPECT_EQ(names, (std::vector<std::string>{"circle", "rect", "rhombus", "spray", "earthquake"}));
+
+    const int sides[] = {1, 3, 5, 9, 15};
+    // the generated shapes, pinned so that a change to them shows
+    const int sprayCells[] = {1, 2, 10, 22, 73};
+    const int quakeCells[] = {9, 16, 39, 64, 105};
+    const int quakeSides[] = {5, 9, 15, 21, 31};
+    for (int size = 0; size < 5; ++size) {
+        SCOPED_TRACE(size);
+        const int side = sides[size], r = side / 2;
+        const Brush& circle = db.GetBrush("circle", size);
+        const Brush& rect = db.GetBrush("rect", size);
+        const Brush& rhombus = db.GetBrush("rhombus", size);
+        const Brush& spray = db.GetBrush("spray", size);
+        const Brush& quake = db.GetBrush("earthquake", size);
+        for (const Brush* b : {&circle, &rect, &rhombus, &spray}) {
+            EXPECT_EQ(b->Width(), side);
+            EXPECT_EQ(b->Height(), side);
+        }
+        EXPECT_EQ(CountCells(rect, [](int, int) { return true; }).count, side * side);
+        const Cells diamond =
+            CountCells(rhombus, [&](int dx, int dy) { return std::abs(dx) + std::abs(dy) <= r; });
+        EXPECT_TRUE(diamond.allInside);
+        EXPECT_EQ(diamond.count, 2 * r * r + 2 * r + 1);
+        // a scattered disc: inside the circle of its size, holding the centre, thinner than the circle
+        const Cells scattered =
+            CountCells(spray, [&](int dx, int dy) { return circle.IsFilled(dx + r, dy + r); });
+        EXPECT_TRUE(scattered.allInside);
+        EXPECT_TRUE(spray.IsFilled(r, r));
+        EXPECT_EQ(scattered.count, sprayCells[size]);
+        if (size > 0) {
+            EXPECT_LT(scattered.count, CountCells(circle, [](int, int) { return true; }).count);
+        }
+        // each earthquake size holds the centre: a tile there sinks once per size stamped
+        EXPECT_EQ(quake.Width(), quakeSides[size]);
+        EXPECT_EQ(quake.Height(), quakeSides[size]);
+        EXPECT_TRUE(quake.IsFilled(quakeSides[size] / 2, quakeSides[size] / 2));
+        EXPECT_EQ(CountCells(quake, [](int, int) { return true; }).count, quakeCells[size]);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 # Runs `terrarch --check-data` on the shipped tables (must pass) and on a copy with one broken table
-# (must fail and name that table and its row).
+# (must fail and name that table and its row), then with a number no double holds.
 execute_process(COMMAND ${PROGRAM} --check-data RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "--check-data on the shipped tables failed (${rc}): ${out} ${err}")
@@ -19,6 +19,16 @@ if(NOT rc EQUAL 1)
 endif()
 if(NOT err MATCHES "plants_spread: plantSpreads\\[0\\] \\(Bush\\): density must be greater than 0")
   message(FATAL_ERROR "--check-data did not name the broken table and row: ${err}")
+endif()
+# a number beyond a double is a fault of its table and row, caught inside the program's error handling
+string(REPLACE "\"density\": 0" "\"density\": 1e400" text "${text}")
+file(WRITE ${COPY}/plants_spread.json "${text}")
+execute_process(COMMAND ${PROGRAM} --check-data ${COPY} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "--check-data on a number beyond a double exited ${rc}, not 1: ${out} ${err}")
+endif()
+if(NOT err MATCHES "terrarch: data fault: plants_spread: \\[JsonReader\\] plants_spread.plantSpreads\\[0\\].density: malformed JSON")
+  message(FATAL_ERROR "--check-data did not name the table and row of the number beyond a double: ${err}")
 endif()
 execute_process(COMMAND ${PROGRAM} --check-data ${COPY}/missing RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 1)

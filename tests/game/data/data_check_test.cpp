@@ -104,6 +104,8 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
         {"brushes", [](auto& j) { j["brushList"][0]["brushSizeVo"][1]["sprite"] = "../tiles"; },
          "brushes: brushList[0] (circle).brushSizeVo[1]: [BrushDatabase] Mask id '../tiles' is not a plain "
          "file name"},
+        {"brushes", [](auto& j) { j["brushList"][3]["brushSizeVo"].erase(4); },
+         "brushes: brushList: has no \"spray\" of size 4, which the game asks for"},
         {"drop_particles_settings", [](auto& j) { j["settings"].erase(0); },
          "drop_particles_settings: settings: has no row for the drop particle Rain"},
         {"name_generator_settings", [](auto& j) { j["configs"][0]["language"] = 43; },
@@ -191,11 +193,11 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
 TEST_F(BrokenCopy, ReportsUnreadableFilesAndFolders) {
     fs::remove(TableFile(dir_, "clouds"));
     std::ofstream(TableFile(dir_, "meteorite")) << "{\"height\": ";
-    std::ofstream(dir_ / "brushes" / "brush_square_2.png") << "not a png";
+    std::ofstream(dir_ / "brushes" / "brush_rect_2.png") << "not a png";
     const std::string text = Describe(CheckDataFolder(dir_));
     EXPECT_NE(text.find("clouds: [TableFile] Cannot read"), std::string::npos) << text;
-    EXPECT_NE(text.find("meteorite: [JsonReader] meteorite: malformed JSON"), std::string::npos) << text;
-    EXPECT_NE(text.find("brushes: brushList[1] (square).brushSizeVo[2]: [BrushDatabase] Cannot read mask"),
+    EXPECT_NE(text.find("meteorite: [JsonReader] meteorite.height: malformed JSON at line 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("brushes: brushList[1] (rect).brushSizeVo[2]: [BrushDatabase] Cannot read mask"),
               std::string::npos)
         << text;
     EXPECT_THROW(StaticDatabases::Load(dir_), DataError);

@@ -99,6 +99,27 @@ TEST(EraTaskDatabase, FaultsOfVariablesRequests) {
         DataError);  // a failed parse keeps nothing
 }
 
+TEST(EraTaskDatabase, RowsOutOfEraOrderAreRefusedWhenRead) {
+    auto rows = Rows();
+    std::swap(rows[0], rows[2]);  // Agricultural first, Prehistoric with its tasks third
+    EraTaskDatabase db({rows});
+    EXPECT_THAT([&] { db.Initialize(); }, ThrowsMessage<std::logic_error>(
+                                              StrEq("[EraTaskDatabase] Row 0 holds the era Agricultural; "
+                                                    "each era's row must stand at the position of its era")));
+    EXPECT_THROW(
+        db.GetVariablesByEraAndType<UseToolTaskVariable>(EEraType::Prehistoric, EEraTaskType::SpawnHuman),
+        std::logic_error);  // never initialized: no variables of another era's row
+
+    rows = Rows();
+    rows.resize(3);  // fewer rows than eras is fine while each stands at its era
+    db.SetEraTasks(rows);
+    db.Initialize();
+    EXPECT_EQ(
+        db.GetVariablesByEraAndType<UseToolTaskVariable>(EEraType::Prehistoric, EEraTaskType::SpawnHuman)
+            .Count(),
+        3);
+}
+
 TEST(EraTaskVariables, GettersReadNamesAsTheyAreAsked) {
     const UseToolTaskVariable built(EToolType::Meteorite, 4);
     EXPECT_EQ(built.toolType, "Meteorite");

@@ -8,6 +8,7 @@
 #include "game/data/debug_settings.hpp"
 #include "game/data/settlement_tables.hpp"
 #include "game/data/table_file.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::data {
 namespace {
@@ -29,6 +30,21 @@ TEST(SettlementNames, ReadOnceFromTheText) {
     EXPECT_THROW(broken.GetNames(), DataError);
 }
 
+TEST(SettlementNames, ATextWithoutNamesIsReadOnceToo) {
+    for (const char* text : {R"({"titles": ["A", "B"]})", R"({"names": []})"}) {
+        SCOPED_TRACE(text);
+        auto none = Names(text);
+        EXPECT_TRUE(none.GetNames().empty());
+        bool empty = true;
+        const terrarch::testing::AllocationScope scope;
+        for (int i = 0; i < 10; ++i)
+            empty = empty && none.GetNames().empty();
+        const long allocations = scope.Count();
+        EXPECT_TRUE(empty);
+        EXPECT_EQ(allocations, 0) << "the text was parsed again";
+    }
+}
+
 TEST(SettlementNames, TheTextMayBeWrittenAsJsonInTheTable) {
     const auto file = std::filesystem::temp_directory_path() / "terrarch_settlement_names.json";
     std::ofstream(file) << R"({"namesJson": {"names": ["Oakenshaw"]}})";
@@ -48,8 +64,8 @@ TEST(SettlementGrid, MarginsGrowTheFootprintOnEachSide) {
     Impls::SettlementGridSettingsDatabase db({{row, {EObjectType::HumanHut, {9, 9}, {9, 9}}}});
     EXPECT_EQ(db.Get(EObjectType::HumanHut).occupiedArea, core::Vector2Short(1, 2));
     EXPECT_THAT([&] { db.Get(EObjectType::HumanMine); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::StrEq("GridSettingsVo for HumanMine is not found")));
+                ::testing::ThrowsMessage<std::runtime_error>(
+                    ::testing::StrEq("GridSettingsVo for HumanMine is not found")));
 }
 
 TEST(ItemsCollectWeights, RowsOfOneItemAreEqualAndTheFirstIsFound) {
@@ -61,8 +77,8 @@ TEST(ItemsCollectWeights, RowsOfOneItemAreEqualAndTheFirstIsFound) {
     Impls::ItemsCollectWeightDatabase db({{wood, otherWood}});
     EXPECT_EQ(db.GetWeight(EItemType::Wood).collectorWeight, 2.0f);
     EXPECT_THAT([&] { db.GetWeight(EItemType::Crystall); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::StrEq("[ItemsCollectWeightDatabase] No weight for item Crystall")));
+                ::testing::ThrowsMessage<std::runtime_error>(
+                    ::testing::StrEq("[ItemsCollectWeightDatabase] No weight for item Crystall")));
 }
 
 TEST(DebugSettings, OverridesAreEnabledByTheirValues) {

@@ -208,7 +208,10 @@ TEST(SingleCollector, LendsOneHandleAtATimeUntilTheCleanup) {
         (void)collector.Collected();
         FAIL() << "a second open handle must be refused";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "[HealthCollector] ");
+        EXPECT_STREQ(error.what(),
+                     "[HealthCollector] Collected() was asked while the previous handle is still open: "
+                     "dispose that handle before the next reader asks (an execute system must not keep it "
+                     "past its update)");
     }
     first->Dispose();
     first->Dispose();

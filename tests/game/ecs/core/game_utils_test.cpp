@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,15 @@ TEST_F(UtilsFixture, NearestSearchesAreStrictAndKeepTheFirstOfEqualDistances) {
 
 class FakeBrain final : public world::units::IBrain {
   public:
-    struct Work final : world::units::IWork {};
+    struct Work final : world::units::IWork {
+        world::units::EActionType ActionType() const override { return {}; }
+        world::units::IAction& Action() const override { throw std::logic_error("not used"); }
+        bool InProcess() const override { return false; }
+        float Weight() const override { return -1.0f; }
+        engine::rx::Observable<engine::rx::Unit> BeginWork() const override { return {}; }
+        engine::rx::Observable<world::units::ETaskStatus> ExecuteWork() const override { return {}; }
+        engine::rx::Observable<world::units::ETaskStatus> EndWork() const override { return {}; }
+    };
     world::units::IWork& AddWork(world::units::IAction& action) override {
         log.push_back("add " + std::to_string(static_cast<int>(action.Type())));
         return work;
@@ -148,6 +157,14 @@ class FakeBrain final : public world::units::IBrain {
         log.push_back("remove " + std::to_string(static_cast<int>(type)));
     }
     void SetStop(bool isStopped) override { log.push_back(isStopped ? "stop" : "go"); }
+    std::vector<const world::units::IWork*> Works() const override { return {}; }
+    const world::units::ActionTypeSet& FailedActions() const override { return failed; }
+    std::string WorkName() const override { return "None"; }
+    bool IsStopped() const override { return false; }
+    bool IsCurrentAction(world::units::EActionType) const override { return false; }
+    void Execute() override {}
+    void RemoveAllWorks() override {}
+    world::units::ActionTypeSet failed;
     std::vector<std::string> log;
     Work work;
 };
@@ -156,6 +173,13 @@ class FakeAction final : public world::units::IAction {
   public:
     explicit FakeAction(int type) : type_(static_cast<world::units::EActionType>(type)) {}
     world::units::EActionType Type() const override { return type_; }
+    float Cooldown() const override { return 1.0f; }
+    float GetWeight(GameEntity&) override { return 0.0f; }
+    bool Begin(GameEntity&) override { return true; }
+    world::units::ETaskStatus Execute(GameEntity&, const world::units::ExecuteState&) override {
+        return world::units::ETaskStatus::Success;
+    }
+    bool End(GameEntity&) override { return true; }
 
   private:
     world::units::EActionType type_;

@@ -86,6 +86,44 @@ TEST_F(LinkableViewTest, DestroyingTheEntityUnlinksTheView) {
     EXPECT_EQ(entity.RetainCount(), 0);
 }
 
+/// Notes whether each step of the unlink still sees the entity; its clear may give the view back, which
+/// unlinks again.
+class WatchingView final : public Impls::LinkableBehaviourView<GameEntity> {
+  public:
+    explicit WatchingView(std::vector<std::string>& journal) : journal_(journal) {}
+    bool unlinkInClear = false;
+
+  protected:
+    void Subscribe(GameEntity&) override {}
+    void Unsubscribe(GameEntity& entity) override {
+        journal_.push_back(GetEntity() == &entity ? "unsubscribe sees it" : "unsubscribe without it");
+    }
+    void InternalClear() override {
+        journal_.push_back(GetEntity() ? "clear sees " + std::to_string(GetEntity()->CreationIndex())
+                                       : "clear without it");
+        if (unlinkInClear) Unlink();
+    }
+
+  private:
+    std::vector<std::string>& journal_;
+};
+
+TEST_F(LinkableViewTest, ClearAndUnsubscribeStillSeeTheEntity) {
+    for (const bool unlinkInClear : {false, true}) {
+        SCOPED_TRACE(unlinkInClear ? "the clear unlinks again" : "plain unlink");
+        journal.clear();
+        GameEntity& entity = game.CreateEntity();
+        WatchingView& view = scene.CreateObject("View").AddComponent<WatchingView>(journal);
+        view.unlinkInClear = unlinkInClear;
+        view.Link(entity);
+        view.Unlink();
+        EXPECT_EQ(journal,
+                  (Journal{"clear sees " + std::to_string(entity.CreationIndex()), "unsubscribe sees it"}));
+        EXPECT_EQ(view.GetEntity(), nullptr);
+        EXPECT_EQ(entity.RetainCount(), 1);
+    }
+}
+
 TEST_F(LinkableViewTest, DestroyingTheObjectLetsGoWithoutClearing) {
     GameEntity& entity = game.CreateEntity();
     JournalView& view = MakeView();

@@ -27,7 +27,7 @@ struct Delivery {
 class ProgressSystem final : public AGameComponentReplacedReactiveSystem<generated::ProgressComponent, int> {
   public:
     explicit ProgressSystem(IComponentReplacedCollectorFactory<GameEntity>& factory)
-        : AGameComponentReplacedReactiveSystem(factory) {}
+        : AGameComponentReplacedReactiveSystem(factory, "ProgressSystem") {}
     std::vector<Delivery> delivered;
     std::function<void(GameEntity&)> onReplaced;
 
@@ -145,7 +145,7 @@ template <typename TComponent>
 class WrongSystem final : public AGameComponentReplacedReactiveSystem<TComponent, int> {
   public:
     explicit WrongSystem(IComponentReplacedCollectorFactory<GameEntity>& factory)
-        : AGameComponentReplacedReactiveSystem<TComponent, int>(factory) {}
+        : AGameComponentReplacedReactiveSystem<TComponent, int>(factory, "WrongSystem") {}
 
   protected:
     int GetValue(const TComponent*) override { return 0; }
@@ -157,8 +157,7 @@ TEST_F(ReplacedFixture, AComponentOfAnotherContextIsAConfigurationError) {
         WrongSystem<generated::AmountComponent> wrong(factory);
         FAIL() << "Amount is no Game component";
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "[AComponentReplacedReactiveSystem] Cannot find component index AmountComponent");
+        EXPECT_EQ(std::string(e.what()), "[WrongSystem] Cannot find component index AmountComponent");
     }
 }
 

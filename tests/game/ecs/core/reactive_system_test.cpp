@@ -2,6 +2,7 @@
 // activation; ARequestExecuteSystem.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class HealthSystem final : public AReactiveSystemWithPool<GameEntity> {
     int internal = 0;
     int filtered = 0;
     std::function<void(GameEntity&)> duringExecute;
+    GameEntity* refuse = nullptr;  // Filter throws on it
 
   protected:
     static std::unique_ptr<engine::ecs::Collector> GetTrigger(ICollectorFactory<GameEntity>& factory) {
@@ -36,6 +38,7 @@ class HealthSystem final : public AReactiveSystemWithPool<GameEntity> {
     }
     bool Filter(GameEntity& entity) override {
         ++filtered;
+        if (&entity == refuse) throw std::runtime_error("no filter for this one");
         return entity.HasHealth() && !entity.IsDead();
     }
     void Execute(std::span<GameEntity* const> entities) override {
@@ -100,6 +103,20 @@ TEST_F(ReactiveFixture, RejectedAndDestroyedEntitiesAreDroppedWithoutExecute) {
     EXPECT_EQ(system.filtered, 1);
     EXPECT_TRUE(system.executed.empty());
     EXPECT_EQ(game.ReusableEntitiesCount(), 1);  // released: free for reuse
+}
+
+TEST_F(ReactiveFixture, AFilterThatThrowsLeavesNothingRetainedBySystem) {
+    HealthSystem system(factory);
+    GameEntity& a = game.CreateEntity();
+    GameEntity& b = game.CreateEntity();
+    a.AddHealth(1);
+    b.AddHealth(1);
+    system.refuse = &b;  // a has passed the filter and been retained when b's filter throws
+    EXPECT_THROW(system.Update(), std::runtime_error);
+    EXPECT_TRUE(system.executed.empty());
+    system.Clear();  // the collector lets go of both
+    EXPECT_EQ(a.RetainCount(), 1) << "the context's hold only";
+    EXPECT_EQ(b.RetainCount(), 1);
 }
 
 TEST_F(ReactiveFixture, ActivationIsIdempotentAndDeactivationDropsTheCollected) {

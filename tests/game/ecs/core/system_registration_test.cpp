@@ -18,6 +18,8 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
@@ -63,6 +65,21 @@ class InitializedOnly final : public di::IInitializable {
     void Initialize() override { Calls().push_back("InitializedOnly.Initialize"); }
 };
 
+// The runner's hooks, with no Contracts alias, and with one that lists only one of them.
+class HooksWithoutContracts final : public engine::ecs::IUpdateSystem, public IResetable, public IStartable {
+  public:
+    void Update() override {}
+    void Reset() override {}
+    void Start() override {}
+};
+
+class HooksPartlyListed final : public IResetable, public IStartable {
+  public:
+    using Contracts = di::Contracts<IResetable>;
+    void Reset() override {}
+    void Start() override {}
+};
+
 class Cleaner final : public engine::ecs::ICleanupSystem {
   public:
     void Cleanup() override { Calls().push_back("Cleaner.Cleanup"); }
@@ -105,6 +122,19 @@ TEST(SystemRegistration, OneBindingServesEveryInterfaceOfASystem) {
     }
     EXPECT_EQ(Calls(),
               (Lines{"WithContracts.Initialize", "InitializedOnly.Initialize", "WithoutContracts.Dispose"}));
+}
+
+TEST(SystemRegistration, TheRunnersHooksAreBoundFromTheClassNotFromItsContracts) {
+    di::Container c;
+    BindSystem<HooksWithoutContracts>(c);
+    BindSystem<HooksPartlyListed>(c);
+    auto& unlisted = c.Resolve<HooksWithoutContracts>();
+    auto& partly = c.Resolve<HooksPartlyListed>();
+    EXPECT_EQ(c.ResolveAll<IResetable>(), (std::vector<IResetable*>{static_cast<IResetable*>(&unlisted),
+                                                                    static_cast<IResetable*>(&partly)}));
+    EXPECT_EQ(c.ResolveAll<IStartable>(), (std::vector<IStartable*>{static_cast<IStartable*>(&unlisted),
+                                                                    static_cast<IStartable*>(&partly)}));
+    ASSERT_EQ(c.ResolveAll<engine::ecs::ISystem>().size(), 1u);
 }
 
 TEST(SystemRegistration, BindingOrderIsPhaseOrderAndDebugRowsNeedADebugBuild) {
@@ -183,14 +213,17 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 7u + 8u);
-    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[5]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[6]), nullptr);
+    ASSERT_EQ(update.size(), 10u + 8u);
+    EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
+    EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
+    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[6]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[8]), nullptr);  // the Low group's
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[9]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

@@ -65,7 +65,15 @@ class CountingBrain final : public world::units::IBrain {
     world::units::IWork& AddWork(world::units::IAction&) override { throw std::logic_error("not used"); }
     void RemoveWork(data::EActionType) override {}
     void SetStop(bool isStopped) override { stops += isStopped ? 1 : -1; }
+    std::vector<const world::units::IWork*> Works() const override { return {}; }
+    const world::units::ActionTypeSet& FailedActions() const override { return failed; }
+    std::string WorkName() const override { return "None"; }
+    bool IsStopped() const override { return stops > 0; }
+    bool IsCurrentAction(data::EActionType) const override { return false; }
+    void Execute() override {}
+    void RemoveAllWorks() override {}
     int stops = 0;
+    world::units::ActionTypeSet failed;
 };
 
 class RecordingBuildings final : public world::settlements::IBuildingInitializeService {

@@ -81,14 +81,32 @@ class RecordingDestroying final : public settlements::IDestroyingVisualizeServic
     void Destroy(ecs::generated::GameEntity& entity) override { destroyed.push_back(&entity); }
 };
 
-/// The brush's size placed around the tile, halves away from zero.
+/// The brush's size placed around the tile, halves away from zero; the map reads nothing else of it.
 class CentredBrushes final : public tools::IBrushService {
   public:
-    core::RectPoints GetBrushWorldRect(core::Vector2Short p, const data::Brush& brush) const override {
-        return {p.x + static_cast<std::int32_t>(std::round(-brush.Width() * 0.5)),
-                p.y + static_cast<std::int32_t>(std::round(-brush.Height() * 0.5)), brush.Width(),
-                brush.Height()};
+    core::RectPoints GetBrushRect(const data::Brush& brush) const override {
+        return {static_cast<std::int32_t>(std::round(-brush.Width() * 0.5)),
+                static_cast<std::int32_t>(std::round(-brush.Height() * 0.5)), brush.Width(), brush.Height()};
     }
+    core::RectPoints GetBrushWorldRect(core::Vector2Short p, const data::Brush& brush) const override {
+        const core::RectPoints r = GetBrushRect(brush);
+        return {p.x + r.x, p.y + r.y, r.width, r.height};
+    }
+    bool IsDrawModeActive() const override { return false; }
+    void IsDrawModeActive(bool) override {}
+    const std::string& CurrentBrushName() const override { return name_; }
+    engine::rx::IReadOnlyReactiveProperty<std::int32_t>& CurrentBrushSize() override { return size_; }
+    const data::Brush* CurrentBrush() const override { return nullptr; }
+    float ExceedTime() const override { return 0; }
+    void ExceedTime(float) override {}
+    std::optional<data::ETileType> SelectedTileType() const override { return std::nullopt; }
+    void SelectedTileType(std::optional<data::ETileType>) override {}
+    bool IsCurrentBrush(std::string_view, std::int32_t) const override { return false; }
+    void ReplaceBrush(const std::string&, std::int32_t) override {}
+
+  private:
+    std::string name_;
+    engine::rx::ReactiveProperty<std::int32_t> size_{0};
 };
 
 /// Binds the map's services with the shipped tables; Build() starts the container. The ChangeTile

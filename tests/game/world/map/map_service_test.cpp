@@ -100,14 +100,15 @@ TEST_P(LevelChanges, WalkTheLadderAndCarryTheirReasonAndTool) {
     }
 }
 
-// The shipped ladder: DeepOcean, Ocean, ShallowWater, Sand, GroundPlain, Plain, GroundForest, Forest,
-// Hill, Rock, SnowRock.
+// The shipped ladder: GroundDeepOcean, GroundOcean, GroundShallowWater, Sand, GroundPlain, GroundForest,
+// Hill, Rock.
 INSTANTIATE_TEST_SUITE_P(Ladder, LevelChanges,
                          ::testing::Values(LevelCase{ETileType::Sand, 0, false, ETileType::Sand},
-                                           LevelCase{ETileType::DeepOcean, -1, false, ETileType::DeepOcean},
+                                           LevelCase{ETileType::GroundDeepOcean, -1, false,
+                                                     ETileType::GroundDeepOcean},
                                            LevelCase{ETileType::Sand, 1, true, ETileType::GroundPlain},
-                                           LevelCase{ETileType::Rock, 2, true, ETileType::SnowRock},
-                                           LevelCase{ETileType::Sand, -2, true, ETileType::Ocean}));
+                                           LevelCase{ETileType::Hill, 2, true, ETileType::Rock},
+                                           LevelCase{ETileType::Sand, -2, true, ETileType::GroundOcean}));
 
 TEST_F(MapServiceTest, BurningLowersTheTileKeepingFireAndBurnWithoutACommand) {
     const MapEntity tile = world.Tile(2, 3);

@@ -1,13 +1,18 @@
-// The map's storage: sizes, the frame's clearing, uid lookups, and saved records adopted or refused.
+// The map's storage: sizes, the frame's clearing, uid lookups, saved records adopted or refused, and the
+// bounds assertions of the per-tile storage.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/log.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_entity.hpp"
+#include "game/world/map/quad_grid.hpp"
+#include "game/world/map/tile_database_provider.hpp"
+#include "game/world/map/tile_set.hpp"
 
 namespace terrarch::world::map {
 namespace {
@@ -16,12 +21,24 @@ using core::Vector2Short;
 using data::ETileType;
 using ecs::core::Uid;
 
+/// Three sprite variants for every tile type but Plain, which has two.
+class ThreeVariants final : public ITileDatabaseProvider {
+  public:
+    const SpriteRef& ShadowTile() const override { return none_; }
+    const SpriteRef& GetTile(ETileType, std::int32_t) const override { return none_; }
+    std::int32_t GetRandomTileIndex(ETileType) const override { return 0; }
+    std::int32_t VariantCount(ETileType type) const override { return type == ETileType::Plain ? 2 : 3; }
+
+  private:
+    SpriteRef none_;
+};
+
 class MapTest : public ::testing::Test {
   protected:
     void SetUp() override { ecs::core::CommandsPoolUtils::ClearAll(); }
     void TearDown() override { ecs::core::CommandsPoolUtils::ClearAll(); }
 
-    /// A valid 4 x 2 record: tiles numbered 1..8, alternating sand and plain.
+    /// A valid 4 x 2 record: tiles numbered 1..8, alternating sand and plain, plain drawn by variant 0 or 1.
     static MapState Record() {
         MapState s;
         s.Width = 4;
@@ -29,7 +46,7 @@ class MapTest : public ::testing::Test {
         for (int i = 0; i < 8; ++i) {
             s.Uids.push_back(Uid(i + 1));
             s.TileTypes.push_back(i % 2 == 0 ? ETileType::Sand : ETileType::Plain);
-            s.SpriteIndexes.push_back(i % 3);
+            s.SpriteIndexes.push_back(i % 2 == 0 ? i % 3 : i % 2);
         }
         s.NotSleeps = {1 << 5};
         s.PlacedOnTile = {{Uid(40)}, {{{2, 1}, {3, 1}}}};
@@ -40,7 +57,8 @@ class MapTest : public ::testing::Test {
     }
 
     ecs::core::Impls::CommandsesBuffer commands;
-    Impls::Map map{commands};
+    ThreeVariants tiles;
+    Impls::Map map{commands, tiles};
 };
 
 TEST_F(MapTest, OddSidesThrowWithTheMapsMessage) {
@@ -91,6 +109,68 @@ TEST_F(MapTest, ARecordIsAdoptedAndSavedBackUnchanged) {
     EXPECT_EQ(map.RectPoints(), core::RectPoints(0, 0, 4, 2));
 }
 
+#ifndef NDEBUG
+// An off-map position is the caller's error; builds with assertions (debug, ci) stop at the first access
+// instead of wrapping to another row or writing past the storage.
+TEST_F(MapTest, OffMapPositionsStopBuildsWithAssertions) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    map.Initialize(4, 4);
+    Impls::MapEntityHolder holder(map);
+    holder.Initialize(4, 4);
+    TileSet set(4, 4);
+    QuadGrid<int> grid;
+    grid.InitializeGrid(8, 8);  // 2 x 2 cells of 4 tiles
+    struct Case {
+        const char* name;
+        std::function<void()> access;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a negative column",
+         [&] {
+             map.SpriteIndexes().Replace({-1, 1}, 2);
+         },
+         "Tile \\(-1, 1\\) lies off a map 4 tiles wide"},
+        {"a column past the edge",
+         [&] {
+             (void)map.TileTypes().Get({4, 0});
+         },
+         "lies off a map 4 tiles wide"},
+        {"a row past the edge",
+         [&] {
+             (void)map.Uids().Get({0, 4});
+         },
+         "lies off a map of 4 x 4 tiles"},
+        {"a tile handle", [&] { (void)holder.GetEntity(0, -1); }, "\\[MapEntityHolder\\] Tile \\(0, -1\\)"},
+        {"a tile handle after a reset",
+         [&] {
+             holder.Clear();
+             (void)holder.GetEntity(0, 0);
+         },
+         "\\[MapEntityHolder\\]"},
+        {"a tile set",
+         [&] {
+             (void)set.Contains({0, 4});
+         },
+         "\\[TileSet\\] Tile \\(0, 4\\)"},
+        {"a grid cell",
+         [&] {
+             grid.Add({8, 0}, 1);
+         },
+         "\\[QuadGrid\\] Cell \\(2, 0\\)"},
+        {"a grid cell left of the grid",
+         [&] {
+             (void)grid.Remove({-1, 3}, 1);
+         },
+         "\\[QuadGrid\\]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(c.access(), c.message);
+    }
+}
+#endif
+
 struct BadRecord {
     std::string name;
     std::function<void(MapState&)> spoil;
@@ -132,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NegativeTileType", [](MapState& s) { s.TileTypes[0] = static_cast<ETileType>(-1); },
                   "unknown type -1"},
         BadRecord{"NegativeSpriteIndex", [](MapState& s) { s.SpriteIndexes[2] = -4; }, "the index -4"},
+        BadRecord{"SpriteIndexBeyondTheVariants", [](MapState& s) { s.SpriteIndexes[3] = 2; },
+                  "SpriteIndexes: tile index 3 has the index 2, but Plain has 2 variants"},
         BadRecord{"DuplicateUid", [](MapState& s) { s.Uids[7] = Uid(1); }, "Uids: Uid #1 is on two tiles"},
         BadRecord{"FireOffTheMap",
                   [](MapState& s) {

@@ -25,6 +25,15 @@ struct WalkCase {
     ETileType to;
 };
 
+/// Walks `c.step` layers from `c.from` and checks where it lands.
+void ExpectWalk(const ITileLayersService& service, const WalkCase& c) {
+    ETileType type = c.from;
+    const bool found =
+        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(type, c.to) << core::EnumToString(c.from) << (c.up ? " up " : " down ") << c.step;
+}
+
 class LayerWalk : public ::testing::TestWithParam<WalkCase> {
   protected:
     static data::Impls::TileLayersDatabase::Data LayerOrder() {
@@ -39,12 +48,7 @@ class LayerWalk : public ::testing::TestWithParam<WalkCase> {
 };
 
 TEST_P(LayerWalk, MovesByListedTypesAndLandsOnTheLastWhenTheStepIsTooLong) {
-    const WalkCase& c = GetParam();
-    ETileType type = c.from;
-    const bool found =
-        c.up ? service.TryGetUpperLayer(type, c.step) : service.TryGetBottomLayer(type, c.step);
-    EXPECT_EQ(found, c.found);
-    EXPECT_EQ(type, c.to);
+    ExpectWalk(service, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladder, LayerWalk,
@@ -57,6 +61,44 @@ INSTANTIATE_TEST_SUITE_P(Ladder, LayerWalk,
                                            WalkCase{ETileType::Plain, 1, false, true, ETileType::GroundPlain},
                                            WalkCase{ETileType::Sand, 1, false, false, ETileType::Sand},
                                            WalkCase{ETileType::DeepOcean, 1, true, true, ETileType::Sand}));
+
+/// The steps of the shipped ladder that the tools, the terrain services and the scenarios rely on.
+class ShippedLadder : public ::testing::TestWithParam<WalkCase> {
+  protected:
+    void SetUp() override { world.Build(); }
+    test::MapFixture world;
+};
+
+TEST_P(ShippedLadder, StepsWhereTheGameExpects) {
+    ExpectWalk(world.Get<ITileLayersService>(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, ShippedLadder,
+    ::testing::Values(
+        // the bucket empties water and lava, the sickle and the grass service bare the ground
+        WalkCase{ETileType::ShallowWater, 1, false, true, ETileType::GroundShallowWater},
+        WalkCase{ETileType::Ocean, 1, false, true, ETileType::GroundOcean},
+        WalkCase{ETileType::DeepOcean, 1, false, true, ETileType::GroundDeepOcean},
+        WalkCase{ETileType::YellowLava, 1, false, true, ETileType::GroundForest},
+        WalkCase{ETileType::Plain, 1, false, true, ETileType::GroundPlain},
+        WalkCase{ETileType::Forest, 1, false, true, ETileType::GroundForest},
+        // the meteorite's strongest points take plain three steps down, the earthquake bare ground two
+        WalkCase{ETileType::Plain, 3, false, true, ETileType::GroundShallowWater},
+        WalkCase{ETileType::GroundPlain, 2, false, true, ETileType::GroundShallowWater},
+        WalkCase{ETileType::Acid, 1, false, true, ETileType::GroundShallowWater},
+        // snow melts back to the type it fell on
+        WalkCase{ETileType::SnowSand, 1, false, true, ETileType::Sand},
+        WalkCase{ETileType::SnowGroundPlain, 1, false, true, ETileType::GroundPlain},
+        WalkCase{ETileType::SnowGroundForest, 1, false, true, ETileType::GroundForest},
+        WalkCase{ETileType::SnowHill, 1, false, true, ETileType::Hill},
+        WalkCase{ETileType::SnowRock, 1, false, true, ETileType::Rock},
+        // raising climbs the bare grounds to the rock, and the ends hold
+        WalkCase{ETileType::GroundShallowWater, 1, true, true, ETileType::Sand},
+        WalkCase{ETileType::GroundPlain, 1, true, true, ETileType::GroundForest},
+        WalkCase{ETileType::Forest, 1, true, true, ETileType::Hill},
+        WalkCase{ETileType::Rock, 1, true, false, ETileType::Rock},
+        WalkCase{ETileType::GroundDeepOcean, 1, false, false, ETileType::GroundDeepOcean}));
 
 TEST(TileLayersService, PlacementReadsTheObjectsMasks) {
     data::Impls::TileLayersDatabase layers{{}};

@@ -30,6 +30,14 @@ TEST(TileMapView, AChangeEmptiesTheOldLayersCellAndFillsTheNewOne) {
     EXPECT_FALSE(view.Layer(ETileType::Sand).HasTile(3, 4));
     EXPECT_EQ(view.Layer(ETileType::Plain).GetTile(3, 4), plain);
 
+    // within one layer the tile is replaced in place, and a replaced tile starts white as a new one does
+    engine::render::TileLayer& plains = view.Layer(ETileType::Plain);
+    plains.SetColor(3, 4, engine::render::Color::Rgb(255, 0, 0));
+    view.SetTile(ETileType::Plain, ETileType::Plain, {3, 4}, plain);
+    EXPECT_EQ(plains.GetTile(3, 4), plain);
+    EXPECT_EQ(plains.GetColor(3, 4), engine::render::colors::White);
+    EXPECT_EQ(plains.TileCount(), 1u);
+
     view.SetShadow({3, 4}, sand);
     view.SetBuilding({1, 1}, plain);
     view.Reset();

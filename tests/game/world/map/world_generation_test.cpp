@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -64,10 +65,17 @@ struct Generated {
 /// A world start as the table runs it: the map's initialize systems in their binding order.
 class WorldStart {
   public:
-    explicit WorldStart(test::MapFixture& world) : world_(world) {
+    /// `sides` replaces the shipped map setting.
+    explicit WorldStart(test::MapFixture& world, const data::IMapSettings* sides = nullptr) : world_(world) {
         world.Build();
         auto& c = world.c;
-        systems_.push_back(c.Instantiate<MapInitializeSystem>());
+        if (sides) {
+            systems_.push_back(
+                std::make_unique<MapInitializeSystem>(world.Map(), *sides, world.Get<IObjectsOnMapService>(),
+                                                      world.Holder(), world.buildingTiles, *world.camera));
+        } else {
+            systems_.push_back(c.Instantiate<MapInitializeSystem>());
+        }
         systems_.push_back(c.Instantiate<GenerateGroundInitializeSystem>());
         systems_.push_back(c.Instantiate<TileInitializeSystem>());
         systems_.push_back(c.Instantiate<GenerateSandInitializeSystem>());
@@ -103,6 +111,53 @@ TEST(WorldGeneration, OneSeedGivesOneWorldAndItsPlants) {
     const Generated c = Generate(43);
     EXPECT_NE(a.hash, c.hash);
     EXPECT_NE(a.plants, c.plants);
+}
+
+/// The number of plants of each kind that occurs.
+std::map<EObjectType, int> PlantCounts(const std::vector<PlantData>& plants) {
+    std::map<EObjectType, int> counts;
+    for (const PlantData& p : plants)
+        ++counts[p.ObjectType];
+    return counts;
+}
+
+struct PinnedWorld {
+    std::int32_t side;
+    std::uint64_t hash;
+    std::map<EObjectType, int> plants;
+};
+
+// The worlds of seed 42 with the shipped generation settings, pinned: any change to the noise, the
+// bands, the sand and plant passes or their random draws shows here.
+TEST(WorldGeneration, SeedFortyTwoGivesThePinnedWorlds) {
+    const PinnedWorld pinned[] = {
+        {64,
+         0xbefce3cf30fe93d1ull,
+         {{EObjectType::Bush, 41},
+          {EObjectType::Cactus, 7},
+          {EObjectType::Palm, 4},
+          {EObjectType::Tree, 6},
+          {EObjectType::Straw, 51}}},
+        {128,
+         0x3a0b87046091b4dbull,
+         {{EObjectType::Bush, 453},
+          {EObjectType::Cactus, 3},
+          {EObjectType::Palm, 2},
+          {EObjectType::Tree, 315},
+          {EObjectType::Straw, 461}}},
+    };
+    for (const PinnedWorld& p : pinned) {
+        test::MapFixture world;
+        const auto side = static_cast<std::int16_t>(p.side);
+        const data::Impls::GameSettings sides({{}, {side, side}, {}});
+        WorldStart start(world, &sides);
+        world.seeds.SetSeed(42);
+        const Generated generated = start.Run();
+        ASSERT_EQ(world.Map().RectPoints().width, p.side);
+        const auto plants = PlantCounts(generated.plants);
+        EXPECT_EQ(generated.hash, p.hash) << p.side << ": 0x" << std::hex << generated.hash;
+        EXPECT_EQ(plants, p.plants) << p.side;
+    }
 }
 
 TEST(WorldGeneration, TheFirstStartTakesTheTutorialSeed) {
@@ -171,7 +226,7 @@ TEST(WorldGeneration, ALoadedMapSkipsGenerationButIsDrawnAndLookedAt) {
     EXPECT_EQ(world.Holder().Entities().size(), saved.Uids.size());
 }
 
-TEST(WorldGeneration, SidesThatAreNotPowersOfTwoAreAConfigurationError) {
+TEST(WorldGeneration, SidesThatAreNotPowersOfTwoAreAConfigurationErrorOfNewWorldsOnly) {
     test::MapFixture world;
     world.Build();
     const data::Impls::GameSettings settings({{}, {100, 100}, {}});
@@ -185,6 +240,20 @@ TEST(WorldGeneration, SidesThatAreNotPowersOfTwoAreAConfigurationError) {
     }
     EXPECT_THROW(world.Get<IMapGeneratorProvider>().ConfigureMap(world.seeds, 96, 128),
                  std::invalid_argument);
+
+    // a good save of 4 x 2 tiles starts under the same setting
+    MapState saved;
+    saved.Width = 4;
+    saved.Height = 2;
+    for (int i = 0; i < 8; ++i) {
+        saved.Uids.push_back(ecs::core::Uid(i + 1));
+        saved.TileTypes.push_back(ETileType::Sand);
+        saved.SpriteIndexes.push_back(0);
+    }
+    saved.NotSleeps = {0};
+    ASSERT_TRUE(world.Map().Initialize(saved));
+    EXPECT_NO_THROW(system.Initialize());
+    EXPECT_EQ(world.Holder().Entities().size(), 8u);
 }
 
 // The plant passes over a strip of tiles: sand, forest, plain, rock.

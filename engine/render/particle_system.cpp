@@ -1,0 +1,116 @@
+// The particle system's simulation and drawing.
+#include "engine/render/particle_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/app/random.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace terrarch::engine::render {
+
+namespace {
+constexpr float kLifetimeEpsilon = 1e-5f;  // seconds
+}  // namespace
+
+void ParticleSystem::Play() {
+    if (playing_) return;
+    playing_ = true;
+    playTime_ = 0.0f;
+    emitCarry_ = 0.0f;
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
+
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
+
+scene::Vector3 ParticleSystem::RandomShapePoint() const {
+    const scene::Vector3 centre = GetTransform().Position();
+    const scene::Vector3& s = settings_.shapeScale;
+    return {centre.x + app::Random::Range(-0.5f, 0.5f) * s.x, centre.y + app::Random::Range(-0.5f, 0.5f) * s.y,
+            centre.z};
+}
+
+void ParticleSystem::Emit(const EmitParams& params) {
+    if (static_cast<std::int32_t>(particles_.size()) >= settings_.maxParticles) return;
+    Particle p;
+    p.position = params.position ? *params.position : RandomShapePoint();
+    p.velocity = params.velocity ? *params.velocity : settings_.startVelocity;
+    p.startLifetime = params.startLifetime ? *params.startLifetime : settings_.startLifetime;
+    p.remainingLifetime = p.startLifetime;
+    p.color = settings_.startColor;
+    p.size = settings_.startSize;
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Emit(std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i)
+        Emit(EmitParams{});
+}
+
+std::size_t ParticleSystem::GetParticles(std::span<Particle> out) const {
+    const std::size_t n = std::min(out.size(), particles_.size());
+    std::copy_n(particles_.begin(), n, out.begin());
+    return n;
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+    const std::size_t n = std::min(particles.size(), particles_.size());
+    std::copy_n(particles.begin(), n, particles_.begin());
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    if (deltaTime <= 0.0f) return;
+    if (IsEmitting()) {
+        const float emitTime =
+            settings_.looping ? deltaTime : std::max(0.0f, std::min(deltaTime, settings_.duration - playTime_));
+        emitCarry_ += settings_.rateOverTime * settings_.rateMultiplier * emitTime;
+        const auto whole = static_cast<std::int32_t>(emitCarry_);
+        emitCarry_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+    if (playing_) playTime_ += deltaTime;
+    const float gravity = kGravity * settings_.gravityModifier;
+    const scene::Vector3 extra = settings_.velocityOverLifetimeEnabled ? settings_.velocityOverLifetime
+                                                                       : scene::Vector3{};
+    for (Particle& p : particles_) {
+        // a particle moves for at most what is left of its life, so it ends exactly where its life ends
+        const float step = std::min(deltaTime, p.remainingLifetime);
+        // exact under constant acceleration, so a thrown particle passes its target whatever the frame rate
+        p.position.x += (p.velocity.x + extra.x) * step;
+        p.position.y += (p.velocity.y + extra.y) * step + 0.5f * gravity * step * step;
+        p.position.z += (p.velocity.z + extra.z) * step;
+        p.velocity.y += gravity * step;
+        p.remainingLifetime -= deltaTime;
+    }
+    // oldest first stays true: compaction keeps the order
+    // a lifetime counted down by frame deltas ends within rounding of 0: that is its end
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= kLifetimeEpsilon; });
+    if (playing_ && !IsEmitting() && particles_.empty()) playing_ = false;  // the play has run its course
+}
+
+void ParticleSystem::LateUpdate() {
+    if (const app::FrameLoop* loop = app::FrameLoop::Current()) Simulate(loop->GetClock().DeltaTime());
+}
+
+void ParticleSystem::Draw(const DrawContext& ctx) const {
+    for (const Particle& p : particles_) {
+        if (p.color.a == 0 || p.size <= 0.0f) continue;
+        const float half = p.size * 0.5f;
+        if (p.position.x + half < ctx.minX || p.position.x - half > ctx.maxX || p.position.y + half < ctx.minY ||
+            p.position.y - half > ctx.maxY)
+            continue;
+        const int x0 = static_cast<int>(std::floor(ctx.FrameX(p.position.x - half)));
+        const int x1 = static_cast<int>(std::floor(ctx.FrameX(p.position.x + half)));
+        const int y0 = static_cast<int>(std::floor(ctx.FrameY(p.position.y + half)));
+        const int y1 = static_cast<int>(std::floor(ctx.FrameY(p.position.y - half)));
+        ctx.target.FillRect({x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}, p.color);
+    }
+}
+
+}  // namespace terrarch::engine::render

@@ -1,0 +1,14 @@
+// The tools' services of the game scene: the tool service and the brush service. The scene binds the
+// brush button view they drive; the use and stop systems are rows of the registration table.
+#pragma once
+
+#include "engine/di/installer.hpp"
+
+namespace terrarch::world::tools {
+
+class ToolsInstaller final : public engine::di::Installer {
+  public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+}  // namespace terrarch::world::tools

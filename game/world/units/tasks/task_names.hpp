@@ -1,0 +1,53 @@
+// The names by which trees refer to composites and leaf tasks.
+#pragma once
+
+#include <string_view>
+
+namespace terrarch::world::units {
+
+/// The composites that run several children.
+namespace CollectionTaskNames {
+inline constexpr std::string_view SEQUENCE = "sequence";
+inline constexpr std::string_view SEQUENCE_REPEATER = "sequence repeater";
+inline constexpr std::string_view SELECTOR = "selector";
+inline constexpr std::string_view SELECTOR_REPEATER = "selector repeater";
+inline constexpr std::string_view PARALLEL = "parallel";
+}  // namespace CollectionTaskNames
+
+/// The composites that run one child.
+namespace DecoratorTaskNames {
+inline constexpr std::string_view RETURN_SUCCESS = "return success";
+inline constexpr std::string_view RETURN_FAILURE = "return failure";
+inline constexpr std::string_view REPEAT_FOREVER = "repeat forever";
+inline constexpr std::string_view REPEAT_UNTIL_SUCCESS = "repeat until success";
+inline constexpr std::string_view REPEAT_UNTIL_FAILURE = "repeat until failure";
+inline constexpr std::string_view INVERTER = "inverter";
+}  // namespace DecoratorTaskNames
+
+/// The leaf tasks registered so far; the other families add theirs here.
+namespace TaskNames {
+inline constexpr std::string_view REPLACE_GARDEN_BED_MAKING_COOLDOWN = "replace garden bed making cooldown";
+inline constexpr std::string_view ADD_PURSUIT_COOLDOWN = "add pursuit cooldown";
+inline constexpr std::string_view REPLACE_WALKWAY_MAKING_COOLDOWN = "replace walkway making cooldown";
+inline constexpr std::string_view REPLACE_WHEAT_PLANTING_COOLDOWN = "replace wheat planting cooldown";
+
+inline constexpr std::string_view IDLE = "idle";
+inline constexpr std::string_view HARVEST_COOLDOWN = "harvest cooldown";
+inline constexpr std::string_view PLACE_FOUNDATION_COOLDOWN = "place foundation cooldown";
+inline constexpr std::string_view CONSUME_FOOD_COOLDOWN = "consume food cooldown";
+
+inline constexpr std::string_view TASK_TYPE_IS_ATTACK_CONDITION = "task type attack condition";
+inline constexpr std::string_view TASK_TYPE_IS_CONSTRUCT_CONDITION = "task type construct condition";
+inline constexpr std::string_view TASK_TYPE_IS_UPGRADE_CONDITION = "task type upgrade condition";
+inline constexpr std::string_view TASK_TYPE_IS_PLACE_FOUNDATION_CONDITION = "task type place foundation condition";
+inline constexpr std::string_view TASK_TYPE_IS_HARVEST_CONDITION = "task type harvest condition";
+inline constexpr std::string_view TASK_TYPE_IS_NONE_CONDITION = "task type none condition";
+inline constexpr std::string_view TASK_TYPE_IS_WALK_CONDITION = "task type walk condition";
+inline constexpr std::string_view TASK_TYPE_IS_WALKWAY_MAKE_CONDITION = "task type walkway make condition";
+inline constexpr std::string_view TASK_TYPE_IS_GARDEN_BED_MAKE_CONDITION = "task type garden bed make condition";
+
+inline constexpr std::string_view APPLY_TARGET = "apply target";
+inline constexpr std::string_view HAS_PURSUIT_COOLDOWN_CONDITION = "has pursuit cooldown condition";
+}  // namespace TaskNames
+
+}  // namespace terrarch::world::units

@@ -1,0 +1,60 @@
+// The mana service: 500 mana, set with the set kind, on the tutorial's first start only.
+#include "game/world/tools/mana_service.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/persistence/balance_state.hpp"
+#include "game/progression/tutorial_service.hpp"
+
+namespace terrarch::world::tools {
+namespace {
+
+/// Notes every Set, the kind of change the real balance signals.
+class NotingMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
+  public:
+    std::int32_t value = 0;
+    std::vector<std::int32_t> sets;
+    std::int32_t Value() const override { return value; }
+    void Set(std::int32_t v) override {
+        value = v;
+        sets.push_back(v);
+    }
+    persistence::IBalanceProperty& Mana() override { return *this; }
+};
+
+class FixedTutorial final : public progression::ITutorialService {
+  public:
+    explicit FixedTutorial(bool first) : first_(first) {}
+    bool IsFirstStart() const override { return first_; }
+
+  private:
+    bool first_;
+};
+
+TEST(ManaService, FirstTutorialStartSetsExactly500WhateverTheManaWas) {
+    for (std::int32_t before : {0, 20, 900}) {
+        NotingMana mana;
+        mana.value = before;
+        FixedTutorial tutorial(true);
+        Impls::ManaService service(mana, tutorial);
+        EXPECT_TRUE(mana.sets.empty());  // nothing before initialization
+        service.Initialize();
+        EXPECT_EQ(mana.sets, std::vector<std::int32_t>{500});
+        EXPECT_EQ(mana.value, 500);
+    }
+}
+
+TEST(ManaService, LaterStartsLeaveTheManaAlone) {
+    NotingMana mana;
+    mana.value = 37;
+    FixedTutorial tutorial(false);
+    Impls::ManaService service(mana, tutorial);
+    service.Initialize();
+    EXPECT_TRUE(mana.sets.empty());
+    EXPECT_EQ(mana.value, 37);
+}
+
+}  // namespace
+}  // namespace terrarch::world::tools

@@ -1,0 +1,95 @@
+// The tools' services over a fresh Input context: a small tool table, a recording analytics wrapper,
+// recording tool strategies, a camera that shifts screen points, and a counting brush button.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/tools_database.hpp"
+#include "game/ecs/core/collector_factory.hpp"
+#include "game/ecs/core/contexts.hpp"
+#include "game/platform/analytics.hpp"
+#include "game/world/tools/brush_button_view.hpp"
+#include "game/world/tools/tool_service.hpp"
+#include "game/world/tools/use_tool_strategy.hpp"
+#include "tests/game/platform/recording_wrapper.hpp"
+
+namespace terrarch::world::tools::test {
+
+using data::EToolCategory;
+using data::EToolType;
+using data::ETouchState;
+using platform::AnalyticsMap;
+using platform::AnalyticsParameters;
+
+/// Notes every call as "Use <tool> (x, y)" or "Stop <tool>" in one shared journal.
+class RecordingStrategy final : public IUseToolStrategy {
+  public:
+    RecordingStrategy(EToolType type, std::vector<std::string>& journal, std::string tag = "")
+        : type_(type), journal_(journal), tag_(std::move(tag)) {}
+    EToolType Type() const override { return type_; }
+    void Use(engine::scene::Vector2 p) override {
+        journal_.push_back(tag_ + "Use " + data::EnumToString(type_) + " (" + std::to_string(int(p.x)) + ", " +
+                           std::to_string(int(p.y)) + ")");
+    }
+    void Stop() override { journal_.push_back(tag_ + "Stop " + data::EnumToString(type_)); }
+
+  private:
+    EToolType type_;
+    std::vector<std::string>& journal_;
+    std::string tag_;
+};
+
+class CountingBrushButton final : public IBrushButtonView {
+  public:
+    std::vector<bool> toggles;
+    std::vector<bool> shown;
+    void SetBrushToggle(bool isOn) override { toggles.push_back(isOn); }
+    void SetDrawModeShown(bool isShown) override { shown.push_back(isShown); }
+};
+
+inline data::ToolVo Tool(EToolType type, bool useBrush, ETouchState execution, ETouchState stop) {
+    data::ToolVo tool;
+    tool.SetType(type);
+    tool.useBrush = useBrush;
+    tool.executionEvent = execution;
+    tool.stopEvent = stop;
+    return tool;
+}
+
+/// Sand is a brush tool used while dragging and stopped at the end; Human a tap tool.
+inline data::Impls::ToolDatabase::Data ToolTable() {
+    data::Impls::ToolDatabase::Data table;
+    table.toolCategories.emplace_back(
+        "Landscape", std::vector<data::ToolVo>{Tool(EToolType::Sand, true, ETouchState::Begin | ETouchState::Drag,
+                                                    ETouchState::End)});
+    table.toolCategories.emplace_back(
+        "Unit", std::vector<data::ToolVo>{Tool(EToolType::Human, false, ETouchState::End, ETouchState::End)});
+    return table;
+}
+
+struct ToolsFixture : ::testing::Test {
+    ecs::core::Contexts contexts;
+    data::Impls::ToolDatabase tools{ToolTable()};
+    Impls::ToolService toolService{contexts.Input(), tools};
+    platform::test::RecordingWrapper analytics;
+    platform::Analytics facade{{&analytics}};
+    std::vector<std::string> journal;
+
+    std::vector<ecs::generated::InputEntity*> InputEntities() {
+        std::vector<ecs::generated::InputEntity*> all;
+        contexts.Input().GetEntities(all);
+        return all;
+    }
+    std::size_t StopRequests() {
+        std::size_t n = 0;
+        for (auto* e : InputEntities())
+            n += e->HasStopUseTool() ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace terrarch::world::tools::test

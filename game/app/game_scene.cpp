@@ -7,7 +7,7 @@
 #include "game/core/camera_components.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/data/database_bindings.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"

@@ -2,6 +2,7 @@
 #include "game/data/data_check.hpp"
 
 #include "game/data/data_check_rules.hpp"
+#include "game/data/database_set.hpp"
 
 namespace terrarch::data {
 

@@ -2,7 +2,10 @@
 // settings, and the brushes with their mask images.
 #include <algorithm>
 
+#include "game/data/brush_database.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/tool_settings.hpp"
+#include "game/data/tools_database.hpp"
 
 namespace terrarch::data::check {
 

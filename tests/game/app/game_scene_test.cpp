@@ -9,7 +9,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/world/map/map.hpp"
 
 namespace terrarch::app {

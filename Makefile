@@ -16,7 +16,9 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-run: build
+# Only the game program and the libraries it links: a first run waits for no test or benchmark.
+run: configure
+	cmake --build --preset $(PRESET) --target terrarch
 	$(BUILD)/terrarch $(ARGS)
 
 test: build

@@ -10,7 +10,7 @@
 #include "bench/baseline_ratios.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/data/table_file.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"

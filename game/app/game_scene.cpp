@@ -18,7 +18,7 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"

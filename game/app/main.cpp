@@ -20,7 +20,7 @@
 #include "game/app/options.hpp"
 #include "game/app/game_scene.hpp"
 #include "game/data/data_check.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "terrarch_version.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/core/general_utils.hpp"
+#include "game/data/json_fields.hpp"
 
 namespace terrarch::data {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/color.hpp"
 #include "game/core/spatial_types.hpp"
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
 

@@ -1,5 +1,6 @@
 // What buildings cost and allow.
 #include "game/data/building_upgrades.hpp"
+#include "game/data/json_fields.hpp"
 
 #include <stdexcept>
 

@@ -3,6 +3,7 @@
 
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/database_set.hpp"
 
 namespace terrarch::data {
 

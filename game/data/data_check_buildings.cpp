@@ -4,7 +4,13 @@
 #include <array>
 
 #include "game/core/general_utils.hpp"
+#include "game/data/building_parameters.hpp"
+#include "game/data/building_races.hpp"
+#include "game/data/building_upgrades.hpp"
+#include "game/data/building_views.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/object_parameters.hpp"
+#include "game/data/unit_settings.hpp"
 
 namespace terrarch::data::check {
 

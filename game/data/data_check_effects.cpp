@@ -2,7 +2,10 @@
 #include <algorithm>
 
 #include "game/data/data_check_rules.hpp"
+#include "game/data/effect_variables_database.hpp"
 #include "game/data/effect_variables_records.hpp"
+#include "game/data/name_and_icons.hpp"
+#include "game/data/particles.hpp"
 
 namespace terrarch::data::check {
 

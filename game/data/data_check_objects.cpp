@@ -1,6 +1,8 @@
 // Data checker rules of the object tables: object parameters, placement and the plant tables.
 #include "game/core/general_utils.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/object_parameters.hpp"
+#include "game/data/plants.hpp"
 
 namespace terrarch::data::check {
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "game/data/achievement_database.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/era_task_database.hpp"
+#include "game/data/technology_tables.hpp"
 
 namespace terrarch::data::check {
 

@@ -3,13 +3,18 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "game/data/data_check.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/enum_traits.hpp"
+#include "game/data/item_vo.hpp"
+#include "game/data/object_type.hpp"
+#include "game/data/static_databases.hpp"
+#include "game/data/variables.hpp"
 
 namespace terrarch::data::check {
 

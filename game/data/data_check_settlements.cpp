@@ -1,7 +1,9 @@
 // Data checker rules of the settlement tables: names, colours, grid margins and collect weights.
 #include <algorithm>
 
+#include "game/data/building_parameters.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/settlement_tables.hpp"
 
 namespace terrarch::data::check {
 

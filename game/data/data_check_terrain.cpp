@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/brush_database.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/flight_settings.hpp"
+#include "game/data/game_settings.hpp"
+#include "game/data/generation_settings.hpp"
+#include "game/data/moving_layers.hpp"
+#include "game/data/render_settings.hpp"
+#include "game/data/tile_eating.hpp"
+#include "game/data/tile_fire.hpp"
+#include "game/data/tile_layers.hpp"
+#include "game/data/tile_preview_colors.hpp"
+#include "game/data/tiles_database.hpp"
 
 namespace terrarch::data::check {
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "game/core/constant_values.hpp"
+#include "game/data/brush_database.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/tool_settings.hpp"
+#include "game/data/tools_database.hpp"
 
 namespace terrarch::data::check {
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/data/data_check_rules.hpp"
+#include "game/data/unit_ai.hpp"
 
 namespace terrarch::data::check {
 

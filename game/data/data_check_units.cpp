@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "game/core/general_utils.hpp"
+#include "game/data/building_races.hpp"
+#include "game/data/combat_and_skills.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/json_fields.hpp"
+#include "game/data/object_parameters.hpp"
+#include "game/data/unit_ai.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/data/unit_sprite_packs.hpp"
 
 namespace terrarch::data::check {
 

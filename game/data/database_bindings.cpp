@@ -2,6 +2,7 @@
 #include "game/data/database_bindings.hpp"
 
 #include "game/core/bind_extensions.hpp"
+#include "game/data/database_set.hpp"
 
 namespace terrarch::data {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/di/container.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 
 namespace terrarch::data {
 

@@ -113,6 +113,9 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
 
 }  // namespace
 
+StaticDatabases::StaticDatabases() = default;
+StaticDatabases::~StaticDatabases() = default;
+
 std::unique_ptr<StaticDatabases> StaticDatabases::Load(const std::filesystem::path& folder) {
     return LoadAll(folder, nullptr);
 }

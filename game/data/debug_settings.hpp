@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/data/asset_types.hpp"
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 

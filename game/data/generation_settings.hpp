@@ -1,7 +1,7 @@
 // The world generator's noise thresholds and plant ratios.
 #pragma once
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 #include "game/data/tile_type.hpp"
 
 namespace terrarch::data {

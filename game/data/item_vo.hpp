@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/data/item_type.hpp"
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 #include "game/data/move_type.hpp"
 #include "game/data/tile_type.hpp"
 

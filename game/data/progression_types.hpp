@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/data/enum_traits.hpp"
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 
@@ -67,10 +67,8 @@ struct TechnologyId {
 
     static constexpr TechnologyId Empty() { return TechnologyId(); }
 
-    static void ReadJson(const nlohmann::json& j, TechnologyId& out, JsonReadContext& ctx) {
-        ReadJsonValue(j, out.value, ctx);
-    }
-    static nlohmann::json WriteJson(const TechnologyId& id) { return id.value; }
+    static void ReadJson(const nlohmann::json& j, TechnologyId& out, JsonReadContext& ctx);
+    static nlohmann::json WriteJson(const TechnologyId& id);
 };
 
 /// What a reward pays: `value` coins or energy for a currency reward; an item reward pays nothing.

@@ -1,5 +1,6 @@
 // The settlement tables.
 #include "game/data/settlement_tables.hpp"
+#include "game/data/json_fields.hpp"
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 #include "game/core/rect_points.hpp"
 #include "game/core/spatial_types.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 
@@ -26,34 +26,20 @@ struct RectPointsFields {
 
 template <>
 struct JsonAdapter<core::Vector2Short> {
-    static void Read(const nlohmann::json& j, core::Vector2Short& out, JsonReadContext& ctx) {
-        detail::Vector2ShortFields f{out.x, out.y};
-        ReadJsonRecord(j, f, ctx);
-        out = core::Vector2Short(f.x, f.y);
-    }
-    static nlohmann::json Write(const core::Vector2Short& v) { return {{"x", v.x}, {"y", v.y}}; }
+    static void Read(const nlohmann::json& j, core::Vector2Short& out, JsonReadContext& ctx);
+    static nlohmann::json Write(const core::Vector2Short& v);
 };
 
 template <>
 struct JsonAdapter<core::Vector2> {
-    static void Read(const nlohmann::json& j, core::Vector2& out, JsonReadContext& ctx) {
-        detail::Vector2Fields f{out.x, out.y};
-        ReadJsonRecord(j, f, ctx);
-        out = {f.x, f.y};
-    }
-    static nlohmann::json Write(const core::Vector2& v) { return {{"x", v.x}, {"y", v.y}}; }
+    static void Read(const nlohmann::json& j, core::Vector2& out, JsonReadContext& ctx);
+    static nlohmann::json Write(const core::Vector2& v);
 };
 
 template <>
 struct JsonAdapter<core::RectPoints> {
-    static void Read(const nlohmann::json& j, core::RectPoints& out, JsonReadContext& ctx) {
-        detail::RectPointsFields f{out.x, out.y, out.width, out.height};
-        ReadJsonRecord(j, f, ctx);
-        out = core::RectPoints(f.x, f.y, f.width, f.height);
-    }
-    static nlohmann::json Write(const core::RectPoints& r) {
-        return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
-    }
+    static void Read(const nlohmann::json& j, core::RectPoints& out, JsonReadContext& ctx);
+    static nlohmann::json Write(const core::RectPoints& r);
 };
 
 }  // namespace terrarch::data

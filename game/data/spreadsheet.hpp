@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 

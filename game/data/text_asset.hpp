@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 
 namespace terrarch::data {
 
@@ -12,11 +12,8 @@ namespace terrarch::data {
 struct TextAsset {
     std::string text;
 
-    static void ReadJson(const nlohmann::json& j, TextAsset& out, JsonReadContext& ctx) {
-        (void)ctx;
-        out.text = j.is_string() ? j.get<std::string>() : j.dump();
-    }
-    static nlohmann::json WriteJson(const TextAsset& t) { return t.text; }
+    static void ReadJson(const nlohmann::json& j, TextAsset& out, JsonReadContext& ctx);
+    static nlohmann::json WriteJson(const TextAsset& t);
 };
 
 }  // namespace terrarch::data

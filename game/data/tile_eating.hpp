@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/consume_food_strategy.hpp"
-#include "game/data/json_fields.hpp"
+#include "game/data/record_fields.hpp"
 #include "game/data/tile_type.hpp"
 
 namespace terrarch::data {

@@ -1,5 +1,6 @@
 // Named sets of tile types.
 #include "game/data/tile_layers.hpp"
+#include "game/data/json_fields.hpp"
 
 namespace terrarch::data {
 

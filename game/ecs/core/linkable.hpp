@@ -1,7 +1,9 @@
 // ILinkable: what an entity's Link component holds, a view (or other object) bound to that entity.
 #pragma once
 
-#include "engine/ecs/entity.hpp"
+namespace terrarch::engine::ecs {
+class Entity;
+}
 
 namespace terrarch::ecs::core {
 

@@ -30,6 +30,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/units/effect_service.hpp"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/action_graph.hpp"
+#include "game/data/json_fields.hpp"
 
 namespace terrarch::data {
 namespace {

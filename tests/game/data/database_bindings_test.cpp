@@ -5,7 +5,14 @@
 #include "engine/app/frame_loop.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/data/database_bindings.hpp"
+#include "game/data/brush_database.hpp"
+#include "game/data/effect_variables_database.hpp"
 #include "game/data/effect_variables_records.hpp"
+#include "game/data/game_settings.hpp"
+#include "game/data/name_and_icons.hpp"
+#include "game/data/tile_layers.hpp"
+#include "game/data/tile_preview_colors.hpp"
+#include "game/data/tiles_database.hpp"
 
 namespace terrarch::data {
 namespace {

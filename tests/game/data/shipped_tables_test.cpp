@@ -5,6 +5,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/data/database_bindings.hpp"
+#include "game/data/database_set.hpp"
 
 namespace terrarch::data {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/generation_settings.hpp"
+#include "game/data/json_fields.hpp"
 #include "game/data/moving_layers.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/tile_eating.hpp"

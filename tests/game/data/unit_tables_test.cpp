@@ -5,6 +5,7 @@
 
 #include "engine/app/log.hpp"
 #include "game/data/combat_and_skills.hpp"
+#include "game/data/json_fields.hpp"
 #include "game/data/unit_ai.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/data/unit_sprite_packs.hpp"

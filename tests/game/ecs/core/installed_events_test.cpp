@@ -20,7 +20,7 @@
 #include "engine/app/log.hpp"
 #include "engine/di/container.hpp"
 #include "game/app/game_scene.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"

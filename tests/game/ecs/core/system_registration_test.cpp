@@ -13,7 +13,7 @@
 #include "engine/di/exception.hpp"
 #include "engine/ecs/feature.hpp"
 #include "game/app/game_scene.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/app/log.hpp"
-#include "game/data/database_set.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/data/table_file.hpp"
 #include "game/ecs/core/unit_looks.hpp"
 

@@ -73,6 +73,7 @@ class IUiController {
 template <typename TView>
 class UiController : public IUiController {
   public:
+    using Contracts = engine::di::Contracts<IUiController>;
     explicit UiController(TView& view) : View(view) {}
 
     bool IsActive() const override { return isActive_; }

@@ -17,6 +17,8 @@
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/units/effect_systems.hpp"
+#include "game/world/units/move_end_point_systems.hpp"
+#include "game/world/units/move_path_systems.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::ecs::core {
@@ -180,14 +182,19 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 7u + 8u);
+    ASSERT_EQ(update.size(), 12u + 8u);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[5]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[1]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[2]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[8]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[9]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[10]), nullptr);  // the Low group's
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[11]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

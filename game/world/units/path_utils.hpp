@@ -11,7 +11,9 @@ namespace terrarch::world::units {
 struct PathUtils {
     /// A tile type forbidden by `notAllowedTileType` (its bit, taken modulo 64) may be entered only under a
     /// building whose layers meet `allowException` (a bridge over water); any other tile may be entered
-    /// unless its building's layers meet `denyException` (a wall).
+    /// unless its building's layers meet `denyException` (a wall). It takes the forbidden mask itself
+    /// (`MovingLayersVo::notAllowedForMove`), not its complement `MovingLayersVo::AllowForMove()`, which
+    /// the wander jobs carry instead.
     static constexpr bool AllowForMove(data::ETileType tileType, std::int64_t notAllowedTileType,
                                        std::int64_t allowException, std::int64_t denyException,
                                        std::int64_t buildingLayerMask) {

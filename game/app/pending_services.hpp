@@ -40,7 +40,7 @@ class PendingPlantService final : public world::settlements::IPlantService {
 class PendingBuildingTileService final : public world::settlements::IBuildingTileService {
   public:
     void Initialize(std::int32_t width, std::int32_t height) override;
-    const std::vector<std::int64_t>& BuildingLayerMasks() const { return masks_; }
+    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks_; }
 
   private:
     std::vector<std::int64_t> masks_;

@@ -90,6 +90,11 @@ class ModelTest(unittest.TestCase):
             ("hides context member", [comp("Ecs.CloneComponent", unique=True, fields=INT)],
              "would hide a member of the framework's context"),
             ("reserved", [comp("Ecs.AllOfComponent")], "reserved"),
+            ("bad silent write", [comp("Ecs.XComponent", fields=[{"name": "V", "type": "int", "silent_write": 1}])],
+             "silent_write must be true or false"),
+            ("writer is another accessor",
+             [comp("Ecs.PathComponent", fields=[{"name": "Start", "type": "int", "silent_write": True}]),
+              comp("Ecs.WritePathStartComponent", fields=INT)], "accessor WritePathStart is also one of"),
             ("index twice", [comp("Ecs.AComponent", fields=[{"name": "V", "type": "int", "index": {"name": "I"}}]),
                              comp("Ecs.BComponent", fields=[{"name": "V", "type": "int", "index": {"name": "I"}}])],
              "second entity index"),
@@ -160,6 +165,14 @@ class RenderTest(unittest.TestCase):
         self.assertIn("void AEntity::AddHealth(int newValue) {", accessors)
         self.assertIn("static_assert(IHealthEntity<AEntity>);", model)
         self.assertNotIn("static_assert", entity)
+
+    def test_a_silent_write_is_generated_only_for_the_fields_that_ask(self):
+        files = self.render([comp("Ecs.PathComponent", fields=[
+            {"name": "Start", "type": "int", "silent_write": True}, {"name": "End", "type": "int"}])])
+        entity = files["a_entity.hpp"]
+        self.assertIn("void WritePathStart(int newStart) {", entity)
+        self.assertIn("->Start = newStart;", entity)
+        self.assertNotIn("WritePathEnd", entity)
 
     def test_the_accessors_of_a_large_context_are_spread_over_several_sources(self):
         components = [comp(f"Ecs.C{i:02}Component", fields=INT) for i in range(40)] + [comp("Ecs.FlagComponent")]

@@ -70,6 +70,22 @@ TEST(GeneratedModel, DataAccessorsAddReplaceAndPool) {
     EXPECT_THROW(item.ItemType(), engine::ecs::EntityDoesNotHaveComponentException);
 }
 
+TEST(GeneratedModel, ASilentWriteChangesTheFieldAndTellsNobody) {
+    TownContext context;
+    TownEntity& unit = context.CreateEntity();
+    unit.AddPath({1, 2}, {3, 4}, std::make_shared<std::vector<Point>>());
+    const PathComponent* held = &unit.Path();
+    int replaced = 0;
+    auto r = unit.OnComponentReplaced().Add([&](Entity&, int, IComponent*, IComponent*) { ++replaced; });
+    unit.WritePathStartPosition({5, 6});
+    EXPECT_EQ(&unit.Path(), held);  // the same object, changed in place
+    EXPECT_EQ(unit.Path().StartPosition, (Point{5, 6}));
+    EXPECT_EQ(unit.Path().TargetPosition, (Point{3, 4}));
+    EXPECT_EQ(replaced, 0);
+    TownEntity& bare = context.CreateEntity();
+    EXPECT_THROW(bare.WritePathStartPosition({0, 0}), engine::ecs::EntityDoesNotHaveComponentException);
+}
+
 TEST(GeneratedModel, FlagsShareOneObjectAndIgnoreTheirPresentState) {
     ItemContext context;
     ItemEntity& a = context.CreateEntity();

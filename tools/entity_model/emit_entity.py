@@ -1,7 +1,7 @@
 """Each context's entity class (the accessor scheme), its copy operations and its matchers."""
 
-from cpp import HEADER, Writer, param_name, params, qualify
-from model import ENTITY_MEMBERS, entity_member_names
+from cpp import HEADER, Writer, param, param_name, params, qualify
+from model import ENTITY_MEMBERS, entity_member_names, silent_writer_name
 
 ENGINE = "::terrarch::engine::ecs"
 
@@ -25,6 +25,13 @@ def _data_accessors(w, ctx, comp, ns, members):
     w(f"void Replace{n}({p});")
     w(f"void Copy{n}To(const {cls}& copyComponent);")
     w(f"void Remove{n}() {{ RemoveComponent({idx}); }}")
+    for f in comp.fields:
+        if f.silent_write:
+            w(f"/// Stores {f.name} into the current {n} in place: no replace event, so no group, collector or")
+            w(f"/// listener hears of it. The entity must have {n}.")
+            w(f"void {silent_writer_name(comp, f)}({param(ns, comp, f, members)}) {{")
+            w(f"    static_cast<{cls}*>(GetComponent({idx}))->{f.name} = {param_name(f)};")
+            w("}")
     if comp.is_listener:
         iface = qualify(ns, comp.listener_of.interface)
         w(f"/// Registers one listener (duplicates allowed); the list component is replaced, keeping the list.")

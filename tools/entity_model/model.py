@@ -39,7 +39,7 @@ SCALARS = {
 } | {f"{p}{kind}{bits}_t" for p in ("", "std::") for kind in ("int", "uint") for bits in (8, 16, 32, 64)}
 
 COMPONENT_KEYS = {"class", "fields", "unique", "events", "text", "text_custom", "doc"}
-FIELD_KEYS = {"name", "type", "copy", "index", "parameter", "pass"}
+FIELD_KEYS = {"name", "type", "copy", "index", "parameter", "pass", "silent_write"}
 EVENT_KEYS = {"target", "type", "priority"}
 INDEX_KEYS = {"name", "primary"}
 CATALOGUE_KEYS = {"context", "includes", "components", "text_with"}
@@ -54,6 +54,7 @@ class Field:
     index_name: str | None = None
     index_primary: bool = False
     parameter: str | None = None
+    silent_write: bool = False  # the entity gets Write<Component><Field>, a store that raises no event
 
     def type_tokens(self):
         return set(TYPE_TOKEN.findall(self.type))
@@ -102,7 +103,8 @@ class Component:
     def declaration(self):
         """What must be equal wherever the class is declared."""
         return (
-            [(f.name, f.type, f.clone, f.by_value, f.index_name, f.index_primary, f.parameter) for f in self.fields],
+            [(f.name, f.type, f.clone, f.by_value, f.index_name, f.index_primary, f.parameter, f.silent_write)
+             for f in self.fields],
             self.unique,
             [(e.target, e.type, e.priority) for e in self.events],
             self.text,
@@ -232,7 +234,10 @@ def _read_field(source, where, raw):
     pass_ = raw.get("pass", "value" if type_ in SCALARS or type_.endswith("*") else "reference")
     if pass_ not in ("value", "reference"):
         _fail(source, where, f"field {name}: pass must be 'value' or 'reference'")
-    f = Field(name, type_, clone=copy == "clone", by_value=pass_ == "value")
+    silent = raw.get("silent_write", False)
+    if not isinstance(silent, bool):
+        _fail(source, where, f"field {name}: silent_write must be true or false")
+    f = Field(name, type_, clone=copy == "clone", by_value=pass_ == "value", silent_write=silent)
     if "index" in raw:
         idx = raw["index"]
         _check_keys(source, where, idx, INDEX_KEYS)
@@ -381,7 +386,12 @@ def entity_member_names(comp):
     if comp.is_flag:
         return [f"Is{n}", f"Shared{comp.class_name}"]
     names = [n, f"Has{n}", f"Add{n}", f"Replace{n}", f"Remove{n}", f"Copy{n}To"]
+    names += [silent_writer_name(comp, f) for f in comp.fields if f.silent_write]
     return names
+
+
+def silent_writer_name(comp, f):
+    return f"Write{comp.name}{f.name}"
 
 
 def context_member_names(ctx):
@@ -397,8 +407,11 @@ def context_member_names(ctx):
 
 
 def _check_names(ctx):
+    owners = {}
     for comp in ctx.components:
         for member in entity_member_names(comp):
+            if owners.setdefault(member, comp.full_name) != comp.full_name:
+                _fail(ctx.source, comp.full_name, f"accessor {member} is also one of {owners[member]}")
             if member in ENTITY_MEMBERS:
                 _fail(ctx.source, comp.full_name, f"accessor {member} would hide a member of the framework's entity")
         if comp.name in LOOKUP_MEMBERS or comp.name in MATCHER_MEMBERS:

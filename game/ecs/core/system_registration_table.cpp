@@ -3,12 +3,20 @@
 // that writes it replaces the comment with its binding, in place. "(debug)" rows are bound with BindDebug.
 #include "game/ecs/core/system_registration.hpp"
 
+#include "game/data/moving_layers.hpp"
+#include "game/data/unit_settings.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/world/units/border_point_find_service.hpp"
 #include "game/world/units/effect_systems.hpp"
+#include "game/world/units/move_end_point_systems.hpp"
+#include "game/world/units/move_path_systems.hpp"
+#include "game/world/units/path_finder.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -86,11 +94,11 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // BuildingProduceResourcesSystem
     // RecalculateMapPositionSystem
     // MovingFlagsCleanSystem
-    // CalculateEndPointToEndPointSystem
-    // CalculateEndPointToGameEntitySystem
-    // CalculateEndPointToTileSystem
-    // CalculatePathSystem
-    // MoveUnitSystem
+    binder.Bind<world::units::CalculateEndPointToEndPointSystem>();
+    binder.Bind<world::units::CalculateEndPointToGameEntitySystem>();
+    binder.Bind<world::units::CalculateEndPointToTileSystem>();
+    binder.Bind<world::units::CalculatePathSystem>();
+    binder.Bind<world::units::MoveUnitSystem>();
     // BuildingVisionSystem
     // UpdateVisionSystem
     // UnitUpdateMapPositionSystem

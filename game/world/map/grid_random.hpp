@@ -33,6 +33,16 @@ class XorShift32 {
     }
     /// In [-1, 1).
     double NextSigned() { return 2.0 * NextDouble() - 1.0; }
+    /// In [min, max): min + (max − min) × s >> 32, one draw, the product in 64 bits.
+    std::int32_t NextInt(std::int32_t min, std::int32_t max) {
+        const std::uint64_t range = static_cast<std::uint32_t>(max - min);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(min) +
+                                         static_cast<std::uint32_t>((range * NextUInt()) >> 32));
+    }
+    /// In [0, 1): the upper 23 bits of one draw as the mantissa of a float in [1, 2), less 1.
+    float NextFloat() { return std::bit_cast<float>(0x3F800000u | (NextUInt() >> 9)) - 1.0f; }
+    /// In [-1, 1).
+    float NextFloatSigned() { return NextFloat() * 2.0f - 1.0f; }
     std::uint32_t State() const { return state_; }
 
   private:

@@ -2,14 +2,21 @@
 #include "game/world/units/units_installer.hpp"
 
 #include "engine/di/container.hpp"
+#include "game/data/building_parameters.hpp"
 #include "game/data/combat_and_skills.hpp"
+#include "game/data/moving_layers.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/map/map_entity.hpp"
 #include "game/world/map/tile_layers_service.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/apply_damage_service.hpp"
 #include "game/world/units/attack_strategies.hpp"
 #include "game/world/units/combat_service.hpp"
@@ -18,7 +25,10 @@
 #include "game/world/units/effect_impls_damage.hpp"
 #include "game/world/units/effect_impls_modifiers.hpp"
 #include "game/world/units/effect_service.hpp"
+#include "game/world/units/border_point_find_service.hpp"
 #include "game/world/units/health_service.hpp"
+#include "game/world/units/move_service.hpp"
+#include "game/world/units/path_finder.hpp"
 #include "game/world/units/projectile_damage.hpp"
 #include "game/world/units/projectile_damage_strategies.hpp"
 
@@ -57,6 +67,11 @@ void UnitsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<AcceleratingEffectImpl>().AsSingle();
     c.BindInterfacesTo<DeceleratingEffectImpl>().AsSingle();
     c.BindInterfacesTo<Impls::EffectImplRepository>().AsSingle();
+
+    c.BindInterfacesTo<Impls::PathFinder>().AsSingle();
+    c.BindInterfacesTo<Impls::AllowForMovingService>().AsSingle();
+    c.BindInterfacesTo<Impls::BorderPointFindService>().AsSingle();
+    c.BindInterfacesTo<Impls::MoveService>().AsSingle();
 }
 
 }  // namespace terrarch::world::units

@@ -67,7 +67,12 @@ class RecordingPlants final : public settlements::IPlantService {
 class RecordingBuildingTiles final : public settlements::IBuildingTileService {
   public:
     std::vector<std::pair<std::int32_t, std::int32_t>> sizes;
-    void Initialize(std::int32_t width, std::int32_t height) override { sizes.emplace_back(width, height); }
+    std::vector<std::int64_t> masks;  // sized by Initialize; tests set building tiles here
+    void Initialize(std::int32_t width, std::int32_t height) override {
+        sizes.emplace_back(width, height);
+        masks.assign(static_cast<std::size_t>(width) * height, 0);
+    }
+    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks; }
 };
 
 class RecordingDestroying final : public settlements::IDestroyingVisualizeService {

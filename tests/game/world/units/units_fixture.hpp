@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -131,8 +132,10 @@ class UnitsFixture : private EffectTableSubstitute, public map::test::MapFixture
   public:
     static constexpr std::int32_t Side = 8;
 
-    /// `effectRows` replace the shipped rows of their types.
-    explicit UnitsFixture(std::vector<data::EffectVariablesVo> effectRows = {})
+    /// `effectRows` replace the shipped rows of their types; `systems` binds more systems into the runner,
+    /// after the effect systems.
+    explicit UnitsFixture(std::vector<data::EffectVariablesVo> effectRows = {},
+                          const std::function<void(engine::di::Container&)>& systems = {})
         : EffectTableSubstitute(std::move(effectRows)) {
         c.SetFrameLoop(loop);
         ecs::core::BindContextFromInstance(c, contexts.Effect());
@@ -150,6 +153,7 @@ class UnitsFixture : private EffectTableSubstitute, public map::test::MapFixture
         ecs::core::BindSystem<UniqueEffectFilterSystem>(c);
         ecs::core::BindSystem<ExecuteEffectSystem>(c);
         ecs::core::BindSystem<RemoveEffectSystem>(c);
+        if (systems) systems(c);
         ecs::core::BindDestroyedCleanup(c, contexts.Effect(), ecs::generated::EffectMatcher::Destroyed());
         c.BindInterfacesAndSelfTo<ecs::core::Bootstrap>().AsSingle().NonLazy();
         Build(Side, Side);

@@ -17,6 +17,7 @@
 #include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
+#include "game/data/render_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -24,6 +25,8 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/world/map/camera_service.hpp"
+#include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/units/units_installer.hpp"
@@ -141,6 +144,8 @@ struct GameScene::Parts {
         c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
+        c.BindInterfacesTo<world::map::CameraService>().AsSingle();
+        c.BindInterfacesTo<world::map::CameraShakeService>().AsSingle();
         c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }

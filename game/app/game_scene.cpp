@@ -19,6 +19,7 @@
 #include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/static_databases.hpp"
+#include "game/data/render_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -30,6 +31,8 @@
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
+#include "game/world/map/camera_service.hpp"
+#include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/tools/tools_installer.hpp"
@@ -168,6 +171,8 @@ struct GameScene::Parts {
         BindPersistence(c);
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
+        c.BindInterfacesTo<world::map::CameraService>().AsSingle();
+        c.BindInterfacesTo<world::map::CameraShakeService>().AsSingle();
         c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }

@@ -15,6 +15,7 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/world/map/grid_random.hpp"
 #include "game/world/map/map.hpp"
+#include "game/world/map/tile_database_provider.hpp"
 #include "game/world/units/path_finder.hpp"
 #include "game/world/units/path_utils.hpp"
 
@@ -44,10 +45,23 @@ constexpr std::int32_t kSide = 256;
 constexpr std::int64_t kWater = std::int64_t{1} << static_cast<int>(ETileType::ShallowWater);
 constexpr std::uint8_t kCapacity = 8;
 
+/// The search reads tile types only: no tile has sprites here.
+class NoTileSprites final : public world::map::ITileDatabaseProvider {
+  public:
+    const world::map::SpriteRef& ShadowTile() const override { return none_; }
+    const world::map::SpriteRef& GetTile(ETileType, std::int32_t) const override { return none_; }
+    std::int32_t GetRandomTileIndex(ETileType) const override { return 0; }
+    std::int32_t VariantCount(ETileType) const override { return 1; }
+
+  private:
+    world::map::SpriteRef none_{};
+};
+
 /// The map, its building tiles and a fixed batch of requests.
 struct World {
     ecs::core::Impls::CommandsesBuffer commands;
-    world::map::Impls::Map map{commands};
+    NoTileSprites sprites;
+    world::map::Impls::Map map{commands, sprites};
     app::PendingBuildingTileService buildingTiles;
     world::units::Impls::PathFinder finder{map, buildingTiles};
     std::vector<core::Int2> starts, targets;

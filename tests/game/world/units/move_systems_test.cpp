@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "game/data/moving_layers.hpp"
+#include "game/ecs/core/system_registration.hpp"
 #include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/border_point_find_service.hpp"
 #include "game/world/units/move_end_point_systems.hpp"

@@ -21,6 +21,7 @@
 #include "game/data/table_file.hpp"
 #include "game/ecs/core/bootstrap.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/quad_grid.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"

@@ -46,10 +46,62 @@ class IParametrizedView : public virtual IParametrizedViewBase {
     virtual void Parametrize(P... params) = 0;
 };
 
+/// Creates item views from parameters of types P....
+template <typename TView, typename... P>
+class IUiFactory {
+  public:
+    virtual ~IUiFactory() = default;
+    virtual TView& Create(P... params) = 0;
+};
+
+template <typename TView>
+class IUiCollectionBase {
+  public:
+    virtual ~IUiCollectionBase() = default;
+    virtual int Count() const = 0;
+    virtual void Clear() = 0;
+};
+template <typename TView>
+class IUiListCollectionBase : public virtual IUiCollectionBase<TView> {
+  public:
+    virtual TView& operator[](int index) const = 0;
+    virtual void Remove(TView& view) = 0;
+    virtual void RemoveAt(int index) = 0;
+};
+template <typename TView>
+class IUiPooledCollectionBase : public virtual IUiCollectionBase<TView> {
+  public:
+    virtual void Despawn(TView& view) = 0;
+};
+template <typename TView>
+class IUiResizableListCollectionBase : public virtual IUiListCollectionBase<TView> {
+  public:
+    virtual void Resize(int size) = 0;
+};
+/// The keyed collections; their indexers differ on a missing key, so they stay on the classes.
+template <typename TKey, typename TView>
+class IUiUniqueCollectionBase : public virtual IUiCollectionBase<TView> {
+  public:
+    virtual void Remove(const TKey& key) = 0;
+    virtual bool Contains(const TKey& key) const = 0;
+};
+
+template <typename TView, typename... P>
+class IUiListCollection : public virtual IUiListCollectionBase<TView>, public IUiFactory<TView, P...> {};
+template <typename TView, typename... P>
+class IUiPooledCollection : public virtual IUiPooledCollectionBase<TView>, public IUiFactory<TView, P...> {};
+template <typename TKey, typename TView, typename... P>
+class IUiUniqueCollection : public virtual IUiUniqueCollectionBase<TKey, TView>,
+                            public IUiFactory<TView, TKey, P...> {};
+template <typename TView>
+using IUiStaticCollection = IUiListCollectionBase<TView>;
+template <typename TKey, typename TView>
+using IUiUniqueStaticCollection = IUiUniqueCollectionBase<TKey, TView>;
+
 /// What every creating collection shares: the item template, the items' parent and the container that
 /// injects each new copy.
 template <typename TView>
-class UiCollectionBase : public engine::ui::UiBehaviour {
+class UiCollectionBase : public engine::ui::UiBehaviour, public virtual IUiCollectionBase<TView> {
   public:
     using InjectMethod = engine::di::Inject<engine::di::Container&>;
     void Construct(engine::di::Container& container) { container_ = &container; }
@@ -57,9 +109,6 @@ class UiCollectionBase : public engine::ui::UiBehaviour {
     /// Editor data: the template copied for each item and the transform the items go under.
     void SetItemTemplate(engine::scene::Template itemTemplate) { itemTemplate_ = std::move(itemTemplate); }
     void SetCollectionRoot(engine::scene::Transform* collectionRoot) { collectionRoot_ = collectionRoot; }
-
-    virtual int Count() const = 0;
-    virtual void Clear() = 0;
 
   protected:
     /// A new injected copy of the item template; a template without a TView on its root is an error.
@@ -103,20 +152,20 @@ void Parametrize(TView& view, P&&... params) {
 
 /// Items kept in creation order; removing one destroys its object.
 template <typename TView>
-class UiListCollectionBase : public UiCollectionBase<TView> {
+class UiListCollectionBase : public UiCollectionBase<TView>, public virtual IUiListCollectionBase<TView> {
   public:
     int Count() const override { return static_cast<int>(_views.size()); }
-    TView& operator[](int index) const {
+    TView& operator[](int index) const override {
         if (index < 0 || static_cast<std::size_t>(index) >= _views.size()) detail::OutOfRange(index, _views.size());
         return *_views[static_cast<std::size_t>(index)];
     }
-    void RemoveAt(int index) {
+    void RemoveAt(int index) override {
         TView& view = (*this)[index];
         view.Destroy();
         _views.erase(_views.begin() + index);
     }
     /// A view that is not in the list is an error.
-    void Remove(TView& view) {
+    void Remove(TView& view) override {
         auto it = std::find(_views.begin(), _views.end(), &view);
         if (it == _views.end()) throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
         RemoveAt(static_cast<int>(it - _views.begin()));
@@ -146,16 +195,17 @@ class UiListCollectionBase : public UiCollectionBase<TView> {
 
 /// The list whose items are created with parameters of types P..., passed to the view's Parametrize.
 template <typename TView, typename... P>
-class UiListCollection : public UiListCollectionBase<TView> {
+class UiListCollection : public UiListCollectionBase<TView>, public IUiListCollection<TView, P...> {
   public:
-    TView& Create(P... params) { return this->CreateView(std::move(params)...); }
+    TView& Create(P... params) override { return this->CreateView(std::move(params)...); }
 };
 
 /// A list grown at the back and shrunk from the front to a given count.
 template <typename TView>
-class UiResizableListCollection : public UiListCollectionBase<TView> {
+class UiResizableListCollection : public UiListCollectionBase<TView>,
+                                  public virtual IUiResizableListCollectionBase<TView> {
   public:
-    void Resize(int size) {
+    void Resize(int size) override {
         if (size < 0) throw std::invalid_argument(fmt::format("[UiCollection] Resize to a negative size {}", size));
         while (this->Count() < size) this->CreateView();
         while (this->Count() > size) this->RemoveAt(0);
@@ -165,11 +215,11 @@ class UiResizableListCollection : public UiListCollectionBase<TView> {
 /// Items kept for reuse: a despawned item is hidden and handed out again, oldest first, by the next
 /// creation; it is never destroyed by the collection and is not injected again.
 template <typename TView>
-class UiPooledCollectionBase : public UiCollectionBase<TView> {
+class UiPooledCollectionBase : public UiCollectionBase<TView>, public virtual IUiPooledCollectionBase<TView> {
   public:
     int Count() const override { return static_cast<int>(_views.size()); }
     /// A view that is not shown by this collection is an error.
-    void Despawn(TView& view) {
+    void Despawn(TView& view) override {
         auto it = std::find(_views.begin(), _views.end(), &view);
         if (it == _views.end()) throw std::logic_error("[UiCollection] Despawn: the view is not in the collection");
         _views.erase(it);
@@ -210,33 +260,33 @@ class UiPooledCollectionBase : public UiCollectionBase<TView> {
 
 /// The pooled list whose items are created with parameters of types P....
 template <typename TView, typename... P>
-class UiPooledCollection : public UiPooledCollectionBase<TView> {
+class UiPooledCollection : public UiPooledCollectionBase<TView>, public IUiPooledCollection<TView, P...> {
   public:
-    TView& Create(P... params) { return this->CreateView(std::move(params)...); }
+    TView& Create(P... params) override { return this->CreateView(std::move(params)...); }
 };
 
 /// A list filled in the editor; clearing it forgets the items without destroying them.
 template <typename TView>
-class UiStaticCollection : public engine::ui::UiBehaviour {
+class UiStaticCollection : public engine::ui::UiBehaviour, public IUiStaticCollection<TView> {
   public:
     std::vector<TView*> Views;
 
-    int Count() const { return static_cast<int>(Views.size()); }
-    TView& operator[](int index) const {
+    int Count() const override { return static_cast<int>(Views.size()); }
+    TView& operator[](int index) const override {
         if (index < 0 || static_cast<std::size_t>(index) >= Views.size()) detail::OutOfRange(index, Views.size());
         return *Views[static_cast<std::size_t>(index)];
     }
-    void RemoveAt(int index) {
+    void RemoveAt(int index) override {
         TView& view = (*this)[index];
         view.Destroy();
         Views.erase(Views.begin() + index);
     }
-    void Remove(TView& view) {
+    void Remove(TView& view) override {
         auto it = std::find(Views.begin(), Views.end(), &view);
         if (it == Views.end()) throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
         RemoveAt(static_cast<int>(it - Views.begin()));
     }
-    void Clear() { Views.clear(); }
+    void Clear() override { Views.clear(); }
     auto begin() const { return Views.begin(); }
     auto end() const { return Views.end(); }
 };
@@ -245,14 +295,14 @@ namespace detail {
 
 template <typename TKey>
 [[noreturn]] void MissingKey(const TKey& key) {
-    if constexpr (requires { fmt::format("{}", key); })
+    if constexpr (fmt::is_formattable<TKey>::value)
         throw std::out_of_range(fmt::format("[UiCollection] No item with key {}", key));
     else
         throw std::out_of_range("[UiCollection] No item with the key");
 }
 template <typename TKey>
 [[noreturn]] void DuplicateKey(const TKey& key) {
-    if constexpr (requires { fmt::format("{}", key); })
+    if constexpr (fmt::is_formattable<TKey>::value)
         throw std::logic_error(fmt::format("[UiCollection] An item with key {} is already present", key));
     else
         throw std::logic_error("[UiCollection] An item with the key is already present");
@@ -316,12 +366,12 @@ bool Insert(OrderedViews<TKey, TView>& map, const TKey& key, TView* view) {
 /// Items under their key. `Map` is the hash map or the insertion-ordered map; creating an item whose key is
 /// already present fails once the new view is built and shown, and keeps the first.
 template <typename TKey, typename TView, typename Map>
-class UiUniqueCollectionCommon : public UiCollectionBase<TView> {
+class UiUniqueCollectionCommon : public UiCollectionBase<TView>, public virtual IUiUniqueCollectionBase<TKey, TView> {
   public:
     int Count() const override { return static_cast<int>(_views.size()); }
-    bool Contains(const TKey& key) const { return _views.count(key) != 0; }
+    bool Contains(const TKey& key) const override { return _views.count(key) != 0; }
     /// Destroys the item; a missing key is an error.
-    void Remove(const TKey& key) {
+    void Remove(const TKey& key) override {
         TView* view = detail::Find(_views, key);
         if (view == nullptr) detail::MissingKey(key);
         view->Destroy();
@@ -366,9 +416,9 @@ class UiUniqueCollectionBase : public UiUniqueCollectionCommon<TKey, TView, std:
 
 /// The hash-map collection whose items are created with a key and parameters of types P....
 template <typename TKey, typename TView, typename... P>
-class UiUniqueCollection : public UiUniqueCollectionBase<TKey, TView> {
+class UiUniqueCollection : public UiUniqueCollectionBase<TKey, TView>, public IUiUniqueCollection<TKey, TView, P...> {
   public:
-    TView& Create(TKey key, P... params) { return this->CreateView(key, std::move(params)...); }
+    TView& Create(TKey key, P... params) override { return this->CreateView(key, std::move(params)...); }
 };
 
 /// The insertion-ordered collection: a missing key yields no item; enumeration follows insertion.
@@ -385,33 +435,34 @@ class UiUniqueOrderedCollectionBase
 
 /// The insertion-ordered collection whose items are created with a key and parameters of types P....
 template <typename TKey, typename TView, typename... P>
-class UiUniqueOrderedCollection : public UiUniqueOrderedCollectionBase<TKey, TView> {
+class UiUniqueOrderedCollection : public UiUniqueOrderedCollectionBase<TKey, TView>,
+                                  public IUiUniqueCollection<TKey, TView, P...> {
   public:
-    TView& Create(TKey key, P... params) { return this->CreateView(key, std::move(params)...); }
+    TView& Create(TKey key, P... params) override { return this->CreateView(key, std::move(params)...); }
 };
 
 /// A map filled from a list made in the editor: the list is entered under each view's key when the object
 /// first wakes (a duplicate key is an error). Removing or clearing also updates the list.
 template <typename TKey, typename TView>
-class UiUniqueStaticCollection : public engine::ui::UiBehaviour {
+class UiUniqueStaticCollection : public engine::ui::UiBehaviour, public IUiUniqueStaticCollection<TKey, TView> {
   public:
     std::vector<TView*> views;
 
-    int Count() const { return static_cast<int>(_views.size()); }
-    bool Contains(const TKey& key) const { return _views.count(key) != 0; }
+    int Count() const override { return static_cast<int>(_views.size()); }
+    bool Contains(const TKey& key) const override { return _views.count(key) != 0; }
     TView& operator[](const TKey& key) const {
         TView* view = detail::Find(_views, key);
         if (view == nullptr) detail::MissingKey(key);
         return *view;
     }
-    void Remove(const TKey& key) {
+    void Remove(const TKey& key) override {
         TView* view = detail::Find(_views, key);
         if (view == nullptr) detail::MissingKey(key);
         views.erase(std::remove(views.begin(), views.end(), view), views.end());
         view->Destroy();
         _views.erase(key);
     }
-    void Clear() {
+    void Clear() override {
         for (auto& entry : _views) entry.second->Destroy();
         _views.clear();
         views.clear();

@@ -107,12 +107,13 @@ TEST_F(CollectionTest, PooledClearThenTwoCreatesReusesFirstTwoInDisplayOrder) {
     ItemView& second = pooled.Create(2);
     ItemView& third = pooled.Create(3);
 
-    pooled.Clear();
-    EXPECT_EQ(pooled.Count(), 0);
+    IUiPooledCollection<ItemView, int>& items = pooled;  // as list screens see it
+    items.Clear();
+    EXPECT_EQ(items.Count(), 0);
     EXPECT_FALSE(first.IsShow());
 
-    ItemView& again1 = pooled.Create(10);
-    ItemView& again2 = pooled.Create(20);
+    ItemView& again1 = items.Create(10);
+    ItemView& again2 = items.Create(20);
     EXPECT_EQ(journal.builds, 3);  // nothing built
     EXPECT_EQ(&again1, &first);
     EXPECT_EQ(&again2, &second);
@@ -141,11 +142,13 @@ TEST_F(CollectionTest, PooledDespawnHandsOutTheOldestDespawnedFirst) {
 }
 
 TEST_F(CollectionTest, ResizeShrinksFromTheFrontAndGrowsAtTheBack) {
-    auto& list = MakeCollection<UiResizableListCollection<ItemView>, ItemView>();
-    list.Resize(5);
+    auto& resizable = MakeCollection<UiResizableListCollection<ItemView>, ItemView>();
+    IUiResizableListCollectionBase<ItemView>& sized = resizable;
+    auto& list = resizable;
+    sized.Resize(5);
     EXPECT_EQ(Labels(list), (std::vector<int>{1, 2, 3, 4, 5}));
 
-    list.Resize(3);
+    sized.Resize(3);
     scene.FlushDestroyed();
     EXPECT_EQ(journal.destroyed, (std::set<int>{1, 2}));
     EXPECT_EQ(Labels(list), (std::vector<int>{3, 4, 5}));

@@ -115,12 +115,13 @@ class UiCollectionBase : public engine::ui::UiBehaviour, public virtual IUiColle
     TView& InstantiateView() {
         if (container_ == nullptr)
             throw std::logic_error("[UiCollection] Collection was not injected: no container to build items");
-        engine::scene::GameObject& copy = GetGameObject().GetScene().Instantiate(itemTemplate_, collectionRoot_);
+        engine::scene::GameObject& copy =
+            GetGameObject().GetScene().Instantiate(itemTemplate_, collectionRoot_);
         TView* view = copy.GetComponent<TView>();
         if (view == nullptr) {
             GetGameObject().GetScene().DestroyImmediate(copy);
-            throw std::logic_error(fmt::format("[UiCollection] Template \"{}\" holds no {}", itemTemplate_.name,
-                                               engine::di::TypeName(typeid(TView))));
+            throw std::logic_error(fmt::format("[UiCollection] Template \"{}\" holds no {}",
+                                               itemTemplate_.name, engine::di::TypeName(typeid(TView))));
         }
         container_->Inject(*view);
         return *view;
@@ -156,7 +157,8 @@ class UiListCollectionBase : public UiCollectionBase<TView>, public virtual IUiL
   public:
     int Count() const override { return static_cast<int>(_views.size()); }
     TView& operator[](int index) const override {
-        if (index < 0 || static_cast<std::size_t>(index) >= _views.size()) detail::OutOfRange(index, _views.size());
+        if (index < 0 || static_cast<std::size_t>(index) >= _views.size())
+            detail::OutOfRange(index, _views.size());
         return *_views[static_cast<std::size_t>(index)];
     }
     void RemoveAt(int index) override {
@@ -167,11 +169,13 @@ class UiListCollectionBase : public UiCollectionBase<TView>, public virtual IUiL
     /// A view that is not in the list is an error.
     void Remove(TView& view) override {
         auto it = std::find(_views.begin(), _views.end(), &view);
-        if (it == _views.end()) throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
+        if (it == _views.end())
+            throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
         RemoveAt(static_cast<int>(it - _views.begin()));
     }
     void Clear() override {
-        for (TView* view : _views) view->Destroy();
+        for (TView* view : _views)
+            view->Destroy();
         _views.clear();
     }
     auto begin() const { return _views.begin(); }
@@ -206,9 +210,12 @@ class UiResizableListCollection : public UiListCollectionBase<TView>,
                                   public virtual IUiResizableListCollectionBase<TView> {
   public:
     void Resize(int size) override {
-        if (size < 0) throw std::invalid_argument(fmt::format("[UiCollection] Resize to a negative size {}", size));
-        while (this->Count() < size) this->CreateView();
-        while (this->Count() > size) this->RemoveAt(0);
+        if (size < 0)
+            throw std::invalid_argument(fmt::format("[UiCollection] Resize to a negative size {}", size));
+        while (this->Count() < size)
+            this->CreateView();
+        while (this->Count() > size)
+            this->RemoveAt(0);
     }
 };
 
@@ -221,7 +228,8 @@ class UiPooledCollectionBase : public UiCollectionBase<TView>, public virtual IU
     /// A view that is not shown by this collection is an error.
     void Despawn(TView& view) override {
         auto it = std::find(_views.begin(), _views.end(), &view);
-        if (it == _views.end()) throw std::logic_error("[UiCollection] Despawn: the view is not in the collection");
+        if (it == _views.end())
+            throw std::logic_error("[UiCollection] Despawn: the view is not in the collection");
         _views.erase(it);
         view.Hide();
         OnDespawn(view);
@@ -229,7 +237,8 @@ class UiPooledCollectionBase : public UiCollectionBase<TView>, public virtual IU
     }
     /// Despawns from the front, so the pool holds the items in their display order.
     void Clear() override {
-        while (!_views.empty()) Despawn(*_views.front());
+        while (!_views.empty())
+            Despawn(*_views.front());
     }
     auto begin() const { return _views.begin(); }
     auto end() const { return _views.end(); }
@@ -273,7 +282,8 @@ class UiStaticCollection : public engine::ui::UiBehaviour, public IUiStaticColle
 
     int Count() const override { return static_cast<int>(Views.size()); }
     TView& operator[](int index) const override {
-        if (index < 0 || static_cast<std::size_t>(index) >= Views.size()) detail::OutOfRange(index, Views.size());
+        if (index < 0 || static_cast<std::size_t>(index) >= Views.size())
+            detail::OutOfRange(index, Views.size());
         return *Views[static_cast<std::size_t>(index)];
     }
     void RemoveAt(int index) override {
@@ -283,7 +293,8 @@ class UiStaticCollection : public engine::ui::UiBehaviour, public IUiStaticColle
     }
     void Remove(TView& view) override {
         auto it = std::find(Views.begin(), Views.end(), &view);
-        if (it == Views.end()) throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
+        if (it == Views.end())
+            throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
         RemoveAt(static_cast<int>(it - Views.begin()));
     }
     void Clear() override { Views.clear(); }
@@ -366,7 +377,8 @@ bool Insert(OrderedViews<TKey, TView>& map, const TKey& key, TView* view) {
 /// Items under their key. `Map` is the hash map or the insertion-ordered map; creating an item whose key is
 /// already present fails once the new view is built and shown, and keeps the first.
 template <typename TKey, typename TView, typename Map>
-class UiUniqueCollectionCommon : public UiCollectionBase<TView>, public virtual IUiUniqueCollectionBase<TKey, TView> {
+class UiUniqueCollectionCommon : public UiCollectionBase<TView>,
+                                 public virtual IUiUniqueCollectionBase<TKey, TView> {
   public:
     int Count() const override { return static_cast<int>(_views.size()); }
     bool Contains(const TKey& key) const override { return _views.count(key) != 0; }
@@ -378,7 +390,8 @@ class UiUniqueCollectionCommon : public UiCollectionBase<TView>, public virtual 
         _views.erase(key);
     }
     void Clear() override {
-        for (auto& entry : _views) entry.second->Destroy();
+        for (auto& entry : _views)
+            entry.second->Destroy();
         _views.clear();
     }
 
@@ -401,7 +414,8 @@ class UiUniqueCollectionCommon : public UiCollectionBase<TView>, public virtual 
 
 /// The hash-map collection: a missing key is an error; enumeration follows the map's own order.
 template <typename TKey, typename TView>
-class UiUniqueCollectionBase : public UiUniqueCollectionCommon<TKey, TView, std::unordered_map<TKey, TView*>> {
+class UiUniqueCollectionBase
+    : public UiUniqueCollectionCommon<TKey, TView, std::unordered_map<TKey, TView*>> {
   public:
     TView& operator[](const TKey& key) const {
         TView* view = detail::Find(this->_views, key);
@@ -410,13 +424,15 @@ class UiUniqueCollectionBase : public UiUniqueCollectionCommon<TKey, TView, std:
     }
     template <typename F>
     void ForEach(F&& visit) const {
-        for (const auto& entry : this->_views) visit(*entry.second);
+        for (const auto& entry : this->_views)
+            visit(*entry.second);
     }
 };
 
 /// The hash-map collection whose items are created with a key and parameters of types P....
 template <typename TKey, typename TView, typename... P>
-class UiUniqueCollection : public UiUniqueCollectionBase<TKey, TView>, public IUiUniqueCollection<TKey, TView, P...> {
+class UiUniqueCollection : public UiUniqueCollectionBase<TKey, TView>,
+                           public IUiUniqueCollection<TKey, TView, P...> {
   public:
     TView& Create(TKey key, P... params) override { return this->CreateView(key, std::move(params)...); }
 };
@@ -429,7 +445,8 @@ class UiUniqueOrderedCollectionBase
     TView* operator[](const TKey& key) const { return this->_views.find(key); }
     template <typename F>
     void ForEach(F&& visit) const {
-        for (const auto& entry : this->_views) visit(*entry.second);
+        for (const auto& entry : this->_views)
+            visit(*entry.second);
     }
 };
 
@@ -444,7 +461,8 @@ class UiUniqueOrderedCollection : public UiUniqueOrderedCollectionBase<TKey, TVi
 /// A map filled from a list made in the editor: the list is entered under each view's key when the object
 /// first wakes (a duplicate key is an error). Removing or clearing also updates the list.
 template <typename TKey, typename TView>
-class UiUniqueStaticCollection : public engine::ui::UiBehaviour, public IUiUniqueStaticCollection<TKey, TView> {
+class UiUniqueStaticCollection : public engine::ui::UiBehaviour,
+                                 public IUiUniqueStaticCollection<TKey, TView> {
   public:
     std::vector<TView*> views;
 
@@ -463,13 +481,15 @@ class UiUniqueStaticCollection : public engine::ui::UiBehaviour, public IUiUniqu
         _views.erase(key);
     }
     void Clear() override {
-        for (auto& entry : _views) entry.second->Destroy();
+        for (auto& entry : _views)
+            entry.second->Destroy();
         _views.clear();
         views.clear();
     }
     template <typename F>
     void ForEach(F&& visit) const {
-        for (const auto& entry : _views) visit(*entry.second);
+        for (const auto& entry : _views)
+            visit(*entry.second);
     }
 
   protected:

@@ -66,7 +66,8 @@ class CollectionTest : public ::testing::Test {
     template <typename TCollection>
     static std::vector<int> Labels(const TCollection& collection) {
         std::vector<int> labels;
-        for (ItemView* view : collection) labels.push_back(view->label);
+        for (ItemView* view : collection)
+            labels.push_back(view->label);
         return labels;
     }
 
@@ -207,7 +208,8 @@ TEST_F(CollectionTest, MissingKeyGivesNoItemInTheOrderedMapAndFailsInTheHashMap)
 
 TEST_F(CollectionTest, OrderedMapEnumeratesInInsertionOrderAfterRemovals) {
     auto& ordered = MakeCollection<UiUniqueOrderedCollection<std::string, KeyedView, int>, KeyedView>();
-    for (const char* key : {"w", "a", "m", "c"}) ordered.Create(key, 0);
+    for (const char* key : {"w", "a", "m", "c"})
+        ordered.Create(key, 0);
     ordered.Remove("a");
     ordered.Create("a", 5);
     std::vector<std::string> keys;

@@ -4,10 +4,7 @@
 // heap allocations per request after warm-up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "game/app/pending_services.hpp"
@@ -18,23 +15,7 @@
 #include "game/world/map/tile_database_provider.hpp"
 #include "game/world/units/path_finder.hpp"
 #include "game/world/units/path_utils.hpp"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
@@ -150,7 +131,7 @@ double NsPerRequest(std::chrono::steady_clock::duration d, std::int64_t requests
 void BM_PathFinderFind(benchmark::State& state) {
     World w(state.range(1) != 0, static_cast<int>(state.range(0)));
     w.Find();  // warm-up
-    const std::int64_t before = allocations.load();
+    const std::int64_t before = terrarch::testing::gAllocations.load();
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         w.Find();
@@ -159,7 +140,7 @@ void BM_PathFinderFind(benchmark::State& state) {
     const auto finder = std::chrono::steady_clock::now() - t0;
     const std::int64_t requests = state.iterations() * state.range(0);
     state.counters["allocs/request"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(requests);
+        static_cast<double>(terrarch::testing::gAllocations.load() - before) / static_cast<double>(requests);
     // The flood over the same requests, as many times.
     Flood flood;
     flood.Run(w);

@@ -4,9 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "bench/ratio_reporter.hpp"
@@ -17,24 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/world/tools/particle_pools.hpp"
 #include "game/world/tools/particle_strategies.hpp"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-// The replacements pair malloc with free; the compiler, seeing new paired with free, would warn.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
@@ -49,10 +29,10 @@ constexpr float kGravity = render::ParticleSystem::kGravity;
 
 class AllocationCounter {
   public:
-    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(terrarch::testing::gAllocations.load()) {}
     ~AllocationCounter() {
         state_.counters["allocs/iter"] =
-            static_cast<double>(allocations.load() - start_) / static_cast<double>(state_.iterations());
+            static_cast<double>(terrarch::testing::gAllocations.load() - start_) / static_cast<double>(state_.iterations());
     }
 
   private:

@@ -149,6 +149,28 @@ void Parametrize(TView& view, P&&... params) {
     throw std::out_of_range(fmt::format("[UiCollection] Index {} out of range (count {})", index, count));
 }
 
+/// The item at `index` of a list of views; out of range is an error.
+template <typename TView>
+TView& At(const std::vector<TView*>& views, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= views.size()) OutOfRange(index, views.size());
+    return *views[static_cast<std::size_t>(index)];
+}
+
+/// Destroys the item at `index` and takes it out of the list.
+template <typename TView>
+void DestroyAt(std::vector<TView*>& views, int index) {
+    At(views, index).Destroy();
+    views.erase(views.begin() + index);
+}
+
+/// The place of `view` in the list; a view that is not in it is an error.
+template <typename TView>
+int IndexOf(const std::vector<TView*>& views, TView& view) {
+    auto it = std::find(views.begin(), views.end(), &view);
+    if (it == views.end()) throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
+    return static_cast<int>(it - views.begin());
+}
+
 }  // namespace detail
 
 /// Items kept in creation order; removing one destroys its object.
@@ -156,22 +178,11 @@ template <typename TView>
 class UiListCollectionBase : public UiCollectionBase<TView>, public virtual IUiListCollectionBase<TView> {
   public:
     int Count() const override { return static_cast<int>(_views.size()); }
-    TView& operator[](int index) const override {
-        if (index < 0 || static_cast<std::size_t>(index) >= _views.size())
-            detail::OutOfRange(index, _views.size());
-        return *_views[static_cast<std::size_t>(index)];
-    }
-    void RemoveAt(int index) override {
-        TView& view = (*this)[index];
-        view.Destroy();
-        _views.erase(_views.begin() + index);
-    }
+    TView& operator[](int index) const override { return detail::At(_views, index); }
+    void RemoveAt(int index) override { detail::DestroyAt(_views, index); }
     /// A view that is not in the list is an error.
     void Remove(TView& view) override {
-        auto it = std::find(_views.begin(), _views.end(), &view);
-        if (it == _views.end())
-            throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
-        RemoveAt(static_cast<int>(it - _views.begin()));
+        RemoveAt(detail::IndexOf(_views, view));
     }
     void Clear() override {
         for (TView* view : _views)
@@ -281,21 +292,10 @@ class UiStaticCollection : public engine::ui::UiBehaviour, public IUiStaticColle
     std::vector<TView*> Views;
 
     int Count() const override { return static_cast<int>(Views.size()); }
-    TView& operator[](int index) const override {
-        if (index < 0 || static_cast<std::size_t>(index) >= Views.size())
-            detail::OutOfRange(index, Views.size());
-        return *Views[static_cast<std::size_t>(index)];
-    }
-    void RemoveAt(int index) override {
-        TView& view = (*this)[index];
-        view.Destroy();
-        Views.erase(Views.begin() + index);
-    }
+    TView& operator[](int index) const override { return detail::At(Views, index); }
+    void RemoveAt(int index) override { detail::DestroyAt(Views, index); }
     void Remove(TView& view) override {
-        auto it = std::find(Views.begin(), Views.end(), &view);
-        if (it == Views.end())
-            throw std::logic_error("[UiCollection] Remove: the view is not in the collection");
-        RemoveAt(static_cast<int>(it - Views.begin()));
+        RemoveAt(detail::IndexOf(Views, view));
     }
     void Clear() override { Views.clear(); }
     auto begin() const { return Views.begin(); }

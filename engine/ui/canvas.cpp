@@ -35,12 +35,12 @@ void Canvas::OnDisable() {
     UiBehaviour::OnDisable();
 }
 
-std::vector<Canvas*> Canvas::Ordered() {
-    std::vector<Canvas*> out = Registry();
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+void Canvas::Ordered(std::vector<Canvas*>& out) {
+    out.assign(Registry().begin(), Registry().end());
+    // serials are unique, so the order is total and a plain sort (which needs no buffer) gives the same
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_ : a->serial_ < b->serial_;
     });
-    return out;
 }
 
 Canvas* Canvas::Of(const scene::GameObject& object) {

@@ -30,7 +30,8 @@ class Canvas final : public UiBehaviour {
     void SetWorldCamera(render::OrthographicCamera* camera) { camera_ = camera; }
 
     /// Every active and enabled canvas, by sorting order then creation order.
-    static std::vector<Canvas*> Ordered();
+    /// Fills `out` (its memory reused: no allocation once it is large enough).
+    static void Ordered(std::vector<Canvas*>& out);
     /// The nearest canvas at or above `object`; nullptr outside any canvas.
     static Canvas* Of(const scene::GameObject& object);
 

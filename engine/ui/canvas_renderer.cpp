@@ -68,7 +68,9 @@ void DrawTree(render::SoftwareRenderer& renderer, scene::GameObject& object, flo
 
 void DrawCanvases(render::SoftwareRenderer& renderer) {
     Canvas::SetScreenSize(renderer.Width(), renderer.Height());
-    for (Canvas* canvas : Canvas::Ordered()) DrawTree(renderer, canvas->GetGameObject(), 1.0f);
+    static std::vector<Canvas*> ordered;  // kept between frames: drawing allocates nothing
+    Canvas::Ordered(ordered);
+    for (Canvas* canvas : ordered) DrawTree(renderer, canvas->GetGameObject(), 1.0f);
 }
 
 }  // namespace terrarch::engine::ui

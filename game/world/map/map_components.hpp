@@ -32,7 +32,7 @@ inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width) {
 }
 
 /// The same on a map of `tileCount` tiles, which stops a row beyond the map as well.
-inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width, std::size_t tileCount) {
+inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width, [[maybe_unused]] std::size_t tileCount) {
     const std::size_t index = TileIndex(v, width);
     TERRARCH_ASSERT(index < tileCount,
                     fmt::format("[Map] Tile {} lies off a map of {} x {} tiles", v.ToString(), width,

@@ -31,6 +31,13 @@ class VertexHelper {
     void Clear() { vertices.clear(); }
     std::size_t QuadCount() const { return vertices.size() / 4; }
     void AddQuad(Rect position, render::Color color, Rect uv = {0, 0, 1, 1});
+
+    /// Appends the stream as triangles, two per quad: (0, 1, 2) and (2, 3, 0) of its four vertices.
+    void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+    /// Replaces the stream by `stream`, triangles in the order GetUIVertexStream gives them: the canvas
+    /// draws quads, so each six vertices become the quad of their vertices 0, 1, 2 and 4. A length that
+    /// is not a multiple of six throws std::invalid_argument and leaves the stream as it was.
+    void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
 };
 
 /// A component beside a graphic that changes its vertices after every rebuild.

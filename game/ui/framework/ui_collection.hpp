@@ -16,11 +16,13 @@
 #include "engine/di/container.hpp"
 #include "engine/di/inject.hpp"
 #include "engine/di/type_name.hpp"
+#include "engine/rx/reactive_command.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/ui/ui_behaviour.hpp"
+#include "game/core/memory_pool.hpp"
 #include "game/core/ui_view.hpp"
 
 namespace terrarch::ui::framework {
@@ -86,13 +88,16 @@ class IUiUniqueCollectionBase : public virtual IUiCollectionBase<TView> {
     virtual bool Contains(const TKey& key) const = 0;
 };
 
+/// Any creating collection whose items take parameters of types P....
 template <typename TView, typename... P>
-class IUiListCollection : public virtual IUiListCollectionBase<TView>, public IUiFactory<TView, P...> {};
+class IUiCollection : public virtual IUiCollectionBase<TView>, public IUiFactory<TView, P...> {};
 template <typename TView, typename... P>
-class IUiPooledCollection : public virtual IUiPooledCollectionBase<TView>, public IUiFactory<TView, P...> {};
+class IUiListCollection : public virtual IUiListCollectionBase<TView>, public IUiCollection<TView, P...> {};
+template <typename TView, typename... P>
+class IUiPooledCollection : public virtual IUiPooledCollectionBase<TView>, public IUiCollection<TView, P...> {};
 template <typename TKey, typename TView, typename... P>
 class IUiUniqueCollection : public virtual IUiUniqueCollectionBase<TKey, TView>,
-                            public IUiFactory<TView, TKey, P...> {};
+                            public IUiCollection<TView, TKey, P...> {};
 template <typename TView>
 using IUiStaticCollection = IUiListCollectionBase<TView>;
 template <typename TKey, typename TView>
@@ -283,6 +288,29 @@ template <typename TView, typename... P>
 class UiPooledCollection : public UiPooledCollectionBase<TView>, public IUiPooledCollection<TView, P...> {
   public:
     TView& Create(P... params) override { return this->CreateView(std::move(params)...); }
+};
+
+/// A pooled list whose items can leave by themselves: each item it hands out is given a despawn action
+/// that returns exactly that item here, and every despawn is announced on OnItemDespawn.
+template <typename TView>
+class UiDespawnablePooledCollection : public UiPooledCollection<TView> {
+  public:
+    /// Fires after each despawn, without a value: listeners re-read the collection.
+    engine::rx::Observable<engine::rx::Unit> OnItemDespawn() const { return _onItemDespawn.AsObservable(); }
+
+  protected:
+    void OnCreated(TView& view) override {
+        UiPooledCollection<TView>::OnCreated(view);
+        TView* item = &view;
+        static_cast<core::IDespawnable&>(view).SetDespawn([this, item] { this->Despawn(*item); });
+    }
+    void OnDespawn(TView& view) override {
+        UiPooledCollection<TView>::OnDespawn(view);
+        _onItemDespawn.Execute();
+    }
+
+  private:
+    engine::rx::ReactiveCommand<> _onItemDespawn;
 };
 
 /// A list filled in the editor; clearing it forgets the items without destroying them.

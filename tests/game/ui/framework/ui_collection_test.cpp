@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -140,6 +141,37 @@ TEST_F(CollectionTest, PooledDespawnHandsOutTheOldestDespawnedFirst) {
     EXPECT_EQ(&pooled.Create(), &a);
     EXPECT_EQ(pooled.Create().label, 4);  // pool empty: a new copy
     EXPECT_EQ(Labels(pooled), (std::vector<int>{3, 2, 1, 4}));
+}
+
+/// A pooled item that can leave by itself.
+struct LeavingView final : core::UiView, core::IDespawnable {
+    void SetDespawn(std::function<void()> despawn) override { leave = std::move(despawn); }
+    std::function<void()> leave;
+};
+
+TEST_F(CollectionTest, DespawnableItemsLeaveToTheirOwnCollectionWhichAnnouncesEachDespawn) {
+    auto& pooled = MakeCollection<UiDespawnablePooledCollection<LeavingView>, LeavingView>();
+    int despawns = 0;
+    auto heard = pooled.OnItemDespawn().Subscribe([&](engine::rx::Unit) { ++despawns; });
+    LeavingView& a = pooled.Create();
+    LeavingView& b = pooled.Create();
+    ASSERT_TRUE(a.leave);
+    a.leave();
+    EXPECT_EQ(despawns, 1);
+    EXPECT_EQ(pooled.Count(), 1);
+    EXPECT_FALSE(a.IsShow());
+    EXPECT_EQ(*pooled.begin(), &b);
+    EXPECT_THROW(a.leave(), std::logic_error);  // already gone: no second despawn
+    EXPECT_EQ(despawns, 1);
+    EXPECT_EQ(&pooled.Create(), &a);  // reused, and able to leave again
+    pooled.Clear();
+    EXPECT_EQ(despawns, 3);
+    a.leave = nullptr;
+    EXPECT_EQ(&pooled.Create(), &b);
+    ASSERT_TRUE(b.leave);
+    b.leave();
+    EXPECT_EQ(pooled.Count(), 0);
+    EXPECT_EQ(despawns, 4);
 }
 
 TEST_F(CollectionTest, ResizeShrinksFromTheFrontAndGrowsAtTheBack) {

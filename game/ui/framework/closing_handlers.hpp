@@ -1,0 +1,94 @@
+// The closing handlers: a window's close button, its background button, and the device's back key on the
+// HUD, which asks before quitting.
+#pragma once
+
+#include <string>
+
+#include "engine/di/inject.hpp"
+#include "engine/rx/disposable.hpp"
+#include "game/ui/framework/panel_handlers.hpp"
+
+namespace terrarch::engine::di {
+class SignalBus;
+}
+namespace terrarch::engine::ui {
+class Button;
+}
+
+namespace terrarch::ui::framework {
+
+class IClosableView {
+  public:
+    virtual ~IClosableView() = default;
+    virtual engine::ui::Button& CloseButton() = 0;
+};
+
+class IBackgroundClosableView {
+  public:
+    virtual ~IBackgroundClosableView() = default;
+    /// The window's background button.
+    virtual engine::ui::Button& BackgroundCloseButton() = 0;
+};
+
+/// Every click of the close button, while the button is enabled, closes the top window of the layer.
+class ClosableHandler final : public APanelHandler<IClosableView> {
+  public:
+    using Inject = engine::di::Inject<engine::di::SignalBus&>;
+    using Contracts = engine::di::Contracts<IPanelHandler<IClosableView>>;
+    explicit ClosableHandler(engine::di::SignalBus& signalBus) : _signalBus(signalBus) {}
+
+    /// Follows the button's enabling and disabling until the button is destroyed.
+    void Initialize(IClosableView& view, EWindowLayer layer) override;
+
+  private:
+    engine::di::SignalBus& _signalBus;
+    engine::rx::CompositeDisposable _disposable;  // the clicks of the current enabling
+    engine::rx::CompositeDisposable button_;      // the button's enable and disable events
+};
+
+/// The first click of the background button in each enabling (each showing of the window) closes the
+/// top window of the layer; further clicks do nothing until the button is enabled again.
+class BackgroundClosableHandler final : public APanelHandler<IBackgroundClosableView> {
+  public:
+    using Inject = engine::di::Inject<engine::di::SignalBus&>;
+    using Contracts = engine::di::Contracts<IPanelHandler<IBackgroundClosableView>>;
+    explicit BackgroundClosableHandler(engine::di::SignalBus& signalBus) : _signalBus(signalBus) {}
+
+    void Initialize(IBackgroundClosableView& view, EWindowLayer layer) override;
+
+  private:
+    engine::di::SignalBus& _signalBus;
+    engine::rx::CompositeDisposable _disposable;
+    engine::rx::CompositeDisposable button_;
+};
+
+class IBackButtonHandler {
+  public:
+    virtual ~IBackButtonHandler() = default;
+    virtual void OnFocus() = 0;
+    virtual void OnUnfocus() = 0;
+};
+
+/// While focused (the HUD has the focus), the back key (Escape) asks to quit: it opens the confirmation
+/// window, whose confirmation quits the application and whose cancel only closes it.
+class BackButtonHandler final : public IBackButtonHandler {
+  public:
+    using Inject = engine::di::Inject<engine::di::SignalBus&>;
+    using Contracts = engine::di::Contracts<IBackButtonHandler>;
+    explicit BackButtonHandler(engine::di::SignalBus& signalBus) : _signalBus(signalBus) {}
+
+    static const std::string Title;    // the pattern of "text.exit"
+    static const std::string Message;  // the pattern of "message.exit.confirmation"
+
+    /// Listens to the back key every frame.
+    void OnFocus() override;
+    void OnUnfocus() override;
+
+  private:
+    void OnUpdate();
+
+    engine::di::SignalBus& _signalBus;
+    engine::rx::Disposable _updateDisposable;
+};
+
+}  // namespace terrarch::ui::framework

@@ -1,0 +1,231 @@
+// Closing handlers: the close and background buttons of a window, and the back key on the HUD.
+#include "game/ui/framework/closing_handlers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/di/container.hpp"
+#include "engine/di/signal_bus.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/selectable.hpp"
+#include "game/core/signal_payloads.hpp"
+#include "game/ui/framework/window_signals.hpp"
+#include "game/ui/framework/windows_controller.hpp"
+
+namespace terrarch::ui::framework {
+namespace {
+
+/// A window view with a close button and a background button as children.
+struct ClosableView final : core::UiView, IClosableView, IBackgroundClosableView {
+    engine::ui::Button& CloseButton() override { return *close; }
+    engine::ui::Button& BackgroundCloseButton() override { return *background; }
+    engine::ui::Button* close = nullptr;
+    engine::ui::Button* background = nullptr;
+};
+
+class ClosingButtonsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        container.InstallSignalBus();
+        BindUiSignals(container, EWindowLayer::Project);
+        BindUiSignals(container, EWindowLayer::Local);
+        bus = container.Signals();
+        view.close = &Button("Close");
+        view.background = &Button("Background");
+        view.Hide();  // bound views start hidden
+        backs = bus->SubscribeId<SignalBackWindow>(EWindowLayer::Project, [this] { ++backRequests; });
+        closable = std::make_unique<ClosableHandler>(*bus);
+        backgroundClosable = std::make_unique<BackgroundClosableHandler>(*bus);
+        closable->Initialize(view, EWindowLayer::Project);
+        backgroundClosable->Initialize(view, EWindowLayer::Project);
+    }
+    engine::ui::Button& Button(const char* name) {
+        auto& o = engine::ui::CreateUiObject(scene, name, &windowObject.GetTransform());
+        return o.AddComponent<engine::ui::Button>();
+    }
+
+    engine::scene::Scene scene;
+    engine::scene::GameObject& windowObject = engine::ui::CreateUiObject(scene, "Window");
+    ClosableView& view = windowObject.AddComponent<ClosableView>();
+    engine::di::Container container;
+    engine::di::SignalBus* bus = nullptr;
+    std::unique_ptr<ClosableHandler> closable;
+    std::unique_ptr<BackgroundClosableHandler> backgroundClosable;
+    engine::rx::Disposable backs;
+    int backRequests = 0;
+};
+
+TEST_F(ClosingButtonsTest, TheBackgroundTakesTheFirstClickOfEachShowingTheCloseButtonEveryClick) {
+    view.Show();
+    view.background->Press();
+    view.background->Press();
+    EXPECT_EQ(backRequests, 1);
+    view.close->Press();
+    view.close->Press();
+    EXPECT_EQ(backRequests, 3);
+    view.Hide();
+    view.Show();  // the second showing
+    view.background->Press();
+    view.background->Press();
+    EXPECT_EQ(backRequests, 4);
+    view.close->Press();
+    EXPECT_EQ(backRequests, 5);
+}
+
+TEST_F(ClosingButtonsTest, NothingIsHeardWhileHiddenNorOnAnotherLayer) {
+    int localBacks = 0;
+    auto local = bus->SubscribeId<SignalBackWindow>(EWindowLayer::Local, [&] { ++localBacks; });
+    view.background->Press();
+    view.close->Press();
+    EXPECT_EQ(backRequests, 0);
+    view.Show();
+    view.close->Press();
+    EXPECT_EQ(backRequests, 1);
+    EXPECT_EQ(localBacks, 0);
+    view.Hide();
+    view.close->Press();
+    EXPECT_EQ(backRequests, 1);
+}
+
+/// Records what the view is asked, like the window stack tests' views.
+struct RecordingView {
+    bool shown = false;
+    void Show() { shown = true; }
+    void Hide() { shown = false; }
+    void SetOrder(int) {}
+    std::vector<core::IUiElement*> GetUiElements() { return {}; }
+};
+
+/// The HUD's setting-button controller: the back key asks to quit only while the HUD has the focus.
+class HudController final : public UiController<RecordingView> {
+  public:
+    HudController(RecordingView& view, IBackButtonHandler& backButton)
+        : UiController<RecordingView>(view), backButton_(backButton) {}
+
+  protected:
+    void OnHasFocus(bool inFocus) override {
+        if (inFocus)
+            backButton_.OnFocus();
+        else
+            backButton_.OnUnfocus();
+    }
+
+  private:
+    IBackButtonHandler& backButton_;
+};
+
+class OneControllerWindow : public WindowBase {
+  public:
+    OneControllerWindow(std::string name, IUiController& controller) : name_(std::move(name)), controller_(controller) {}
+    std::string Name() const override { return name_; }
+
+  protected:
+    void AddControllers() override { AddController(controller_); }
+
+  private:
+    std::string name_;
+    IUiController& controller_;
+};
+class ConfirmationWindow final : public OneControllerWindow, public IPopUp {
+    using OneControllerWindow::OneControllerWindow;
+};
+
+/// A game layer with the HUD and the confirmation pop-up, which opens on the confirmation request.
+class BackButtonTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        container.InstallSignalBus();
+        BindUiSignals(container, EWindowLayer::Local);
+        container.DeclareSignal<core::SignalOpenConfirmationWindow>();
+        bus = container.Signals();
+        handler = std::make_unique<BackButtonHandler>(*bus);
+        hudController = std::make_unique<HudController>(hudView, *handler);
+        confirmationController = std::make_unique<HudlessController>(confirmationView);
+        hud = std::make_unique<OneControllerWindow>("GameHud", *hudController);
+        confirmation = std::make_unique<ConfirmationWindow>("Confirmation", *confirmationController);
+        hud->Construct(container);
+        confirmation->Construct(container);
+        windows = std::make_unique<WindowsController>(container, *bus, std::vector<IWindow*>{hud.get(), confirmation.get()},
+                                                      state, EWindowLayer::Local);
+        windows->Initialize();
+        requests = bus->Subscribe<core::SignalOpenConfirmationWindow>([this](const core::SignalOpenConfirmationWindow& s) {
+            received.push_back(s);
+            OpenWindow(*bus, "Confirmation", EWindowLayer::Local);
+        });
+        keys = loop.On(engine::app::Phase::BeginFrame, [this] {
+            if (pressEscape) input.KeyDown(engine::input::KeyCode::Escape);
+            pressEscape = false;
+        });
+        OpenWindow(*bus, "GameHud", EWindowLayer::Local);
+        loop.RunFrame();
+    }
+    void PressEscape() {
+        pressEscape = true;
+        loop.RunFrame();
+    }
+
+    class HudlessController final : public UiController<RecordingView> {
+        using UiController<RecordingView>::UiController;
+    };
+
+    engine::app::FrameLoop loop;
+    engine::input::Input input{200, 100, &loop};
+    engine::di::Container container;
+    engine::di::SignalBus* bus = nullptr;
+    std::unique_ptr<BackButtonHandler> handler;
+    RecordingView hudView, confirmationView;
+    std::unique_ptr<HudController> hudController;
+    std::unique_ptr<HudlessController> confirmationController;
+    std::unique_ptr<OneControllerWindow> hud, confirmation;
+    WindowState state;
+    std::unique_ptr<WindowsController> windows;
+    std::vector<core::SignalOpenConfirmationWindow> received;
+    engine::rx::Disposable requests;
+    engine::app::Connection keys;
+    bool pressEscape = false;
+};
+
+TEST_F(BackButtonTest, EscapeOnTheFocusedHudAsksToQuitOnceAndNotWhileTheConfirmationHasTheFocus) {
+    loop.RunFrame();
+    EXPECT_TRUE(received.empty());
+    PressEscape();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Title, "#text.exit#");
+    EXPECT_EQ(received[0].Message, "#message.exit.confirmation#");
+    EXPECT_FALSE(received[0].CanceledAction);
+    EXPECT_EQ(state.CurrentWindowName(), "Confirmation");
+    EXPECT_TRUE(hudView.shown);
+    EXPECT_FALSE(hudController->InFocus());
+    PressEscape();
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_FALSE(loop.QuitRequested());
+}
+
+TEST_F(BackButtonTest, CancellingOnlyClosesTheConfirmationAndConfirmingQuits) {
+    PressEscape();
+    ASSERT_EQ(received.size(), 1u);
+    BackWindow(*bus, EWindowLayer::Local);  // the confirmation's cancel
+    EXPECT_FALSE(confirmationView.shown);
+    EXPECT_TRUE(hudController->InFocus());
+    EXPECT_FALSE(loop.QuitRequested());
+    PressEscape();  // the HUD listens again
+    ASSERT_EQ(received.size(), 2u);
+    received[1].ConfirmedAction();
+    EXPECT_TRUE(loop.QuitRequested());
+}
+
+TEST_F(BackButtonTest, AnUnfocusedHandlerIgnoresEscape) {
+    handler->OnUnfocus();
+    PressEscape();
+    EXPECT_TRUE(received.empty());
+}
+
+}  // namespace
+}  // namespace terrarch::ui::framework

@@ -1,6 +1,7 @@
 // Widgets: buttons, toggles and groups, sliders, images and the vertex streams with mesh modifiers.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/input/synthetic_input.hpp"
@@ -176,6 +177,34 @@ TEST(Graphic, TheVertexStreamIsRebuiltOnlyWhenDirtyAndPassesTheModifiers) {
     ui::RectTransform::Of(o).SetSizeDelta({30, 10});  // a new rectangle rebuilds too
     EXPECT_FLOAT_EQ(image.Mesh().vertices[0].position.x, -15);
     EXPECT_EQ(modifier.calls, 3);
+}
+
+TEST(VertexHelper, TheTriangleStreamHasTwoTrianglesPerQuadAndWritesBackAsQuads) {
+    ui::VertexHelper mesh;
+    mesh.AddQuad({0, 0, 10, 20}, render::colors::White);
+    mesh.AddQuad({50, 0, 5, 5}, render::colors::Black);
+    std::vector<ui::UIVertex> stream;
+    mesh.GetUIVertexStream(stream);
+    ASSERT_EQ(stream.size(), 12u);
+    const float xs[] = {0, 0, 10, 10, 10, 0};
+    const float ys[] = {0, 20, 20, 20, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(stream[i].position.x, xs[i]) << i;
+        EXPECT_EQ(stream[i].position.y, ys[i]) << i;
+    }
+    EXPECT_EQ(stream[6].color, render::colors::Black);
+
+    for (auto& v : stream) v.position.y += 1;  // an effect moves every vertex
+    stream.insert(stream.end(), stream.begin(), stream.begin() + 6);
+    mesh.AddUIVertexTriangleStream(stream);
+    ASSERT_EQ(mesh.QuadCount(), 3u);
+    EXPECT_EQ(mesh.vertices[1].position.y, 21);  // the first quad's top-left
+    EXPECT_EQ(mesh.vertices[3].position.x, 10);  // its bottom-right
+    EXPECT_EQ(mesh.vertices[8].position.x, 0);   // the copy of the first quad at the end
+
+    stream.pop_back();
+    EXPECT_THROW(mesh.AddUIVertexTriangleStream(stream), std::invalid_argument);
+    EXPECT_EQ(mesh.QuadCount(), 3u);
 }
 
 TEST(Image, FilledShowsItsFractionAndSlicedKeepsTheBorders) {

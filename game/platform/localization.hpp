@@ -44,7 +44,9 @@ std::string JoinPattern(const Keys& keys) {
 inline std::string ToLocalizationPattern(std::initializer_list<std::string_view> keys) {
     return detail::JoinPattern(keys);
 }
-inline std::string ToLocalizationPattern(const std::vector<std::string>& keys) { return detail::JoinPattern(keys); }
+inline std::string ToLocalizationPattern(const std::vector<std::string>& keys) {
+    return detail::JoinPattern(keys);
+}
 
 }  // namespace StringUtils
 

@@ -15,28 +15,39 @@
 
 namespace terrarch::ui::framework {
 
+namespace {
+
+/// At every enabling of `button`, `clicks` takes the subscription `listen` makes; every disabling drops it.
+/// The button's streams complete when it is destroyed, which ends what `events` holds.
+template <typename Listen>
+void FollowEnabling(engine::ui::Button& button, engine::rx::CompositeDisposable& events,
+                    engine::rx::CompositeDisposable& clicks, Listen listen) {
+    events.Add(button.OnEnableAsObservable().Subscribe([&button, &clicks, listen](engine::rx::Unit) {
+        clicks.Clear();
+        clicks.Add(listen(button.OnClickAsObservable()));
+    }));
+    events.Add(button.OnDisableAsObservable().Subscribe([&clicks](engine::rx::Unit) { clicks.Clear(); }));
+}
+
+}  // namespace
+
 void ClosableHandler::Initialize(IClosableView& view, EWindowLayer layer) {
     APanelHandler<IClosableView>::Initialize(view, layer);
-    engine::ui::Button& button = view.CloseButton();
-    // The button's streams complete when it is destroyed, which ends these subscriptions.
-    button_.Add(button.OnEnableAsObservable().Subscribe([this, &button](engine::rx::Unit) {
-        _disposable.Clear();
-        _disposable.Add(button.OnClickAsObservable().Subscribe(
-            [this](engine::rx::Unit) { BackWindow(_signalBus, Layer); }));
-    }));
-    button_.Add(button.OnDisableAsObservable().Subscribe([this](engine::rx::Unit) { _disposable.Clear(); }));
+    FollowEnabling(view.CloseButton(), button_, _disposable,
+                   [this](engine::rx::Observable<engine::rx::Unit> clicks) {
+                       return clicks.Subscribe([this](engine::rx::Unit) { BackWindow(_signalBus, Layer); });
+                   });
 }
 
 void BackgroundClosableHandler::Initialize(IBackgroundClosableView& view, EWindowLayer layer) {
     APanelHandler<IBackgroundClosableView>::Initialize(view, layer);
-    engine::ui::Button& button = view.BackgroundCloseButton();
-    button_.Add(button.OnEnableAsObservable().Subscribe([this, &button](engine::rx::Unit) {
-        _disposable.Clear();
-        _disposable.Add(core::ToSingle(button.OnClickAsObservable()).Subscribe([this](engine::rx::Unit) {
-            BackWindow(_signalBus, Layer);
-        }));
-    }));
-    button_.Add(button.OnDisableAsObservable().Subscribe([this](engine::rx::Unit) { _disposable.Clear(); }));
+    // Only the first click of each enabling: a second tap while the window closes does nothing.
+    FollowEnabling(view.BackgroundCloseButton(), button_, _disposable,
+                   [this](engine::rx::Observable<engine::rx::Unit> clicks) {
+                       return core::ToSingle(std::move(clicks)).Subscribe([this](engine::rx::Unit) {
+                           BackWindow(_signalBus, Layer);
+                       });
+                   });
 }
 
 const std::string BackButtonHandler::Title = platform::StringUtils::ToLocalizationPattern({"text.exit"});
@@ -47,12 +58,15 @@ void BackButtonHandler::OnFocus() {
     _updateDisposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnUpdate(); });
 }
 
-void BackButtonHandler::OnUnfocus() { _updateDisposable.Dispose(); }
+void BackButtonHandler::OnUnfocus() {
+    _updateDisposable.Dispose();
+}
 
 void BackButtonHandler::OnUpdate() {
     const engine::input::Input* input = engine::input::Input::Current();
     if (input == nullptr || !input->GetKeyDown(engine::input::KeyCode::Escape)) return;
-    _signalBus.Fire(core::SignalOpenConfirmationWindow{Title, Message,
+    _signalBus.Fire(core::SignalOpenConfirmationWindow{Title,
+                                                       Message,
                                                        [] {
                                                            if (auto* loop = engine::app::FrameLoop::Current())
                                                                loop->RequestQuit();

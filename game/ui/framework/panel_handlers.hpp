@@ -83,9 +83,10 @@ class ADeselectablePanelHandler : public AEnablablePanelHandler<TView> {
     void Initialize(TView& view, EWindowLayer layer) override {
         AEnablablePanelHandler<TView>::Initialize(view, layer);
         // The trigger's stream completes with the view's object, which ends this subscription.
-        deselect_.Add(core::OnDeselectObjectAsObservable(AsComponent(view)).Subscribe([this](engine::rx::Unit) {
-            OnDeselectObject();
-        }));
+        deselect_.Add(
+            core::OnDeselectObjectAsObservable(AsComponent(view)).Subscribe([this](engine::rx::Unit) {
+                OnDeselectObject();
+            }));
     }
     /// The next deselection leaves the panel where it is (only that one).
     void DisableSingleAutoHide() { _useAutoHide = false; }
@@ -94,11 +95,14 @@ class ADeselectablePanelHandler : public AEnablablePanelHandler<TView> {
     void OnEnable() override {
         AEnablablePanelHandler<TView>::OnEnable();
         if (auto* events = engine::ui::EventSystem::Current())
-            if (auto* component = AsComponent(this->View())) events->SetSelectedGameObject(&component->GetGameObject());
+            if (auto* component = AsComponent(this->View()))
+                events->SetSelectedGameObject(&component->GetGameObject());
     }
 
   private:
-    static engine::scene::Component* AsComponent(TView& view) { return dynamic_cast<engine::scene::Component*>(&view); }
+    static engine::scene::Component* AsComponent(TView& view) {
+        return dynamic_cast<engine::scene::Component*>(&view);
+    }
     void OnDeselectObject() {
         if (_useAutoHide)
             this->SetEnable(false);
@@ -127,9 +131,9 @@ class AEntityPanelHandler : public APanelHandler<TView>, public IEntityPanelHand
     /// A second link without Unlink is an error; the first link stays.
     void Link(TEntity& entity) override {
         if (entity_ != nullptr)
-            throw std::logic_error(
-                fmt::format("[{}] Cannot link to entity {} because handler already linked to entity {}",
-                            engine::app::ShortTypeName(typeid(*this)), entity.ToString(), entity_->ToString()));
+            throw std::logic_error(fmt::format(
+                "[{}] Cannot link to entity {} because handler already linked to entity {}",
+                engine::app::ShortTypeName(typeid(*this)), entity.ToString(), entity_->ToString()));
         entity_ = &entity;
         entity.Retain();
     }

@@ -27,8 +27,8 @@ void TextAnimationCurveChanger::AnimateValue(int fromValue, int toValue) {
     _animationTime = animationCurve.Evaluate(1.0f - low / high);
     _elapsedTime = 0;
     _animationDisposable.Dispose();
-    _animationDisposable =
-        engine::rx::EveryUpdate().Subscribe([this, fromValue, toValue](std::int64_t) { Step(fromValue, toValue); });
+    _animationDisposable = engine::rx::EveryUpdate().Subscribe(
+        [this, fromValue, toValue](std::int64_t) { Step(fromValue, toValue); });
 }
 
 void TextAnimationCurveChanger::Step(int fromValue, int toValue) {
@@ -63,7 +63,8 @@ void SpriteShakeBehaviour::ShakeIcon() {
     const std::shared_ptr<engine::render::Material> material =
         iconImage != nullptr ? iconImage->GetMaterial() : nullptr;
     if (!material) {
-        engine::app::Log::Error("[SpriteShakeBehaviour] No icon material to shake on \"{}\"", GetGameObject().Name());
+        engine::app::Log::Error("[SpriteShakeBehaviour] No icon material to shake on \"{}\"",
+                                GetGameObject().Name());
         return;
     }
     material->SetFloat(SpeedProperty(), startShakeSpeed);
@@ -79,7 +80,9 @@ void SpriteShakeBehaviour::ShakeIcon() {
     });
 }
 
-void RectRepeaterBehaviour::Awake() { _rectTransform = &GetRectTransform(); }
+void RectRepeaterBehaviour::Awake() {
+    _rectTransform = &GetRectTransform();
+}
 
 void RectRepeaterBehaviour::LateUpdate() {
     if (targetRect == nullptr || _rectTransform == nullptr) return;

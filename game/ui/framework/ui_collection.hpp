@@ -94,7 +94,8 @@ class IUiCollection : public virtual IUiCollectionBase<TView>, public IUiFactory
 template <typename TView, typename... P>
 class IUiListCollection : public virtual IUiListCollectionBase<TView>, public IUiCollection<TView, P...> {};
 template <typename TView, typename... P>
-class IUiPooledCollection : public virtual IUiPooledCollectionBase<TView>, public IUiCollection<TView, P...> {};
+class IUiPooledCollection : public virtual IUiPooledCollectionBase<TView>,
+                            public IUiCollection<TView, P...> {};
 template <typename TKey, typename TView, typename... P>
 class IUiUniqueCollection : public virtual IUiUniqueCollectionBase<TKey, TView>,
                             public IUiCollection<TView, TKey, P...> {};
@@ -186,9 +187,7 @@ class UiListCollectionBase : public UiCollectionBase<TView>, public virtual IUiL
     TView& operator[](int index) const override { return detail::At(_views, index); }
     void RemoveAt(int index) override { detail::DestroyAt(_views, index); }
     /// A view that is not in the list is an error.
-    void Remove(TView& view) override {
-        RemoveAt(detail::IndexOf(_views, view));
-    }
+    void Remove(TView& view) override { RemoveAt(detail::IndexOf(_views, view)); }
     void Clear() override {
         for (TView* view : _views)
             view->Destroy();
@@ -322,9 +321,7 @@ class UiStaticCollection : public engine::ui::UiBehaviour, public IUiStaticColle
     int Count() const override { return static_cast<int>(Views.size()); }
     TView& operator[](int index) const override { return detail::At(Views, index); }
     void RemoveAt(int index) override { detail::DestroyAt(Views, index); }
-    void Remove(TView& view) override {
-        RemoveAt(detail::IndexOf(Views, view));
-    }
+    void Remove(TView& view) override { RemoveAt(detail::IndexOf(Views, view)); }
     void Clear() override { Views.clear(); }
     auto begin() const { return Views.begin(); }
     auto end() const { return Views.end(); }

@@ -11,7 +11,8 @@ namespace terrarch::ui::framework {
 
 namespace UiExtensionUtils {
 
-float GradientValue(engine::scene::Vector3 v, float centerX, float centerY, float width, float height, float offset) {
+float GradientValue(engine::scene::Vector3 v, float centerX, float centerY, float width, float height,
+                    float offset) {
     const double x = std::fabs(v.x - centerX) * width;
     const double y = std::fabs(v.y - centerY) * height;
     return 2.0f * std::sqrt(static_cast<float>(x * x + y * y)) - offset;
@@ -19,14 +20,19 @@ float GradientValue(engine::scene::Vector3 v, float centerX, float centerY, floa
 
 namespace {
 // A channel value kept to 0..255 and truncated; the lower bound only guards a negative gradient colour.
-std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); }
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
+}
 
 std::uint8_t BlendChannel(Blend blend, std::uint8_t a, float b) {
     switch (blend) {
-        case Blend::Add: return Channel(static_cast<float>(a) + b * 255.0f);
-        case Blend::Multiply: return Channel(static_cast<float>(a) / 255.0f * b * 255.0f);
+        case Blend::Add:
+            return Channel(static_cast<float>(a) + b * 255.0f);
+        case Blend::Multiply:
+            return Channel(static_cast<float>(a) / 255.0f * b * 255.0f);
         case Blend::Override:
-        default: return Channel(b * 255.0f);
+        default:
+            return Channel(b * 255.0f);
     }
 }
 }  // namespace

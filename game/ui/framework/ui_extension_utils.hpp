@@ -21,7 +21,8 @@ enum class Blend : std::int32_t { Override = 0, Add = 1, Multiply = 2 };
 
 /// 2 x the distance of `v` from the centre, each axis scaled by its size, minus `offset`; the squares
 /// are taken in double precision, the rest in single.
-float GradientValue(engine::scene::Vector3 v, float centerX, float centerY, float width, float height, float offset);
+float GradientValue(engine::scene::Vector3 v, float centerX, float centerY, float width, float height,
+                    float offset);
 /// Each channel of `r`: Add gives min(a + b x 255, 255), Multiply min(a / 255 x b x 255, 255), Override
 /// (and an unknown blend) min(b x 255, 255), truncated to a whole number; `a` is 0..255, `b` 0..1.
 void BlendColor(Blend blend, engine::render::Color a, const core::Color& b, engine::render::Color& r);

@@ -20,16 +20,25 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-float ToFloat(std::uint8_t channel) { return static_cast<float>(channel) / 255.0f; }
+float ToFloat(std::uint8_t channel) {
+    return static_cast<float>(channel) / 255.0f;
+}
 
 /// The vertex colour `a` with the gradient colour `g`, channel by channel including alpha.
-engine::render::Color BlendVertex(UiMotionEffect::Blend blend, engine::render::Color a, const core::Color& g) {
+engine::render::Color BlendVertex(UiMotionEffect::Blend blend, engine::render::Color a,
+                                  const core::Color& g) {
     const core::Color c{ToFloat(a.r), ToFloat(a.g), ToFloat(a.b), ToFloat(a.a)};
     core::Color out;
     switch (blend) {
-        case UiMotionEffect::Blend::Override: out = g; break;
-        case UiMotionEffect::Blend::Add: out = {c.r + g.r, c.g + g.g, c.b + g.b, c.a + g.a}; break;
-        case UiMotionEffect::Blend::Multiply: out = {c.r * g.r, c.g * g.g, c.b * g.b, c.a * g.a}; break;
+        case UiMotionEffect::Blend::Override:
+            out = g;
+            break;
+        case UiMotionEffect::Blend::Add:
+            out = {c.r + g.r, c.g + g.g, c.b + g.b, c.a + g.a};
+            break;
+        case UiMotionEffect::Blend::Multiply:
+            out = {c.r * g.r, c.g * g.g, c.b * g.b, c.a * g.a};
+            break;
         default:
             throw std::out_of_range("[UiMotionEffect] Unknown blend " +
                                     std::to_string(static_cast<std::int32_t>(blend)));
@@ -39,7 +48,9 @@ engine::render::Color BlendVertex(UiMotionEffect::Blend blend, engine::render::C
 
 }  // namespace
 
-ColorGradient ColorGradient::BlackToWhite() { return {{{0, {0, 0, 0, 1}}, {1, {1, 1, 1, 1}}}}; }
+ColorGradient ColorGradient::BlackToWhite() {
+    return {{{0, {0, 0, 0, 1}}, {1, {1, 1, 1, 1}}}};
+}
 
 core::Color ColorGradient::Evaluate(float time) const {
     if (colorKeys.empty()) return {1, 1, 1, 1};
@@ -81,7 +92,9 @@ void UiMotionEffect::ModifyMesh(engine::ui::VertexHelper& mesh) {
     engine::scene::Vector2 offset;
     bool vertical = true;
     switch (directionType) {
-        case Type::Vertical: offset = {0, effectDistance.y}; break;
+        case Type::Vertical:
+            offset = {0, effectDistance.y};
+            break;
         case Type::Horizontal:
             offset = {effectDistance.x, 0};
             vertical = false;

@@ -123,7 +123,8 @@ class HudController final : public UiController<RecordingView> {
 
 class OneControllerWindow : public WindowBase {
   public:
-    OneControllerWindow(std::string name, IUiController& controller) : name_(std::move(name)), controller_(controller) {}
+    OneControllerWindow(std::string name, IUiController& controller)
+        : name_(std::move(name)), controller_(controller) {}
     std::string Name() const override { return name_; }
 
   protected:
@@ -152,13 +153,15 @@ class BackButtonTest : public ::testing::Test {
         confirmation = std::make_unique<ConfirmationWindow>("Confirmation", *confirmationController);
         hud->Construct(container);
         confirmation->Construct(container);
-        windows = std::make_unique<WindowsController>(container, *bus, std::vector<IWindow*>{hud.get(), confirmation.get()},
+        windows = std::make_unique<WindowsController>(container, *bus,
+                                                      std::vector<IWindow*>{hud.get(), confirmation.get()},
                                                       state, EWindowLayer::Local);
         windows->Initialize();
-        requests = bus->Subscribe<core::SignalOpenConfirmationWindow>([this](const core::SignalOpenConfirmationWindow& s) {
-            received.push_back(s);
-            OpenWindow(*bus, "Confirmation", EWindowLayer::Local);
-        });
+        requests = bus->Subscribe<core::SignalOpenConfirmationWindow>(
+            [this](const core::SignalOpenConfirmationWindow& s) {
+                received.push_back(s);
+                OpenWindow(*bus, "Confirmation", EWindowLayer::Local);
+            });
         keys = loop.On(engine::app::Phase::BeginFrame, [this] {
             if (pressEscape) input.KeyDown(engine::input::KeyCode::Escape);
             pressEscape = false;

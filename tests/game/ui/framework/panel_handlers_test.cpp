@@ -135,9 +135,10 @@ TEST(EntityPanelHandlerTest, LinkHoldsTheEntityASecondLinkFailsAndKeepsTheFirstU
         handler.Link(second);
         FAIL() << "a second link must fail";
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "[UnitPanelHandler] Cannot link to entity Entity_1(Health: 5) because handler already linked "
-                  "to entity Entity_0()");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "[UnitPanelHandler] Cannot link to entity Entity_1(Health: 5) because handler already linked "
+            "to entity Entity_0()");
     }
     EXPECT_EQ(handler.Entity(), &first);
     EXPECT_EQ(second.RetainCount(), held);

@@ -300,8 +300,7 @@ TEST_F(LocalizationInjectionTest, EachObjectsLocalizableViewIsSubscribedInOrderA
     injection.objects = {&second, &plain, &first};
     container.Inject(injection);
     RunFrames(1);
-    EXPECT_EQ(injector.subscribed,
-              (std::vector<platform::ILocalizable*>{&secondView, &firstView}));
+    EXPECT_EQ(injector.subscribed, (std::vector<platform::ILocalizable*>{&secondView, &firstView}));
     EXPECT_EQ(errors, (std::vector<std::string>{"[LocalizationDynamicInjection] No IUiView in components"}));
 }
 

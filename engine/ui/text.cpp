@@ -105,7 +105,11 @@ void Text::SetAlignment(Alignment alignment) {
 void Text::ForceMeshUpdate() { Rebuild(); }
 
 const render::Image* Text::QuadImage(std::size_t quad) const {
-    return quad < glyphs_.size() && !glyphs_[quad].Empty() ? &glyphs_[quad] : nullptr;
+    if (glyphs_.empty()) return nullptr;
+    // A mesh modifier that appends whole copies of the stream (a motion blur's copies) draws each copy
+    // with the same glyphs, in order.
+    const render::Image& glyph = glyphs_[quad % glyphs_.size()];
+    return glyph.Empty() ? nullptr : &glyph;
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {

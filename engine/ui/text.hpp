@@ -74,6 +74,7 @@ class Text final : public Graphic {
     /// press camera of the event; screen-space canvases need none.
     int FindIntersectingLink(scene::Vector2 screenPoint, const render::OrthographicCamera* camera) const;
 
+    /// The glyph of quad `quad`; quads past the glyphs (copies a mesh modifier appended) repeat them.
     const render::Image* QuadImage(std::size_t quad) const override;
 
   protected:

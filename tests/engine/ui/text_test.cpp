@@ -41,6 +41,16 @@ TEST_F(TextTest, GlyphsStandOnOneBaselineAndAdvanceByTheirMetrics) {
     EXPECT_GT(text->TextBounds().width, 0);
 }
 
+TEST_F(TextTest, QuadsAppendedPastTheGlyphsRepeatThemInOrder) {
+    text->SetText("AB");
+    text->ForceMeshUpdate();
+    ASSERT_EQ(text->Mesh().QuadCount(), 2u);
+    ASSERT_NE(text->QuadImage(0), nullptr);
+    EXPECT_NE(text->QuadImage(0), text->QuadImage(1));
+    EXPECT_EQ(text->QuadImage(2), text->QuadImage(0));  // a copy's first quad
+    EXPECT_EQ(text->QuadImage(5), text->QuadImage(1));
+}
+
 TEST_F(TextTest, AlignmentCentresTheLine) {
     text->SetText("Hi");
     text->SetAlignment(ui::Text::Alignment::Center);

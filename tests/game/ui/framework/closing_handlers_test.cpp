@@ -94,6 +94,59 @@ TEST_F(ClosingButtonsTest, NothingIsHeardWhileHiddenNorOnAnotherLayer) {
     EXPECT_EQ(backRequests, 1);
 }
 
+/// The buttons' view as a pop-up over a full window of the layer: a click closes the pop-up for real,
+/// which disables the button from inside its own click.
+TEST_F(ClosingButtonsTest, AClickClosesThePopUpAndTheNextShowingListensAgain) {
+    struct PanelController final : UiController<ClosableView> {
+        using UiController<ClosableView>::UiController;
+    };
+    struct BaseView {
+        void Show() {}
+        void Hide() {}
+        void SetOrder(int) {}
+        std::vector<core::IUiElement*> GetUiElements() { return {}; }
+    };
+    struct BaseController final : UiController<BaseView> {
+        using UiController<BaseView>::UiController;
+    };
+    struct Window : WindowBase {
+        Window(std::string name, IUiController& controller) : name(std::move(name)), controller(controller) {}
+        std::string Name() const override { return name; }
+        void AddControllers() override { AddController(controller); }
+        std::string name;
+        IUiController& controller;
+    };
+    struct PopUp final : Window, IPopUp {
+        using Window::Window;
+    };
+    BaseView baseView;
+    BaseController baseController(baseView);
+    PanelController panelController(view);
+    Window base("Base", baseController);
+    PopUp panel("Panel", panelController);
+    base.Construct(container);
+    panel.Construct(container);
+    WindowState state;
+    WindowsController windows(container, *bus, {&base, &panel}, state, EWindowLayer::Project);
+    windows.Initialize();
+    OpenWindow(*bus, "Base", EWindowLayer::Project);
+    for (int showing = 0; showing < 2; ++showing) {
+        OpenWindow(*bus, "Panel", EWindowLayer::Project);
+        ASSERT_TRUE(view.IsShow());
+        view.background->Press();
+        EXPECT_FALSE(view.IsShow());
+        EXPECT_EQ(windows.Windows().size(), 1u);
+        view.background->Press();  // hidden: nothing
+        EXPECT_EQ(windows.Windows().size(), 1u);
+    }
+    OpenWindow(*bus, "Panel", EWindowLayer::Project);
+    view.close->Press();
+    EXPECT_FALSE(view.IsShow());
+    EXPECT_EQ(state.CurrentWindowName(), "Base");
+    EXPECT_EQ(backRequests, 3);
+    windows.Dispose();
+}
+
 /// Records what the view is asked, like the window stack tests' views.
 struct RecordingView {
     bool shown = false;

@@ -32,6 +32,8 @@ constexpr float kUseSkillWeight = 600.0f;
 constexpr float kJoinSettlementWeight = 1100.0f;
 constexpr float kWanderAroundOwnerWeight = 100.0f;
 constexpr float kEatWeight = 1000.0f;
+constexpr float kHarvestWheatWeight = 500.0f;
+constexpr float kProtectTargetWeight = 550.0f;
 // enemy avoidance
 constexpr float kHerbivoreFleeWeight = 300.0f;
 constexpr float kNearDeathFleeWeight = 1500.0f;
@@ -45,19 +47,21 @@ bool IsHuman(const GameEntity& entity) {
     return entity.HasRace() && entity.Race().Value == data::ERaceType::Human;
 }
 
-}  // namespace
-
+/// Someone to protect: a Target whose task is no attack.
 bool HasNonAttackTarget(const GameEntity& entity) {
     return entity.HasTarget() && entity.Target().TaskType != ETaskType::Attacking;
 }
+
+}  // namespace
 
 float AVisionTreeAction::WeightIfSeen(GameEntity& entity, EVisibleObjectGroup group, float weight,
                                       const std::function<bool(GameEntity&)>& condition) {
     return weightHelping_.HasEntityInVision(entity, group, condition) ? weight : kNotNowWeight;
 }
 
+template <>
 float HarvestWheatAction::GetWeight(GameEntity&) {
-    return kWeight;
+    return kHarvestWheatWeight;
 }
 
 float AvoidEnemyAction::GetWeight(GameEntity& entity) {
@@ -95,6 +99,7 @@ float MadnessAction::GetWeight(GameEntity& entity) {
     return effects_.HasEffect(entity.Uid().Value, data::EEffectType::Madness) ? kMadnessWeight : kNotNowWeight;
 }
 
+template <>
 float SelfDefenceAction::GetWeight(GameEntity& entity) {
     if (entity.HasBrain() && entity.Brain().Value &&
         entity.Brain().Value->IsCurrentAction(EActionType::ProtectInhabitant))
@@ -116,6 +121,7 @@ float AttackPredatorInRangeAction::GetWeight(GameEntity& entity) {
                         });
 }
 
+template <>
 float ProtectInhabitantAction::GetWeight(GameEntity& entity) {
     if (!entity.HasInSettlement()) return kNotNowWeight;
     const ecs::core::Uid settlement = entity.InSettlement().Uid;
@@ -124,9 +130,10 @@ float ProtectInhabitantAction::GetWeight(GameEntity& entity) {
     });
 }
 
+template <>
 float SettlementEatAction::GetWeight(GameEntity& entity) {
     if (!entity.HasInSettlement()) return kNotNowWeight;
-    return kSettlementEatWeight * weightHelping_.GetNormalizedHungerWeight(entity);
+    return kSettlementEatWeight * WeightHelping().GetNormalizedHungerWeight(entity);
 }
 
 float AttackEnemyBuildingAction::GetWeight(GameEntity& entity) {
@@ -136,16 +143,19 @@ float AttackEnemyBuildingAction::GetWeight(GameEntity& entity) {
                         [settlement, &attack](GameEntity& building) { return attack.IsEnemyBuilding(settlement, building); });
 }
 
+template <>
 float AttackAnyHumanBuildingAction::GetWeight(GameEntity& entity) {
     return WeightIfSeen(entity, EVisibleObjectGroup::Buildings, kAttackBuildingWeight,
                         [](GameEntity& building) { return building.IsBuilding() && IsHuman(building); });
 }
 
+template <>
 float AttackAnyHumanAction::GetWeight(GameEntity& entity) {
     return WeightIfSeen(entity, EVisibleObjectGroup::Units, kAttackUnitWeight,
                         [](GameEntity& unit) { return unit.IsUnit() && IsHuman(unit); });
 }
 
+template <>
 float AttackAnyoneExceptAnimalAction::GetWeight(GameEntity& entity) {
     const data::EObjectType own = entity.ObjectType().Value;
     return WeightIfSeen(entity, EVisibleObjectGroup::Units, kAttackUnitWeight, [own](GameEntity& unit) {
@@ -159,16 +169,29 @@ float UseSkillAction::GetWeight(GameEntity& entity) {
     return skill && !skill->HasCooldown() ? kUseSkillWeight : kNotNowWeight;
 }
 
+template <>
 float JoinToClosestSettlementAction::GetWeight(GameEntity& entity) {
     return entity.HasInSettlement() ? kNotNowWeight : kJoinSettlementWeight;
 }
 
+template <>
 float WanderingAroundOwnerAction::GetWeight(GameEntity& entity) {
     return entity.HasOwner() ? kWanderAroundOwnerWeight : kNotNowWeight;
 }
 
+template <>
 float EatAction::GetWeight(GameEntity& entity) {
-    return kEatWeight * weightHelping_.GetNormalizedHungerWeight(entity);
+    return kEatWeight * WeightHelping().GetNormalizedHungerWeight(entity);
+}
+
+template <>
+float ProtectSubordinatesAction::GetWeight(GameEntity& entity) {
+    return HasNonAttackTarget(entity) ? kProtectTargetWeight : kNotNowWeight;
+}
+
+template <>
+float ProtectOwnerGroupAction::GetWeight(GameEntity& entity) {
+    return HasNonAttackTarget(entity) ? kProtectTargetWeight : kNotNowWeight;
 }
 
 }  // namespace terrarch::world::units

@@ -45,16 +45,6 @@ using TowerDefenceAction = BotTreeAction<EActionType::TowerDefence>;
 using BuildingProduceResourceAction = BotTreeAction<EActionType::BuildingProduceResource>;
 using DeliverResourceAction = BotTreeAction<EActionType::DeliverResource>;
 
-/// The settlement's wheat harvest, a job that outweighs the others.
-class HarvestWheatAction final : public ABotTreeAction {
-  public:
-    static constexpr float kWeight = 500.0f;
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
-    explicit HarvestWheatAction(IBehaviourTreeFactory& factory)
-        : ABotTreeAction(factory, EActionType::HarvestWheat) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
 /// An action that is always wanted at the same weight.
 template <EActionType TType, std::int32_t TWeight>
 class FixedWeightTreeAction final : public ATreeAction {
@@ -68,8 +58,8 @@ using HerbivorousWandering = FixedWeightTreeAction<EActionType::HerbivorousWande
 using SettlementWanderingAction = FixedWeightTreeAction<EActionType::SettlementWandering, 10>;
 using AttackEnemySettlement = FixedWeightTreeAction<EActionType::AttackEnemySettlement, 350>;
 
-/// An action wanted when its entity sees something: the weight while an entity of the vision group meets
-/// the condition, else not now.
+/// An action weighed with the weight-helping service. WeightIfSeen: the weight while an entity of the
+/// vision group meets the condition, else not now.
 class AVisionTreeAction : public ATreeAction {
   protected:
     AVisionTreeAction(IBehaviourTreeFactory& factory, EActionType type, IWeightHelpingService& weightHelping)
@@ -139,16 +129,6 @@ class SlimeHuntingAction final : public AUniqueHuntingAction {
         : AUniqueHuntingAction(factory, EActionType::SlimeHunting, data::EObjectType::AcidSlime, weightHelping) {}
 };
 
-/// 400 while one of the entity's attackers is in sight; not now while it protects its settlement's
-/// inhabitants, so that the protection is not broken off.
-class SelfDefenceAction final : public AVisionTreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    SelfDefenceAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : AVisionTreeAction(factory, EActionType::SelfDefence, weightHelping) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
 /// 500 while a living predator in sight stands where the entity may walk and can still be attacked.
 class AttackPredatorInRangeAction final : public AVisionTreeAction {
   public:
@@ -166,27 +146,6 @@ class AttackPredatorInRangeAction final : public AVisionTreeAction {
     ecs::core::IGameUtils& gameUtils_;
 };
 
-/// For a settlement member: 500 while a living unit of another settlement is in sight.
-class ProtectInhabitantAction final : public AVisionTreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    ProtectInhabitantAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : AVisionTreeAction(factory, EActionType::ProtectInhabitant, weightHelping) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
-/// For a settlement member: 1100 times its hunger weight.
-class SettlementEatAction final : public ATreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    SettlementEatAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : ATreeAction(factory, EActionType::SettlementEat), weightHelping_(weightHelping) {}
-    float GetWeight(GameEntity& entity) override;
-
-  private:
-    IWeightHelpingService& weightHelping_;
-};
-
 /// 400 while a building in sight is an enemy of the entity's settlement (of every settlement, for an
 /// entity without one).
 class AttackEnemyBuildingAction final : public AVisionTreeAction {
@@ -201,33 +160,6 @@ class AttackEnemyBuildingAction final : public AVisionTreeAction {
     IAttackHelpingService& attackHelping_;
 };
 
-/// 400 while a human building is in sight.
-class AttackAnyHumanBuildingAction final : public AVisionTreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    AttackAnyHumanBuildingAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : AVisionTreeAction(factory, EActionType::AttackAnyHumanBuilding, weightHelping) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
-/// 500 while a human unit is in sight.
-class AttackAnyHumanAction final : public AVisionTreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    AttackAnyHumanAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : AVisionTreeAction(factory, EActionType::AttackAnyHumans, weightHelping) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
-/// 500 while a unit in sight is neither an animal nor of the entity's own kind.
-class AttackAnyoneExceptAnimalAction final : public AVisionTreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    AttackAnyoneExceptAnimalAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : AVisionTreeAction(factory, EActionType::AttackAnyoneExceptAnimal, weightHelping) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
 /// 600 while the entity owns a skill that is not cooling down.
 class UseSkillAction final : public ATreeAction {
   public:
@@ -240,52 +172,76 @@ class UseSkillAction final : public ATreeAction {
     ISkillService& skills_;
 };
 
-/// 1100 for an entity that belongs to no settlement.
-class JoinToClosestSettlementAction final : public ATreeAction {
-  public:
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
-    explicit JoinToClosestSettlementAction(IBehaviourTreeFactory& factory)
-        : ATreeAction(factory, EActionType::JoinToClosestSettlement) {}
-    float GetWeight(GameEntity& entity) override;
-};
-
-/// The entity has a Target whose task is no attack: someone to protect.
-bool HasNonAttackTarget(const GameEntity& entity);
-
-/// 550 while the entity's target is someone to protect.
+/// An action weighed from its entity alone (its components and brain); GetWeight is written per type.
 template <EActionType TType>
-class ProtectTargetAction final : public ATreeAction {
-  public:
-    static constexpr float kWeight = 550.0f;
-    using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
-    explicit ProtectTargetAction(IBehaviourTreeFactory& factory) : ATreeAction(factory, TType) {}
-    float GetWeight(GameEntity& entity) override {
-        return HasNonAttackTarget(entity) ? kWeight : kNotNowWeight;
-    }
-};
-
-using ProtectSubordinatesAction = ProtectTargetAction<EActionType::ProtectSubordinates>;
-using ProtectOwnerGroupAction = ProtectTargetAction<EActionType::ProtectOwnerGroup>;
-
-/// 100 for an entity that has an owner to stay near.
-class WanderingAroundOwnerAction final : public ATreeAction {
+class EntityRuleTreeAction final : public ATreeAction {
   public:
     using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
-    explicit WanderingAroundOwnerAction(IBehaviourTreeFactory& factory)
-        : ATreeAction(factory, EActionType::WanderingAroundOwner) {}
+    explicit EntityRuleTreeAction(IBehaviourTreeFactory& factory) : ATreeAction(factory, TType) {}
     float GetWeight(GameEntity& entity) override;
 };
 
-/// 1000 times the hunger weight: never negative, so a full unit may still eat when nothing else answers.
-class EatAction final : public ATreeAction {
+/// The settlement's wheat harvest: a job at 500, above the others.
+using HarvestWheatAction = EntityRuleTreeAction<EActionType::HarvestWheat>;
+/// 1100 for an entity that belongs to no settlement.
+using JoinToClosestSettlementAction = EntityRuleTreeAction<EActionType::JoinToClosestSettlement>;
+/// 550 while the entity's target is someone to protect: a Target whose task is no attack.
+using ProtectSubordinatesAction = EntityRuleTreeAction<EActionType::ProtectSubordinates>;
+using ProtectOwnerGroupAction = EntityRuleTreeAction<EActionType::ProtectOwnerGroup>;
+/// 100 for an entity that has an owner to stay near.
+using WanderingAroundOwnerAction = EntityRuleTreeAction<EActionType::WanderingAroundOwner>;
+
+template <>
+float EntityRuleTreeAction<EActionType::HarvestWheat>::GetWeight(GameEntity& entity);
+template <>
+float EntityRuleTreeAction<EActionType::JoinToClosestSettlement>::GetWeight(GameEntity& entity);
+template <>
+float EntityRuleTreeAction<EActionType::ProtectSubordinates>::GetWeight(GameEntity& entity);
+template <>
+float EntityRuleTreeAction<EActionType::ProtectOwnerGroup>::GetWeight(GameEntity& entity);
+template <>
+float EntityRuleTreeAction<EActionType::WanderingAroundOwner>::GetWeight(GameEntity& entity);
+
+/// An action weighed from its entity's hunger or sight through the weight-helping service alone;
+/// GetWeight is written per type.
+template <EActionType TType>
+class HelpedTreeAction final : public AVisionTreeAction {
   public:
     using Inject = engine::di::Inject<IBehaviourTreeFactory&, IWeightHelpingService&>;
-    EatAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
-        : ATreeAction(factory, EActionType::Eating), weightHelping_(weightHelping) {}
+    HelpedTreeAction(IBehaviourTreeFactory& factory, IWeightHelpingService& weightHelping)
+        : AVisionTreeAction(factory, TType, weightHelping) {}
     float GetWeight(GameEntity& entity) override;
-
-  private:
-    IWeightHelpingService& weightHelping_;
 };
+
+/// 400 while one of the entity's attackers is in sight; not now while it protects its settlement's
+/// inhabitants, so that the protection is not broken off.
+using SelfDefenceAction = HelpedTreeAction<EActionType::SelfDefence>;
+/// For a settlement member: 500 while a living unit of another settlement is in sight.
+using ProtectInhabitantAction = HelpedTreeAction<EActionType::ProtectInhabitant>;
+/// For a settlement member: 1100 times its hunger weight.
+using SettlementEatAction = HelpedTreeAction<EActionType::SettlementEat>;
+/// 400 while a human building is in sight.
+using AttackAnyHumanBuildingAction = HelpedTreeAction<EActionType::AttackAnyHumanBuilding>;
+/// 500 while a human unit is in sight.
+using AttackAnyHumanAction = HelpedTreeAction<EActionType::AttackAnyHumans>;
+/// 500 while a unit in sight is neither an animal nor of the entity's own kind.
+using AttackAnyoneExceptAnimalAction = HelpedTreeAction<EActionType::AttackAnyoneExceptAnimal>;
+/// 1000 times the hunger weight: never negative, so a full unit may still eat when nothing else answers.
+using EatAction = HelpedTreeAction<EActionType::Eating>;
+
+template <>
+float HelpedTreeAction<EActionType::SelfDefence>::GetWeight(GameEntity& entity);
+template <>
+float HelpedTreeAction<EActionType::ProtectInhabitant>::GetWeight(GameEntity& entity);
+template <>
+float HelpedTreeAction<EActionType::SettlementEat>::GetWeight(GameEntity& entity);
+template <>
+float HelpedTreeAction<EActionType::AttackAnyHumanBuilding>::GetWeight(GameEntity& entity);
+template <>
+float HelpedTreeAction<EActionType::AttackAnyHumans>::GetWeight(GameEntity& entity);
+template <>
+float HelpedTreeAction<EActionType::AttackAnyoneExceptAnimal>::GetWeight(GameEntity& entity);
+template <>
+float HelpedTreeAction<EActionType::Eating>::GetWeight(GameEntity& entity);
 
 }  // namespace terrarch::world::units

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/data/unit_ai.hpp"
-#include "game/world/units/action_library.hpp"
-#include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/brain_impl.hpp"
 #include "game/world/units/unit_actions.hpp"
 #include "tests/game/world/units/actions_fixture.hpp"
+#include "tests/game/world/units/tree_data_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {
@@ -42,24 +40,17 @@ struct TreeActionsFixture : testing::WorldFixture {
     ScriptedLeaf bite{"bite", {S::Success}};
     ScriptedLeaf graze{"graze", {S::Continue}};
     testing::FakeEffects effects;
-    std::vector<std::unique_ptr<ITaskBuilder>> owned;
-    std::unique_ptr<Impls::TaskBuildersLibrary> library;
-    std::unique_ptr<data::Impls::BehaviourTreesDatabase> database;
-    std::unique_ptr<Impls::BehaviourTreeFactory> factory;
+    std::unique_ptr<testing::TreeData> trees;
+    Impls::BehaviourTreeFactory* factory = nullptr;
 
     explicit TreeActionsFixture(std::vector<ActionGraph> graphs = {SequenceOf("Madness", {"rage", "bite"}),
                                                                    SequenceOf("Herbivorous wandering", {"graze"})}) {
-        owned.push_back(std::make_unique<SequenceBuilder>());
+        std::vector<std::unique_ptr<ITaskBuilder>> builders;
+        builders.push_back(std::make_unique<SequenceBuilder>());
         for (ScriptedLeaf* leaf : {&rage, &bite, &graze})
-            owned.push_back(std::make_unique<TaskBuilder<ScriptedLeaf>>(*leaf));
-        std::vector<ITaskBuilder*> builders;
-        for (auto& builder : owned)
-            builders.push_back(builder.get());
-        library = std::make_unique<Impls::TaskBuildersLibrary>(builders);
-        database = std::make_unique<data::Impls::BehaviourTreesDatabase>(
-            data::Impls::BehaviourTreesDatabase::Data{std::move(graphs)});
-        database->Initialize();
-        factory = std::make_unique<Impls::BehaviourTreeFactory>(*database, *library);
+            builders.push_back(std::make_unique<TaskBuilder<ScriptedLeaf>>(*leaf));
+        trees = std::make_unique<testing::TreeData>(std::move(builders), std::move(graphs));
+        factory = trees->factory.get();
     }
     void Madden(const GameEntity& unit) {
         effects.present.insert({static_cast<std::int32_t>(unit.Uid().Value), data::EEffectType::Madness});

@@ -160,6 +160,11 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
+        // what the unit AI systems call, until the unit state, animation and settlement bot land
+        c.BindInterfacesTo<PendingUnitStateService>().AsSingle();
+        c.BindInterfacesTo<PendingAnimationService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
         // the click sounds of every view bound in this container (none yet: the screens come later)

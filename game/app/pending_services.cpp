@@ -105,6 +105,36 @@ void PendingProjectileViewerService::Tick() {
         flight.arrival->Invoke();
 }
 
+void PendingUnitStateService::TileChange(ecs::generated::GameEntity&, core::Vector2Short) {
+    if (calls_++ == 0)
+        engine::app::Log::Info("[PendingUnitStateService] Tiles do not act on units yet: no unit state service");
+}
+
+void PendingAnimationService::UpdateAnimation(ecs::generated::GameEntity&) {
+    if (calls_++ == 0)
+        engine::app::Log::Info("[PendingAnimationService] Units keep their animation: no animation service yet");
+}
+
+void PendingSettlementBotContextsHolder::NoteUse() const {
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info("[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts");
+}
+
+std::span<world::settlements::ISettlementBotContext* const> PendingSettlementBotContextsHolder::Contexts() const {
+    NoteUse();
+    return {};
+}
+
+world::settlements::ISettlementBotContext* PendingSettlementBotContextsHolder::Find(ecs::core::Uid) const {
+    NoteUse();
+    return nullptr;
+}
+
+void PendingSettlementBotExecutor::Execute(std::span<world::settlements::ISettlementBotContext* const>) {
+    if (steps_++ == 0)
+        engine::app::Log::Info("[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot");
+}
+
 const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
     if (!logged_) {
         logged_ = true;

@@ -15,9 +15,12 @@
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
+#include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/world/units/animation_service.hpp"
+#include "game/world/units/unit_state_service.hpp"
 
 namespace terrarch::data {
 class IMaterialDatabase;
@@ -116,6 +119,51 @@ class PendingProjectileViewerService final : public world::tools::IProjectileVie
     ecs::core::ITimeProvider& time_;
     std::vector<Flight> flights_;
     bool noted_ = false;
+};
+
+/// Until units react to their tiles, a unit's move or a tile change under it does nothing; logs that once.
+class PendingUnitStateService final : public world::units::IUnitStateService {
+  public:
+    using Contracts = engine::di::Contracts<world::units::IUnitStateService>;
+    void TileChange(ecs::generated::GameEntity& entity, core::Vector2Short tilePosition) override;
+    std::int32_t CallCount() const { return calls_; }
+
+  private:
+    std::int32_t calls_ = 0;
+};
+
+/// Until animations are chosen from tasks, a unit keeps the animation it has; logs that once.
+class PendingAnimationService final : public world::units::IAnimationService {
+  public:
+    using Contracts = engine::di::Contracts<world::units::IAnimationService>;
+    void UpdateAnimation(ecs::generated::GameEntity& entity) override;
+    std::int32_t CallCount() const { return calls_; }
+
+  private:
+    std::int32_t calls_ = 0;
+};
+
+/// Until settlements have bots there are no bot states: no context, none found; logs that once.
+class PendingSettlementBotContextsHolder final : public world::settlements::ISettlementBotContextsHolder {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementBotContextsHolder>;
+    std::span<world::settlements::ISettlementBotContext* const> Contexts() const override;
+    world::settlements::ISettlementBotContext* Find(ecs::core::Uid settlementUid) const override;
+
+  private:
+    void NoteUse() const;
+    mutable bool noted_ = false;
+};
+
+/// Until settlements have bots, a bot step does nothing; logs that once.
+class PendingSettlementBotExecutor final : public world::settlements::ISettlementBotExecutor {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementBotExecutor>;
+    void Execute(std::span<world::settlements::ISettlementBotContext* const> contexts) override;
+    std::int32_t StepCount() const { return steps_; }
+
+  private:
+    std::int32_t steps_ = 0;
 };
 
 /// Until the sound packs are loaded there are none: the first request is logged, then each is silent.

@@ -17,6 +17,16 @@
 #include "game/world/units/move_end_point_systems.hpp"
 #include "game/world/units/move_path_systems.hpp"
 #include "game/world/units/path_finder.hpp"
+// the unit AI systems and what they are built with
+#include "game/world/map/map_entity.hpp"
+#include "game/world/map/vision_service.hpp"
+#include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/settlement_bot.hpp"
+#include "game/world/units/animation_service.hpp"
+#include "game/world/units/effect_service.hpp"
+#include "game/world/units/unit_ai_systems.hpp"
+#include "game/world/units/unit_death_strategy.hpp"
+#include "game/world/units/unit_state_service.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -93,31 +103,31 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<SchedulerActionSystem>();
     // BuildingProduceResourcesSystem
     // RecalculateMapPositionSystem
-    // MovingFlagsCleanSystem
+    binder.Bind<world::units::MovingFlagsCleanSystem>();
     binder.Bind<world::units::CalculateEndPointToEndPointSystem>();
     binder.Bind<world::units::CalculateEndPointToGameEntitySystem>();
     binder.Bind<world::units::CalculateEndPointToTileSystem>();
     binder.Bind<world::units::CalculatePathSystem>();
     binder.Bind<world::units::MoveUnitSystem>();
     // BuildingVisionSystem
-    // UpdateVisionSystem
-    // UnitUpdateMapPositionSystem
+    binder.Bind<world::units::UpdateVisionSystem>();
+    binder.Bind<world::units::UnitUpdateMapPositionSystem>();
     // AddSettlementGridSystem
     // AddBuildingToSettlementSystem
     // ConfigureGardenBedAfterLoadSystem
-    // SettlementBotSystem
+    binder.Bind<world::units::SettlementBotSystem>();
     binder.Bind<world::units::BrainSystem>();
     // LifeTimeSystem
     // FireDistributionSystem
     // RestoreAfterBurntSystem
-    // AddHungerEffectUnitSystem
+    binder.Bind<world::units::AddHungerEffectUnitSystem>();
     // PlantNoFoodSystem
     // TileChangeSystem
     // ShipyardInitializeSystem
-    // UnitBurningSystem
+    binder.Bind<world::units::UnitBurningSystem>();
     // PlantNoWoodSystem
     // UnitSwimmingChangeTileSystem
-    // UnitChangeTaskSystem
+    binder.Bind<world::units::UnitChangeTaskSystem>();
     // TimeoutClearSystem
     // PierInitializeSystem
     // BuildingLoadSystem
@@ -160,7 +170,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
 }
 
 void EcsGameSystems::Low(SystemBinder& binder) {
-    // UnitDeadSystem
+    binder.Bind<world::units::UnitDeadSystem>();
     // DestroyObjectsOnTileSystem
     // BuildingCompletedSystem
     // LavaCoolingSystem

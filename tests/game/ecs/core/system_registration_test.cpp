@@ -23,6 +23,7 @@
 #include "game/world/units/effect_systems.hpp"
 #include "game/world/units/move_end_point_systems.hpp"
 #include "game/world/units/move_path_systems.hpp"
+#include "game/world/units/unit_ai_systems.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::ecs::core {
@@ -215,22 +216,30 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 15u + 8u);
+    ASSERT_EQ(update.size(), 23u + 8u);
     EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[6]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[7]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[8]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[10]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[11]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[12]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[13]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[14]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::MovingFlagsCleanSystem*>(update[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[8]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UpdateVisionSystem*>(update[9]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UnitUpdateMapPositionSystem*>(update[10]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::SettlementBotSystem*>(update[11]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[12]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AddHungerEffectUnitSystem*>(update[13]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UnitBurningSystem*>(update[14]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UnitChangeTaskSystem*>(update[15]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[16]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[17]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[18]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[19]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UnitDeadSystem*>(update[20]), nullptr);  // the Low group's
+    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[21]), nullptr);
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[22]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

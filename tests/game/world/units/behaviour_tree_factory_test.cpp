@@ -11,6 +11,7 @@
 #include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
+#include "tests/game/world/units/tree_data_fixture.hpp"
 
 namespace terrarch::world::units {
 namespace {
@@ -36,13 +37,12 @@ struct FactoryFixture : testing::WorldFixture {
     ScriptedLeaf run{"run", {S::Success}};
     ScriptedLeaf hit{"hit", {S::Continue, S::Success}};
     ScriptedLeaf madness{"Madness", {S::Failure}};  // a task that shares a tree's name
-    std::vector<std::unique_ptr<ITaskBuilder>> owned;
-    std::unique_ptr<Impls::TaskBuildersLibrary> library;
-    std::unique_ptr<data::Impls::BehaviourTreesDatabase> database;
-    std::unique_ptr<Impls::BehaviourTreeFactory> factory;
+    std::unique_ptr<testing::TreeData> trees;
+    Impls::BehaviourTreeFactory* factory = nullptr;
     GameEntity& unit = NewUnit();
 
     void Load(std::vector<ActionGraph> graphs) {
+        std::vector<std::unique_ptr<ITaskBuilder>> owned;
         owned.push_back(std::make_unique<SequenceBuilder>());
         owned.push_back(std::make_unique<SelectorBuilder>());
         owned.push_back(std::make_unique<ParallelBuilder>());
@@ -50,14 +50,8 @@ struct FactoryFixture : testing::WorldFixture {
         owned.push_back(std::make_unique<TaskBuilder<ScriptedLeaf>>(run));
         owned.push_back(std::make_unique<TaskBuilder<ScriptedLeaf>>(hit));
         owned.push_back(std::make_unique<TaskBuilder<ScriptedLeaf>>(madness));
-        std::vector<ITaskBuilder*> builders;
-        for (auto& b : owned)
-            builders.push_back(b.get());
-        library = std::make_unique<Impls::TaskBuildersLibrary>(builders);
-        database = std::make_unique<data::Impls::BehaviourTreesDatabase>(
-            data::Impls::BehaviourTreesDatabase::Data{std::move(graphs)});
-        database->Initialize();
-        factory = std::make_unique<Impls::BehaviourTreeFactory>(*database, *library);
+        trees = std::make_unique<testing::TreeData>(std::move(owned), std::move(graphs));
+        factory = trees->factory.get();
     }
 
     std::string CreateError(const std::string& tree) {

@@ -63,7 +63,8 @@ class RecordingCooldowns final : public settlements::ICooldownService {
     void ReplaceCooldown(Uid uid, ECooldownType type, float) override {
         running.insert({static_cast<std::int32_t>(uid), type});
     }
-    void ClearEntityCooldowns(Uid) override {}
+    void ClearEntityCooldowns(Uid uid) override { cleared.push_back(uid); }
+    std::vector<Uid> cleared;  // the entities whose cooldowns were forgotten, in order
 };
 
 /// One fire material for every settlement object.

@@ -1,0 +1,58 @@
+// The unit actions' bindings.
+#include "game/world/units/unit_actions_installer.hpp"
+
+#include "engine/di/container.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/world/units/action_helping_services.hpp"
+#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/world/units/behaviour_tree_factory.hpp"
+#include "game/world/units/effect_service.hpp"
+#include "game/world/units/skill_service.hpp"
+#include "game/world/units/unit_actions.hpp"
+
+namespace terrarch::world::units {
+
+void UnitActionsInstaller::InstallBindings(engine::di::Container& c) {
+    c.BindInterfacesTo<Impls::WeightHelpingService>().AsSingle();
+    c.BindInterfacesTo<Impls::AttackHelpingService>().AsSingle();
+
+    c.BindInterfacesTo<AvoidEnemyAction>().AsSingle();
+    c.BindInterfacesTo<HerbivorousWandering>().AsSingle();
+    c.BindInterfacesTo<ZombieHuntingAction>().AsSingle();
+    c.BindInterfacesTo<MadnessAction>().AsSingle();
+    c.BindInterfacesTo<CockroachHuntingAction>().AsSingle();
+    c.BindInterfacesTo<SelfDefenceAction>().AsSingle();
+    c.BindInterfacesTo<FoundationPlacementTreeAction>().AsSingle();
+    c.BindInterfacesTo<BuildingConstructionAction>().AsSingle();
+    c.BindInterfacesTo<BuildingUpgradeAction>().AsSingle();
+    c.BindInterfacesTo<WheatPlantingAction>().AsSingle();
+    c.BindInterfacesTo<WalkwayMakingAction>().AsSingle();
+    c.BindInterfacesTo<HarvestTreeAction>().AsSingle();
+    c.BindInterfacesTo<HarvestStrawAction>().AsSingle();
+    c.BindInterfacesTo<MoveToGameEntityAction>().AsSingle();
+    c.BindInterfacesTo<AttackPredatorInRangeAction>().AsSingle();
+    c.BindInterfacesTo<ProtectInhabitantAction>().AsSingle();
+    c.BindInterfacesTo<AttackEnemySettlement>().AsSingle();
+    c.BindInterfacesTo<GardenBedCreationAction>().AsSingle();
+    c.BindInterfacesTo<HarvestWheatAction>().AsSingle();
+    c.BindInterfacesTo<SettlementWanderingAction>().AsSingle();
+    c.BindInterfacesTo<MoveToEndPointAction>().AsSingle();
+    c.BindInterfacesTo<SlimeHuntingAction>().AsSingle();
+    c.BindInterfacesTo<SettlementEatAction>().AsSingle();
+    c.BindInterfacesTo<AttackEnemyBuildingAction>().AsSingle();
+    c.BindInterfacesTo<TowerDefenceAction>().AsSingle();
+    c.BindInterfacesTo<BuildingProduceResourceAction>().AsSingle();
+    c.BindInterfacesTo<DeliverResourceAction>().AsSingle();
+    c.BindInterfacesTo<AttackAnyHumanBuildingAction>().AsSingle();
+    c.BindInterfacesTo<AttackAnyHumanAction>().AsSingle();
+    c.BindInterfacesTo<AttackAnyoneExceptAnimalAction>().AsSingle();
+    c.BindInterfacesTo<UseSkillAction>().AsSingle();
+    c.BindInterfacesTo<JoinToClosestSettlementAction>().AsSingle();
+    c.BindInterfacesTo<ProtectSubordinatesAction>().AsSingle();
+    c.BindInterfacesTo<WanderingAroundOwnerAction>().AsSingle();
+    c.BindInterfacesTo<ProtectOwnerGroupAction>().AsSingle();
+    c.BindInterfacesTo<EatAction>().AsSingle();
+}
+
+}  // namespace terrarch::world::units

@@ -63,7 +63,10 @@ class RecordingCooldowns final : public settlements::ICooldownService {
     void ReplaceCooldown(Uid uid, ECooldownType type, float) override {
         running.insert({static_cast<std::int32_t>(uid), type});
     }
-    void ClearEntityCooldowns(Uid) override {}
+    bool TryRemoveCooldown(Uid uid, ECooldownType type) override {
+        return running.erase({static_cast<std::int32_t>(uid), type}) > 0;
+    }
+    bool ClearEntityCooldowns(Uid) override { return false; }
 };
 
 /// One fire material for every settlement object.

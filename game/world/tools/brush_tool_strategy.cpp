@@ -52,13 +52,8 @@ void ABrushToolStrategy::PushChangedTiles() {
 }
 
 std::int32_t ABrushToolStrategy::Price() const {
-    const std::vector<std::int32_t>& prices = _toolsManaPriceDatabase.GetToolManaPrice(Type());
-    const std::int32_t size = _brushService.CurrentBrushSize().Value();
-    if (size < 0 || static_cast<std::size_t>(size) >= prices.size()) {
-        throw std::out_of_range(fmt::format("[ABrushToolStrategy] No mana price of brush size {} for: {}", size,
-                                            data::EnumToString(Type())));
-    }
-    return prices[static_cast<std::size_t>(size)];
+    return data::ManaPriceForBrushSize(_toolsManaPriceDatabase.GetToolManaPrice(Type()),
+                                       _brushService.CurrentBrushSize().Value());
 }
 
 void ABrushToolStrategy::Use(engine::scene::Vector2 worldPoint) {

@@ -81,7 +81,8 @@ class ABrushToolStrategy : public IUseToolStrategy, public engine::di::IInitiali
     const ecs::core::ITimeProvider& TimeProvider() const { return _timeProvider; }
 
   private:
-    /// The tool's price at the current brush size; a missing price is a configuration error.
+    /// The tool's price at the current brush size; a missing price is a configuration error, a size past
+    /// the prices std::out_of_range.
     std::int32_t Price() const;
     void PushChangedTiles();
 

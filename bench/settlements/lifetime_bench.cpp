@@ -8,27 +8,32 @@
 #include "bench/baseline_ratios.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
+#include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace {
 
 using terrarch::world::settlements::LifeTimeSystem;
+using FixedTime = terrarch::ecs::core::test::ManualTime;
 
 constexpr int kLifeTimes = 10000;
-
-class FixedTime final : public terrarch::ecs::core::ITimeProvider {
-  public:
-    float time = 0.0f;
-    float Time() const override { return time; }
-    float UnscaledTime() const override { return time; }
-    float DeltaTime() const override { return 0.0f; }
-    float UnscaledDeltaTime() const override { return 0.0f; }
-    float FixedDeltaTime() const override { return 0.02f; }
-};
 
 struct PlainLifeTime {
     int* completions;
     float completeTime;
 };
+
+/// The plain form of the update: completes what is due by moving the last entry in.
+void PlainUpdate(std::vector<PlainLifeTime>& pending, float now) {
+    for (std::size_t i = 0; i < pending.size();) {
+        if (pending[i].completeTime > now) {
+            ++i;
+            continue;
+        }
+        ++*pending[i].completions;
+        pending[i] = pending.back();
+        pending.pop_back();
+    }
+}
 
 void BM_LifeTimeScan(benchmark::State& state) {
     FixedTime time;
@@ -51,15 +56,7 @@ void BM_PlainLifeTimeScan(benchmark::State& state) {
     float now = 0.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(now);
-        for (std::size_t i = 0; i < pending.size();) {
-            if (pending[i].completeTime > now) {
-                ++i;
-                continue;
-            }
-            ++*pending[i].completions;
-            pending[i] = pending.back();
-            pending.pop_back();
-        }
+        PlainUpdate(pending, now);
         benchmark::DoNotOptimize(completed);
     }
     state.SetItemsProcessed(state.iterations() * kLifeTimes);
@@ -86,15 +83,7 @@ void BM_PlainLifeTimeCreateAndComplete(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kLifeTimes; ++i)
             pending.push_back({&completed, now});
-        for (std::size_t i = 0; i < pending.size();) {
-            if (pending[i].completeTime > now) {
-                ++i;
-                continue;
-            }
-            ++*pending[i].completions;
-            pending[i] = pending.back();
-            pending.pop_back();
-        }
+        PlainUpdate(pending, now);
         benchmark::DoNotOptimize(completed);
     }
     state.SetItemsProcessed(state.iterations() * kLifeTimes);

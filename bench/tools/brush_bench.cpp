@@ -20,28 +20,20 @@
 #include "game/world/tools/brush_object_tool_strategies.hpp"
 #include "game/world/tools/brush_service.hpp"
 #include "game/world/tools/particle_effect_service.hpp"
+#include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace {
 
 using namespace terrarch;
 namespace tools = world::tools;
 using core::Vector2Short;
+using FixedTime = ecs::core::test::ManualTime;
 
 constexpr int kUnits = 2000;
 constexpr int kSide = 64;   // the map
 constexpr int kBrush = 32;  // the brush's side
 
 // The services the tool reads, reduced to what one application needs.
-class FixedTime final : public ecs::core::ITimeProvider {
-  public:
-    float time = 0.0f;
-    float Time() const override { return time; }
-    float UnscaledTime() const override { return time; }
-    float DeltaTime() const override { return 0.0f; }
-    float UnscaledDeltaTime() const override { return 0.0f; }
-    float FixedDeltaTime() const override { return 0.02f; }
-};
-
 class PlayerMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
   public:
     std::int32_t Value() const override { return 1 << 30; }

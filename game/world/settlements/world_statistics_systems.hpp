@@ -94,66 +94,36 @@ using GameEntities = std::span<ecs::generated::GameEntity* const>;
 using EffectEntities = std::span<ecs::generated::EffectEntity* const>;
 using CollectorPtr = std::unique_ptr<engine::ecs::Collector>;
 
-/// Units that are not humanoids.
-struct AddAnimal {
-    static constexpr EWorldFigure Figure = EWorldFigure::Animals;
-    static constexpr std::int32_t Sign = 1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
+/// A rule's figure and sign.
+template <EWorldFigure TFigure, std::int32_t TSign>
+struct Rule {
+    static constexpr EWorldFigure Figure = TFigure;
+    static constexpr std::int32_t Sign = TSign;
 };
-struct RemoveAnimal {
-    static constexpr EWorldFigure Figure = EWorldFigure::Animals;
-    static constexpr std::int32_t Sign = -1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
-};
-struct AddBuilding {
-    static constexpr EWorldFigure Figure = EWorldFigure::Buildings;
-    static constexpr std::int32_t Sign = 1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
-};
-struct RemoveBuilding {
-    static constexpr EWorldFigure Figure = EWorldFigure::Buildings;
-    static constexpr std::int32_t Sign = -1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
-};
-/// Units of the human race.
-struct AddPopulation {
-    static constexpr EWorldFigure Figure = EWorldFigure::Population;
-    static constexpr std::int32_t Sign = 1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
-};
-struct RemovePopulation {
-    static constexpr EWorldFigure Figure = EWorldFigure::Population;
-    static constexpr std::int32_t Sign = -1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
-};
-struct AddDeaths {
-    static constexpr EWorldFigure Figure = EWorldFigure::Deaths;
-    static constexpr std::int32_t Sign = 1;
-    static CollectorPtr Trigger(GameFactory& factory);
-    static bool Filter(ecs::generated::GameEntity& entity);
-};
-/// Applied plague effects whose owner lives.
-struct AddInfected {
-    static constexpr EWorldFigure Figure = EWorldFigure::Infected;
-    static constexpr std::int32_t Sign = 1;
-    static CollectorPtr Trigger(EffectFactory& factory);
-    static bool Filter(ecs::generated::EffectEntity& entity);
-    static std::int32_t Count(EffectEntities effects, ecs::core::IGameUtils& gameUtils);
-};
-/// Destroyed applied plague effects whose owner is a unit still present.
-struct RemoveInfected {
-    static constexpr EWorldFigure Figure = EWorldFigure::Infected;
-    static constexpr std::int32_t Sign = -1;
-    static CollectorPtr Trigger(EffectFactory& factory);
-    static bool Filter(ecs::generated::EffectEntity& entity);
-    static std::int32_t Count(EffectEntities effects, ecs::core::IGameUtils& gameUtils);
-};
+/// A rule of the Game context: its collector and filter.
+#define TERRARCH_GAME_RULE(Name, Figure, Sign)                                \
+    struct Name : Rule<EWorldFigure::Figure, Sign> {                          \
+        static CollectorPtr Trigger(GameFactory& factory);                    \
+        static bool Filter(ecs::generated::GameEntity& entity);               \
+    };
+/// A rule of the Effect context, which counts the kept effects itself.
+#define TERRARCH_EFFECT_RULE(Name, Figure, Sign)                                               \
+    struct Name : Rule<EWorldFigure::Figure, Sign> {                                           \
+        static CollectorPtr Trigger(EffectFactory& factory);                                   \
+        static bool Filter(ecs::generated::EffectEntity& entity);                              \
+        static std::int32_t Count(EffectEntities effects, ecs::core::IGameUtils& gameUtils);   \
+    };
+TERRARCH_GAME_RULE(AddAnimal, Animals, 1)            // units that are not humanoids
+TERRARCH_GAME_RULE(RemoveAnimal, Animals, -1)
+TERRARCH_GAME_RULE(AddBuilding, Buildings, 1)
+TERRARCH_GAME_RULE(RemoveBuilding, Buildings, -1)
+TERRARCH_GAME_RULE(AddPopulation, Population, 1)     // units of the human race
+TERRARCH_GAME_RULE(RemovePopulation, Population, -1)
+TERRARCH_GAME_RULE(AddDeaths, Deaths, 1)
+TERRARCH_EFFECT_RULE(AddInfected, Infected, 1)       // applied plague effects whose owner lives
+TERRARCH_EFFECT_RULE(RemoveInfected, Infected, -1)   // destroyed ones whose owner is a unit still present
+#undef TERRARCH_GAME_RULE
+#undef TERRARCH_EFFECT_RULE
 
 }  // namespace WorldCounterRules
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/di/container.hpp"
-#include "game/app/pending_services.hpp"
+#include "game/world/settlements/cooldown_service_impl.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/context_utils.hpp"
@@ -56,7 +56,7 @@ struct EffectWorld {
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
-        c.BindInterfacesTo<app::PendingCooldownService>().AsSingle();
+        c.BindInterfacesTo<world::settlements::Impls::CooldownService>().AsSingle();
         c.BindInterfacesTo<units::Impls::HealthService>().AsSingle();
         c.BindInterfacesTo<units::Impls::DamageService>().AsSingle();
         c.BindInterfacesTo<units::Impls::EffectService>().AsSingle();

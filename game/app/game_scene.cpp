@@ -35,6 +35,7 @@
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -157,7 +158,8 @@ struct GameScene::Parts {
         c.Install<world::tools::ToolsInstaller>();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
-        c.BindInterfacesTo<PendingCooldownService>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
+        c.Install<world::settlements::SettlementsInstaller>();  // cooldowns and the destroy animation
         c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
         // what the unit AI systems call, until the unit state, animation and settlement bot land

@@ -32,42 +32,6 @@ void PendingBrushButtonView::SetDrawModeShown(bool) {
     NoteChange();
 }
 
-void PendingCooldownService::NoteUse() {
-    if (std::exchange(noted_, true)) return;
-    engine::app::Log::Info(
-        "[PendingCooldownService] Cooldowns are kept in memory only: no settlements' cooldown service yet");
-}
-
-bool PendingCooldownService::HasCooldown(ecs::core::Uid uid, world::settlements::ECooldownType type) const {
-    return TryGetExceedTime(uid, type).has_value();
-}
-
-std::optional<float> PendingCooldownService::TryGetExceedTime(ecs::core::Uid uid,
-                                                              world::settlements::ECooldownType type) const {
-    const auto it = endTimes_.find({static_cast<std::int32_t>(uid), type});
-    if (it == endTimes_.end() || it->second <= time_.Time()) return std::nullopt;
-    return it->second;
-}
-
-bool PendingCooldownService::AddCooldown(ecs::core::Uid uid, world::settlements::ECooldownType type,
-                                         float duration) {
-    NoteUse();
-    if (HasCooldown(uid, type)) return false;
-    endTimes_[{static_cast<std::int32_t>(uid), type}] = time_.Time() + duration;
-    return true;
-}
-
-void PendingCooldownService::ReplaceCooldown(ecs::core::Uid uid, world::settlements::ECooldownType type,
-                                             float duration) {
-    NoteUse();
-    endTimes_[{static_cast<std::int32_t>(uid), type}] = time_.Time() + duration;
-}
-
-void PendingCooldownService::ClearEntityCooldowns(ecs::core::Uid uid) {
-    const auto id = static_cast<std::int32_t>(uid);
-    std::erase_if(endTimes_, [id](const auto& entry) { return entry.first.first == id; });
-}
-
 std::shared_ptr<engine::render::Material> PendingSettlementMaterialService::GetFireMaterial(
     ecs::generated::GameEntity&) {
     if (!burning_) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
@@ -59,29 +57,6 @@ class PendingBrushButtonView final : public world::tools::IBrushButtonView {
   private:
     void NoteChange();
     std::int32_t changes_ = 0;
-};
-
-/// Cooldowns kept in memory by uid and type, until the settlements' cooldown service lands; logs that once.
-class PendingCooldownService final : public world::settlements::ICooldownService {
-  public:
-    using Inject = engine::di::Inject<ecs::core::ITimeProvider&>;
-    using Contracts = engine::di::Contracts<world::settlements::ICooldownService>;
-    explicit PendingCooldownService(ecs::core::ITimeProvider& time) : time_(time) {}
-
-    bool HasCooldown(ecs::core::Uid uid, world::settlements::ECooldownType type) const override;
-    std::optional<float> TryGetExceedTime(ecs::core::Uid uid,
-                                          world::settlements::ECooldownType type) const override;
-    bool AddCooldown(ecs::core::Uid uid, world::settlements::ECooldownType type, float duration) override;
-    void ReplaceCooldown(ecs::core::Uid uid, world::settlements::ECooldownType type, float duration) override;
-    void ClearEntityCooldowns(ecs::core::Uid uid) override;
-
-  private:
-    using Key = std::pair<std::int32_t, world::settlements::ECooldownType>;
-    void NoteUse();
-
-    ecs::core::ITimeProvider& time_;
-    std::map<Key, float> endTimes_;  // ordered: no hash order can reach a result
-    bool noted_ = false;
 };
 
 /// Until settlements colour their objects, every burning object gets the default "Burning" material.

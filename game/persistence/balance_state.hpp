@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace terrarch::persistence {
 
@@ -12,6 +13,9 @@ class IBalanceProperty {
     virtual std::int32_t Value() const = 0;
     /// Stores the value and raises the change signal with the kind Set.
     virtual void Set(std::int32_t value) = 0;
+    /// Subtracts without clamping and notifies the value's subscribers at once; the returned action raises
+    /// the change signal with the kind Sub and the value (callers invoke it at once).
+    [[nodiscard]] virtual std::function<void()> Sub(std::int32_t value) = 0;
 };
 
 class IBalanceState {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/data/effect_type.hpp"
 #include "game/data/object_enums.hpp"
@@ -59,6 +60,44 @@ struct ForceTilesByInstrumentEvent {
         TileType = tileType;
         ToolType = toolType;
         Amount = amount;
+    }
+};
+
+/// A tool was used: a brush stroke that applied it, a tap.
+struct UseToolEvent {
+    data::EToolType ToolType{};
+    void Set(data::EToolType toolType) { ToolType = toolType; }
+};
+
+/// A brush stroke ended with the brush of that name and size.
+struct UseBrushEvent {
+    std::string BrushName;
+    std::int32_t BrushSize = 0;
+    void Set(const std::string& brushName, std::int32_t brushSize) {
+        BrushName = brushName;
+        BrushSize = brushSize;
+    }
+};
+
+/// A brush tool changed that many tiles in the last half second.
+struct UseToolOnSquareEvent {
+    data::EToolType ToolType{};
+    std::int32_t Amount = 0;
+    void Set(data::EToolType toolType, std::int32_t amount) {
+        ToolType = toolType;
+        Amount = amount;
+    }
+};
+
+/// A unit brush acted on a unit of that type and race.
+struct UseToolOnObjectEvent {
+    data::EToolType ToolType{};
+    data::EObjectType ObjectType = data::EObjectType::None;
+    data::ERaceType ObjectRace = data::ERaceType::None;
+    void Set(data::EToolType toolType, data::EObjectType objectType, data::ERaceType objectRace) {
+        ToolType = toolType;
+        ObjectType = objectType;
+        ObjectRace = objectRace;
     }
 };
 

@@ -8,6 +8,9 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/map.hpp"
@@ -59,7 +62,7 @@ void EcsGameSystems::High(SystemBinder& binder) {
 }
 
 void EcsGameSystems::Normal(SystemBinder& binder) {
-    // InitializeWorldSystem
+    binder.Bind<world::settlements::InitializeWorldSystem>();
     // TutorialExecuteSystem
     // DebugProjectileSystem (debug)
     // DebugDailyBonusSystem (debug)
@@ -102,7 +105,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // PlantUpgradeSystem
     binder.Bind<SchedulerActionSystem>();
     // BuildingProduceResourcesSystem
-    // RecalculateMapPositionSystem
+    binder.Bind<world::settlements::RecalculateMapPositionSystem>();
     binder.Bind<world::units::MovingFlagsCleanSystem>();
     binder.Bind<world::units::CalculateEndPointToEndPointSystem>();
     binder.Bind<world::units::CalculateEndPointToGameEntitySystem>();
@@ -117,7 +120,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // ConfigureGardenBedAfterLoadSystem
     binder.Bind<world::units::SettlementBotSystem>();
     binder.Bind<world::units::BrainSystem>();
-    // LifeTimeSystem
+    binder.Bind<world::settlements::LifeTimeSystem>();
     // FireDistributionSystem
     // RestoreAfterBurntSystem
     binder.Bind<world::units::AddHungerEffectUnitSystem>();
@@ -142,7 +145,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // GardenBedCorruptionSystem
     // InteractedAnimationSystem
     // RemoveItemSystem
-    // LowBuildingOrPlantHealthSystem
+    binder.Bind<world::settlements::LowBuildingOrPlantHealthSystem>();
     // ZombieBuildingSpawnSystem
     binder.Bind<world::units::ApplyEffectSystem>();
     binder.Bind<world::units::UniqueEffectFilterSystem>();
@@ -162,7 +165,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // FlyAcidParticleStrategySystem
     // BombDropParticleStrategySystem
     // UpdateMovingAnimationSystem
-    // RemoveDamagedSystem
+    binder.Bind<world::settlements::RemoveDamagedSystem>();  // a cleanup system
     // SwitchSpritePackDeliveringRemovedSystem
     // SwitchSpritePackDeliveringAddedSystem
     binder.Bind<RemoveLinkSystem>();
@@ -176,29 +179,27 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // LavaCoolingSystem
     // VolcanoEruptionSystem
     // TargetCleaner
-    // ReleaseTilesSystem
+    binder.Bind<world::settlements::ReleaseTilesSystem>();
     // ItemCleanSystem
     // FireDistributeOnPlacedObjectSystem
-    // AddAnimalInWorldSystem
+    binder.Bind<world::settlements::AddAnimalInWorldSystem>();
     // DebugPathSystem (every build)
     // DebugMemorySystem (debug)
     // DebugFpsSystem (debug)
-    binder.Bind<world::units::RemoveEffectSystem>();
     // RemoveItemViewSystem
     binder.Bind<world::map::CleanMapGeneratorSystem>();
     binder.Bind<GameDestroyAfterSystem>();
-    // AddWorldAgeSystem
-    // AddBuildingInWorldSystem
-    // AddDeathsInWorldSystem
-    // AddInfectedInWorldSystem
+    binder.Bind<world::settlements::AddWorldAgeSystem>();
+    binder.Bind<world::settlements::AddBuildingInWorldSystem>();
+    binder.Bind<world::settlements::AddDeathsInWorldSystem>();
+    binder.Bind<world::settlements::AddInfectedInWorldSystem>();
     // TileAwakeningSystem
     // RemoveTreeForTutorialSystem
     // SaveCompleteTutorialSystem
-    // AddPopulationInWorldSystem
-    // RemoveBuildingInWorldSystem
-    // RemoveInfectedInWorldSystem
-    // RemovePopulationInWorldSystem
-    // RemoveAnimalInWorldSystem
+    binder.Bind<world::settlements::AddPopulationInWorldSystem>();
+    binder.Bind<world::settlements::RemoveBuildingInWorldSystem>();
+    binder.Bind<world::settlements::RemovePopulationInWorldSystem>();
+    binder.Bind<world::settlements::RemoveAnimalInWorldSystem>();
     // AcidReactionSystem
     // AcidFireReactionSystem
     // LavaTimeoutSetSystem
@@ -210,7 +211,11 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // SetTileBurntColorSystem
     // DrawFireParticleSystem
     // PopulationCounterSystem
-    // RemoveEffectsSystem
+    binder.Bind<world::settlements::RemoveEffectsSystem>();
+    // Right after the effects of destroyed owners are flagged, while those owners are still present: the
+    // plague of a destroyed unit lowers Infected, and each such effect runs its End.
+    binder.Bind<world::settlements::RemoveInfectedInWorldSystem>();
+    binder.Bind<world::units::RemoveEffectSystem>();
     // EmptySettlementSystem
     // RemoveSettlementSystem
     // SingleFirePixelBlocksProcessor

@@ -1,6 +1,6 @@
-// The game scene's stand-ins for services still to come: cooldowns kept in memory, projectiles that are
-// not drawn but still arrive when their flight would end, and the unit and settlement-bot services that
-// do nothing yet and say so once.
+// The game scene's stand-ins for services still to come: projectiles that are not drawn but still arrive
+// when their flight would end, and the unit and settlement-bot services that do nothing yet and say so
+// once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,30 +15,6 @@
 
 namespace terrarch::app {
 namespace {
-
-using world::settlements::ECooldownType;
-
-TEST(PendingServices, CooldownsRunUntilTheirEndAndAreKeptPerEntityAndType) {
-    ecs::core::test::ManualTime time;
-    PendingCooldownService cooldowns(time);
-    const ecs::core::Uid a(1);
-    const ecs::core::Uid b(2);
-    EXPECT_TRUE(cooldowns.AddCooldown(a, ECooldownType::Regeneration, 5.0f));
-    EXPECT_FALSE(cooldowns.AddCooldown(a, ECooldownType::Regeneration, 9.0f));  // running: unchanged
-    EXPECT_TRUE(cooldowns.AddCooldown(a, ECooldownType::Attack, 1.0f));
-    EXPECT_FALSE(cooldowns.HasCooldown(b, ECooldownType::Regeneration));
-    EXPECT_EQ(cooldowns.TryGetExceedTime(a, ECooldownType::Regeneration), 5.0f);
-
-    time.time = 5.0f;  // ended
-    EXPECT_FALSE(cooldowns.HasCooldown(a, ECooldownType::Regeneration));
-    EXPECT_FALSE(cooldowns.TryGetExceedTime(a, ECooldownType::Regeneration).has_value());
-    EXPECT_TRUE(cooldowns.AddCooldown(a, ECooldownType::Regeneration, 2.0f));
-    cooldowns.ReplaceCooldown(a, ECooldownType::Regeneration, 10.0f);
-    EXPECT_EQ(cooldowns.TryGetExceedTime(a, ECooldownType::Regeneration), 15.0f);
-
-    cooldowns.ClearEntityCooldowns(a);
-    EXPECT_FALSE(cooldowns.HasCooldown(a, ECooldownType::Regeneration));
-}
 
 TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
     ecs::core::test::ManualTime time;

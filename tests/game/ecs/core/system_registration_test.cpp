@@ -18,6 +18,9 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
@@ -206,55 +209,82 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    // the map's six, then the eight event features
-    ASSERT_EQ(initialize.size(), 6u + 8u);
+    // the table's initialize systems, then the eight event features
+    ASSERT_EQ(initialize.size(), 8u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::InitializeWorldSystem*>(initialize[1]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[2]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::AddWorldAgeSystem*>(initialize[7]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 23u + 8u);
-    EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::MovingFlagsCleanSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[6]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[7]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[8]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UpdateVisionSystem*>(update[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UnitUpdateMapPositionSystem*>(update[10]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::SettlementBotSystem*>(update[11]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[12]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::AddHungerEffectUnitSystem*>(update[13]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UnitBurningSystem*>(update[14]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UnitChangeTaskSystem*>(update[15]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[16]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[17]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[18]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[19]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UnitDeadSystem*>(update[20]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[21]), nullptr);
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[22]), nullptr);
-    // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
-    // a Destroyed flag but Game.
+    ASSERT_EQ(update.size(), 38u + 8u);
+    std::size_t at = 0;
+    const auto next = [&update, &at]<typename T>(T*) {
+        const std::size_t i = at++;
+        return dynamic_cast<T*>(update[i]) != nullptr;
+    };
+    namespace st = world::settlements;
+    namespace un = world::units;
+    // Normal
+    EXPECT_TRUE(next(static_cast<world::tools::UseToolSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<world::tools::StopUseToolSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<SchedulerActionSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::RecalculateMapPositionSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::MovingFlagsCleanSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToEndPointSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToGameEntitySystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToTileSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::CalculatePathSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::MoveUnitSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::UpdateVisionSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::UnitUpdateMapPositionSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::SettlementBotSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::BrainSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::LifeTimeSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::AddHungerEffectUnitSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::UnitBurningSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::UnitChangeTaskSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::LowBuildingOrPlantHealthSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::ApplyEffectSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::UniqueEffectFilterSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::ExecuteEffectSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<RemoveLinkSystem*>(nullptr)));
+    // Low
+    EXPECT_TRUE(next(static_cast<un::UnitDeadSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::ReleaseTilesSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::AddAnimalInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<GameDestroyAfterSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::AddWorldAgeSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::AddBuildingInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::AddDeathsInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::AddInfectedInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::AddPopulationInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::RemoveBuildingInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::RemovePopulationInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::RemoveAnimalInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::RemoveEffectsSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<st::RemoveInfectedInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::RemoveEffectSystem*>(nullptr)));
+    // The Damaged flag's removal and the Game cleanup, the features (whose cleanup does nothing), then one
+    // cleaner for each context with a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();
-    ASSERT_EQ(cleanup.size(), 1u + 8u + 6u);
-    EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[0]), nullptr);
+    ASSERT_EQ(cleanup.size(), 2u + 8u + 6u);
+    EXPECT_NE(dynamic_cast<st::RemoveDamagedSystem*>(cleanup[0]), nullptr);
+    EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[1]), nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[9])),
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[10])),
         nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[14])),
+        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[15])),
         nullptr);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);
-    cleanup[10]->Cleanup();
+    cleanup[11]->Cleanup();
     EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 

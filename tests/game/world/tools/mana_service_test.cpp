@@ -7,22 +7,12 @@
 
 #include "game/persistence/balance_state.hpp"
 #include "game/progression/tutorial_service.hpp"
+#include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::tools {
 namespace {
 
-/// Notes every Set, the kind of change the real balance signals.
-class NotingMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
-  public:
-    std::int32_t value = 0;
-    std::vector<std::int32_t> sets;
-    std::int32_t Value() const override { return value; }
-    void Set(std::int32_t v) override {
-        value = v;
-        sets.push_back(v);
-    }
-    persistence::IBalanceProperty& Mana() override { return *this; }
-};
+using test::NotingMana;
 
 class FixedTutorial final : public progression::ITutorialService {
   public:

@@ -11,6 +11,7 @@
 #include "game/data/tools_database.hpp"
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/contexts.hpp"
+#include "game/persistence/balance_state.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/tools/tool_service.hpp"
@@ -41,6 +42,26 @@ class RecordingStrategy final : public IUseToolStrategy {
     EToolType type_;
     std::vector<std::string>& journal_;
     std::string tag_;
+};
+
+/// The player's mana: notes every Set and every Sub, and the change signals the Sub actions raised.
+class NotingMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
+  public:
+    std::int32_t value = 0;
+    std::vector<std::int32_t> sets;
+    std::vector<std::int32_t> subs;
+    std::vector<std::int32_t> subSignals;  // the values of the Sub actions invoked
+    std::int32_t Value() const override { return value; }
+    void Set(std::int32_t v) override {
+        value = v;
+        sets.push_back(v);
+    }
+    std::function<void()> Sub(std::int32_t v) override {
+        value -= v;
+        subs.push_back(v);
+        return [this, v] { subSignals.push_back(v); };
+    }
+    persistence::IBalanceProperty& Mana() override { return *this; }
 };
 
 class CountingBrushButton final : public IBrushButtonView {

@@ -54,8 +54,13 @@ class FakeCooldowns final : public settlements::ICooldownService {
     void ReplaceCooldown(Uid uid, ECooldownType type, float duration) override {
         ends[{static_cast<std::int32_t>(uid), type}] = time_.time + duration;
     }
-    void ClearEntityCooldowns(Uid uid) override {
-        std::erase_if(ends, [&](const auto& e) { return e.first.first == static_cast<std::int32_t>(uid); });
+    bool TryRemoveCooldown(Uid uid, ECooldownType type) override {
+        const bool had = HasCooldown(uid, type);
+        ends.erase({static_cast<std::int32_t>(uid), type});
+        return had;
+    }
+    bool ClearEntityCooldowns(Uid uid) override {
+        return std::erase_if(ends, [&](const auto& e) { return e.first.first == static_cast<std::int32_t>(uid); }) > 0;
     }
     std::map<std::pair<std::int32_t, ECooldownType>, float> ends;
 

@@ -63,7 +63,13 @@ class RecordingCooldowns final : public settlements::ICooldownService {
     void ReplaceCooldown(Uid uid, ECooldownType type, float) override {
         running.insert({static_cast<std::int32_t>(uid), type});
     }
-    void ClearEntityCooldowns(Uid uid) override { cleared.push_back(uid); }
+    bool TryRemoveCooldown(Uid uid, ECooldownType type) override {
+        return running.erase({static_cast<std::int32_t>(uid), type}) > 0;
+    }
+    bool ClearEntityCooldowns(Uid uid) override {
+        cleared.push_back(uid);
+        return false;
+    }
     std::vector<Uid> cleared;  // the entities whose cooldowns were forgotten, in order
 };
 

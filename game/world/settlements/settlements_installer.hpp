@@ -1,0 +1,13 @@
+// SettlementsInstaller: binds the settlements' own services in a game scene.
+#pragma once
+
+#include "engine/di/installer.hpp"
+
+namespace terrarch::world::settlements {
+
+class SettlementsInstaller final : public engine::di::Installer {
+  public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+}  // namespace terrarch::world::settlements

@@ -8,6 +8,7 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/map.hpp"
@@ -195,7 +196,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // LowUnitHealthSystem
     // RemoveBuildingFromSettlementSystem
     // RemoveUnitFromSettlementSystem
-    // BlocksInitializeSystem
+    binder.Bind<world::map::BlocksInitializeSystem>();
     // DebugDrawBuildingZoneSystem (debug)
     // SetTileBurntColorSystem
     // DrawFireParticleSystem
@@ -203,9 +204,9 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // RemoveEffectsSystem
     // EmptySettlementSystem
     // RemoveSettlementSystem
-    // SingleFirePixelBlocksProcessor
-    // SingleBurntPixelBlocksProcessor
-    // SingleBlinkPixelBlocksProcessor
+    binder.Bind<world::map::SingleFirePixelBlocksProcessor>();
+    binder.Bind<world::map::SingleBurntPixelBlocksProcessor>();
+    binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
     // MapEntityTileChangeCollectorSystem
     // SaveProgressSystem
     // DebugTechnologiesSystem (debug)

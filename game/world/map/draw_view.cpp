@@ -27,16 +27,14 @@ void TouchEvents::Remove(std::int32_t pointerId) {
     std::erase_if(entries_, [pointerId](const Entry& entry) { return entry.first == pointerId; });
 }
 
-void DrawView::Awake() {
-    core::UiView::Awake();
-    lateUpdate_ = engine::rx::EveryLateUpdate().Subscribe([this](std::int64_t) {
-        if (IsActiveAndEnabled()) PushUpdate();
-    });
+void DrawView::OnEnable() {
+    core::UiView::OnEnable();
+    lateUpdate_ = engine::rx::EveryLateUpdate().Subscribe([this](std::int64_t) { PushUpdate(); });
 }
 
-void DrawView::OnDestroy() {
+void DrawView::OnDisable() {
     lateUpdate_.Dispose();
-    core::UiView::OnDestroy();
+    core::UiView::OnDisable();
 }
 
 void DrawView::OnPointerDown(PointerEventData& data) {

@@ -61,8 +61,9 @@ class IDrawView {
     virtual engine::rx::Observable<PointerEventData> Up() const = 0;
 };
 
-/// Pushes each pointer event on its command; once per late update a finger that is down and sent no drag
-/// this frame is pushed on Update (its last event), so a resting finger yields one Update a frame.
+/// Pushes each pointer event on its command; once per late update, after the controller's pass, a finger
+/// that is down and sent no drag this frame is pushed on Update (its last event), so a resting finger
+/// yields one Update a frame, which the next pass sees; a new touch is seen in its Begin state first.
 class DrawView final : public core::UiView,
                        public IDrawView,
                        public engine::input::IPointerDownHandler,
@@ -89,10 +90,10 @@ class DrawView final : public core::UiView,
     float cameraDragMagnitude;
 
   protected:
-    /// Subscribes the late-update push; it runs before any later late-update subscriber, the controller's
-    /// pass among them.
-    void Awake() override;
-    void OnDestroy() override;
+    /// Subscribes the late-update push while shown. Late-update subscribers run in subscription order, and
+    /// a view is shown by its window after its controller subscribed its pass, so the push follows the pass.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     bool _isTouched = false;

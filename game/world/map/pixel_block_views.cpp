@@ -43,18 +43,21 @@ constexpr int kFireRange = 124;
 render::Color PixelChannelShader::Shade(render::Color texel, render::Color tint, const render::Material&) const {
     const std::uint8_t value = Channel(texel, channel_);
     if (value == 0) return render::colors::Transparent;
-    const int t = std::clamp(static_cast<int>(value) - kFireLow, 0, kFireRange);
-    const render::Color c = channel_ == EPixelChannel::G
-                                ? render::Color{Mix(low_.r, high_.r, t, kFireRange), Mix(low_.g, high_.g, t, kFireRange),
-                                                Mix(low_.b, high_.b, t, kFireRange), Mix(low_.a, high_.a, t, kFireRange)}
-                                : high_;
-    return {Mul(c.r, tint.r), Mul(c.g, tint.g), Mul(c.b, tint.b), Mul(Mul(value, c.a), tint.a)};
+    if (channel_ == EPixelChannel::G) {
+        // a fire value picks its shade; every burning tile shows at the shade's own alpha
+        const int t = std::clamp(static_cast<int>(value) - kFireLow, 0, kFireRange);
+        const render::Color c{Mix(low_.r, high_.r, t, kFireRange), Mix(low_.g, high_.g, t, kFireRange),
+                              Mix(low_.b, high_.b, t, kFireRange), Mix(low_.a, high_.a, t, kFireRange)};
+        return {Mul(c.r, tint.r), Mul(c.g, tint.g), Mul(c.b, tint.b), Mul(c.a, tint.a)};
+    }
+    // darkness and flash: the value is the alpha
+    return {Mul(high_.r, tint.r), Mul(high_.g, tint.g), Mul(high_.b, tint.b), Mul(Mul(value, high_.a), tint.a)};
 }
 
 PixelBlockMaterials::PixelBlockMaterials(const data::IParticleSystemDatabase& database)
     : fire_(std::make_shared<render::Material>(
-          database.PixelFire(), std::make_shared<PixelChannelShader>(EPixelChannel::G, render::Color{214, 64, 12, 255},
-                                                                     render::Color{255, 214, 58, 255}))),
+          database.PixelFire(), std::make_shared<PixelChannelShader>(EPixelChannel::G, render::Color{214, 52, 10, 235},
+                                                                     render::Color{255, 208, 52, 235}))),
       burnt_(std::make_shared<render::Material>(
           database.PixelBurnt(), std::make_shared<PixelChannelShader>(EPixelChannel::R, render::Color{0, 0, 0, 255},
                                                                       render::Color{12, 8, 4, 255}))),

@@ -28,8 +28,9 @@ class IPixelBlockView {
 /// Which texel channel a shader reads and the colour it gives that channel's value.
 enum class EPixelChannel { R, G, A };
 
-/// Colour = the channel's tint (fire: from deep orange at 5 to yellow at 129 and above), alpha = the
-/// channel's value times the tint's alpha; a value of 0 leaves the pixel clear.
+/// Fire (G): the value picks a shade from `low` at 5 to `high` at 129 and above, drawn at the shade's
+/// alpha. Darkness (R) and flash (A): `high` with the value as its alpha. A value of 0 leaves the pixel
+/// clear; the renderer's tint multiplies the result.
 class PixelChannelShader final : public engine::render::Shader {
   public:
     PixelChannelShader(EPixelChannel channel, engine::render::Color low, engine::render::Color high)

@@ -19,6 +19,7 @@
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
 #include "game/world/units/move_end_point_systems.hpp"
@@ -205,17 +206,21 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    // the map's six, then the eight event features
-    ASSERT_EQ(initialize.size(), 6u + 8u);
+    // the map's six, the overlays' four, then the eight event features
+    ASSERT_EQ(initialize.size(), 6u + 4u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::BlocksInitializeSystem*>(initialize[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleFirePixelBlocksProcessor*>(initialize[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleBurntPixelBlocksProcessor*>(initialize[8]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleBlinkPixelBlocksProcessor*>(initialize[9]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 15u + 8u);
+    ASSERT_EQ(update.size(), 16u + 8u);
     EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
     EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
@@ -231,6 +236,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[12]), nullptr);
     EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[13]), nullptr);  // the Low group's
     EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[14]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::BlocksInitializeSystem*>(update[15]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

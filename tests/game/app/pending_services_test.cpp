@@ -1,6 +1,9 @@
-// The game scene's stand-ins for services still to come: cooldowns kept in memory, and projectiles that are
-// not drawn but still arrive when their flight would end.
+// The game scene's stand-ins for services still to come: cooldowns kept in memory, projectiles that are
+// not drawn but still arrive when their flight would end, and particles played only by the strategies bound.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "game/app/pending_services.hpp"
 #include "game/data/particles.hpp"
@@ -48,6 +51,39 @@ TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
     viewer.Tick();
     EXPECT_EQ(arrived, (std::vector<int>{2, 1}));
     EXPECT_EQ(viewer.FlightCount(), 0u);
+}
+
+/// Notes "Play <type> (x, y)" and "Stop <type> (x, y)".
+class NotingStrategy final : public world::tools::IUseParticleStrategy {
+  public:
+    NotingStrategy(data::EParticleEffectType type, std::vector<std::string>& notes) : type_(type), notes_(notes) {}
+    data::EParticleEffectType ParticleType() const override { return type_; }
+    core::ICompletable& Play(engine::scene::Vector2 p) override {
+        notes_.push_back(Note("Play", p));
+        return done_;
+    }
+    void Stop(engine::scene::Vector2 p) override { notes_.push_back(Note("Stop", p)); }
+
+  private:
+    std::string Note(const char* what, engine::scene::Vector2 p) const {
+        return std::string(what) + " " + data::EnumToString(type_) + " (" + std::to_string(int(p.x)) + ", " +
+               std::to_string(int(p.y)) + ")";
+    }
+    data::EParticleEffectType type_;
+    std::vector<std::string>& notes_;
+    core::Completable done_;
+};
+
+TEST(PendingServices, ParticlesReachTheStrategyOfTheirTypeAndOtherTypesDoNothing) {
+    std::vector<std::string> notes;
+    NotingStrategy fire(data::EParticleEffectType::Fire, notes);
+    NotingStrategy blink(data::EParticleEffectType::TileChange, notes);
+    PendingParticleEffectService particles({&fire, &blink});
+    EXPECT_NE(&particles.Play(data::EParticleEffectType::TileChange, {3, 4}), &core::Completable::Empty());
+    particles.Stop(data::EParticleEffectType::Fire, {1, 2});
+    EXPECT_EQ(&particles.Play(data::EParticleEffectType::Rain, {5, 5}), &core::Completable::Empty());
+    particles.Stop(data::EParticleEffectType::Rain, {5, 5});
+    EXPECT_EQ(notes, (std::vector<std::string>{"Play TileChange (3, 4)", "Stop Fire (1, 2)"}));
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ void BlitSpan(Image& frame, const TexelView& src, int px0, int px1, int py0, int
         }
         int shadedRow = -1;
         bool opaque = true;
+        bool clear = false;  // a run of wholly transparent texels leaves its pixels as they are
         for (int y = py0; y < py1; ++y) {
             int v = std::clamp(static_cast<int>((y + 0.5f - rect.y) * sv), 0, src.height - 1);
             if (flipY) v = src.height - 1 - v;
@@ -140,12 +141,16 @@ void BlitSpan(Image& frame, const TexelView& src, int px0, int px1, int py0, int
                 for (int i = 0; i < n; ++i)
                     shaded[i] = op(texels[columns[i]]);
                 unsigned alpha = 255;
-                for (int i = 0; i < n; ++i)
+                unsigned any = 0;
+                for (int i = 0; i < n; ++i) {
                     alpha &= shaded[i].a;
+                    any |= shaded[i].a;
+                }
                 opaque = alpha == 255;
+                clear = any == 0;
                 shadedRow = v;
             }
-            BlendRow(&frame.At(cx0, y), shaded.Data(), n, opaque);
+            if (!clear) BlendRow(&frame.At(cx0, y), shaded.Data(), n, opaque);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
+#include "game/data/particles.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
@@ -34,8 +35,10 @@
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
+#include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/settlements/settlements_installer.hpp"
+#include "game/world/map/touch_strategies.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -57,6 +60,11 @@ constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
 // after the profile states (-5000), before the services of the default order
 constexpr int kAppVersionInitializationOrder = -1000;
+// the overlays lie over the whole world: darkening, then fire, then the flash of a changed tile
+constexpr int kOverlaySortingLayer = 1;
+constexpr int kBurntOverlayOrder = 0;
+constexpr int kFireOverlayOrder = 1;
+constexpr int kBlinkOverlayOrder = 2;
 
 }  // namespace
 
@@ -75,6 +83,10 @@ struct GameScene::Parts {
     core::Impls::SceneCamera* camera = nullptr;
     render::OrthographicCamera* eye = nullptr;
     world::map::Impls::TileMapView* tileMapView = nullptr;
+    std::unique_ptr<world::map::PixelBlockMaterials> pixelBlockMaterials;
+    world::map::BurntPixelBlocksView* burntView = nullptr;
+    world::map::FirePixelBlocksView* fireView = nullptr;
+    world::map::BlinkPixelBlocksView* blinkView = nullptr;
     core::Impls::MirelMainAudioEngine* mainAudio = nullptr;
     core::Impls::UiCamera* uiCamera = nullptr;
     std::unique_ptr<core::Impls::GameCanvasHolder> canvasHolder;
@@ -94,6 +106,7 @@ struct GameScene::Parts {
         ground.GetTransform().SetPosition(kTileMapPosition);
         tileMapView = &ground.AddComponent<world::map::Impls::TileMapView>(
             world::map::Impls::TileMapViewSettings{kShadowAfterLayer, kShadowOffset});
+        BuildPixelBlockViews();
 
         BuildCanvas();
         auto& audio = scene.CreateObject("Audio");
@@ -119,6 +132,22 @@ struct GameScene::Parts {
         c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
         c.BindInterfacesTo<persistence::AppVersionService>().AsSingle();
         c.BindInitializableExecutionOrder<persistence::AppVersionService>(kAppVersionInitializationOrder);
+    }
+
+    /// The three overlay views over the map, with their materials.
+    void BuildPixelBlockViews() {
+        namespace map = world::map;
+        pixelBlockMaterials = std::make_unique<map::PixelBlockMaterials>(*databases->particleSystem);
+        const map::PixelBlockMaterials& m = *pixelBlockMaterials;
+        burntView = &scene.CreateObject("BurntPixelBlocksView")
+                         .AddComponent<map::BurntPixelBlocksView>(
+                             map::PixelBlocksViewSettings{m.Burnt(), kOverlaySortingLayer, kBurntOverlayOrder});
+        fireView = &scene.CreateObject("FirePixelBlocksView")
+                        .AddComponent<map::FirePixelBlocksView>(
+                            map::PixelBlocksViewSettings{m.Fire(), kOverlaySortingLayer, kFireOverlayOrder});
+        blinkView = &scene.CreateObject("BlinkPixelBlocksView")
+                         .AddComponent<map::BlinkPixelBlocksView>(
+                             map::PixelBlocksViewSettings{m.Blink(), kOverlaySortingLayer, kBlinkOverlayOrder});
     }
 
     /// The game's canvas over the world, with its raycaster and the camera that looks at it in pixels.
@@ -149,6 +178,10 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
         c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
         c.Bind<world::map::ITileMapView, ecs::core::IResetable>().FromInstance(*tileMapView);
+        c.Bind<world::map::PixelBlockMaterials>().FromInstance(*pixelBlockMaterials);
+        c.Bind<world::map::IPixelBlockView>().FromInstance(*burntView);
+        c.Bind<world::map::IPixelBlockView>().FromInstance(*fireView);
+        c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
         c.Bind<world::settlements::IPlantService>().FromInstance(
             static_cast<world::settlements::IPlantService&>(plants));
         c.Bind<world::settlements::IBuildingTileService>().FromInstance(
@@ -167,6 +200,8 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingAnimationService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
+        c.BindInterfacesTo<PendingParticleEffectService>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
         // the click sounds of every view bound in this container (none yet: the screens come later)
@@ -180,6 +215,8 @@ struct GameScene::Parts {
         c.Install<world::map::MapInstaller>();
         c.BindInterfacesTo<world::map::CameraService>().AsSingle();
         c.BindInterfacesTo<world::map::CameraShakeService>().AsSingle();
+        // the touch surface, hidden until the HUD window that shows it exists
+        world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
         c.Install<world::units::UnitsInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }

@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/app/log.hpp"
 #include "engine/render/material.hpp"
+#include "game/core/enum_traits.hpp"
+#include "game/data/particle_effect_type.hpp"
 #include "game/data/render_settings.hpp"
 
 namespace terrarch::app {
@@ -97,6 +101,28 @@ world::settlements::ISettlementBotContext* PendingSettlementBotContextsHolder::F
 void PendingSettlementBotExecutor::Execute(std::span<world::settlements::ISettlementBotContext* const>) {
     if (steps_++ == 0)
         engine::app::Log::Info("[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot");
+PendingParticleEffectService::PendingParticleEffectService(
+    std::vector<world::tools::IUseParticleStrategy*> strategies)
+    : strategies_(std::move(strategies)) {}
+
+world::tools::IUseParticleStrategy* PendingParticleEffectService::Find(data::EParticleEffectType type) {
+    for (world::tools::IUseParticleStrategy* strategy : strategies_)
+        if (strategy->ParticleType() == type) return strategy;
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info(fmt::format(
+            "[PendingParticleEffectService] Particle effects without a strategy are not drawn yet (first: {})",
+            core::EnumToString(type)));
+    return nullptr;
+}
+
+core::ICompletable& PendingParticleEffectService::Play(data::EParticleEffectType type,
+                                                       engine::scene::Vector2 position) {
+    world::tools::IUseParticleStrategy* strategy = Find(type);
+    return strategy ? strategy->Play(position) : core::Completable::Empty();
+}
+
+void PendingParticleEffectService::Stop(data::EParticleEffectType type, engine::scene::Vector2 position) {
+    if (world::tools::IUseParticleStrategy* strategy = Find(type)) strategy->Stop(position);
 }
 
 const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {

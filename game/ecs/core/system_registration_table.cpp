@@ -11,6 +11,7 @@
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
+#include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/map.hpp"
@@ -206,7 +207,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // LowUnitHealthSystem
     // RemoveBuildingFromSettlementSystem
     // RemoveUnitFromSettlementSystem
-    // BlocksInitializeSystem
+    binder.Bind<world::map::BlocksInitializeSystem>();
     // DebugDrawBuildingZoneSystem (debug)
     // SetTileBurntColorSystem
     // DrawFireParticleSystem
@@ -218,9 +219,9 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::units::RemoveEffectSystem>();
     // EmptySettlementSystem
     // RemoveSettlementSystem
-    // SingleFirePixelBlocksProcessor
-    // SingleBurntPixelBlocksProcessor
-    // SingleBlinkPixelBlocksProcessor
+    binder.Bind<world::map::SingleFirePixelBlocksProcessor>();
+    binder.Bind<world::map::SingleBurntPixelBlocksProcessor>();
+    binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
     // MapEntityTileChangeCollectorSystem
     // SaveProgressSystem
     // DebugTechnologiesSystem (debug)

@@ -1,6 +1,6 @@
 // The game scene's stand-ins for services still to come: projectiles that are not drawn but still arrive
-// when their flight would end, and the unit and settlement-bot services that do nothing yet and say so
-// once.
+// when their flight would end, particles played only by the strategies bound, and the unit and
+// settlement-bot services that do nothing yet and say so once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +61,37 @@ TEST(PendingServices, TheUnitAndSettlementBotStandInsDoNothingAndSayWhatIsMissin
                          "[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot"}));
     EXPECT_EQ(unit.MapPosition().Value, (core::Vector2Short{1, 2}));  // nothing changed on the unit
     EXPECT_FALSE(unit.HasCurrentAnimation());
+/// Notes "Play <type> (x, y)" and "Stop <type> (x, y)".
+class NotingStrategy final : public world::tools::IUseParticleStrategy {
+  public:
+    NotingStrategy(data::EParticleEffectType type, std::vector<std::string>& notes) : type_(type), notes_(notes) {}
+    data::EParticleEffectType ParticleType() const override { return type_; }
+    core::ICompletable& Play(engine::scene::Vector2 p) override {
+        notes_.push_back(Note("Play", p));
+        return done_;
+    }
+    void Stop(engine::scene::Vector2 p) override { notes_.push_back(Note("Stop", p)); }
+
+  private:
+    std::string Note(const char* what, engine::scene::Vector2 p) const {
+        return std::string(what) + " " + data::EnumToString(type_) + " (" + std::to_string(int(p.x)) + ", " +
+               std::to_string(int(p.y)) + ")";
+    }
+    data::EParticleEffectType type_;
+    std::vector<std::string>& notes_;
+    core::Completable done_;
+};
+
+TEST(PendingServices, ParticlesReachTheStrategyOfTheirTypeAndOtherTypesDoNothing) {
+    std::vector<std::string> notes;
+    NotingStrategy fire(data::EParticleEffectType::Fire, notes);
+    NotingStrategy blink(data::EParticleEffectType::TileChange, notes);
+    PendingParticleEffectService particles({&fire, &blink});
+    EXPECT_NE(&particles.Play(data::EParticleEffectType::TileChange, {3, 4}), &core::Completable::Empty());
+    particles.Stop(data::EParticleEffectType::Fire, {1, 2});
+    EXPECT_EQ(&particles.Play(data::EParticleEffectType::Rain, {5, 5}), &core::Completable::Empty());
+    particles.Stop(data::EParticleEffectType::Rain, {5, 5});
+    EXPECT_EQ(notes, (std::vector<std::string>{"Play TileChange (3, 4)", "Stop Fire (1, 2)"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
 #include "game/world/units/move_end_point_systems.hpp"
@@ -210,7 +211,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
     // the table's initialize systems, then the eight event features
-    ASSERT_EQ(initialize.size(), 8u + 8u);
+    ASSERT_EQ(initialize.size(), 12u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::settlements::InitializeWorldSystem*>(initialize[1]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[2]), nullptr);
@@ -219,9 +220,13 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[5]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[6]), nullptr);
     EXPECT_NE(dynamic_cast<world::settlements::AddWorldAgeSystem*>(initialize[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::BlocksInitializeSystem*>(initialize[8]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleFirePixelBlocksProcessor*>(initialize[9]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleBurntPixelBlocksProcessor*>(initialize[10]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleBlinkPixelBlocksProcessor*>(initialize[11]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 38u + 8u);
+    ASSERT_EQ(update.size(), 39u + 8u);
     std::size_t at = 0;
     const auto next = [&update, &at]<typename T>(T*) {
         const std::size_t i = at++;
@@ -266,6 +271,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_TRUE(next(static_cast<st::RemoveBuildingInWorldSystem*>(nullptr)));
     EXPECT_TRUE(next(static_cast<st::RemovePopulationInWorldSystem*>(nullptr)));
     EXPECT_TRUE(next(static_cast<st::RemoveAnimalInWorldSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<world::map::BlocksInitializeSystem*>(nullptr)));
     EXPECT_TRUE(next(static_cast<st::RemoveEffectsSystem*>(nullptr)));
     EXPECT_TRUE(next(static_cast<st::RemoveInfectedInWorldSystem*>(nullptr)));
     EXPECT_TRUE(next(static_cast<un::RemoveEffectSystem*>(nullptr)));

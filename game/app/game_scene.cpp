@@ -160,6 +160,10 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
+        c.BindInterfacesTo<PendingDestroyingVisualizeService>().AsSingle();
+        c.BindInterfacesTo<PendingFireService>().AsSingle();
+        c.BindInterfacesTo<PendingWaterService>().AsSingle();
+        c.BindInterfacesTo<PendingLavaBurningService>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
         // the click sounds of every view bound in this container (none yet: the screens come later)

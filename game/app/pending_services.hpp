@@ -13,7 +13,9 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/map/tile_effect_services.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
@@ -125,6 +127,58 @@ class PendingAudioPacks final : public core::IAudioPacksDatabase {
 
   private:
     mutable bool logged_ = false;
+};
+
+/// Until the environment's fire service lands, golems set nothing alight; logs that once.
+class PendingFireService final : public world::map::IFireService {
+  public:
+    using Contracts = engine::di::Contracts<world::map::IFireService>;
+    bool Burn(const world::map::MapEntity& entity) override;
+
+  private:
+    bool noted_ = false;
+};
+
+/// Until the environment's water service lands, no water is placed and no tile reads as water-placeable;
+/// logs that once.
+class PendingWaterService final : public world::map::IWaterService {
+  public:
+    using Contracts = engine::di::Contracts<world::map::IWaterService>;
+    bool TryGetWaterTileType(data::ETileType& type) const override;
+    data::ETileType GetWaterTileTypeUnsafe(data::ETileType type) const override;
+    void PlaceWaterUnsafe(const world::map::MapEntity& entity) override;
+    bool TryPlaceWater(const world::map::MapEntity& entity, ecs::core::EReasonType reasonType,
+                       std::optional<data::EToolType> toolType) override;
+
+  private:
+    void NoteUse() const;
+    mutable bool noted_ = false;
+};
+
+/// Until the environment's lava-burning service lands, units standing in lava do not catch fire; logs that
+/// once.
+class PendingLavaBurningService final : public world::map::ILavaBurningService {
+  public:
+    using Contracts = engine::di::Contracts<world::map::ILavaBurningService>;
+    void Burn(ecs::generated::GameEntity& entity) override;
+
+  private:
+    bool noted_ = false;
+};
+
+/// Until the settlements' destroy animation lands, an object is destroyed 2 seconds of game time after its
+/// end begins (DestroyAfterTime), with no animation played; logs that once.
+class PendingDestroyingVisualizeService final : public world::settlements::IDestroyingVisualizeService {
+  public:
+    static constexpr float kDelay = 2.0f;
+    using Inject = engine::di::Inject<ecs::core::ITimeProvider&>;
+    using Contracts = engine::di::Contracts<world::settlements::IDestroyingVisualizeService>;
+    explicit PendingDestroyingVisualizeService(ecs::core::ITimeProvider& time) : time_(time) {}
+    void Destroy(ecs::generated::GameEntity& entity) override;
+
+  private:
+    ecs::core::ITimeProvider& time_;
+    bool noted_ = false;
 };
 
 }  // namespace terrarch::app

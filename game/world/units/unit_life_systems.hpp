@@ -8,6 +8,9 @@
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
+#include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/units/animation_service.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;
@@ -18,14 +21,8 @@ class IGameUtils;
 namespace terrarch::world::map {
 class IMapEntityHolder;
 }
-namespace terrarch::world::settlements {
-class ICooldownService;
-class IDestroyingVisualizeService;
-}  // namespace terrarch::world::settlements
-
 namespace terrarch::world::units {
 
-class IAnimationService;
 class IDamageService;
 class IEffectService;
 class IHealthService;

@@ -10,6 +10,7 @@
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
+#include "game/world/units/unit_service.hpp"
 #include "game/world/units/unit_strategies.hpp"
 
 namespace terrarch::ecs::generated {
@@ -28,8 +29,6 @@ class IMapEntityHolder;
 }
 
 namespace terrarch::world::units {
-
-class IUnitService;
 
 /// Every frame: the queued spawns become units.
 class UnitSpawnSystem final : public engine::ecs::IUpdateSystem {

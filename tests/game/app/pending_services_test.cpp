@@ -1,9 +1,10 @@
-// The game scene's stand-ins for services still to come: cooldowns kept in memory, and projectiles that are
-// not drawn but still arrive when their flight would end.
+// The game scene's stand-ins for services still to come: cooldowns kept in memory, projectiles that are
+// not drawn but still arrive when their flight would end, and objects that end without an animation.
 #include <gtest/gtest.h>
 
 #include "game/app/pending_services.hpp"
 #include "game/data/particles.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
@@ -48,6 +49,25 @@ TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
     viewer.Tick();
     EXPECT_EQ(arrived, (std::vector<int>{2, 1}));
     EXPECT_EQ(viewer.FlightCount(), 0u);
+}
+
+TEST(PendingServices, AnObjectsEndIsScheduledOnceTwoSecondsAhead) {
+    ecs::core::test::ManualTime time;
+    time.time = 3.0f;
+    ecs::core::Contexts contexts;
+    auto& unit = contexts.Game().CreateEntity();
+    PendingDestroyingVisualizeService destroying(time);
+    destroying.Destroy(unit);
+    ASSERT_TRUE(unit.HasDestroyAfterTime());
+    EXPECT_EQ(unit.DestroyAfterTime().Value, 5.0f);
+    time.time = 4.0f;
+    destroying.Destroy(unit);  // already on its way out: the first time stays
+    EXPECT_EQ(unit.DestroyAfterTime().Value, 5.0f);
+
+    auto& gone = contexts.Game().CreateEntity();
+    gone.IsDestroyed(true);
+    destroying.Destroy(gone);
+    EXPECT_FALSE(gone.HasDestroyAfterTime());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "game/world/units/effect_systems.hpp"
 #include "game/world/units/move_end_point_systems.hpp"
 #include "game/world/units/move_path_systems.hpp"
+#include "game/world/units/unit_life_systems.hpp"
+#include "game/world/units/unit_spawn_systems.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::ecs::core {
@@ -205,32 +207,48 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    // the map's six, then the eight event features
-    ASSERT_EQ(initialize.size(), 6u + 8u);
+    // the map's six and the four interval systems of the units in table order, then the eight event
+    // features
+    ASSERT_EQ(initialize.size(), 10u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::FedRegenerationSystem*>(initialize[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AcidSlimeSpawnSystem*>(initialize[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AnimalSpawnSystem*>(initialize[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AcidDamageSystem*>(initialize[8]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[9]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 15u + 8u);
-    EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[6]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[7]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[8]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[10]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[11]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[12]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[13]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[14]), nullptr);
+    ASSERT_EQ(update.size(), 26u + 8u);
+    EXPECT_NE(dynamic_cast<world::units::FedRegenerationSystem*>(update[0]), nullptr);
+    EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[1]), nullptr);
+    EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[2]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UnitSpawnSystem*>(update[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::OnUnitSpawnSystem*>(update[4]), nullptr);
+    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[8]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[9]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[10]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[11]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AcidSlimeSpawnSystem*>(update[12]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::DeathChiefSystem*>(update[13]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AnimalSpawnSystem*>(update[14]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::AcidDamageSystem*>(update[15]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[16]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[17]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[18]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::RemoveHungerEffectFromDeadSystem*>(update[19]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::DisableAiFromDeadSystem*>(update[20]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UpdateMovingAnimationSystem*>(update[21]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[22]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[23]), nullptr);  // the Low group's
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[24]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::LowUnitHealthSystem*>(update[25]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

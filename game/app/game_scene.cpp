@@ -195,13 +195,14 @@ struct GameScene::Parts {
         c.Install<world::settlements::SettlementsInstaller>();  // cooldowns and the destroy animation
         c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
-        // what the unit AI systems call, until the unit state, animation and settlement bot land
-        c.BindInterfacesTo<PendingUnitStateService>().AsSingle();
-        c.BindInterfacesTo<PendingAnimationService>().AsSingle();
+        // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
         c.BindInterfacesTo<PendingParticleEffectService>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
+        c.BindInterfacesTo<PendingFireService>().AsSingle();
+        c.BindInterfacesTo<PendingWaterService>().AsSingle();
+        c.BindInterfacesTo<PendingLavaBurningService>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
         // the click sounds of every view bound in this container (none yet: the screens come later)

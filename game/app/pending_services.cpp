@@ -11,6 +11,7 @@
 #include "game/core/enum_traits.hpp"
 #include "game/data/particle_effect_type.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/ecs/generated/game_entity.hpp"
 
 namespace terrarch::app {
 
@@ -73,16 +74,6 @@ void PendingProjectileViewerService::Tick() {
         flight.arrival->Invoke();
 }
 
-void PendingUnitStateService::TileChange(ecs::generated::GameEntity&, core::Vector2Short) {
-    if (calls_++ == 0)
-        engine::app::Log::Info("[PendingUnitStateService] Tiles do not act on units yet: no unit state service");
-}
-
-void PendingAnimationService::UpdateAnimation(ecs::generated::GameEntity&) {
-    if (calls_++ == 0)
-        engine::app::Log::Info("[PendingAnimationService] Units keep their animation: no animation service yet");
-}
-
 void PendingSettlementBotContextsHolder::NoteUse() const {
     if (!std::exchange(noted_, true))
         engine::app::Log::Info("[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts");
@@ -131,6 +122,42 @@ const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
         engine::app::Log::Info("[PendingAudioPacks] Sounds are silent: no sound packs yet (asked for " + name + ")");
     }
     return nullptr;
+}
+
+bool PendingFireService::Burn(const world::map::MapEntity&) {
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info("[PendingFireService] Nothing is set alight yet: no fire service");
+    return false;
+}
+
+void PendingWaterService::NoteUse() const {
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info("[PendingWaterService] No water is placed yet: no water service");
+}
+
+bool PendingWaterService::TryGetWaterTileType(data::ETileType&) const {
+    NoteUse();
+    return false;
+}
+
+data::ETileType PendingWaterService::GetWaterTileTypeUnsafe(data::ETileType type) const {
+    NoteUse();
+    return type;
+}
+
+void PendingWaterService::PlaceWaterUnsafe(const world::map::MapEntity&) {
+    NoteUse();
+}
+
+bool PendingWaterService::TryPlaceWater(const world::map::MapEntity&, ecs::core::EReasonType,
+                                        std::optional<data::EToolType>) {
+    NoteUse();
+    return false;
+}
+
+void PendingLavaBurningService::Burn(ecs::generated::GameEntity&) {
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info("[PendingLavaBurningService] Units in lava do not burn yet: no lava-burning service");
 }
 
 }  // namespace terrarch::app

@@ -12,6 +12,7 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/map/tile_effect_services.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
@@ -98,28 +99,6 @@ class PendingProjectileViewerService final : public world::tools::IProjectileVie
     bool noted_ = false;
 };
 
-/// Until units react to their tiles, a unit's move or a tile change under it does nothing; logs that once.
-class PendingUnitStateService final : public world::units::IUnitStateService {
-  public:
-    using Contracts = engine::di::Contracts<world::units::IUnitStateService>;
-    void TileChange(ecs::generated::GameEntity& entity, core::Vector2Short tilePosition) override;
-    std::int32_t CallCount() const { return calls_; }
-
-  private:
-    std::int32_t calls_ = 0;
-};
-
-/// Until animations are chosen from tasks, a unit keeps the animation it has; logs that once.
-class PendingAnimationService final : public world::units::IAnimationService {
-  public:
-    using Contracts = engine::di::Contracts<world::units::IAnimationService>;
-    void UpdateAnimation(ecs::generated::GameEntity& entity) override;
-    std::int32_t CallCount() const { return calls_; }
-
-  private:
-    std::int32_t calls_ = 0;
-};
-
 /// Until settlements have bots there are no bot states: no context, none found; logs that once.
 class PendingSettlementBotContextsHolder final : public world::settlements::ISettlementBotContextsHolder {
   public:
@@ -167,6 +146,43 @@ class PendingAudioPacks final : public core::IAudioPacksDatabase {
 
   private:
     mutable bool logged_ = false;
+};
+
+/// Until the environment's fire service lands, golems set nothing alight; logs that once.
+class PendingFireService final : public world::map::IFireService {
+  public:
+    using Contracts = engine::di::Contracts<world::map::IFireService>;
+    bool Burn(const world::map::MapEntity& entity) override;
+
+  private:
+    bool noted_ = false;
+};
+
+/// Until the environment's water service lands, no water is placed and no tile reads as water-placeable;
+/// logs that once.
+class PendingWaterService final : public world::map::IWaterService {
+  public:
+    using Contracts = engine::di::Contracts<world::map::IWaterService>;
+    bool TryGetWaterTileType(data::ETileType& type) const override;
+    data::ETileType GetWaterTileTypeUnsafe(data::ETileType type) const override;
+    void PlaceWaterUnsafe(const world::map::MapEntity& entity) override;
+    bool TryPlaceWater(const world::map::MapEntity& entity, ecs::core::EReasonType reasonType,
+                       std::optional<data::EToolType> toolType) override;
+
+  private:
+    void NoteUse() const;
+    mutable bool noted_ = false;
+};
+
+/// Until the environment's lava-burning service lands, units standing in lava do not catch fire; logs that
+/// once.
+class PendingLavaBurningService final : public world::map::ILavaBurningService {
+  public:
+    using Contracts = engine::di::Contracts<world::map::ILavaBurningService>;
+    void Burn(ecs::generated::GameEntity& entity) override;
+
+  private:
+    bool noted_ = false;
 };
 
 }  // namespace terrarch::app

@@ -78,27 +78,6 @@ void CheckParticles(const StaticDatabases& s, std::vector<DataFault>& out) {
     }
 }
 
-void CheckNames(const Impls::NameGeneratorSettingsDatabase& db, FaultSink& f) {
-    const auto& rows = db.GetData().configs;
-    const auto key = [](const auto& r) { return r.type; };
-    CheckEachMemberOnce<ENameConfig>(f, "configs", rows, key);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& r = rows[i];
-        const std::string where = Row("configs", i, r.type);
-        if (r.language < 0 || r.language >= kLanguageCount)
-            f.At(where, "language {} is not a language", r.language);
-        if (r.minimumSyls < 0 || r.maximumSyls < r.minimumSyls)
-            f.At(where, "syllable counts must satisfy 0 <= minimumSyls <= maximumSyls");
-        // a name of n syllables takes a prefix, n - 2 bodies and a suffix
-        if (r.maximumSyls >= 1 && r.prefixes.empty()) f.At(where, "has no prefixes");
-        if (r.maximumSyls >= 2 && r.suffixes.empty()) f.At(where, "has no suffixes");
-        if (r.maximumSyls >= 3 && r.bodies.empty()) f.At(where, "has no bodies");
-        for (const auto* list : {&r.prefixes, &r.bodies, &r.suffixes})
-            if (std::any_of(list->begin(), list->end(), [](const auto& t) { return t.empty(); }))
-                f.At(where, "holds an empty syllable");
-    }
-}
-
 /// Parses `text` as R, as the effect's implementation will, and reports what fails.
 template <typename R>
 void CheckVariables(FaultSink& f, const std::string& where, const std::string& text) {
@@ -162,6 +141,29 @@ void CheckEffects(const Impls::EffectVariablesDatabase& db, FaultSink& f) {
 }
 
 }  // namespace
+
+void CheckNames(const Impls::NameGeneratorSettingsDatabase& db, FaultSink& f) {
+    const auto& rows = db.GetData().configs;
+    const auto key = [](const auto& r) { return r.type; };
+    CheckEachMemberOnce<ENameConfig>(f, "configs", rows, key);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        const std::string where = Row("configs", i, r.type);
+        if (r.language < 0 || r.language >= kLanguageCount)
+            f.At(where, "language {} is not a language", r.language);
+        if (r.minimumSyls < 0 || r.maximumSyls < r.minimumSyls)
+            f.At(where, "syllable counts must satisfy 0 <= minimumSyls <= maximumSyls");
+        // a name of n syllables takes a prefix, n - 2 bodies and a suffix; the count is drawn from
+        // [minimumSyls, maximumSyls), or is minimumSyls when the two are equal
+        const std::int32_t longest = r.maximumSyls > r.minimumSyls ? r.maximumSyls - 1 : r.minimumSyls;
+        if (longest >= 1 && r.prefixes.empty()) f.At(where, "has no prefixes");
+        if (longest >= 2 && r.suffixes.empty()) f.At(where, "has no suffixes");
+        if (longest >= 3 && r.bodies.empty()) f.At(where, "has no bodies");
+        for (const auto* list : {&r.prefixes, &r.bodies, &r.suffixes})
+            if (std::any_of(list->begin(), list->end(), [](const auto& t) { return t.empty(); }))
+                f.At(where, "holds an empty syllable");
+    }
+}
 
 void CheckEffectsAndMore(const StaticDatabases& s, std::vector<DataFault>& out) {
     CheckParticles(s, out);

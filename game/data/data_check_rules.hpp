@@ -183,6 +183,9 @@ void CheckTerrain(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckObjects(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckEffectsAndMore(const StaticDatabases& s, std::vector<DataFault>& out);
+/// One row per name style, a language, sound syllable counts and every syllable list those counts need;
+/// the table's start-up refuses it by the same rule.
+void CheckNames(const Impls::NameGeneratorSettingsDatabase& db, FaultSink& f);
 void CheckBuildings(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckSettlements(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckUnits(const StaticDatabases& s, std::vector<DataFault>& out);

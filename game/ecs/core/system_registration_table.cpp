@@ -21,15 +21,22 @@
 #include "game/world/units/move_end_point_systems.hpp"
 #include "game/world/units/move_path_systems.hpp"
 #include "game/world/units/path_finder.hpp"
-// the unit AI systems and what they are built with
+// the unit AI and unit systems and what they are built with
+#include "game/data/game_settings.hpp"
 #include "game/world/map/map_entity.hpp"
 #include "game/world/map/vision_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/units/animation_service.hpp"
+#include "game/world/units/damage_service.hpp"
 #include "game/world/units/effect_service.hpp"
+#include "game/world/units/health_service.hpp"
 #include "game/world/units/unit_ai_systems.hpp"
-#include "game/world/units/unit_death_strategy.hpp"
+#include "game/world/units/unit_strategies.hpp"
+#include "game/world/units/unit_life_systems.hpp"
+#include "game/world/units/unit_service.hpp"
+#include "game/world/units/unit_spawn_systems.hpp"
 #include "game/world/units/unit_state_service.hpp"
 
 namespace terrarch::ecs::core {
@@ -77,7 +84,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DebugCameraZoomSystem (debug)
     binder.Bind<world::map::GenerateSandInitializeSystem>();
     // GrowSystem
-    // FedRegenerationSystem
+    binder.Bind<world::units::FedRegenerationSystem>();
     binder.Bind<world::map::GenerateForestAndPlainInitializeSystem>();
     // AcidSpillsSystem
     // WaterSpillsSystem
@@ -89,7 +96,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::tools::UseToolSystem>();
     binder.Bind<world::tools::StopUseToolSystem>();
     // CreateBuildingCommandsSystem
-    // UnitSpawnSystem
+    binder.Bind<world::units::UnitSpawnSystem>();
     // PlacePlantCommandsSystem
     // ConfigureSystem
     // ExplosionRequestsSystem
@@ -100,7 +107,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // SkillCooldownSystem
     // InstantiateSystem
     // ItemsSpawnSystem
-    // OnUnitSpawnSystem
+    binder.Bind<world::units::OnUnitSpawnSystem>();
     // VolcanoCreatedSystem
     // DebugAllEnemiesSpawnHungerSystem (debug)
     // PlantUpgradeSystem
@@ -135,11 +142,11 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // TimeoutClearSystem
     // PierInitializeSystem
     // BuildingLoadSystem
-    // AcidSlimeSpawnSystem
+    binder.Bind<world::units::AcidSlimeSpawnSystem>();
     // DebugBrainSystem (debug)
-    // DeathChiefSystem
-    // AnimalSpawnSystem
-    // AcidDamageSystem
+    binder.Bind<world::units::DeathChiefSystem>();
+    binder.Bind<world::units::AnimalSpawnSystem>();
+    binder.Bind<world::units::AcidDamageSystem>();
     // SettlementMaterialSetterSystem
     // UpdateGardenBedSystem
     // UpdateWalkwaySystem
@@ -152,8 +159,8 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::UniqueEffectFilterSystem>();
     binder.Bind<world::units::ExecuteEffectSystem>();
     // DeathCountedInSettlementSystem
-    // RemoveHungerEffectFromDeadSystem
-    // DisableAiFromDeadSystem
+    binder.Bind<world::units::RemoveHungerEffectFromDeadSystem>();
+    binder.Bind<world::units::DisableAiFromDeadSystem>();
     // SimpleMoveParticleSystem
     // BlackHoleDropParticleStrategySystem
     // SnowDropParticleStrategySystem
@@ -165,7 +172,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // FlyFireDropParticleStrategySystem
     // FlyAcidParticleStrategySystem
     // BombDropParticleStrategySystem
-    // UpdateMovingAnimationSystem
+    binder.Bind<world::units::UpdateMovingAnimationSystem>();
     binder.Bind<world::settlements::RemoveDamagedSystem>();  // a cleanup system
     // SwitchSpritePackDeliveringRemovedSystem
     // SwitchSpritePackDeliveringAddedSystem
@@ -204,7 +211,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // AcidReactionSystem
     // AcidFireReactionSystem
     // LavaTimeoutSetSystem
-    // LowUnitHealthSystem
+    binder.Bind<world::units::LowUnitHealthSystem>();
     // RemoveBuildingFromSettlementSystem
     // RemoveUnitFromSettlementSystem
     binder.Bind<world::map::BlocksInitializeSystem>();

@@ -10,7 +10,7 @@
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/units/animation_service.hpp"
 #include "game/world/units/effect_service.hpp"
-#include "game/world/units/unit_death_strategy.hpp"
+#include "game/world/units/unit_strategies.hpp"
 #include "game/world/units/unit_state_service.hpp"
 
 namespace terrarch::world::units {

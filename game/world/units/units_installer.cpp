@@ -3,6 +3,7 @@
 
 #include "engine/di/container.hpp"
 #include "game/data/building_parameters.hpp"
+#include "game/data/building_upgrades.hpp"
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/moving_layers.hpp"
 #include "game/data/render_settings.hpp"
@@ -11,6 +12,8 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_entity.hpp"
+#include "game/world/map/map_service.hpp"
+#include "game/world/map/tile_effect_services.hpp"
 #include "game/world/map/tile_layers_service.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
@@ -31,6 +34,12 @@
 #include "game/world/units/path_finder.hpp"
 #include "game/world/units/projectile_damage.hpp"
 #include "game/world/units/projectile_damage_strategies.hpp"
+#include "game/world/units/animation_service_impl.hpp"
+#include "game/world/units/name_generator_service_impl.hpp"
+#include "game/world/units/unit_service.hpp"
+#include "game/world/units/unit_spawn_strategies.hpp"
+#include "game/world/units/unit_state_service_impl.hpp"
+#include "game/world/units/unit_tile_change_strategies.hpp"
 
 namespace terrarch::world::units {
 
@@ -72,6 +81,24 @@ void UnitsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::AllowForMovingService>().AsSingle();
     c.BindInterfacesTo<Impls::BorderPointFindService>().AsSingle();
     c.BindInterfacesTo<Impls::MoveService>().AsSingle();
+
+    // the units' life around the world: the spawn queue, tile changes, animations, names
+    c.BindInterfacesTo<Impls::UnitService>().AsSingle();
+    c.BindInterfacesTo<Impls::PlaceInObjectService>().AsSingle();
+    c.BindInterfacesTo<AcidSlimeTileChangeStrategy>().AsSingle();
+    c.BindInterfacesTo<AcidGolemTileChangeStrategy>().AsSingle();
+    c.BindInterfacesTo<GolemLavaTileChangeStrategy>().AsSingle();
+    c.BindInterfacesTo<GolemSnowTileChangeStrategy>().AsSingle();
+    c.BindInterfacesTo<GolemWaterTileChangeStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::UnitStateService>().AsSingle();
+    c.BindInterfacesTo<AcidSlimeSpawnStrategy>().AsSingle();
+    c.BindInterfacesTo<AcidGolemSpawnStrategy>().AsSingle();
+    c.BindInterfacesTo<LavaGolemSpawnStrategy>().AsSingle();
+    c.BindInterfacesTo<GolemWaterSpawnStrategy>().AsSingle();
+    c.BindInterfacesTo<AcidSlimeDeathStrategy>().AsSingle();
+    c.BindInterfacesTo<HumanChangeAnimationByTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::AnimationService>().AsSingle();
+    c.BindInterfacesTo<Impls::NameGeneratorService>().AsSingle();
 }
 
 }  // namespace terrarch::world::units

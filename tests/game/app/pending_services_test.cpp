@@ -1,6 +1,6 @@
 // The game scene's stand-ins for services still to come: projectiles that are not drawn but still arrive
-// when their flight would end, particles played only by the strategies bound, and the unit and
-// settlement-bot services that do nothing yet and say so once.
+// when their flight would end, particles played only by the strategies bound, and the settlement-bot
+// services that do nothing yet and say so once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,6 @@
 #include "game/app/pending_services.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/ecs/core/game_utils.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
@@ -33,34 +32,23 @@ TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
     EXPECT_EQ(viewer.FlightCount(), 0u);
 }
 
-TEST(PendingServices, TheUnitAndSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) {
+TEST(PendingServices, TheSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) {
     std::vector<std::string> lines;
     engine::app::Connection sink = engine::app::Log::AddSink(
         [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    ecs::core::Contexts contexts;
-    ecs::core::Impls::GameUtils utils(contexts.Game());
-    ecs::generated::GameEntity& unit = utils.CreateUnit(data::EObjectType::Human, {1.0f, 2.0f}, 0);
-    PendingUnitStateService unitState;
-    PendingAnimationService animations;
     PendingSettlementBotContextsHolder botContexts;
     PendingSettlementBotExecutor bot;
     for (int frame = 0; frame < 3; ++frame) {
-        unitState.TileChange(unit, {1, 2});
-        animations.UpdateAnimation(unit);
         EXPECT_TRUE(botContexts.Contexts().empty());
         EXPECT_EQ(botContexts.Find(ecs::core::Uid{4}), nullptr);
         bot.Execute(botContexts.Contexts());
     }
-    EXPECT_EQ(unitState.CallCount(), 3);
-    EXPECT_EQ(animations.CallCount(), 3);
     EXPECT_EQ(bot.StepCount(), 3);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[PendingUnitStateService] Tiles do not act on units yet: no unit state service",
-                         "[PendingAnimationService] Units keep their animation: no animation service yet",
                          "[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts",
                          "[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot"}));
-    EXPECT_EQ(unit.MapPosition().Value, (core::Vector2Short{1, 2}));  // nothing changed on the unit
-    EXPECT_FALSE(unit.HasCurrentAnimation());
+}
+
 /// Notes "Play <type> (x, y)" and "Stop <type> (x, y)".
 class NotingStrategy final : public world::tools::IUseParticleStrategy {
   public:

@@ -28,6 +28,8 @@
 #include "game/world/units/move_end_point_systems.hpp"
 #include "game/world/units/move_path_systems.hpp"
 #include "game/world/units/unit_ai_systems.hpp"
+#include "game/world/units/unit_life_systems.hpp"
+#include "game/world/units/unit_spawn_systems.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::ecs::core {
@@ -210,71 +212,86 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    // the table's initialize systems, then the eight event features
-    ASSERT_EQ(initialize.size(), 12u + 8u);
+    namespace st = world::settlements;
+    namespace un = world::units;
+    // the table's initialize systems in table order, then the eight event features
+    ASSERT_EQ(initialize.size(), 16u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::settlements::InitializeWorldSystem*>(initialize[1]), nullptr);
+    EXPECT_NE(dynamic_cast<st::InitializeWorldSystem*>(initialize[1]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[2]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[3]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[6]), nullptr);
-    EXPECT_NE(dynamic_cast<world::settlements::AddWorldAgeSystem*>(initialize[7]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::BlocksInitializeSystem*>(initialize[8]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::SingleFirePixelBlocksProcessor*>(initialize[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::SingleBurntPixelBlocksProcessor*>(initialize[10]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::SingleBlinkPixelBlocksProcessor*>(initialize[11]), nullptr);
+    EXPECT_NE(dynamic_cast<un::FedRegenerationSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[6]), nullptr);
+    EXPECT_NE(dynamic_cast<un::AcidSlimeSpawnSystem*>(initialize[7]), nullptr);
+    EXPECT_NE(dynamic_cast<un::AnimalSpawnSystem*>(initialize[8]), nullptr);
+    EXPECT_NE(dynamic_cast<un::AcidDamageSystem*>(initialize[9]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[10]), nullptr);
+    EXPECT_NE(dynamic_cast<st::AddWorldAgeSystem*>(initialize[11]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::BlocksInitializeSystem*>(initialize[12]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleFirePixelBlocksProcessor*>(initialize[13]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleBurntPixelBlocksProcessor*>(initialize[14]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::SingleBlinkPixelBlocksProcessor*>(initialize[15]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 39u + 8u);
+    ASSERT_EQ(update.size(), 50u + 8u);
     std::size_t at = 0;
     const auto next = [&update, &at]<typename T>(T*) {
         const std::size_t i = at++;
         return dynamic_cast<T*>(update[i]) != nullptr;
     };
-    namespace st = world::settlements;
-    namespace un = world::units;
     // Normal
-    EXPECT_TRUE(next(static_cast<world::tools::UseToolSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<world::tools::StopUseToolSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<SchedulerActionSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::RecalculateMapPositionSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::MovingFlagsCleanSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToEndPointSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToGameEntitySystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToTileSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::CalculatePathSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::MoveUnitSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::UpdateVisionSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::UnitUpdateMapPositionSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::SettlementBotSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::BrainSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::LifeTimeSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::AddHungerEffectUnitSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::UnitBurningSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::UnitChangeTaskSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::LowBuildingOrPlantHealthSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::ApplyEffectSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::UniqueEffectFilterSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::ExecuteEffectSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<RemoveLinkSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::FedRegenerationSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<world::tools::UseToolSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<world::tools::StopUseToolSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UnitSpawnSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::OnUnitSpawnSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<SchedulerActionSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::RecalculateMapPositionSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::MovingFlagsCleanSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToEndPointSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToGameEntitySystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToTileSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::CalculatePathSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::MoveUnitSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UpdateVisionSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UnitUpdateMapPositionSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::SettlementBotSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::BrainSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::LifeTimeSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::AddHungerEffectUnitSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UnitBurningSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UnitChangeTaskSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::AcidSlimeSpawnSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::DeathChiefSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::AnimalSpawnSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::AcidDamageSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::LowBuildingOrPlantHealthSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::ApplyEffectSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UniqueEffectFilterSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::ExecuteEffectSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::RemoveHungerEffectFromDeadSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::DisableAiFromDeadSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::UpdateMovingAnimationSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<RemoveLinkSystem*>(nullptr))) << at;
     // Low
-    EXPECT_TRUE(next(static_cast<un::UnitDeadSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::ReleaseTilesSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::AddAnimalInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<GameDestroyAfterSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::AddWorldAgeSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::AddBuildingInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::AddDeathsInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::AddInfectedInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::AddPopulationInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::RemoveBuildingInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::RemovePopulationInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::RemoveAnimalInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<world::map::BlocksInitializeSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::RemoveEffectsSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<st::RemoveInfectedInWorldSystem*>(nullptr)));
-    EXPECT_TRUE(next(static_cast<un::RemoveEffectSystem*>(nullptr)));
+    EXPECT_TRUE(next(static_cast<un::UnitDeadSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::ReleaseTilesSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::AddAnimalInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<GameDestroyAfterSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::AddWorldAgeSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::AddBuildingInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::AddDeathsInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::AddInfectedInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::AddPopulationInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::RemoveBuildingInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::RemovePopulationInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::RemoveAnimalInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::LowUnitHealthSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<world::map::BlocksInitializeSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::RemoveEffectsSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<st::RemoveInfectedInWorldSystem*>(nullptr))) << at;
+    EXPECT_TRUE(next(static_cast<un::RemoveEffectSystem*>(nullptr))) << at;
     // The Damaged flag's removal and the Game cleanup, the features (whose cleanup does nothing), then one
     // cleaner for each context with a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

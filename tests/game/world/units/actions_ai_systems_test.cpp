@@ -14,7 +14,7 @@
 #include "game/world/units/animation_service.hpp"
 #include "game/world/units/brain_impl.hpp"
 #include "game/world/units/unit_ai_systems.hpp"
-#include "game/world/units/unit_death_strategy.hpp"
+#include "game/world/units/unit_strategies.hpp"
 #include "game/world/units/unit_state_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 

@@ -1,0 +1,33 @@
+// What the tile under a unit does to it.
+#include "game/world/units/unit_state_service_impl.hpp"
+
+#include "game/ecs/generated/game_entity.hpp"
+#include "game/world/map/map_entity.hpp"
+#include "game/world/map/tile_effect_services.hpp"
+#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/world/units/damage_service.hpp"
+#include "game/world/units/effect_service.hpp"
+#include "game/world/units/unit_strategies.hpp"
+#include "game/world/units/unit_tile_change_strategies.hpp"
+
+namespace terrarch::world::units::Impls {
+
+void UnitStateService::TileChange(ecs::generated::GameEntity& entity, core::Vector2Short tilePosition) {
+    if (entity.IsDead()) return;
+    const map::MapEntity tile = _mapEntityHolder.GetEntityOrEmpty(tilePosition);
+    const data::EObjectType type = entity.ObjectType().Value;
+    // the empty tile (off the map) fails this test too, before anything reads it
+    if (!_allowForMovingService.CanMove(type, tile)) {
+        DamageToDeath(_damageService, entity);
+        return;
+    }
+    for (IUnitTileChangeStrategy* strategy : _unitTileChangeStrategies)
+        if (strategy->Type() == type) strategy->Execute(entity, tile);
+    // read again: a strategy may have changed the tile (a snow golem freezes water)
+    const data::ETileType tileType = tile.TileType();
+    if (_tileLayersService.IsWaterLayer(tileType)) _effectService.RemoveEffect(entity.Uid().Value, data::EEffectType::Burning);
+    if (_tileLayersService.IsLavaLayer(tileType)) _lavaBurningService.Burn(entity);
+}
+
+}  // namespace terrarch::world::units::Impls

@@ -69,6 +69,8 @@ struct GameScene::Parts {
     PendingPlantService plants;
     PendingBuildingTileService buildingTiles;
     PendingBrushButtonView brushButton;
+    PendingParticleEffectService particles;
+    PendingUnitStateService unitState;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
     core::Impls::SceneCamera* camera = nullptr;
@@ -160,6 +162,10 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
+        c.BindInterfacesTo<PendingDestroyingVisualizeService>().AsSingle();
+        c.Bind<world::tools::IParticleEffectService>().FromInstance(
+            static_cast<world::tools::IParticleEffectService&>(particles));
+        c.Bind<world::units::IUnitStateService>().FromInstance(static_cast<world::units::IUnitStateService&>(unitState));
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
         // the click sounds of every view bound in this container (none yet: the screens come later)

@@ -6,13 +6,44 @@
 
 #include "engine/app/log.hpp"
 #include "engine/render/material.hpp"
+#include "game/core/constant_values.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/ecs/generated/game_entity.hpp"
 
 namespace terrarch::app {
 
 void PendingPlantService::TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) {
     if (requests_++ == 0)
         engine::app::Log::Info("[PendingPlantService] Plants are not placed yet: no plant service");
+}
+
+void PendingParticleEffectService::NoteRequest() {
+    if (requests_++ == 0)
+        engine::app::Log::Info("[PendingParticleEffectService] Particle effects are not drawn yet: no particle "
+                               "effect service");
+}
+
+core::ICompletable& PendingParticleEffectService::Play(data::EParticleEffectType, engine::scene::Vector2) {
+    NoteRequest();
+    return core::Completable::Empty();
+}
+
+void PendingParticleEffectService::Stop(data::EParticleEffectType, engine::scene::Vector2) {
+    NoteRequest();
+}
+
+void PendingUnitStateService::TileChange(ecs::generated::GameEntity&, core::Vector2Short) {
+    if (changes_++ == 0)
+        engine::app::Log::Info("[PendingUnitStateService] Units do not react to tile changes yet: no unit state "
+                               "service");
+}
+
+void PendingDestroyingVisualizeService::Destroy(ecs::generated::GameEntity& entity) {
+    if (entity.IsDestroyed() || entity.HasDestroyAfterTime()) return;
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info("[PendingDestroyingVisualizeService] Objects go without a destroy animation: no "
+                               "destroying visualize service yet");
+    entity.AddDestroyAfterTime(time_.Time() + core::ConstantValues::Animations::DESTROY_ANIMATION_TIME);
 }
 
 void PendingBuildingTileService::Initialize(std::int32_t width, std::int32_t height) {

@@ -14,10 +14,13 @@
 #include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
+#include "game/world/tools/particle_effect_service.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/world/units/unit_state_service.hpp"
 
 namespace terrarch::data {
 class IMaterialDatabase;
@@ -115,6 +118,43 @@ class PendingProjectileViewerService final : public world::tools::IProjectileVie
     };
     ecs::core::ITimeProvider& time_;
     std::vector<Flight> flights_;
+    bool noted_ = false;
+};
+
+/// Until the particle overlays join the scene, no effect is drawn: each play completes never (the shared
+/// empty handle) and each stop does nothing. Logs that once.
+class PendingParticleEffectService final : public world::tools::IParticleEffectService {
+  public:
+    core::ICompletable& Play(data::EParticleEffectType type, engine::scene::Vector2 position) override;
+    void Stop(data::EParticleEffectType type, engine::scene::Vector2 position) override;
+    std::int32_t RequestCount() const { return requests_; }
+
+  private:
+    void NoteRequest();
+    std::int32_t requests_ = 0;
+};
+
+/// Until the unit state service lands, a unit on a changed tile is left as it is; logs that once.
+class PendingUnitStateService final : public world::units::IUnitStateService {
+  public:
+    void TileChange(ecs::generated::GameEntity& entity, core::Vector2Short tilePosition) override;
+    std::int32_t ChangeCount() const { return changes_; }
+
+  private:
+    std::int32_t changes_ = 0;
+};
+
+/// Until destroy animations exist, an object that must go is scheduled for destruction after the destroy
+/// animation's time without playing one; logs that once.
+class PendingDestroyingVisualizeService final : public world::settlements::IDestroyingVisualizeService {
+  public:
+    using Inject = engine::di::Inject<ecs::core::ITimeProvider&>;
+    using Contracts = engine::di::Contracts<world::settlements::IDestroyingVisualizeService>;
+    explicit PendingDestroyingVisualizeService(ecs::core::ITimeProvider& time) : time_(time) {}
+    void Destroy(ecs::generated::GameEntity& entity) override;
+
+  private:
+    ecs::core::ITimeProvider& time_;
     bool noted_ = false;
 };
 

@@ -10,7 +10,10 @@
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
+#include "game/world/map/fire_systems.hpp"
 #include "game/world/map/map.hpp"
+#include "game/world/map/spill_systems.hpp"
+#include "game/world/map/tile_change_systems.hpp"
 #include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/border_point_find_service.hpp"
 #include "game/world/units/effect_systems.hpp"
@@ -65,20 +68,20 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // GrowSystem
     // FedRegenerationSystem
     binder.Bind<world::map::GenerateForestAndPlainInitializeSystem>();
-    // AcidSpillsSystem
-    // WaterSpillsSystem
-    // LavaSpillsSystem
-    // WaterTileSleepSystem
-    // AcidSleepSystem
-    // GrassDistributionSystem
-    // GrassTileSleepSystem
+    binder.Bind<world::map::AcidSpillsSystem>();
+    binder.Bind<world::map::WaterSpillsSystem>();
+    binder.Bind<world::map::LavaSpillsSystem>();
+    binder.Bind<world::map::WaterTileSleepSystem>();
+    binder.Bind<world::map::AcidSleepSystem>();
+    binder.Bind<world::map::GrassDistributionSystem>();
+    binder.Bind<world::map::GrassTileSleepSystem>();
     binder.Bind<world::tools::UseToolSystem>();
     binder.Bind<world::tools::StopUseToolSystem>();
     // CreateBuildingCommandsSystem
     // UnitSpawnSystem
     // PlacePlantCommandsSystem
     // ConfigureSystem
-    // ExplosionRequestsSystem
+    binder.Bind<world::map::ExplosionRequestsSystem>();
     // CloudSystem
     // SkillCreateSystem
     // ConfigureSettlementSystem
@@ -108,17 +111,17 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // SettlementBotSystem
     binder.Bind<world::units::BrainSystem>();
     // LifeTimeSystem
-    // FireDistributionSystem
-    // RestoreAfterBurntSystem
+    binder.Bind<world::map::FireDistributionSystem>();
+    binder.Bind<world::map::RestoreAfterBurntSystem>();
     // AddHungerEffectUnitSystem
     // PlantNoFoodSystem
-    // TileChangeSystem
+    binder.Bind<world::map::TileChangeSystem>();
     // ShipyardInitializeSystem
     // UnitBurningSystem
     // PlantNoWoodSystem
-    // UnitSwimmingChangeTileSystem
+    binder.Bind<world::map::UnitSwimmingChangeTileSystem>();
     // UnitChangeTaskSystem
-    // TimeoutClearSystem
+    binder.Bind<world::map::TimeoutClearSystem>();
     // PierInitializeSystem
     // BuildingLoadSystem
     // AcidSlimeSpawnSystem
@@ -161,14 +164,14 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
 
 void EcsGameSystems::Low(SystemBinder& binder) {
     // UnitDeadSystem
-    // DestroyObjectsOnTileSystem
+    binder.Bind<world::map::DestroyObjectsOnTileSystem>();
     // BuildingCompletedSystem
-    // LavaCoolingSystem
+    binder.Bind<world::map::LavaCoolingSystem>();
     // VolcanoEruptionSystem
     // TargetCleaner
     // ReleaseTilesSystem
     // ItemCleanSystem
-    // FireDistributeOnPlacedObjectSystem
+    binder.Bind<world::map::FireDistributeOnPlacedObjectSystem>();
     // AddAnimalInWorldSystem
     // DebugPathSystem (every build)
     // DebugMemorySystem (debug)
@@ -181,7 +184,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // AddBuildingInWorldSystem
     // AddDeathsInWorldSystem
     // AddInfectedInWorldSystem
-    // TileAwakeningSystem
+    binder.Bind<world::map::TileAwakeningSystem>();
     // RemoveTreeForTutorialSystem
     // SaveCompleteTutorialSystem
     // AddPopulationInWorldSystem
@@ -189,16 +192,16 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // RemoveInfectedInWorldSystem
     // RemovePopulationInWorldSystem
     // RemoveAnimalInWorldSystem
-    // AcidReactionSystem
-    // AcidFireReactionSystem
-    // LavaTimeoutSetSystem
+    binder.Bind<world::map::AcidReactionSystem>();
+    binder.Bind<world::map::AcidFireReactionSystem>();
+    binder.Bind<world::map::LavaTimeoutSetSystem>();
     // LowUnitHealthSystem
     // RemoveBuildingFromSettlementSystem
     // RemoveUnitFromSettlementSystem
     // BlocksInitializeSystem
     // DebugDrawBuildingZoneSystem (debug)
-    // SetTileBurntColorSystem
-    // DrawFireParticleSystem
+    binder.Bind<world::map::SetTileBurntColorSystem>();
+    binder.Bind<world::map::DrawFireParticleSystem>();
     // PopulationCounterSystem
     // RemoveEffectsSystem
     // EmptySettlementSystem
@@ -206,7 +209,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     // SingleFirePixelBlocksProcessor
     // SingleBurntPixelBlocksProcessor
     // SingleBlinkPixelBlocksProcessor
-    // MapEntityTileChangeCollectorSystem
+    binder.Bind<world::map::MapEntityTileChangeCollectorSystem>();
     // SaveProgressSystem
     // DebugTechnologiesSystem (debug)
     // DisposeSettlementSystem

@@ -6,8 +6,6 @@
 
 #include "game/data/effect_type.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/effect_service.hpp"
 
 namespace terrarch::world::map {
 

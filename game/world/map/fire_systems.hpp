@@ -9,13 +9,9 @@
 #include "game/world/map/map_data_block_system.hpp"
 #include "game/world/map/map_service.hpp"
 #include "game/world/map/tile_layers_service.hpp"
+#include "game/world/tools/particle_effect_service.hpp"
+#include "game/world/units/effect_service.hpp"
 
-namespace terrarch::world::tools {
-class IParticleEffectService;
-}
-namespace terrarch::world::units {
-class IEffectService;
-}
 
 namespace terrarch::world::map {
 

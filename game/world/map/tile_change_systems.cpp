@@ -10,9 +10,6 @@
 #include "game/progression/game_event_service.hpp"
 #include "game/progression/game_events.hpp"
 #include "game/world/map/map_data_block_system.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/unit_state_service.hpp"
 
 namespace terrarch::world::map {
 

@@ -16,16 +16,10 @@
 #include "game/world/map/quad_grid.hpp"
 #include "game/world/map/tile_effect_services.hpp"
 #include "game/world/map/tile_layers_service.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/tools/particle_effect_service.hpp"
+#include "game/world/units/unit_state_service.hpp"
 
-namespace terrarch::world::tools {
-class IParticleEffectService;
-}
-namespace terrarch::world::units {
-class IUnitStateService;
-}
-namespace terrarch::world::settlements {
-class IDestroyingVisualizeService;
-}
 
 namespace terrarch::world::map {
 

@@ -325,5 +325,34 @@ TEST_F(AutomataWorld, AFixedSeedWorldSettlesToPinnedTypes) {
               (std::vector<int>{25, 166, 102, 0, 0, 54, 98, 128, 125, 89}));
 }
 
+TEST_F(AutomataWorld, LavaRunningIntoALakeBuildsHillsAndCools) {
+    for (const MapEntity& tile : Holder().Entities()) {
+        const core::Vector2Short p = tile.TilePosition();
+        tile.ReplaceTileType(p.x < 10 ? ETileType::Ocean : p.x < 16 ? ETileType::ShallowWater
+                             : (p.x == 16 || p.x == 17) && p.y > 4 && p.y < 28 ? ETileType::YellowLava
+                                                                                : ETileType::GroundPlain);
+        tile.SetSleep(false);
+        mapService.ConfigureTile(tile);
+    }
+    XorShift32 rng(7);
+    for (int i = 0; i < 20000; ++i)
+        random.draws.push_back(static_cast<std::int32_t>(rng.NextUInt() % 4));
+    Shoot("lava-water-before.png");
+    for (int frame = 0; frame < 180; ++frame)
+        Frame(1.0f / 6.0f);  // 30 s
+    Shoot("lava-water-after.png");
+    const Types counts = Count();
+    auto at = [&counts](ETileType t) {
+        const auto it = counts.find(t);
+        return it == counts.end() ? 0 : it->second;
+    };
+    // thirteen shallow-water tiles became hill where the lava met the lake; the rest cools through red
+    EXPECT_EQ((std::vector<int>{at(ETileType::YellowLava), at(ETileType::OrangeLava), at(ETileType::RedLava),
+                                at(ETileType::Hill), at(ETileType::ShallowWater), at(ETileType::Ocean),
+                                at(ETileType::GroundPlain)}),
+              (std::vector<int>{1, 22, 26, 36, 179, 320, 440}));
+    EXPECT_EQ(TypesHash(), 10085157913804424966ull);
+}
+
 }  // namespace
 }  // namespace terrarch::world::map::test

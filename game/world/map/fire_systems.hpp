@@ -28,7 +28,7 @@ struct BurntTilesCollector {
 /// Every 0.25 s over the burning tiles: the fire loses its tile type's step (not while a burning object
 /// feeds it), the loss turns into burn, a fully burnt destroyable tile burns down a layer, and a tile
 /// burnt enough passes its fire to neighbours that can catch it.
-class FireDistributionSystem final : public AMapDataBlockSystem {
+class FireDistributionSystem : public AMapDataBlockSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, ITileLayersService&,
                                       const data::ITileFireDistributionSettingsDatabase&,
@@ -68,7 +68,7 @@ class FireDistributionSystem final : public AMapDataBlockSystem {
 };
 
 /// Burn heals by 10 a visit, on an interval of 1 / BurntRestoreCoeff seconds set at every initialization.
-class RestoreAfterBurntSystem final : public AMapDataBlockSystem {
+class RestoreAfterBurntSystem : public AMapDataBlockSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&,
                                       const data::ITileFireDistributionDatabase&, IMapService&,

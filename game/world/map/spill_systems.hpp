@@ -17,6 +17,8 @@
 
 namespace terrarch::world::map {
 
+// The automata are not final: the benchmarks widen their slicing through GetMaxDataInBlock.
+
 /// The awake tiles, the collection of every spill and sleep rule.
 struct AwakeTilesCollector {
     const TileSet& operator()(IMap& map) const { return map.NotSleeps().Group(); }
@@ -59,7 +61,7 @@ class ATileSleepSystem : public AMapDataBlockSystem {
 };
 
 /// Acid runs into empty sea beds.
-class AcidSpillsSystem final : public ASpillSystem {
+class AcidSpillsSystem : public ASpillSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapService&, IMapEntityHolder&>;
     AcidSpillsSystem(const ecs::core::ITimeProvider& time, IMapService& mapService, IMapEntityHolder& holder)
@@ -73,7 +75,7 @@ class AcidSpillsSystem final : public ASpillSystem {
 };
 
 /// Acid with no empty sea bed beside it sleeps.
-class AcidSleepSystem final : public ATileSleepSystem {
+class AcidSleepSystem : public ATileSleepSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&>;
     AcidSleepSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder)
@@ -87,7 +89,7 @@ class AcidSleepSystem final : public ATileSleepSystem {
 };
 
 /// Water floods its first neighbouring sea bed, or neutralises neighbouring acid into shallow water.
-class WaterSpillsSystem final : public AMapDataBlockSystem {
+class WaterSpillsSystem : public AMapDataBlockSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, IWaterService&,
                                       IMapService&, const data::ITileLayersDatabase&>;
@@ -111,7 +113,7 @@ class WaterSpillsSystem final : public AMapDataBlockSystem {
 };
 
 /// Water with nothing left to flood beside it sleeps.
-class WaterTileSleepSystem final : public AMapDataBlockSystem {
+class WaterTileSleepSystem : public AMapDataBlockSystem {
   public:
     using Inject =
         engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, const data::ITileLayersDatabase&>;
@@ -130,7 +132,7 @@ class WaterTileSleepSystem final : public AMapDataBlockSystem {
 };
 
 /// Yellow lava flows one tile in a random direction, leaving orange lava; lava meeting water makes hill.
-class LavaSpillsSystem final : public AMapDataBlockSystem {
+class LavaSpillsSystem : public AMapDataBlockSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, IMapService&,
                                       const ecs::core::IRandomProvider&, ITileLayersService&>;
@@ -152,7 +154,7 @@ class LavaSpillsSystem final : public AMapDataBlockSystem {
 };
 
 /// Unburnt grass grows onto its first unburnt grass-ground neighbour.
-class GrassDistributionSystem final : public AMapDataBlockSystem {
+class GrassDistributionSystem : public AMapDataBlockSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, IGrassService&,
                                       const data::ITileLayersDatabase&>;
@@ -173,7 +175,7 @@ class GrassDistributionSystem final : public AMapDataBlockSystem {
 };
 
 /// Grass with no grass ground and no burnt tile beside it sleeps.
-class GrassTileSleepSystem final : public AMapDataBlockSystem {
+class GrassTileSleepSystem : public AMapDataBlockSystem {
   public:
     using Inject =
         engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, const data::ITileLayersDatabase&>;

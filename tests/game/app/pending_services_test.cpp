@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/app/pending_services.hpp"
+#include "game/data/particle_effect_type.hpp"
 #include "game/data/particles.hpp"
+#include "game/ecs/core/contexts.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/generated/game_entity.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
@@ -48,6 +52,42 @@ TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
     viewer.Tick();
     EXPECT_EQ(arrived, (std::vector<int>{2, 1}));
     EXPECT_EQ(viewer.FlightCount(), 0u);
+}
+
+TEST(PendingServices, AnObjectToDestroyIsScheduledOnceAfterTheAnimationTime) {
+    ecs::core::test::ManualTime time;
+    time.time = 3.0f;
+    ecs::core::Contexts contexts;
+    ecs::core::Impls::GameUtils gameUtils(contexts.Game());
+    PendingDestroyingVisualizeService destroying(time);
+    ecs::generated::GameEntity& bush = gameUtils.CreatePlant(data::EObjectType::Bush, {1, 1});
+    destroying.Destroy(bush);
+    ASSERT_TRUE(bush.HasDestroyAfterTime());
+    EXPECT_EQ(bush.DestroyAfterTime().Value, 5.0f);
+    time.time = 4.0f;
+    destroying.Destroy(bush);  // already on its way out: unchanged
+    EXPECT_EQ(bush.DestroyAfterTime().Value, 5.0f);
+    ecs::generated::GameEntity& gone = gameUtils.CreatePlant(data::EObjectType::Bush, {2, 2});
+    gone.IsDestroyed(true);
+    destroying.Destroy(gone);
+    EXPECT_FALSE(gone.HasDestroyAfterTime());
+}
+
+TEST(PendingServices, AParticleEffectNeverCompletesAndUnitsIgnoreTileChanges) {
+    PendingParticleEffectService particles;
+    bool completed = false;
+    particles.Play(data::EParticleEffectType::Fire, {1, 1}).Subscribe([&completed] { completed = true; });
+    particles.Stop(data::EParticleEffectType::Fire, {1, 1});
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(&particles.Play(data::EParticleEffectType::Burnt, {0, 0}), &core::Completable::Empty());
+    EXPECT_EQ(particles.RequestCount(), 3);
+
+    ecs::core::Contexts contexts;
+    ecs::core::Impls::GameUtils gameUtils(contexts.Game());
+    PendingUnitStateService unitState;
+    ecs::generated::GameEntity& unit = gameUtils.CreateUnit(data::EObjectType::Human, {1.0f, 1.0f}, 0);
+    unitState.TileChange(unit, {1, 1});
+    EXPECT_EQ(unitState.ChangeCount(), 1);
 }
 
 }  // namespace

@@ -171,6 +171,13 @@ void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, bool per
         rule->Pass();
         visited += rule->Visited();
         ++passes;
+        // a sleep rule on a map full of its type puts every tile to sleep: wake them for the next pass
+        if (world.map.NotSleeps().Group().Count() < indices.size()) {
+            state.PauseTiming();
+            for (const std::int32_t i : indices)
+                world.holder.Entities()[static_cast<std::size_t>(i)].SetSleep(false);
+            state.ResumeTiming();
+        }
     }
     // per visited tile for the unsliced form; per awake tile of the collection for the sliced one
     const std::int64_t items = perVisited ? (passes > 0 ? visited / passes : 0) : state.range(0);

@@ -23,38 +23,33 @@ std::int64_t BuildMask(std::span<const ETileType> types) {
 }
 }  // namespace
 
-void ASpillSystem::Initialize() {
+void ASpillMaskSystem::Initialize() {
     SpillOnTiles = BuildMask(SpillsOnTileTypes());
-    AMapDataBlockSystem::Initialize();
+    AAwakeTilesSystem::Initialize();
+}
+
+std::int32_t ASpillMaskSystem::FirstSpillTarget(const MapEntity& entity) const {
+    const std::int64_t mask = SpillOnTiles;
+    return Neighbours().First(entity.TilePosition(),
+                              [mask](ETileType type, std::int32_t) { return InMask64(mask, type); });
 }
 
 void ASpillSystem::ProcessEntity(const MapEntity& entity) {
     if (entity.TileType() != SpillTileType()) return;
-    const std::int64_t mask = SpillOnTiles;
-    const std::int32_t target = Neighbours().First(
-        entity.TilePosition(), [mask](ETileType type, std::int32_t) { return InMask64(mask, type); });
+    const std::int32_t target = FirstSpillTarget(entity);
     if (target < 0) return;
     const MapEntity tile = EntityAt(target);
     _mapService.UpdateTileType(tile, SpillTileType(), EReasonType::World, std::nullopt);
     tile.SetSleep(false);
 }
 
-void ATileSleepSystem::Initialize() {
-    SpillOnTiles = BuildMask(SpillsOnTileTypes());
-    AMapDataBlockSystem::Initialize();
-}
-
 void ATileSleepSystem::ProcessEntity(const MapEntity& entity) {
-    if (entity.TileType() != SpillTileType()) return;
-    const std::int64_t mask = SpillOnTiles;
-    if (!Neighbours().Any(entity.TilePosition(),
-                          [mask](ETileType type, std::int32_t) { return InMask64(mask, type); }))
-        entity.SetSleep(true);
+    if (entity.TileType() == SpillTileType() && FirstSpillTarget(entity) < 0) entity.SetSleep(true);
 }
 
 void WaterSpillsSystem::Initialize() {
     waterLayers_ = _layers.WaterLayers();
-    AMapDataBlockSystem::Initialize();
+    AAwakeTilesSystem::Initialize();
 }
 
 void WaterSpillsSystem::ProcessEntity(const MapEntity& entity) {
@@ -70,7 +65,7 @@ void WaterSpillsSystem::ProcessEntity(const MapEntity& entity) {
 
 void WaterTileSleepSystem::Initialize() {
     waterLayers_ = _layers.WaterLayers();
-    AMapDataBlockSystem::Initialize();
+    AAwakeTilesSystem::Initialize();
 }
 
 void WaterTileSleepSystem::ProcessEntity(const MapEntity& entity) {
@@ -100,7 +95,7 @@ void LavaSpillsSystem::ProcessEntity(const MapEntity& entity) {
 void GrassDistributionSystem::Initialize() {
     grassLayers_ = _layers.GrassLayers();
     grassGroundLayers_ = _layers.GrassGroundLayers();
-    AMapDataBlockSystem::Initialize();
+    AAwakeTilesSystem::Initialize();
 }
 
 void GrassDistributionSystem::ProcessEntity(const MapEntity& entity) {
@@ -119,7 +114,7 @@ void GrassDistributionSystem::ProcessEntity(const MapEntity& entity) {
 void GrassTileSleepSystem::Initialize() {
     grassLayers_ = _layers.GrassLayers();
     grassGroundLayers_ = _layers.GrassGroundLayers();
-    AMapDataBlockSystem::Initialize();
+    AAwakeTilesSystem::Initialize();
 }
 
 void GrassTileSleepSystem::ProcessEntity(const MapEntity& entity) {

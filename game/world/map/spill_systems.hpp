@@ -24,39 +24,44 @@ struct AwakeTilesCollector {
     const TileSet& operator()(IMap& map) const { return map.NotSleeps().Group(); }
 };
 
-/// A tile of SpillTileType turns its first neighbour of a listed type into its own type and wakes it.
-class ASpillSystem : public AMapDataBlockSystem {
+/// A rule over the awake tiles.
+class AAwakeTilesSystem : public AMapDataBlockSystem {
+  protected:
+    using AMapDataBlockSystem::AMapDataBlockSystem;
+    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
+};
+
+/// The shared part of the spill and sleep rules of one tile type: the mask of the types it spreads onto.
+class ASpillMaskSystem : public AAwakeTilesSystem {
   public:
     /// Rebuilds the mask from the listed types and restarts the interval.
     void Initialize() override;
     std::int64_t SpillOnTiles = 0;
 
   protected:
-    ASpillSystem(const ecs::core::ITimeProvider& time, IMapService& mapService, IMapEntityHolder& holder,
-                 std::string_view className)
-        : AMapDataBlockSystem(time, holder, 0.5f, className), _mapService(mapService) {}
+    ASpillMaskSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder, std::string_view className)
+        : AAwakeTilesSystem(time, holder, 0.5f, className) {}
     virtual data::ETileType SpillTileType() const = 0;
     virtual std::span<const data::ETileType> SpillsOnTileTypes() const = 0;
+    /// The index of the tile's first neighbour of a type in the mask, or -1.
+    std::int32_t FirstSpillTarget(const MapEntity& entity) const;
+};
 
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
+/// A tile of SpillTileType turns its first neighbour of a listed type into its own type and wakes it.
+class ASpillSystem : public ASpillMaskSystem {
+  protected:
+    ASpillSystem(const ecs::core::ITimeProvider& time, IMapService& mapService, IMapEntityHolder& holder,
+                 std::string_view className)
+        : ASpillMaskSystem(time, holder, className), _mapService(mapService) {}
     void ProcessEntity(const MapEntity& entity) override;
 
     IMapService& _mapService;
 };
 
 /// A tile of SpillTileType with no neighbour of a listed type falls asleep.
-class ATileSleepSystem : public AMapDataBlockSystem {
-  public:
-    void Initialize() override;
-    std::int64_t SpillOnTiles = 0;
-
+class ATileSleepSystem : public ASpillMaskSystem {
   protected:
-    ATileSleepSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder, std::string_view className)
-        : AMapDataBlockSystem(time, holder, 0.5f, className) {}
-    virtual data::ETileType SpillTileType() const = 0;
-    virtual std::span<const data::ETileType> SpillsOnTileTypes() const = 0;
-
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
+    using ASpillMaskSystem::ASpillMaskSystem;
     void ProcessEntity(const MapEntity& entity) override;
 };
 
@@ -89,20 +94,19 @@ class AcidSleepSystem : public ATileSleepSystem {
 };
 
 /// Water floods its first neighbouring sea bed, or neutralises neighbouring acid into shallow water.
-class WaterSpillsSystem : public AMapDataBlockSystem {
+class WaterSpillsSystem : public AAwakeTilesSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, IWaterService&,
                                       IMapService&, const data::ITileLayersDatabase&>;
     WaterSpillsSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder, IWaterService& water,
                       IMapService& mapService, const data::ITileLayersDatabase& layers)
-        : AMapDataBlockSystem(time, holder, 0.5f, "WaterSpillsSystem"),
+        : AAwakeTilesSystem(time, holder, 0.5f, "WaterSpillsSystem"),
           _waterService(water),
           _mapService(mapService),
           _layers(layers) {}
     void Initialize() override;
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:
@@ -113,17 +117,16 @@ class WaterSpillsSystem : public AMapDataBlockSystem {
 };
 
 /// Water with nothing left to flood beside it sleeps.
-class WaterTileSleepSystem : public AMapDataBlockSystem {
+class WaterTileSleepSystem : public AAwakeTilesSystem {
   public:
     using Inject =
         engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, const data::ITileLayersDatabase&>;
     WaterTileSleepSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder,
                          const data::ITileLayersDatabase& layers)
-        : AMapDataBlockSystem(time, holder, 0.5f, "WaterTileSleepSystem"), _layers(layers) {}
+        : AAwakeTilesSystem(time, holder, 0.5f, "WaterTileSleepSystem"), _layers(layers) {}
     void Initialize() override;
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:
@@ -132,19 +135,18 @@ class WaterTileSleepSystem : public AMapDataBlockSystem {
 };
 
 /// Yellow lava flows one tile in a random direction, leaving orange lava; lava meeting water makes hill.
-class LavaSpillsSystem : public AMapDataBlockSystem {
+class LavaSpillsSystem : public AAwakeTilesSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, IMapService&,
                                       const ecs::core::IRandomProvider&, ITileLayersService&>;
     LavaSpillsSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder, IMapService& mapService,
                      const ecs::core::IRandomProvider& random, ITileLayersService& layers)
-        : AMapDataBlockSystem(time, holder, 0.5f, "LavaSpillsSystem"),
+        : AAwakeTilesSystem(time, holder, 0.5f, "LavaSpillsSystem"),
           _mapService(mapService),
           _randomProvider(random),
           _tileLayersService(layers) {}
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:
@@ -154,17 +156,16 @@ class LavaSpillsSystem : public AMapDataBlockSystem {
 };
 
 /// Unburnt grass grows onto its first unburnt grass-ground neighbour.
-class GrassDistributionSystem : public AMapDataBlockSystem {
+class GrassDistributionSystem : public AAwakeTilesSystem {
   public:
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, IGrassService&,
                                       const data::ITileLayersDatabase&>;
     GrassDistributionSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder, IGrassService& grass,
                             const data::ITileLayersDatabase& layers)
-        : AMapDataBlockSystem(time, holder, 0.5f, "GrassDistributionSystem"), _grassService(grass), _layers(layers) {}
+        : AAwakeTilesSystem(time, holder, 0.5f, "GrassDistributionSystem"), _grassService(grass), _layers(layers) {}
     void Initialize() override;
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:
@@ -175,17 +176,16 @@ class GrassDistributionSystem : public AMapDataBlockSystem {
 };
 
 /// Grass with no grass ground and no burnt tile beside it sleeps.
-class GrassTileSleepSystem : public AMapDataBlockSystem {
+class GrassTileSleepSystem : public AAwakeTilesSystem {
   public:
     using Inject =
         engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, const data::ITileLayersDatabase&>;
     GrassTileSleepSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder,
                          const data::ITileLayersDatabase& layers)
-        : AMapDataBlockSystem(time, holder, 0.5f, "GrassTileSleepSystem"), _layers(layers) {}
+        : AAwakeTilesSystem(time, holder, 0.5f, "GrassTileSleepSystem"), _layers(layers) {}
     void Initialize() override;
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:

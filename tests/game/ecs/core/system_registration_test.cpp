@@ -17,7 +17,10 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/world/map/fire_systems.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/map/spill_systems.hpp"
+#include "game/world/map/tile_change_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
@@ -197,6 +200,11 @@ TEST(SystemRegistration, AContextReachesItsDeclaredUsersAndTheRunnerOnly) {
     EXPECT_EQ(context.Count(), 0u);
 }
 
+template <typename T>
+bool Is(engine::ecs::ISystem* system) {
+    return dynamic_cast<T*>(system) != nullptr;
+}
+
 TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // the game scene's own container: the table's systems need the databases and the map's services
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
@@ -205,47 +213,80 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    // the map's six, then the eight event features
-    ASSERT_EQ(initialize.size(), 6u + 8u);
-    EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
+    // the map's generation and its periodic automata in table order, then the eight event features
+    const std::vector<bool (*)(engine::ecs::ISystem*)> initializeOrder{
+        &Is<world::map::MapInitializeSystem>,      &Is<world::map::GenerateGroundInitializeSystem>,
+        &Is<world::map::TileInitializeSystem>,     &Is<world::map::GenerateSandInitializeSystem>,
+        &Is<world::map::GenerateForestAndPlainInitializeSystem>,
+        &Is<world::map::AcidSpillsSystem>,         &Is<world::map::WaterSpillsSystem>,
+        &Is<world::map::LavaSpillsSystem>,         &Is<world::map::WaterTileSleepSystem>,
+        &Is<world::map::AcidSleepSystem>,          &Is<world::map::GrassDistributionSystem>,
+        &Is<world::map::GrassTileSleepSystem>,     &Is<world::map::FireDistributionSystem>,
+        &Is<world::map::RestoreAfterBurntSystem>,  &Is<world::map::UnitSwimmingChangeTileSystem>,
+        &Is<world::map::CleanMapGeneratorSystem>,  &Is<world::map::TileAwakeningSystem>};
+    ASSERT_EQ(initialize.size(), initializeOrder.size() + 8u);
+    for (std::size_t i = 0; i < initializeOrder.size(); ++i)
+        EXPECT_TRUE(initializeOrder[i](initialize[i])) << i;
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 15u + 8u);
-    EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
-    EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[6]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[7]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[8]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[10]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[11]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[12]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[13]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[14]), nullptr);
-    // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
-    // a Destroyed flag but Game.
+    const std::vector<bool (*)(engine::ecs::ISystem*)> updateOrder{
+        &Is<world::map::AcidSpillsSystem>,
+        &Is<world::map::WaterSpillsSystem>,
+        &Is<world::map::LavaSpillsSystem>,
+        &Is<world::map::WaterTileSleepSystem>,
+        &Is<world::map::AcidSleepSystem>,
+        &Is<world::map::GrassDistributionSystem>,
+        &Is<world::map::GrassTileSleepSystem>,
+        &Is<world::tools::UseToolSystem>,
+        &Is<world::tools::StopUseToolSystem>,
+        &Is<world::map::ExplosionRequestsSystem>,
+        &Is<SchedulerActionSystem>,
+        &Is<world::units::CalculateEndPointToEndPointSystem>,
+        &Is<world::units::CalculateEndPointToGameEntitySystem>,
+        &Is<world::units::CalculateEndPointToTileSystem>,
+        &Is<world::units::CalculatePathSystem>,
+        &Is<world::units::MoveUnitSystem>,
+        &Is<world::units::BrainSystem>,
+        &Is<world::map::FireDistributionSystem>,
+        &Is<world::map::RestoreAfterBurntSystem>,
+        &Is<world::map::TileChangeSystem>,
+        &Is<world::map::UnitSwimmingChangeTileSystem>,
+        &Is<world::map::TimeoutClearSystem>,
+        &Is<world::units::ApplyEffectSystem>,
+        &Is<world::units::UniqueEffectFilterSystem>,
+        &Is<world::units::ExecuteEffectSystem>,
+        &Is<RemoveLinkSystem>,
+        &Is<world::map::LavaCoolingSystem>,  // the Low group's
+        &Is<world::map::FireDistributeOnPlacedObjectSystem>,
+        &Is<world::units::RemoveEffectSystem>,
+        &Is<GameDestroyAfterSystem>,
+        &Is<world::map::TileAwakeningSystem>,
+        &Is<world::map::AcidReactionSystem>,
+        &Is<world::map::AcidFireReactionSystem>,
+        &Is<world::map::LavaTimeoutSetSystem>,
+        &Is<world::map::SetTileBurntColorSystem>,
+        &Is<world::map::DrawFireParticleSystem>,
+    };
+    ASSERT_EQ(update.size(), updateOrder.size() + 8u);
+    for (std::size_t i = 0; i < updateOrder.size(); ++i)
+        EXPECT_TRUE(updateOrder[i](update[i])) << i;
+    // The table's cleanups (the Game cleanup last of them), the features (whose cleanup does nothing),
+    // then one cleaner for each context with a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();
-    ASSERT_EQ(cleanup.size(), 1u + 8u + 6u);
-    EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[0]), nullptr);
+    ASSERT_EQ(cleanup.size(), 3u + 8u + 6u);
+    EXPECT_TRUE(Is<world::map::DestroyObjectsOnTileSystem>(cleanup[0]));
+    EXPECT_TRUE(Is<world::map::MapEntityTileChangeCollectorSystem>(cleanup[1]));
+    EXPECT_TRUE(Is<GameEntityCleanupSystem>(cleanup[2]));
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[9])),
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[11])),
         nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[14])),
+        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[16])),
         nullptr);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);
-    cleanup[10]->Cleanup();
+    cleanup[12]->Cleanup();
     EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 

@@ -66,13 +66,12 @@ void FireDistributionSystem::Spread(core::Vector2Short position, std::int32_t fi
     const TileNeighbours& scan = Neighbours();
     const MapComponents<std::int32_t>& fires = _mapEntityHolder.Map().Fires();
     const std::int32_t burntForDistribute = _fireDatabase.BurntForDistribute();
-    scan.ForEach(position, [&, fire, burnt, canPass](ETileType type, std::int32_t index) {
-        if (_tileLayersService.IsFireResistantLayer(type)) return;
-        const data::TileFireDistributionSettingVo& neighbour = _settings.Get(type);
-        const core::Vector2Short q = scan.PositionOf(index);
-        if (!canPass || !_tileLayersService.IsFireDistributeLayer(type) || fires.Has(q)) return;
+    scan.ForEach(position, [&, fire, burnt, canPass](const Neighbour& n) {
+        if (_tileLayersService.IsFireResistantLayer(n.type)) return;
+        const data::TileFireDistributionSettingVo& neighbour = _settings.Get(n.type);
+        if (!canPass || !_tileLayersService.IsFireDistributeLayer(n.type) || fires.Has(n.position)) return;
         if (burnt >= burntForDistribute && fire >= neighbour.fireDistributionThreshold)
-            EntityAt(index).ReplaceFire(
+            EntityAt(n.index).ReplaceFire(
                 RoundHalfToEven(_fireDatabase.FireDistributionBonusByTemperatureCoeff()) + fire);
     });
 }

@@ -14,6 +14,13 @@
 
 namespace terrarch::world::map {
 
+/// A neighbour found by a scan: its type, its tile index and its position.
+struct Neighbour {
+    data::ETileType type;
+    std::int32_t index;
+    core::Vector2Short position;
+};
+
 /// The map's tile types and rectangle, taken once per pass and read by index: a neighbour test costs an
 /// array read, not a tile handle. Empty when the map is gone (after a reset, or once its array was
 /// disposed at quit); an empty scan finds no neighbour.
@@ -45,7 +52,7 @@ class TileNeighbours {
     }
 
     /// The index of the first neighbour of `p` in scan order, skipping those off the map, for which
-    /// `test(type, index)` holds; -1 when none does.
+    /// `test(neighbour)` holds; -1 when none does.
     template <typename Test>
     std::int32_t First(core::Vector2Short p, Test&& test) const {
         if (Empty()) return -1;
@@ -54,7 +61,7 @@ class TileNeighbours {
             const std::int32_t y = p.y + kDy[d];
             if (!Contains(x, y)) continue;
             const std::int32_t index = Index(x, y);
-            if (test(TypeAt(index), index)) return index;
+            if (test(Neighbour{TypeAt(index), index, core::Vector2Short(x, y)})) return index;
         }
         return -1;
     }
@@ -63,11 +70,11 @@ class TileNeighbours {
     bool Any(core::Vector2Short p, Test&& test) const {
         return First(p, test) >= 0;
     }
-    /// Calls `visit(type, index)` for every neighbour on the map, in scan order.
+    /// Calls `visit(neighbour)` for every neighbour on the map, in scan order.
     template <typename Visit>
     void ForEach(core::Vector2Short p, Visit&& visit) const {
-        First(p, [&visit](data::ETileType type, std::int32_t index) {
-            visit(type, index);
+        First(p, [&visit](const Neighbour& n) {
+            visit(n);
             return false;
         });
     }
@@ -81,7 +88,7 @@ class TileNeighbours {
             const std::int32_t y = p.y + kDy[d];
             if (!Contains(x, y)) return;
             const std::int32_t index = Index(x, y);
-            visit(TypeAt(index), index);
+            visit(Neighbour{TypeAt(index), index, core::Vector2Short(x, y)});
         }
     }
 

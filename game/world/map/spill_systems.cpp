@@ -31,7 +31,7 @@ void ASpillMaskSystem::Initialize() {
 std::int32_t ASpillMaskSystem::FirstSpillTarget(const MapEntity& entity) const {
     const std::int64_t mask = SpillOnTiles;
     return Neighbours().First(entity.TilePosition(),
-                              [mask](ETileType type, std::int32_t) { return InMask64(mask, type); });
+                              [mask](const Neighbour& n) { return InMask64(mask, n.type); });
 }
 
 void ASpillSystem::ProcessEntity(const MapEntity& entity) {
@@ -55,7 +55,7 @@ void WaterSpillsSystem::Initialize() {
 void WaterSpillsSystem::ProcessEntity(const MapEntity& entity) {
     if (!InMask32(waterLayers_, entity.TileType())) return;
     const std::int32_t target = Neighbours().First(
-        entity.TilePosition(), [](ETileType type, std::int32_t) { return InMask64(kWaterSpillsOnTiles, type); });
+        entity.TilePosition(), [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); });
     if (target < 0) return;
     const MapEntity tile = EntityAt(target);
     tile.SetSleep(false);
@@ -71,7 +71,7 @@ void WaterTileSleepSystem::Initialize() {
 void WaterTileSleepSystem::ProcessEntity(const MapEntity& entity) {
     if (!InMask32(waterLayers_, entity.TileType())) return;
     if (!Neighbours().Any(entity.TilePosition(),
-                          [](ETileType type, std::int32_t) { return InMask64(kWaterSpillsOnTiles, type); }))
+                          [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); }))
         entity.SetSleep(true);
 }
 
@@ -104,8 +104,8 @@ void GrassDistributionSystem::ProcessEntity(const MapEntity& entity) {
     const TileNeighbours& scan = Neighbours();
     const std::int32_t ground = grassGroundLayers_;
     const std::int32_t target =
-        scan.First(entity.TilePosition(), [&burnts, &scan, ground](ETileType type, std::int32_t index) {
-            return InMask32(ground, type) && !burnts.Has(scan.PositionOf(index));
+        scan.First(entity.TilePosition(), [&burnts, ground](const Neighbour& n) {
+            return InMask32(ground, n.type) && !burnts.Has(n.position);
         });
     if (target < 0) return;
     _grassService.TryPlaceGrass(EntityAt(target), EReasonType::World, std::nullopt);
@@ -123,8 +123,8 @@ void GrassTileSleepSystem::ProcessEntity(const MapEntity& entity) {
     const TileNeighbours& scan = Neighbours();
     const std::int32_t ground = grassGroundLayers_;
     // grass beside burnt land stays awake to grow back onto it once the burn has gone
-    if (!scan.Any(entity.TilePosition(), [&burnts, &scan, ground](ETileType type, std::int32_t index) {
-            return InMask32(ground, type) || burnts.Has(scan.PositionOf(index));
+    if (!scan.Any(entity.TilePosition(), [&burnts, ground](const Neighbour& n) {
+            return InMask32(ground, n.type) || burnts.Has(n.position);
         }))
         entity.SetSleep(true);
 }
@@ -163,11 +163,12 @@ void AcidReactionSystem::Update() {
     const TileNeighbours scan = TileNeighbours::Take(_mapEntityHolder);
     for (const ecs::core::ChangeTile& command : commands.Array()) {
         if (_mapEntityHolder.GetEntity(command.TilePosition).TileType() != ETileType::Acid) continue;
-        scan.ForEach(command.TilePosition, [this, &scan](ETileType type, std::int32_t index) {
+        scan.ForEach(command.TilePosition, [this](const Neighbour& n) {
+            const ETileType type = n.type;
             if (type == ETileType::Acid || _tileLayersService.IsWaterLayer(type) ||
                 _tileLayersService.IsWaterGroundLayer(type))
                 return;
-            const MapEntity tile = _mapEntityHolder.GetEntity(scan.PositionOf(index));
+            const MapEntity tile = _mapEntityHolder.GetEntity(n.position);
             _mapService.ChangeTileLevel(tile, -1, EReasonType::World, data::EToolType::Down);
             // counted whether or not the sand could drop
             if (type == ETileType::Sand) {

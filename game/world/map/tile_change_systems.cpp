@@ -34,9 +34,9 @@ void TileAwakeningSystem::Update() {
         awakening_.reserve(static_cast<std::size_t>(4 * n));
         for (std::int32_t i = 0; i < n; ++i) {
             scan.ForEachUntilOffMap(queue[static_cast<std::size_t>(i)],
-                                    [this, activeLayers, tiles](data::ETileType type, std::int32_t index) {
-                                        if ((activeLayers & data::TileBit(type)) != 0)
-                                            awakening_.push_back(tiles[static_cast<std::size_t>(index)]);
+                                    [this, activeLayers, tiles](const Neighbour& n) {
+                                        if ((activeLayers & data::TileBit(n.type)) != 0)
+                                            awakening_.push_back(tiles[static_cast<std::size_t>(n.index)]);
                                     });
         }
         queue.erase(queue.begin(), queue.begin() + n);

@@ -200,9 +200,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
         c.BindInterfacesTo<PendingParticleEffectService>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
-        c.BindInterfacesTo<PendingFireService>().AsSingle();
-        c.BindInterfacesTo<PendingWaterService>().AsSingle();
-        c.BindInterfacesTo<PendingLavaBurningService>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
         // the click sounds of every view bound in this container (none yet: the screens come later)

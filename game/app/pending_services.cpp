@@ -10,6 +10,7 @@
 #include "engine/render/material.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/data/particle_effect_type.hpp"
+#include "game/core/constant_values.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
@@ -122,42 +123,6 @@ const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
         engine::app::Log::Info("[PendingAudioPacks] Sounds are silent: no sound packs yet (asked for " + name + ")");
     }
     return nullptr;
-}
-
-bool PendingFireService::Burn(const world::map::MapEntity&) {
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info("[PendingFireService] Nothing is set alight yet: no fire service");
-    return false;
-}
-
-void PendingWaterService::NoteUse() const {
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info("[PendingWaterService] No water is placed yet: no water service");
-}
-
-bool PendingWaterService::TryGetWaterTileType(data::ETileType&) const {
-    NoteUse();
-    return false;
-}
-
-data::ETileType PendingWaterService::GetWaterTileTypeUnsafe(data::ETileType type) const {
-    NoteUse();
-    return type;
-}
-
-void PendingWaterService::PlaceWaterUnsafe(const world::map::MapEntity&) {
-    NoteUse();
-}
-
-bool PendingWaterService::TryPlaceWater(const world::map::MapEntity&, ecs::core::EReasonType,
-                                        std::optional<data::EToolType>) {
-    NoteUse();
-    return false;
-}
-
-void PendingLavaBurningService::Burn(ecs::generated::GameEntity&) {
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info("[PendingLavaBurningService] Units in lava do not burn yet: no lava-burning service");
 }
 
 }  // namespace terrarch::app

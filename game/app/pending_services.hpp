@@ -12,15 +12,12 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
-#include "game/world/map/tile_effect_services.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/tools/particle_effect_service.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
-#include "game/world/units/animation_service.hpp"
-#include "game/world/units/unit_state_service.hpp"
 #include "game/world/tools/use_particle_strategy.hpp"
 
 namespace terrarch::data {
@@ -120,6 +117,8 @@ class PendingSettlementBotExecutor final : public world::settlements::ISettlemen
 
   private:
     std::int32_t steps_ = 0;
+};
+
 /// Until every particle strategy exists (the particle effect service refuses a missing type), the bound
 /// strategies (the map overlays of Fire, Burnt and TileChange) are played and stopped by type; any other
 /// type is logged once and does nothing, its handle never completing.
@@ -146,43 +145,6 @@ class PendingAudioPacks final : public core::IAudioPacksDatabase {
 
   private:
     mutable bool logged_ = false;
-};
-
-/// Until the environment's fire service lands, golems set nothing alight; logs that once.
-class PendingFireService final : public world::map::IFireService {
-  public:
-    using Contracts = engine::di::Contracts<world::map::IFireService>;
-    bool Burn(const world::map::MapEntity& entity) override;
-
-  private:
-    bool noted_ = false;
-};
-
-/// Until the environment's water service lands, no water is placed and no tile reads as water-placeable;
-/// logs that once.
-class PendingWaterService final : public world::map::IWaterService {
-  public:
-    using Contracts = engine::di::Contracts<world::map::IWaterService>;
-    bool TryGetWaterTileType(data::ETileType& type) const override;
-    data::ETileType GetWaterTileTypeUnsafe(data::ETileType type) const override;
-    void PlaceWaterUnsafe(const world::map::MapEntity& entity) override;
-    bool TryPlaceWater(const world::map::MapEntity& entity, ecs::core::EReasonType reasonType,
-                       std::optional<data::EToolType> toolType) override;
-
-  private:
-    void NoteUse() const;
-    mutable bool noted_ = false;
-};
-
-/// Until the environment's lava-burning service lands, units standing in lava do not catch fire; logs that
-/// once.
-class PendingLavaBurningService final : public world::map::ILavaBurningService {
-  public:
-    using Contracts = engine::di::Contracts<world::map::ILavaBurningService>;
-    void Burn(ecs::generated::GameEntity& entity) override;
-
-  private:
-    bool noted_ = false;
 };
 
 }  // namespace terrarch::app

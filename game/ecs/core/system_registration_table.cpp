@@ -14,7 +14,10 @@
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
+#include "game/world/map/fire_systems.hpp"
 #include "game/world/map/map.hpp"
+#include "game/world/map/spill_systems.hpp"
+#include "game/world/map/tile_change_systems.hpp"
 #include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/border_point_find_service.hpp"
 #include "game/world/units/effect_systems.hpp"
@@ -86,20 +89,20 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // GrowSystem
     binder.Bind<world::units::FedRegenerationSystem>();
     binder.Bind<world::map::GenerateForestAndPlainInitializeSystem>();
-    // AcidSpillsSystem
-    // WaterSpillsSystem
-    // LavaSpillsSystem
-    // WaterTileSleepSystem
-    // AcidSleepSystem
-    // GrassDistributionSystem
-    // GrassTileSleepSystem
+    binder.Bind<world::map::AcidSpillsSystem>();
+    binder.Bind<world::map::WaterSpillsSystem>();
+    binder.Bind<world::map::LavaSpillsSystem>();
+    binder.Bind<world::map::WaterTileSleepSystem>();
+    binder.Bind<world::map::AcidSleepSystem>();
+    binder.Bind<world::map::GrassDistributionSystem>();
+    binder.Bind<world::map::GrassTileSleepSystem>();
     binder.Bind<world::tools::UseToolSystem>();
     binder.Bind<world::tools::StopUseToolSystem>();
     // CreateBuildingCommandsSystem
     binder.Bind<world::units::UnitSpawnSystem>();
     // PlacePlantCommandsSystem
     // ConfigureSystem
-    // ExplosionRequestsSystem
+    binder.Bind<world::map::ExplosionRequestsSystem>();
     // CloudSystem
     // SkillCreateSystem
     // ConfigureSettlementSystem
@@ -129,17 +132,17 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::SettlementBotSystem>();
     binder.Bind<world::units::BrainSystem>();
     binder.Bind<world::settlements::LifeTimeSystem>();
-    // FireDistributionSystem
-    // RestoreAfterBurntSystem
+    binder.Bind<world::map::FireDistributionSystem>();
+    binder.Bind<world::map::RestoreAfterBurntSystem>();
     binder.Bind<world::units::AddHungerEffectUnitSystem>();
     // PlantNoFoodSystem
-    // TileChangeSystem
+    binder.Bind<world::map::TileChangeSystem>();
     // ShipyardInitializeSystem
     binder.Bind<world::units::UnitBurningSystem>();
     // PlantNoWoodSystem
-    // UnitSwimmingChangeTileSystem
+    binder.Bind<world::map::UnitSwimmingChangeTileSystem>();
     binder.Bind<world::units::UnitChangeTaskSystem>();
-    // TimeoutClearSystem
+    binder.Bind<world::map::TimeoutClearSystem>();
     // PierInitializeSystem
     // BuildingLoadSystem
     binder.Bind<world::units::AcidSlimeSpawnSystem>();
@@ -182,14 +185,14 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
 
 void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::units::UnitDeadSystem>();
-    // DestroyObjectsOnTileSystem
+    binder.Bind<world::map::DestroyObjectsOnTileSystem>();
     // BuildingCompletedSystem
-    // LavaCoolingSystem
+    binder.Bind<world::map::LavaCoolingSystem>();
     // VolcanoEruptionSystem
     // TargetCleaner
     binder.Bind<world::settlements::ReleaseTilesSystem>();
     // ItemCleanSystem
-    // FireDistributeOnPlacedObjectSystem
+    binder.Bind<world::map::FireDistributeOnPlacedObjectSystem>();
     binder.Bind<world::settlements::AddAnimalInWorldSystem>();
     // DebugPathSystem (every build)
     // DebugMemorySystem (debug)
@@ -201,23 +204,23 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::settlements::AddBuildingInWorldSystem>();
     binder.Bind<world::settlements::AddDeathsInWorldSystem>();
     binder.Bind<world::settlements::AddInfectedInWorldSystem>();
-    // TileAwakeningSystem
+    binder.Bind<world::map::TileAwakeningSystem>();
     // RemoveTreeForTutorialSystem
     // SaveCompleteTutorialSystem
     binder.Bind<world::settlements::AddPopulationInWorldSystem>();
     binder.Bind<world::settlements::RemoveBuildingInWorldSystem>();
     binder.Bind<world::settlements::RemovePopulationInWorldSystem>();
     binder.Bind<world::settlements::RemoveAnimalInWorldSystem>();
-    // AcidReactionSystem
-    // AcidFireReactionSystem
-    // LavaTimeoutSetSystem
+    binder.Bind<world::map::AcidReactionSystem>();
+    binder.Bind<world::map::AcidFireReactionSystem>();
+    binder.Bind<world::map::LavaTimeoutSetSystem>();
     binder.Bind<world::units::LowUnitHealthSystem>();
     // RemoveBuildingFromSettlementSystem
     // RemoveUnitFromSettlementSystem
     binder.Bind<world::map::BlocksInitializeSystem>();
     // DebugDrawBuildingZoneSystem (debug)
-    // SetTileBurntColorSystem
-    // DrawFireParticleSystem
+    binder.Bind<world::map::SetTileBurntColorSystem>();
+    binder.Bind<world::map::DrawFireParticleSystem>();
     // PopulationCounterSystem
     binder.Bind<world::settlements::RemoveEffectsSystem>();
     // Right after the effects of destroyed owners are flagged, while those owners are still present: the
@@ -229,7 +232,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::SingleFirePixelBlocksProcessor>();
     binder.Bind<world::map::SingleBurntPixelBlocksProcessor>();
     binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
-    // MapEntityTileChangeCollectorSystem
+    binder.Bind<world::map::MapEntityTileChangeCollectorSystem>();
     // SaveProgressSystem
     // DebugTechnologiesSystem (debug)
     // DisposeSettlementSystem

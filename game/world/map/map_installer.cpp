@@ -13,6 +13,8 @@
 #include "game/world/map/quad_grid.hpp"
 #include "game/world/map/remove_from_map_service.hpp"
 #include "game/world/map/tile_database_provider.hpp"
+#include "game/world/map/tile_effect_services_impl.hpp"
+#include "game/world/units/effect_service.hpp"
 #include "game/world/map/tile_layers_service.hpp"
 #include "game/world/map/tile_sprites.hpp"
 #include "game/world/map/vision_service.hpp"
@@ -35,6 +37,12 @@ void MapInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::PlacementService>().AsSingle();
     c.BindInterfacesTo<Impls::PlacedOnTileService>().AsSingle();
     c.BindInterfacesTo<Impls::RemoveFromMapService>().AsSingle();
+    c.BindInterfacesTo<Impls::ExplosionService>().AsSingle();  // a reset drops the waiting requests
+    c.BindInterfacesTo<Impls::FireService>().AsSingle();
+    c.BindInterfacesTo<Impls::GrassService>().AsSingle();
+    c.BindInterfacesTo<Impls::SnowService>().AsSingle();
+    c.BindInterfacesTo<Impls::WaterService>().AsSingle();
+    c.BindInterfacesTo<Impls::LavaBurningService>().AsSingle();
 }
 
 }  // namespace terrarch::world::map

@@ -27,6 +27,8 @@
 #include "game/data/database_set.hpp"
 #include "engine/render/material.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/world/map/map_entity.hpp"
+#include "game/world/map/map_service.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/core/system_registration.hpp"
@@ -123,6 +125,35 @@ TEST(GameScene, RunsTheEffectPipelineOnItsUnits) {
     ASSERT_TRUE(unit.HasMaterial());
     EXPECT_EQ(unit.Material().Value->Name(), "material_sprite_burning");  // no settlement colours yet
     EXPECT_LT(unit.Health().Value, 100);
+}
+
+TEST(GameScene, RunsTheEnvironmentAutomataOnTileChanges) {
+    engine::app::Random::InitState(42);
+    engine::app::FrameLoop& loop = Loop();
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    loop.RunFrame();
+    auto& holder = scene.Container().Resolve<world::map::IMapEntityHolder>();
+    for (std::int32_t x = 8; x <= 12; ++x)
+        for (std::int32_t y = 8; y <= 12; ++y)
+            holder.GetEntity(x, y).ReplaceTileType(data::ETileType::Hill);
+    holder.GetEntity(10, 11).ReplaceTileType(data::ETileType::GroundOcean);
+    const world::map::MapEntity acid = holder.GetEntity(10, 10);
+    scene.Container().Resolve<world::map::IMapService>().UpdateTileType(
+        acid, data::ETileType::Acid, world::map::EReasonType::Player, data::EToolType::AcidRain);
+    acid.SetSleep(false);  // as the tool that pours it does
+    loop.RunFrame();
+    // in the frame it was made, the acid ate one layer of the land beside it
+    EXPECT_EQ(holder.GetEntity(9, 10).TileType(), data::ETileType::GroundForest);
+    EXPECT_EQ(holder.GetEntity(10, 9).TileType(), data::ETileType::GroundForest);
+    for (int frame = 0; frame < 20; ++frame)  // past the spill automaton's half second
+        loop.RunFrame();
+    EXPECT_EQ(holder.GetEntity(10, 11).TileType(), data::ETileType::Acid);
+    for (int frame = 0; frame < 60; ++frame)
+        loop.RunFrame();
+    // with no sea bed left beside them both acid tiles fall asleep
+    EXPECT_TRUE(acid.IsSleep());
+    EXPECT_TRUE(holder.GetEntity(10, 11).IsSleep());
 }
 
 /// A view of the game canvas with one tagged button.

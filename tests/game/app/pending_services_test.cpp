@@ -8,6 +8,7 @@
 
 #include "engine/app/log.hpp"
 #include "game/app/pending_services.hpp"
+#include "game/data/particle_effect_type.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"

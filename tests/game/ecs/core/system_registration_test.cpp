@@ -17,7 +17,10 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/world/map/fire_systems.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/map/spill_systems.hpp"
+#include "game/world/map/tile_change_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
@@ -204,6 +207,11 @@ TEST(SystemRegistration, AContextReachesItsDeclaredUsersAndTheRunnerOnly) {
     EXPECT_EQ(context.Count(), 0u);
 }
 
+template <typename T>
+bool Is(engine::ecs::ISystem* system) {
+    return dynamic_cast<T*>(system) != nullptr;
+}
+
 TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // the game scene's own container: the table's systems need the databases and the map's services
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
@@ -212,102 +220,135 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    namespace st = world::settlements;
-    namespace un = world::units;
     // the table's initialize systems in table order, then the eight event features
-    ASSERT_EQ(initialize.size(), 16u + 8u);
-    EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
-    EXPECT_NE(dynamic_cast<st::InitializeWorldSystem*>(initialize[1]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[4]), nullptr);
-    EXPECT_NE(dynamic_cast<un::FedRegenerationSystem*>(initialize[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[6]), nullptr);
-    EXPECT_NE(dynamic_cast<un::AcidSlimeSpawnSystem*>(initialize[7]), nullptr);
-    EXPECT_NE(dynamic_cast<un::AnimalSpawnSystem*>(initialize[8]), nullptr);
-    EXPECT_NE(dynamic_cast<un::AcidDamageSystem*>(initialize[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[10]), nullptr);
-    EXPECT_NE(dynamic_cast<st::AddWorldAgeSystem*>(initialize[11]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::BlocksInitializeSystem*>(initialize[12]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::SingleFirePixelBlocksProcessor*>(initialize[13]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::SingleBurntPixelBlocksProcessor*>(initialize[14]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::SingleBlinkPixelBlocksProcessor*>(initialize[15]), nullptr);
+    const std::vector<bool (*)(engine::ecs::ISystem*)> initializeOrder{
+        &Is<world::map::MapInitializeSystem>,
+        &Is<world::settlements::InitializeWorldSystem>,
+        &Is<world::map::GenerateGroundInitializeSystem>,
+        &Is<world::map::TileInitializeSystem>,
+        &Is<world::map::GenerateSandInitializeSystem>,
+        &Is<world::units::FedRegenerationSystem>,
+        &Is<world::map::GenerateForestAndPlainInitializeSystem>,
+        &Is<world::map::AcidSpillsSystem>,
+        &Is<world::map::WaterSpillsSystem>,
+        &Is<world::map::LavaSpillsSystem>,
+        &Is<world::map::WaterTileSleepSystem>,
+        &Is<world::map::AcidSleepSystem>,
+        &Is<world::map::GrassDistributionSystem>,
+        &Is<world::map::GrassTileSleepSystem>,
+        &Is<world::map::FireDistributionSystem>,
+        &Is<world::map::RestoreAfterBurntSystem>,
+        &Is<world::map::UnitSwimmingChangeTileSystem>,
+        &Is<world::units::AcidSlimeSpawnSystem>,
+        &Is<world::units::AnimalSpawnSystem>,
+        &Is<world::units::AcidDamageSystem>,
+        &Is<world::map::CleanMapGeneratorSystem>,
+        &Is<world::settlements::AddWorldAgeSystem>,
+        &Is<world::map::TileAwakeningSystem>,
+        &Is<world::map::BlocksInitializeSystem>,
+        &Is<world::map::SingleFirePixelBlocksProcessor>,
+        &Is<world::map::SingleBurntPixelBlocksProcessor>,
+        &Is<world::map::SingleBlinkPixelBlocksProcessor>,
+    };
+    ASSERT_EQ(initialize.size(), initializeOrder.size() + 8u);
+    for (std::size_t i = 0; i < initializeOrder.size(); ++i)
+        EXPECT_TRUE(initializeOrder[i](initialize[i])) << i;
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 50u + 8u);
-    std::size_t at = 0;
-    const auto next = [&update, &at]<typename T>(T*) {
-        const std::size_t i = at++;
-        return dynamic_cast<T*>(update[i]) != nullptr;
+    const std::vector<bool (*)(engine::ecs::ISystem*)> updateOrder{
+        &Is<world::units::FedRegenerationSystem>,
+        &Is<world::map::AcidSpillsSystem>,
+        &Is<world::map::WaterSpillsSystem>,
+        &Is<world::map::LavaSpillsSystem>,
+        &Is<world::map::WaterTileSleepSystem>,
+        &Is<world::map::AcidSleepSystem>,
+        &Is<world::map::GrassDistributionSystem>,
+        &Is<world::map::GrassTileSleepSystem>,
+        &Is<world::tools::UseToolSystem>,
+        &Is<world::tools::StopUseToolSystem>,
+        &Is<world::units::UnitSpawnSystem>,
+        &Is<world::map::ExplosionRequestsSystem>,
+        &Is<world::units::OnUnitSpawnSystem>,
+        &Is<SchedulerActionSystem>,
+        &Is<world::settlements::RecalculateMapPositionSystem>,
+        &Is<world::units::MovingFlagsCleanSystem>,
+        &Is<world::units::CalculateEndPointToEndPointSystem>,
+        &Is<world::units::CalculateEndPointToGameEntitySystem>,
+        &Is<world::units::CalculateEndPointToTileSystem>,
+        &Is<world::units::CalculatePathSystem>,
+        &Is<world::units::MoveUnitSystem>,
+        &Is<world::units::UpdateVisionSystem>,
+        &Is<world::units::UnitUpdateMapPositionSystem>,
+        &Is<world::units::SettlementBotSystem>,
+        &Is<world::units::BrainSystem>,
+        &Is<world::settlements::LifeTimeSystem>,
+        &Is<world::map::FireDistributionSystem>,
+        &Is<world::map::RestoreAfterBurntSystem>,
+        &Is<world::units::AddHungerEffectUnitSystem>,
+        &Is<world::map::TileChangeSystem>,
+        &Is<world::units::UnitBurningSystem>,
+        &Is<world::map::UnitSwimmingChangeTileSystem>,
+        &Is<world::units::UnitChangeTaskSystem>,
+        &Is<world::map::TimeoutClearSystem>,
+        &Is<world::units::AcidSlimeSpawnSystem>,
+        &Is<world::units::DeathChiefSystem>,
+        &Is<world::units::AnimalSpawnSystem>,
+        &Is<world::units::AcidDamageSystem>,
+        &Is<world::settlements::LowBuildingOrPlantHealthSystem>,
+        &Is<world::units::ApplyEffectSystem>,
+        &Is<world::units::UniqueEffectFilterSystem>,
+        &Is<world::units::ExecuteEffectSystem>,
+        &Is<world::units::RemoveHungerEffectFromDeadSystem>,
+        &Is<world::units::DisableAiFromDeadSystem>,
+        &Is<world::units::UpdateMovingAnimationSystem>,
+        &Is<RemoveLinkSystem>,
+        &Is<world::units::UnitDeadSystem>,  // the Low group's
+        &Is<world::map::LavaCoolingSystem>,
+        &Is<world::settlements::ReleaseTilesSystem>,
+        &Is<world::map::FireDistributeOnPlacedObjectSystem>,
+        &Is<world::settlements::AddAnimalInWorldSystem>,
+        &Is<GameDestroyAfterSystem>,
+        &Is<world::settlements::AddWorldAgeSystem>,
+        &Is<world::settlements::AddBuildingInWorldSystem>,
+        &Is<world::settlements::AddDeathsInWorldSystem>,
+        &Is<world::settlements::AddInfectedInWorldSystem>,
+        &Is<world::map::TileAwakeningSystem>,
+        &Is<world::settlements::AddPopulationInWorldSystem>,
+        &Is<world::settlements::RemoveBuildingInWorldSystem>,
+        &Is<world::settlements::RemovePopulationInWorldSystem>,
+        &Is<world::settlements::RemoveAnimalInWorldSystem>,
+        &Is<world::map::AcidReactionSystem>,
+        &Is<world::map::AcidFireReactionSystem>,
+        &Is<world::map::LavaTimeoutSetSystem>,
+        &Is<world::units::LowUnitHealthSystem>,
+        &Is<world::map::BlocksInitializeSystem>,
+        &Is<world::map::SetTileBurntColorSystem>,
+        &Is<world::map::DrawFireParticleSystem>,
+        &Is<world::settlements::RemoveEffectsSystem>,
+        &Is<world::settlements::RemoveInfectedInWorldSystem>,
+        &Is<world::units::RemoveEffectSystem>,
     };
-    // Normal
-    EXPECT_TRUE(next(static_cast<un::FedRegenerationSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<world::tools::UseToolSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<world::tools::StopUseToolSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UnitSpawnSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::OnUnitSpawnSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<SchedulerActionSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::RecalculateMapPositionSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::MovingFlagsCleanSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToEndPointSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToGameEntitySystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::CalculateEndPointToTileSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::CalculatePathSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::MoveUnitSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UpdateVisionSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UnitUpdateMapPositionSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::SettlementBotSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::BrainSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::LifeTimeSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::AddHungerEffectUnitSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UnitBurningSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UnitChangeTaskSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::AcidSlimeSpawnSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::DeathChiefSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::AnimalSpawnSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::AcidDamageSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::LowBuildingOrPlantHealthSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::ApplyEffectSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UniqueEffectFilterSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::ExecuteEffectSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::RemoveHungerEffectFromDeadSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::DisableAiFromDeadSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::UpdateMovingAnimationSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<RemoveLinkSystem*>(nullptr))) << at;
-    // Low
-    EXPECT_TRUE(next(static_cast<un::UnitDeadSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::ReleaseTilesSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::AddAnimalInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<GameDestroyAfterSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::AddWorldAgeSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::AddBuildingInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::AddDeathsInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::AddInfectedInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::AddPopulationInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::RemoveBuildingInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::RemovePopulationInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::RemoveAnimalInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::LowUnitHealthSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<world::map::BlocksInitializeSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::RemoveEffectsSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<st::RemoveInfectedInWorldSystem*>(nullptr))) << at;
-    EXPECT_TRUE(next(static_cast<un::RemoveEffectSystem*>(nullptr))) << at;
-    // The Damaged flag's removal and the Game cleanup, the features (whose cleanup does nothing), then one
-    // cleaner for each context with a Destroyed flag but Game.
+    ASSERT_EQ(update.size(), updateOrder.size() + 8u);
+    for (std::size_t i = 0; i < updateOrder.size(); ++i)
+        EXPECT_TRUE(updateOrder[i](update[i])) << i;
+    // The table's cleanups (the Game cleanup last of them), the features (whose cleanup does nothing),
+    // then one cleaner for each context with a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();
-    ASSERT_EQ(cleanup.size(), 2u + 8u + 6u);
-    EXPECT_NE(dynamic_cast<st::RemoveDamagedSystem*>(cleanup[0]), nullptr);
-    EXPECT_NE(dynamic_cast<GameEntityCleanupSystem*>(cleanup[1]), nullptr);
+    ASSERT_EQ(cleanup.size(), 4u + 8u + 6u);
+    EXPECT_TRUE(Is<world::settlements::RemoveDamagedSystem>(cleanup[0]));
+    EXPECT_TRUE(Is<world::map::DestroyObjectsOnTileSystem>(cleanup[1]));
+    EXPECT_TRUE(Is<world::map::MapEntityTileChangeCollectorSystem>(cleanup[2]));
+    EXPECT_TRUE(Is<GameEntityCleanupSystem>(cleanup[3]));
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[10])),
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[12])),
         nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[15])),
+        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[17])),
         nullptr);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);
-    cleanup[11]->Cleanup();
+    cleanup[13]->Cleanup();
     EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 

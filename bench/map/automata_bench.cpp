@@ -1,0 +1,336 @@
+// The environment automata on a 256 x 256 map with 1,000, 10,000 and 65,536 awake (or burning) tiles: one
+// pass of each rule per visited tile (every tile in one slice), one sliced pass per awake tile, the
+// snapshot alone, and a plain loop that applies the same neighbour test to the same tile indices; and the
+// awakening of 1,000 queued changes. Each counter x_goal is the rate against 50 M tile updates a second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/baseline_ratios.hpp"
+#include "engine/di/container.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/core/constant_values.hpp"
+#include "game/data/static_databases.hpp"
+#include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/core/contexts.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/world/map/fire_systems.hpp"
+#include "game/world/map/map_service.hpp"
+#include "game/world/map/spill_systems.hpp"
+#include "game/world/map/tile_change_systems.hpp"
+#include "game/world/map/tile_effect_services_impl.hpp"
+#include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/tile_sprites.hpp"
+
+namespace {
+
+using namespace terrarch;
+using data::ETileType;
+using world::map::MapEntity;
+
+constexpr std::int32_t kSide = 256;
+constexpr double kGoal = 50e6;  // awake-tile updates a second
+
+class StillTime final : public ecs::core::ITimeProvider {
+  public:
+    float Time() const override { return 0.0f; }
+    float UnscaledTime() const override { return 0.0f; }
+    float DeltaTime() const override { return 0.0f; }
+    float UnscaledDeltaTime() const override { return 0.0f; }
+    float FixedDeltaTime() const override { return 0.02f; }
+};
+
+class NoParticles final : public world::tools::IParticleEffectService {
+  public:
+    core::ICompletable& Play(data::EParticleEffectType, engine::scene::Vector2) override {
+        return core::Completable::Empty();
+    }
+    void Stop(data::EParticleEffectType, engine::scene::Vector2) override {}
+};
+
+class NoEffects final : public world::units::IEffectService {
+  public:
+    bool AddEffect(ecs::core::Uid, data::EEffectType) override { return false; }
+    void RemoveEffect(ecs::core::Uid, data::EEffectType) override {}
+    bool HasEffect(ecs::core::Uid, data::EEffectType) override { return false; }
+};
+
+/// A 256 x 256 map of hill with the services the automata write through.
+struct World {
+    std::unique_ptr<data::StaticDatabases> tables = data::StaticDatabases::Load(data::DefaultDataFolder());
+    ecs::core::Contexts contexts;
+    ecs::core::Impls::GameUtils gameUtils{contexts.Game()};
+    ecs::core::Impls::CommandsesBuffer commands;
+    ecs::core::Impls::MirelRandomProvider random;
+    StillTime time;
+    NoParticles particles;
+    NoEffects effects;
+    engine::di::Container container;  // only for the lazy destroying service, which no rule here asks
+    world::map::Impls::PaintedTileSprites sprites{*tables->tilePreviewColors};
+    world::map::Impls::TileDatabaseProvider provider{*tables->tiles, random, sprites};
+    world::map::Impls::Map map{commands, provider};
+    world::map::Impls::MapEntityHolder holder{map};
+    world::map::Impls::TileLayersService layers{*tables->tileLayers, *tables->placementParameters};
+    engine::scene::Scene scene;
+    std::unique_ptr<world::map::Impls::MapService> service;
+    std::unique_ptr<world::map::Impls::WaterService> water;
+    std::unique_ptr<world::map::Impls::GrassService> grass;
+
+    World() {
+        tables->InitializeAll();
+        provider.Initialize();
+        auto* view = &scene.CreateObject("TileMapView")
+                          .AddComponent<world::map::Impls::TileMapView>(
+                              world::map::Impls::TileMapViewSettings{"Acid", {0, -0.5f, 0}});
+        service = std::make_unique<world::map::Impls::MapService>(
+            commands, holder, *view, layers,
+            engine::di::Lazy<world::settlements::IDestroyingVisualizeService>(
+                container, typeid(world::map::Impls::MapService)),
+            provider, gameUtils, map, *tables->tileEatingTransformation);
+        water = std::make_unique<world::map::Impls::WaterService>(layers, *service);
+        grass = std::make_unique<world::map::Impls::GrassService>(layers, *service);
+        map.Initialize(kSide, kSide);
+        holder.Initialize(kSide, kSide);
+        for (const MapEntity& tile : holder.Entities())
+            tile.ReplaceTileType(ETileType::Hill);
+    }
+
+    /// `count` tiles spread evenly over the map, in index order.
+    static std::vector<std::int32_t> Spread(std::int32_t count) {
+        std::vector<std::int32_t> indices;
+        const std::int64_t tiles = std::int64_t{kSide} * kSide;
+        for (std::int32_t i = 0; i < count; ++i)
+            indices.push_back(static_cast<std::int32_t>(i * tiles / count));
+        return indices;
+    }
+    /// Paints the tiles with `type` and wakes them; `beside`, when set, goes to the right neighbour of each
+    /// (where the tile is not itself painted), so that a sleep rule scans all four and keeps the tile awake.
+    void Paint(const std::vector<std::int32_t>& indices, ETileType type, std::optional<ETileType> beside) {
+        for (const std::int32_t i : indices) {
+            const MapEntity tile = holder.Entities()[static_cast<std::size_t>(i)];
+            tile.ReplaceTileType(type);
+            tile.SetSleep(false);
+        }
+        if (!beside) return;
+        for (const std::int32_t i : indices) {
+            const core::Vector2Short p = holder.Entities()[static_cast<std::size_t>(i)].TilePosition();
+            if (p.x + 1 >= kSide) continue;
+            const MapEntity right = holder.GetEntity(p.x + 1, p.y);
+            if (right.TileType() != type) right.ReplaceTileType(*beside);
+        }
+    }
+};
+
+/// The rule with every tile in one slice of one block, and its pass callable.
+template <typename TSystem>
+class Unsliced : public TSystem {
+  public:
+    using TSystem::TSystem;
+    void Pass() { this->UpdateInterval(); }
+    std::int32_t Visited() const { return this->LastVisited(); }
+
+  protected:
+    std::int32_t GetMaxDataInBlock() const override { return 1 << 24; }
+    std::int32_t GetBlockSlices() const override { return 1; }
+};
+
+/// The rule as the game runs it.
+template <typename TSystem>
+class Sliced : public TSystem {
+  public:
+    using TSystem::TSystem;
+    void Pass() { this->UpdateInterval(); }
+    std::int32_t Visited() const { return this->LastVisited(); }
+};
+
+void Report(benchmark::State& state, std::int64_t itemsPerIteration) {
+    state.SetItemsProcessed(state.iterations() * itemsPerIteration);
+    state.counters["x_goal"] = benchmark::Counter(static_cast<double>(itemsPerIteration) / kGoal,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+
+/// Makes the rule for a world and paints its tiles.
+template <template <typename> class Mode, typename TSystem>
+using Maker = std::function<std::unique_ptr<Mode<TSystem>>(World&, const std::vector<std::int32_t>&)>;
+
+template <template <typename> class Mode, typename TSystem>
+void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, bool perVisited) {
+    World world;
+    const std::vector<std::int32_t> indices = World::Spread(static_cast<std::int32_t>(state.range(0)));
+    auto rule = make(world, indices);
+    rule->Initialize();
+    std::int64_t visited = 0;
+    std::int64_t passes = 0;
+    for (auto _ : state) {
+        rule->Pass();
+        visited += rule->Visited();
+        ++passes;
+        // a sleep rule on a map full of its type puts every tile to sleep: wake them for the next pass
+        if (world.map.NotSleeps().Group().Count() < indices.size()) {
+            state.PauseTiming();
+            for (const std::int32_t i : indices)
+                world.holder.Entities()[static_cast<std::size_t>(i)].SetSleep(false);
+            state.ResumeTiming();
+        }
+    }
+    // per visited tile for the unsliced form; per awake tile of the collection for the sliced one
+    const std::int64_t items = perVisited ? (passes > 0 ? visited / passes : 0) : state.range(0);
+    Report(state, items);
+}
+
+template <typename TSystem>
+void Register(const std::string& name, const Maker<Unsliced, TSystem>& unsliced,
+              const Maker<Sliced, TSystem>& sliced, std::vector<bench::BaselinePair>& pairs) {
+    benchmark::RegisterBenchmark(("BM_" + name + "Visit").c_str(), [unsliced](benchmark::State& s) {
+        RunRule<Unsliced, TSystem>(s, unsliced, true);
+    })->Arg(1000)->Arg(10000)->Arg(65536);
+    benchmark::RegisterBenchmark(("BM_" + name + "Pass").c_str(), [sliced](benchmark::State& s) {
+        RunRule<Sliced, TSystem>(s, sliced, false);
+    })->Arg(1000)->Arg(10000)->Arg(65536);
+    pairs.push_back({"BM_" + name + "Visit", "BM_FlatNeighbourBaseline"});
+}
+
+#define TERRARCH_RULE(NAME, TYPE, PAINT_TYPE, BESIDE, ...)                                                      \
+    Register<world::map::TYPE>(                                                                                  \
+        NAME,                                                                                                    \
+        [](World& w, const std::vector<std::int32_t>& at) {                                                      \
+            w.Paint(at, PAINT_TYPE, BESIDE);                                                                      \
+            return std::make_unique<Unsliced<world::map::TYPE>>(__VA_ARGS__);                                    \
+        },                                                                                                       \
+        [](World& w, const std::vector<std::int32_t>& at) {                                                      \
+            w.Paint(at, PAINT_TYPE, BESIDE);                                                                      \
+            return std::make_unique<Sliced<world::map::TYPE>>(__VA_ARGS__);                                      \
+        },                                                                                                       \
+        pairs)
+
+// The fire automaton over burning forest; each pass starts from the same fires (set outside the timing).
+template <template <typename> class Mode>
+void RunFire(benchmark::State& state, bool perVisited) {
+    World world;
+    const std::vector<std::int32_t> indices = World::Spread(static_cast<std::int32_t>(state.range(0)));
+    world.Paint(indices, ETileType::Forest, std::nullopt);
+    Mode<world::map::FireDistributionSystem> rule(world.time, world.holder, world.layers,
+                                                  *world.tables->tileFireDistributionSettings,
+                                                  *world.tables->tileFireDistribution, *world.service,
+                                                  world.particles, world.gameUtils, world.effects);
+    rule.Initialize();
+    std::int64_t visited = 0;
+    std::int64_t passes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const std::int32_t i : indices) {
+            const MapEntity tile = world.holder.Entities()[static_cast<std::size_t>(i)];
+            tile.ReplaceFire(50);
+            if (tile.HasBurnt()) tile.RemoveBurnt();
+        }
+        world.map.ClearEventGroups();
+        state.ResumeTiming();
+        rule.Pass();
+        visited += rule.Visited();
+        ++passes;
+    }
+    Report(state, perVisited ? (passes > 0 ? visited / passes : 0) : state.range(0));
+}
+void BM_FireVisit(benchmark::State& state) {
+    RunFire<Unsliced>(state, true);
+}
+void BM_FirePass(benchmark::State& state) {
+    RunFire<Sliced>(state, false);
+}
+
+// The snapshot of the awake set alone.
+void BM_AwakeSnapshot(benchmark::State& state) {
+    World world;
+    world.Paint(World::Spread(static_cast<std::int32_t>(state.range(0))), ETileType::Acid, std::nullopt);
+    for (auto _ : state) {
+        auto list = world.holder.GetEntities(world::map::AwakeTilesCollector{});
+        benchmark::DoNotOptimize(list->data());
+    }
+    Report(state, state.range(0));
+}
+
+// The baseline: the same tiles, the same four-neighbour mask test, over a plain array of types.
+void BM_FlatNeighbourBaseline(benchmark::State& state) {
+    std::vector<ETileType> types(static_cast<std::size_t>(kSide) * kSide, ETileType::Hill);
+    const std::vector<std::int32_t> indices = World::Spread(static_cast<std::int32_t>(state.range(0)));
+    for (const std::int32_t i : indices)
+        types[static_cast<std::size_t>(i)] = ETileType::Acid;
+    constexpr std::int64_t mask = 21;  // the sea beds
+    static constexpr std::int32_t dx[] = {0, 0, -1, 1};
+    static constexpr std::int32_t dy[] = {1, -1, 0, 0};
+    for (auto _ : state) {
+        std::int32_t found = 0;
+        for (const std::int32_t i : indices) {
+            if (types[static_cast<std::size_t>(i)] != ETileType::Acid) continue;
+            const std::int32_t x = i % kSide;
+            const std::int32_t y = i / kSide;
+            for (int d = 0; d < 4; ++d) {
+                const std::int32_t nx = x + dx[d];
+                const std::int32_t ny = y + dy[d];
+                if (nx < 0 || nx >= kSide || ny < 0 || ny >= kSide) continue;
+                if ((mask >> static_cast<int>(types[static_cast<std::size_t>(nx + kSide * ny)])) & 1) {
+                    ++found;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    Report(state, state.range(0));
+}
+
+// 1,000 changes queued in one frame, drained frame by frame until none waits.
+void BM_Awakening1000(benchmark::State& state) {
+    World world;
+    world::map::TileAwakeningSystem awakening(world.commands, world.holder, *world.tables->tileLayers);
+    awakening.Initialize();
+    const std::vector<std::int32_t> indices = World::Spread(1000);
+    for (const MapEntity& tile : world.holder.Entities())
+        tile.ReplaceTileType(ETileType::Plain);  // every neighbour active
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const std::int32_t i : indices) {
+            world.commands.New<ecs::core::ChangeTile>().Set(
+                world.holder.Entities()[static_cast<std::size_t>(i)].TilePosition(), ETileType::Plain,
+                ETileType::Plain, ecs::core::EReasonType::World, std::nullopt);
+        }
+        state.ResumeTiming();
+        awakening.Update();  // queues them
+        world.commands.Clear<ecs::core::ChangeTile>();
+        while (awakening.QueueLength() > 0)
+            awakening.Update();
+    }
+    Report(state, 1000);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AwakeSnapshot)->Arg(1000)->Arg(10000)->Arg(65536);
+BENCHMARK(BM_FlatNeighbourBaseline)->Arg(1000)->Arg(10000)->Arg(65536);
+BENCHMARK(BM_Awakening1000);
+BENCHMARK(BM_FireVisit)->Arg(1000)->Arg(10000)->Arg(65536);
+BENCHMARK(BM_FirePass)->Arg(1000)->Arg(10000)->Arg(65536);
+
+int main(int argc, char** argv) {
+    std::vector<bench::BaselinePair> pairs;
+    TERRARCH_RULE("AcidSpills", AcidSpillsSystem, ETileType::Acid, std::nullopt, w.time, *w.service, w.holder);
+    TERRARCH_RULE("AcidSleep", AcidSleepSystem, ETileType::Acid, ETileType::GroundOcean, w.time, w.holder);
+    TERRARCH_RULE("WaterSpills", WaterSpillsSystem, ETileType::ShallowWater, std::nullopt, w.time, w.holder, *w.water,
+                  *w.service, *w.tables->tileLayers);
+    TERRARCH_RULE("WaterSleep", WaterTileSleepSystem, ETileType::ShallowWater, ETileType::GroundOcean, w.time,
+                  w.holder, *w.tables->tileLayers);
+    TERRARCH_RULE("LavaSpills", LavaSpillsSystem, ETileType::YellowLava, ETileType::Rock, w.time, w.holder,
+                  *w.service, w.random, w.layers);
+    TERRARCH_RULE("GrassDistribution", GrassDistributionSystem, ETileType::Plain, std::nullopt, w.time, w.holder,
+                  *w.grass, *w.tables->tileLayers);
+    TERRARCH_RULE("GrassSleep", GrassTileSleepSystem, ETileType::Plain, ETileType::GroundPlain, w.time, w.holder,
+                  *w.tables->tileLayers);
+    pairs.push_back({"BM_FireVisit", "BM_FlatNeighbourBaseline"});
+    return bench::RunWithBaselines(argc, argv, pairs);
+}

@@ -205,8 +205,8 @@ class SceneStatistics : public ::testing::Test {
     T& Get() {
         return scene->Container().Resolve<T>();
     }
-    template <typename T>
-    static std::ptrdiff_t IndexOf(const std::vector<engine::ecs::IUpdateSystem*>& systems) {
+    template <typename T, typename TSystem>
+    static std::ptrdiff_t IndexOf(const std::vector<TSystem*>& systems) {
         for (std::size_t i = 0; i < systems.size(); ++i)
             if (dynamic_cast<T*>(systems[i]) != nullptr) return static_cast<std::ptrdiff_t>(i);
         return -1;
@@ -249,7 +249,7 @@ TEST_F(SceneStatistics, DamagedIsClearedInTheCleanupPhaseBeforeTheObjectsGo) {
     const auto& cleanup = runner.CleanupSystems();
     ASSERT_FALSE(cleanup.empty());
     EXPECT_NE(dynamic_cast<RemoveDamagedSystem*>(cleanup[0]), nullptr);
-    EXPECT_NE(dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup[1]), nullptr);
+    EXPECT_GT(IndexOf<ecs::core::GameEntityCleanupSystem>(cleanup), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/main_audio_engine.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
+#include "game/core/pixel_sprites.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
@@ -35,6 +36,8 @@
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/settlements/settlement_view_pools.hpp"
+#include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -66,6 +69,7 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
+    core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingPlantService plants;
     PendingBuildingTileService buildingTiles;
     PendingBrushButtonView brushButton;
@@ -157,6 +161,7 @@ struct GameScene::Parts {
         c.Install<world::tools::ToolsInstaller>();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
@@ -174,6 +179,9 @@ struct GameScene::Parts {
         c.BindInterfacesTo<world::map::CameraService>().AsSingle();
         c.BindInterfacesTo<world::map::CameraShakeService>().AsSingle();
         c.Install<world::units::UnitsInstaller>();
+        c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
+        c.Install<world::settlements::SettlementsInstaller>();
+        world::settlements::BindSettlementViewPools(c, scene);
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };

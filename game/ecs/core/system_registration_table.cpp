@@ -8,6 +8,7 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/map.hpp"
@@ -102,7 +103,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // BuildingVisionSystem
     // UpdateVisionSystem
     // UnitUpdateMapPositionSystem
-    // AddSettlementGridSystem
+    binder.Bind<world::settlements::AddSettlementGridSystem>();
     // AddBuildingToSettlementSystem
     // ConfigureGardenBedAfterLoadSystem
     // SettlementBotSystem

@@ -1,0 +1,30 @@
+// The view templates and pools of items and buildings.
+#include "game/world/settlements/settlement_view_pools.hpp"
+
+#include <memory>
+
+#include "engine/di/container.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/world/settlements/item_factory.hpp"
+
+namespace terrarch::world::settlements {
+
+engine::scene::Template ItemViewTemplate(std::string name) {
+    return {std::move(name), [](engine::scene::GameObject& root) {
+                root.AddComponent<ItemView>(root.AddComponent<engine::render::SpriteRenderer>());
+            }};
+}
+
+void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene) {
+    container.Bind<IItemViewPool, engine::di::IInitializable>()
+        .FromMethod([&scene](engine::di::Container& c) {
+            const auto& icons = c.Resolve<data::IItemIconsDatabase>();
+            return std::make_unique<Impls::ItemViewPool>(c, scene, ItemViewTemplate(icons.ItemView()));
+        })
+        .AsSingle();
+    container.BindInitializableExecutionOrder<Impls::ItemViewPool>(Impls::ItemViewPool::kInitializationOrder);
+    container.BindInterfacesTo<Impls::ItemFactory>().AsSingle();
+}
+
+}  // namespace terrarch::world::settlements

@@ -1,0 +1,24 @@
+// The view templates and pools of items and buildings, bound in a game scene.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/template.hpp"
+
+namespace terrarch::engine::di {
+class Container;
+}
+namespace terrarch::engine::scene {
+class Scene;
+}
+
+namespace terrarch::world::settlements {
+
+/// A root object with a sprite renderer and the item view over it.
+engine::scene::Template ItemViewTemplate(std::string name);
+
+/// Binds the item view pool (initialised at order -1000) in `scene`, with the template named by the item
+/// icons table, and the item factory.
+void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene);
+
+}  // namespace terrarch::world::settlements

@@ -1,0 +1,19 @@
+// The settlements' bindings.
+#include "game/world/settlements/settlements_installer.hpp"
+
+#include "engine/di/container.hpp"
+#include "game/data/building_parameters.hpp"
+#include "game/data/settlement_tables.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/world/settlements/item_service.hpp"
+#include "game/world/settlements/settlement_grid_service.hpp"
+
+namespace terrarch::world::settlements {
+
+void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
+    c.BindInterfacesTo<Impls::SettlementGridService>().AsSingle();
+    c.BindInterfacesTo<Impls::ItemService>().AsSingle();
+}
+
+}  // namespace terrarch::world::settlements

@@ -71,7 +71,6 @@ struct GameScene::Parts {
     engine::app::PlayerPrefsStore prefsStore;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingPlantService plants;
-    PendingBuildingTileService buildingTiles;
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
@@ -154,8 +153,6 @@ struct GameScene::Parts {
         c.Bind<world::map::ITileMapView, ecs::core::IResetable>().FromInstance(*tileMapView);
         c.Bind<world::settlements::IPlantService>().FromInstance(
             static_cast<world::settlements::IPlantService&>(plants));
-        c.Bind<world::settlements::IBuildingTileService>().FromInstance(
-            static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
         c.Bind<world::tools::IBrushButtonView>().FromInstance(
             static_cast<world::tools::IBrushButtonView&>(brushButton));
         c.Install<world::tools::ToolsInstaller>();

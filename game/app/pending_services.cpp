@@ -15,10 +15,6 @@ void PendingPlantService::TrySpreadPlant(data::EObjectType, core::Vector2Short, 
         engine::app::Log::Info("[PendingPlantService] Plants are not placed yet: no plant service");
 }
 
-void PendingBuildingTileService::Initialize(std::int32_t width, std::int32_t height) {
-    masks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-}
-
 void PendingBrushButtonView::NoteChange() {
     if (changes_++ == 0)
         engine::app::Log::Info("[PendingBrushButtonView] Draw mode is not shown yet: no brush button view");

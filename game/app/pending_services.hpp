@@ -12,7 +12,6 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/core/main_audio_engine.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
@@ -34,16 +33,6 @@ class PendingPlantService final : public world::settlements::IPlantService {
 
   private:
     std::int32_t requests_ = 0;
-};
-
-/// The per-tile building-layer masks, sized with the map; no building tiles exist yet to set them.
-class PendingBuildingTileService final : public world::settlements::IBuildingTileService {
-  public:
-    void Initialize(std::int32_t width, std::int32_t height) override;
-    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks_; }
-
-  private:
-    std::vector<std::int64_t> masks_;
 };
 
 /// Until the HUD exists, draw mode has no brush button to show it; logs that once.

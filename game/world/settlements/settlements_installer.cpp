@@ -6,6 +6,11 @@
 #include "game/data/settlement_tables.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/core/pixel_sprites.hpp"
+#include "game/data/building_views.hpp"
+#include "game/world/map/tile_map_view.hpp"
+#include "game/world/settlements/building_sprite_source.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/item_service.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 
@@ -14,6 +19,8 @@ namespace terrarch::world::settlements {
 void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::SettlementGridService>().AsSingle();
     c.BindInterfacesTo<Impls::ItemService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

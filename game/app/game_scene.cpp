@@ -160,7 +160,15 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
         c.BindInterfacesTo<PendingCooldownService>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementWalkwayService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementBuildingService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
+        c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
+        c.BindInterfacesTo<PendingRuleMatcher>().AsSingle();
+        c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
+        c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
+        c.BindInterfacesTo<PendingNameGeneratorService>().AsSingle();
+        c.BindInterfacesTo<PendingDestroyingVisualizeService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));

@@ -9,6 +9,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/map.hpp"
@@ -127,7 +128,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DeathChiefSystem
     // AnimalSpawnSystem
     // AcidDamageSystem
-    // SettlementMaterialSetterSystem
+    binder.Bind<world::settlements::SettlementMaterialSetterSystem>();
     // UpdateGardenBedSystem
     // UpdateWalkwaySystem
     // GardenBedCorruptionSystem

@@ -6,18 +6,30 @@
 #include "game/data/settlement_tables.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/game_utils.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/building_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/settlements/building_sprite_source.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/item_service.hpp"
+#include "game/data/building_upgrades.hpp"
+#include "game/persistence/technologies_state.hpp"
+#include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/settlements/settlement_name_factory.hpp"
+#include "game/world/settlements/settlement_service.hpp"
+#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/units/name_generator_service.hpp"
 
 namespace terrarch::world::settlements {
 
 void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::SettlementGridService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementMaterialService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementNameFactory>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementService>().AsSingle();
     c.BindInterfacesTo<Impls::ItemService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();

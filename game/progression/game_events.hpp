@@ -62,4 +62,10 @@ struct ForceTilesByInstrumentEvent {
     }
 };
 
+/// A settlement building finished its construction (a building created finished pushes none).
+struct SettlementCompleteBuildingEvent {
+    data::EObjectType ObjectType = data::EObjectType::None;
+    void Set(data::EObjectType objectType) { ObjectType = objectType; }
+};
+
 }  // namespace terrarch::progression::Events

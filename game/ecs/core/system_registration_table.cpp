@@ -9,6 +9,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
@@ -122,7 +123,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // UnitChangeTaskSystem
     // TimeoutClearSystem
     // PierInitializeSystem
-    // BuildingLoadSystem
+    binder.Bind<world::settlements::BuildingLoadSystem>();
     // AcidSlimeSpawnSystem
     // DebugBrainSystem (debug)
     // DeathChiefSystem
@@ -164,7 +165,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
 void EcsGameSystems::Low(SystemBinder& binder) {
     // UnitDeadSystem
     // DestroyObjectsOnTileSystem
-    // BuildingCompletedSystem
+    binder.Bind<world::settlements::BuildingCompletedSystem>();
     // LavaCoolingSystem
     // VolcanoEruptionSystem
     // TargetCleaner

@@ -6,6 +6,8 @@
 #include "engine/di/container.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/data/building_views.hpp"
+#include "game/world/settlements/building_factory.hpp"
 #include "game/world/settlements/item_factory.hpp"
 
 namespace terrarch::world::settlements {
@@ -13,6 +15,12 @@ namespace terrarch::world::settlements {
 engine::scene::Template ItemViewTemplate(std::string name) {
     return {std::move(name), [](engine::scene::GameObject& root) {
                 root.AddComponent<ItemView>(root.AddComponent<engine::render::SpriteRenderer>());
+            }};
+}
+
+engine::scene::Template BuildingViewTemplate(std::string name) {
+    return {std::move(name), [](engine::scene::GameObject& root) {
+                root.AddComponent<BuildingView>(&root.AddComponent<engine::render::SpriteRenderer>());
             }};
 }
 
@@ -25,6 +33,13 @@ void BindSettlementViewPools(engine::di::Container& container, engine::scene::Sc
         .AsSingle();
     container.BindInitializableExecutionOrder<Impls::ItemViewPool>(Impls::ItemViewPool::kInitializationOrder);
     container.BindInterfacesTo<Impls::ItemFactory>().AsSingle();
+    container.Bind<IBuildingViewPool, engine::di::IInitializable>()
+        .FromMethod([&scene](engine::di::Container& c) {
+            const auto& prefabs = c.Resolve<data::IBuildingPrefabsDatabase>();
+            return std::make_unique<Impls::BuildingViewPool>(c, scene, BuildingViewTemplate(prefabs.GetView()));
+        })
+        .AsSingle();
+    container.BindInitializableExecutionOrder<Impls::BuildingViewPool>(Impls::BuildingViewPool::kInitializationOrder);
 }
 
 }  // namespace terrarch::world::settlements

@@ -17,8 +17,11 @@ namespace terrarch::world::settlements {
 /// A root object with a sprite renderer and the item view over it.
 engine::scene::Template ItemViewTemplate(std::string name);
 
-/// Binds the item view pool (initialised at order -1000) in `scene`, with the template named by the item
-/// icons table, and the item factory.
+/// A root object with a sprite renderer and the building view over it.
+engine::scene::Template BuildingViewTemplate(std::string name);
+
+/// Binds the item and building view pools (initialised at order -1000) in `scene`, with the templates named
+/// by the item icons and building prefabs tables, and the item factory.
 void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene);
 
 }  // namespace terrarch::world::settlements

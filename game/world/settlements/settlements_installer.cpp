@@ -10,17 +10,23 @@
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/building_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/settlements/building_factory.hpp"
+#include "game/world/settlements/building_service.hpp"
 #include "game/world/settlements/building_sprite_source.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/item_service.hpp"
 #include "game/data/building_upgrades.hpp"
 #include "game/persistence/technologies_state.hpp"
+#include "game/world/settlements/rule_matcher.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/settlements/settlement_name_factory.hpp"
 #include "game/world/settlements/settlement_service.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/units/action_initialize_service.hpp"
+#include "game/world/units/combat_service.hpp"
+#include "game/world/units/effect_service.hpp"
 #include "game/world/units/name_generator_service.hpp"
 
 namespace terrarch::world::settlements {
@@ -33,6 +39,10 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::ItemService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingSpriteService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingInitializeService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingFactory>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

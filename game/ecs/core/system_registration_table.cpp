@@ -9,6 +9,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
@@ -77,7 +78,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // GrassTileSleepSystem
     binder.Bind<world::tools::UseToolSystem>();
     binder.Bind<world::tools::StopUseToolSystem>();
-    // CreateBuildingCommandsSystem
+    binder.Bind<world::settlements::CreateBuildingCommandsSystem>();
     // UnitSpawnSystem
     // PlacePlantCommandsSystem
     // ConfigureSystem

@@ -10,7 +10,16 @@
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/building_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/map/map_entity.hpp"
+#include "game/world/map/map_math.hpp"
+#include "game/world/map/placed_on_tile_service.hpp"
+#include "game/world/map/placement_service.hpp"
+#include "game/world/map/tile_layers_service.hpp"
 #include "game/world/settlements/building_factory.hpp"
+#include "game/world/settlements/building_find_place_strategies.hpp"
+#include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
 #include "game/world/settlements/building_service.hpp"
 #include "game/world/settlements/building_sprite_source.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
@@ -43,6 +52,11 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::BuildingService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingInitializeService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingFactory>().AsSingle();
+    c.Bind<PlacementBuilder::Factory>().To<PlacementBuilder::Factory>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingPlacementService>().AsSingle();
+    c.Bind<DefaultBuildingFindPlaceStrategy>().To<DefaultBuildingFindPlaceStrategy>().AsSingle();
+    c.Bind<EmptySettlementBuildingFindPlaceStrategy>().To<EmptySettlementBuildingFindPlaceStrategy>().AsSingle();
+    c.BindInterfacesTo<ShipyardFindPlaceStrategy>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

@@ -46,7 +46,8 @@ class BuildingFactory final : public IBuildingFactory, public ecs::core::IContex
     BuildingFactory(ecs::generated::GameContext& game, IBuildingTileService& buildingTileService,
                     IBuildingViewPool& buildingViewPool)
         : _game(game), _buildingTileService(buildingTileService), _buildingViewPool(buildingViewPool) {}
-    /// Floors and walls take their tile link, the others a pooled view; the entity gets Link.
+    /// Floors and walls take their tile link and are drawn with their neighbours, the others a pooled view;
+    /// the entity gets Link.
     void Instantiate(ecs::generated::GameEntity& entity) override;
 
   private:

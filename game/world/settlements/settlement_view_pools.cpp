@@ -14,13 +14,17 @@ namespace terrarch::world::settlements {
 
 engine::scene::Template ItemViewTemplate(std::string name) {
     return {std::move(name), [](engine::scene::GameObject& root) {
-                root.AddComponent<ItemView>(root.AddComponent<engine::render::SpriteRenderer>());
+                auto& renderer = root.AddComponent<engine::render::SpriteRenderer>();
+                renderer.SetSortingLayer(kObjectsSortingLayer);
+                root.AddComponent<ItemView>(renderer);
             }};
 }
 
 engine::scene::Template BuildingViewTemplate(std::string name) {
     return {std::move(name), [](engine::scene::GameObject& root) {
-                root.AddComponent<BuildingView>(&root.AddComponent<engine::render::SpriteRenderer>());
+                auto& renderer = root.AddComponent<engine::render::SpriteRenderer>();
+                renderer.SetSortingLayer(kObjectsSortingLayer);
+                root.AddComponent<BuildingView>(&renderer);
             }};
 }
 

@@ -14,6 +14,10 @@ class Scene;
 
 namespace terrarch::world::settlements {
 
+/// The sorting layer of the pooled object views: above the tile map's layers (layer 0), whose orders the
+/// objects' height-based orders would otherwise fall below.
+inline constexpr int kObjectsSortingLayer = 1;
+
 /// A root object with a sprite renderer and the item view over it.
 engine::scene::Template ItemViewTemplate(std::string name);
 

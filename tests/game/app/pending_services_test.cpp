@@ -1,9 +1,10 @@
-// The game scene's stand-ins for services still to come: cooldowns kept in memory, and projectiles that are
-// not drawn but still arrive when their flight would end.
+// The game scene's stand-ins for services still to come: cooldowns kept in memory, projectiles that are
+// not drawn but still arrive when their flight would end, brains without works and objects that go at once.
 #include <gtest/gtest.h>
 
 #include "game/app/pending_services.hpp"
 #include "game/data/particles.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
@@ -48,6 +49,22 @@ TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
     viewer.Tick();
     EXPECT_EQ(arrived, (std::vector<int>{2, 1}));
     EXPECT_EQ(viewer.FlightCount(), 0u);
+}
+
+TEST(PendingServices, ABuildingGetsABrainWithoutWorksAndObjectsGoAtOnce) {
+    ecs::core::Contexts contexts;
+    ecs::core::test::ManualTime time;
+    PendingActionInitializeService actions(time);
+    auto& tower = contexts.Game().CreateEntity();
+    actions.InitializeDefaultBrain(tower);
+    ASSERT_TRUE(tower.HasBrain());
+    EXPECT_TRUE(tower.Brain().Value->Works().empty());
+    EXPECT_EQ(tower.Task().Value, world::units::ETaskType::None);
+    EXPECT_TRUE(tower.Memory().Value->empty());
+
+    PendingDestroyingVisualizeService destroying;
+    destroying.Destroy(tower);
+    EXPECT_TRUE(tower.IsDestroyed());
 }
 
 }  // namespace

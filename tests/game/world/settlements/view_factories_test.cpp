@@ -66,7 +66,8 @@ class OneTileLink final : public IBuildingTileService {
     ecs::core::ILinkable& Create(ecs::generated::GameEntity&) override { return link; }
     std::int64_t GetBuildingLayerMask(core::Vector2Short) const override { return 0; }
     void UpdateTileSprite(ecs::generated::GameEntity&) override {}
-    void UpdateTileSprite(core::Vector2Short) override {}
+    void UpdateTileSprite(core::Vector2Short at) override { redrawn.push_back(at); }
+    std::vector<core::Vector2Short> redrawn;
     std::vector<data::EObjectType> tiles;
     std::vector<std::int64_t> masks;
     struct CountingLink final : ecs::core::ILinkable {
@@ -97,6 +98,8 @@ TEST_F(ItemFactoryTest, BuildingsTakeAPooledViewAndTileBuildingsTheirTileLink) {
     buildingFactory.Instantiate(wall);
     EXPECT_EQ(wall.Link().Value, &tiles.link);
     EXPECT_EQ(tiles.link.links, 1);
+    // drawn once its cell is known, with the neighbours that connect to it
+    EXPECT_EQ(tiles.redrawn, (std::vector<core::Vector2Short>{{5, 5}, {5, 6}, {5, 4}, {4, 5}, {6, 5}}));
     EXPECT_EQ(buildingPool.FreeCount(), 1);
 }
 

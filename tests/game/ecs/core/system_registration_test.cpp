@@ -18,6 +18,10 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/units/effect_systems.hpp"
@@ -205,32 +209,37 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();
-    // the map's six, then the eight event features
-    ASSERT_EQ(initialize.size(), 6u + 8u);
+    // the map's six with the buildings' load between them, then the eight event features
+    ASSERT_EQ(initialize.size(), 7u + 8u);
     EXPECT_NE(dynamic_cast<world::map::MapInitializeSystem*>(initialize[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateGroundInitializeSystem*>(initialize[1]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::TileInitializeSystem*>(initialize[2]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateSandInitializeSystem*>(initialize[3]), nullptr);
     EXPECT_NE(dynamic_cast<world::map::GenerateForestAndPlainInitializeSystem*>(initialize[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::BuildingLoadSystem*>(initialize[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::map::CleanMapGeneratorSystem*>(initialize[6]), nullptr);
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
-    ASSERT_EQ(update.size(), 15u + 8u);
+    ASSERT_EQ(update.size(), 19u + 8u);
     EXPECT_NE(dynamic_cast<world::tools::UseToolSystem*>(update[0]), nullptr);
     EXPECT_NE(dynamic_cast<world::tools::StopUseToolSystem*>(update[1]), nullptr);
-    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[2]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[3]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[4]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[5]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[6]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[7]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[8]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[9]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[10]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[11]), nullptr);
-    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[12]), nullptr);
-    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[13]), nullptr);  // the Low group's
-    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[14]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::CreateBuildingCommandsSystem*>(update[2]), nullptr);
+    EXPECT_NE(dynamic_cast<SchedulerActionSystem*>(update[3]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToEndPointSystem*>(update[4]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToGameEntitySystem*>(update[5]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculateEndPointToTileSystem*>(update[6]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::CalculatePathSystem*>(update[7]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::MoveUnitSystem*>(update[8]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::AddSettlementGridSystem*>(update[9]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::BrainSystem*>(update[10]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::SettlementMaterialSetterSystem*>(update[11]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ApplyEffectSystem*>(update[12]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::UniqueEffectFilterSystem*>(update[13]), nullptr);
+    EXPECT_NE(dynamic_cast<world::units::ExecuteEffectSystem*>(update[14]), nullptr);
+    EXPECT_NE(dynamic_cast<RemoveLinkSystem*>(update[15]), nullptr);
+    EXPECT_NE(dynamic_cast<world::settlements::BuildingCompletedSystem*>(update[16]), nullptr);  // the Low group's
+    EXPECT_NE(dynamic_cast<world::units::RemoveEffectSystem*>(update[17]), nullptr);
+    EXPECT_NE(dynamic_cast<GameDestroyAfterSystem*>(update[18]), nullptr);
     // The Game cleanup, the features (whose cleanup does nothing), then one cleaner for each context with
     // a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();

@@ -36,19 +36,6 @@ using ecs::core::Uid;
 using ecs::generated::GameEntity;
 using progression::Events::SettlementCompleteBuildingEvent;
 
-class NamedSprites final : public IBuildingSpriteSource {
-  public:
-    SpriteRef BuildingSprite(const std::string& id) override {
-        auto& sprite = made[id];
-        if (!sprite)
-            sprite = engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(1, 1), {0.5f, 0.5f},
-                                                    1, id);
-        return sprite;
-    }
-    SpriteRef TileSprite(const std::string& id) override { return BuildingSprite(id); }
-    std::map<std::string, SpriteRef> made;
-};
-
 class Prefabs final : public data::IBuildingPrefabsDatabase {
   public:
     const data::PrefabId& GetView() const override { return view; }
@@ -103,28 +90,6 @@ class NoRules final : public IRuleMatcher {
     bool Match(std::span<const data::RuleVo>) override { return false; }
 };
 
-class RecordingTiles final : public IBuildingTileService {
-  public:
-    const std::vector<EObjectType>& BuildingTiles() const override { return tiles; }
-    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks; }
-    void Initialize(std::int32_t, std::int32_t) override {}
-    ecs::core::ILinkable& Create(GameEntity& entity) override {
-        created.push_back(&entity);
-        return link;
-    }
-    std::int64_t GetBuildingLayerMask(core::Vector2Short) const override { return 0; }
-    void UpdateTileSprite(GameEntity& entity) override { redrawn.push_back(&entity); }
-    void UpdateTileSprite(core::Vector2Short) override {}
-    std::vector<EObjectType> tiles;
-    std::vector<std::int64_t> masks;
-    std::vector<GameEntity*> created, redrawn;
-    struct CountingLink final : ecs::core::ILinkable {
-        void Link(engine::ecs::Entity&) override { ++links; }
-        void Unlink() override {}
-        int links = 0;
-    } link;
-};
-
 class RecordingWorldAudio final : public core::IWorldAudioEngine {
   public:
     void Play(const std::string& name, engine::scene::Vector3 position) override { played.emplace_back(name, position); }
@@ -161,8 +126,8 @@ struct BuildingFixture : ::testing::Test {
     CountingBrains brains;
     Unlocks unlocks;
     NoRules rules;
-    RecordingTiles tiles;
-    NamedSprites sprites;
+    test::RecordingTiles tiles;
+    test::NamedSprites sprites;
     Impls::BuildingSpriteService spriteService{tiles, prefabs, random, sprites};
     Impls::BuildingService service{upgrades, parameters, spriteService, effects, rules, unlocks, brains, combat};
     std::vector<SettlementCompleteBuildingEvent> events;
@@ -280,7 +245,7 @@ TEST_F(BuildingFixture, BrainsTilesAndConfigurationErrors) {
 
     GameEntity& wall = Building(EObjectType::WoodenWall);
     service.InitializeBuilding(wall, 0, false);
-    EXPECT_EQ(tiles.redrawn, std::vector<GameEntity*>{&wall});
+    EXPECT_EQ(tiles.redrawnEntities, std::vector<GameEntity*>{&wall});
     EXPECT_FALSE(wall.HasSprite());
     EXPECT_EQ(wall.Progress().Value, 150);
 

@@ -50,20 +50,6 @@ class FakeTiles final : public data::IBuildingTilesDatabase {
     }
 };
 
-/// One sprite per id, named by it.
-class NamedSprites final : public IBuildingSpriteSource {
-  public:
-    SpriteRef BuildingSprite(const std::string& id) override { return TileSprite(id); }
-    SpriteRef TileSprite(const std::string& id) override {
-        auto& sprite = made[id];
-        if (!sprite)
-            sprite = engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(1, 1), {0.5f, 0.5f},
-                                                    1, id);
-        return sprite;
-    }
-    std::map<std::string, SpriteRef> made;
-};
-
 /// Records the building tiles drawn, "" for a cleared cell.
 class RecordingTileMap final : public map::ITileMapView {
   public:
@@ -79,7 +65,7 @@ struct TileFixture : ::testing::Test {
     ecs::core::Contexts contexts;
     FakeTiles tiles;
     test::FakeBuildingParameters parameters;
-    NamedSprites sprites;
+    test::NamedSprites sprites;
     RecordingTileMap view;
     Impls::BuildingTileService service{view, tiles, parameters, sprites};
 

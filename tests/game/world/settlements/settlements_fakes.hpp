@@ -1,12 +1,18 @@
-// Test doubles of the tables the settlement services read: building parameters and grid margins by type.
+// Test doubles of what the settlement services read: building parameters and grid margins by type, sprites
+// named by their ids, and a building tile service that records what it is asked.
 #pragma once
 
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/data/building_parameters.hpp"
 #include "game/data/settlement_tables.hpp"
+#include "engine/render/texture.hpp"
+#include "game/ecs/core/linkable.hpp"
+#include "game/world/settlements/building_sprite_source.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
 
 namespace terrarch::world::settlements::test {
 
@@ -45,6 +51,45 @@ class FakeGridSettings final : public data::ISettlementGridSettingsDatabase {
             throw std::out_of_range("GridSettingsVo for " + data::EnumToString(type) + " is not found");
         return it->second;
     }
+};
+
+/// One sprite per id, named by it.
+class NamedSprites final : public IBuildingSpriteSource {
+  public:
+    SpriteRef BuildingSprite(const std::string& id) override {
+        auto& sprite = made[id];
+        if (!sprite)
+            sprite = engine::render::Sprite::Create(std::make_shared<engine::render::Texture>(1, 1), {0.5f, 0.5f},
+                                                    1, id);
+        return sprite;
+    }
+    SpriteRef TileSprite(const std::string& id) override { return BuildingSprite(id); }
+    std::map<std::string, SpriteRef> made;
+};
+
+/// Hands out one tile link (counting its links) and records the cells and entities it redraws.
+class RecordingTiles final : public IBuildingTileService {
+  public:
+    const std::vector<data::EObjectType>& BuildingTiles() const override { return tiles; }
+    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks; }
+    void Initialize(std::int32_t, std::int32_t) override {}
+    ecs::core::ILinkable& Create(ecs::generated::GameEntity& entity) override {
+        created.push_back(&entity);
+        return link;
+    }
+    std::int64_t GetBuildingLayerMask(core::Vector2Short) const override { return 0; }
+    void UpdateTileSprite(ecs::generated::GameEntity& entity) override { redrawnEntities.push_back(&entity); }
+    void UpdateTileSprite(core::Vector2Short at) override { redrawn.push_back(at); }
+
+    std::vector<data::EObjectType> tiles;
+    std::vector<std::int64_t> masks;
+    std::vector<ecs::generated::GameEntity*> created, redrawnEntities;
+    std::vector<core::Vector2Short> redrawn;
+    struct CountingLink final : ecs::core::ILinkable {
+        void Link(engine::ecs::Entity&) override { ++links; }
+        void Unlink() override {}
+        int links = 0;
+    } link;
 };
 
 }  // namespace terrarch::world::settlements::test

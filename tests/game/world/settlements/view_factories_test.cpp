@@ -9,6 +9,7 @@
 #include "game/world/settlements/item_factory.hpp"
 #include "game/world/settlements/settlement_view_pools.hpp"
 #include "tests/game/ecs/core/views_fixture.hpp"
+#include "tests/game/world/settlements/settlements_fakes.hpp"
 
 namespace terrarch::world::settlements {
 namespace {
@@ -57,30 +58,10 @@ TEST_F(ItemFactoryTest, ViewsAreMadeInAdvanceAndComeBackWhenUnlinked) {
     EXPECT_EQ(view->GetTransform().Position(), core::ConstantValues::HiddenPosition);
 }
 
-/// Hands out one tile link and counts its links.
-class OneTileLink final : public IBuildingTileService {
-  public:
-    const std::vector<data::EObjectType>& BuildingTiles() const override { return tiles; }
-    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks; }
-    void Initialize(std::int32_t, std::int32_t) override {}
-    ecs::core::ILinkable& Create(ecs::generated::GameEntity&) override { return link; }
-    std::int64_t GetBuildingLayerMask(core::Vector2Short) const override { return 0; }
-    void UpdateTileSprite(ecs::generated::GameEntity&) override {}
-    void UpdateTileSprite(core::Vector2Short at) override { redrawn.push_back(at); }
-    std::vector<core::Vector2Short> redrawn;
-    std::vector<data::EObjectType> tiles;
-    std::vector<std::int64_t> masks;
-    struct CountingLink final : ecs::core::ILinkable {
-        void Link(engine::ecs::Entity&) override { ++links; }
-        void Unlink() override {}
-        int links = 0;
-    } link;
-};
-
 TEST_F(ItemFactoryTest, BuildingsTakeAPooledViewAndTileBuildingsTheirTileLink) {
     EXPECT_STREQ(Impls::BuildingViewPool::kGroupName, "[Pool] BuildingView");
     EXPECT_EQ(Impls::BuildingViewPool::kCapacity, 256);
-    OneTileLink tiles;
+    test::RecordingTiles tiles;
     Impls::BuildingViewPool buildingPool{container, scene, BuildingViewTemplate("view_building"), 2};
     Impls::BuildingFactory buildingFactory{game, tiles, buildingPool};
     buildingPool.Initialize();

@@ -193,6 +193,7 @@ TEST_F(SettlementFixture, ConfigurationAddsWhatIsMissingOnce) {
 
 TEST_F(SettlementFixture, TheLimitIsASquaredDistanceInCells) {
     SettlementEntity& eight = WithZone({10, -10, 3, 3});  // nearest cell (10, -8): 8 rows from (10, 0), 64
+    EXPECT_EQ(service.GetClosestSettlement({10, 0}, 50.0f), nullptr);  // 64 is past a limit of 50
     EXPECT_EQ(service.GetClosestSettlement({10, 0}, 64.0f), &eight);  // equal to the limit counts
     SettlementEntity& seven = WithZone({17, 0, 3, 3});   // nearest cell (17, 0): 7 columns away, 49
     EXPECT_EQ(service.GetClosestSettlement({10, 0}, 50.0f), &seven);

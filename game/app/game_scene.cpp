@@ -14,6 +14,7 @@
 #include "game/core/main_audio_engine.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
+#include "game/core/pixel_sprites.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
@@ -37,8 +38,9 @@
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
-#include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/map/touch_strategies.hpp"
+#include "game/world/settlements/settlement_view_pools.hpp"
+#include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -75,8 +77,8 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
+    core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingPlantService plants;
-    PendingBuildingTileService buildingTiles;
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
@@ -184,16 +186,20 @@ struct GameScene::Parts {
         c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
         c.Bind<world::settlements::IPlantService>().FromInstance(
             static_cast<world::settlements::IPlantService&>(plants));
-        c.Bind<world::settlements::IBuildingTileService>().FromInstance(
-            static_cast<world::settlements::IBuildingTileService&>(buildingTiles));
         c.Bind<world::tools::IBrushButtonView>().FromInstance(
             static_cast<world::tools::IBrushButtonView&>(brushButton));
         c.Install<world::tools::ToolsInstaller>();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
-        c.Install<world::settlements::SettlementsInstaller>();  // cooldowns and the destroy animation
-        c.BindInterfacesTo<PendingSettlementMaterialService>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementWalkwayService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementBuildingService>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
+        c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
+        c.BindInterfacesTo<PendingRuleMatcher>().AsSingle();
+        c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
+        c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
         // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
@@ -216,6 +222,9 @@ struct GameScene::Parts {
         // the touch surface, hidden until the HUD window that shows it exists
         world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
         c.Install<world::units::UnitsInstaller>();
+        c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
+        c.Install<world::settlements::SettlementsInstaller>();
+        world::settlements::BindSettlementViewPools(c, scene);
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };

@@ -3,26 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <fmt/format.h>
+#include <utility>
 
 #include "engine/app/log.hpp"
-#include "engine/render/material.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/core/constant_values.hpp"
-#include "game/data/render_settings.hpp"
 #include "game/ecs/generated/game_entity.hpp"
+#include "game/world/units/brain_impl.hpp"
 
 namespace terrarch::app {
 
 void PendingPlantService::TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) {
     if (requests_++ == 0)
         engine::app::Log::Info("[PendingPlantService] Plants are not placed yet: no plant service");
-}
-
-void PendingBuildingTileService::Initialize(std::int32_t width, std::int32_t height) {
-    masks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
 void PendingBrushButtonView::NoteChange() {
@@ -38,14 +32,62 @@ void PendingBrushButtonView::SetDrawModeShown(bool) {
     NoteChange();
 }
 
-std::shared_ptr<engine::render::Material> PendingSettlementMaterialService::GetFireMaterial(
-    ecs::generated::GameEntity&) {
-    if (!burning_) {
-        engine::app::Log::Info(
-            "[PendingSettlementMaterialService] Settlements do not colour burning objects yet: default material");
-        burning_ = std::make_shared<engine::render::Material>(materials_.Get("Burning"));
-    }
-    return burning_;
+namespace {
+/// Logs `what` the first time `noted` is false.
+void NoteOnce(bool& noted, const char* what) {
+    if (std::exchange(noted, true)) return;
+    engine::app::Log::Info(what);
+}
+}  // namespace
+
+void PendingSettlementWalkwayService::Note() {
+    NoteOnce(noted_, "[PendingSettlementWalkwayService] Settlements plan no walkways yet: no walkway service");
+}
+
+void PendingSettlementBuildingService::Note() {
+    NoteOnce(noted_, "[PendingSettlementBuildingService] Settlements know no buildings yet: nothing to build, no "
+                     "warehouse");
+}
+
+bool PendingSettlementBuildingService::CanBuild(ecs::core::Uid, data::EObjectType) {
+    Note();
+    return false;
+}
+
+world::settlements::GameEntities PendingSettlementBuildingService::GetWarehouse(ecs::core::Uid) {
+    Note();
+    return {};
+}
+
+void PendingSettlementUnitProfessionCache::Note() {
+    NoteOnce(noted_, "[PendingSettlementUnitProfessionCache] Units are not filed by profession yet");
+}
+
+world::settlements::GameEntities PendingSettlementUnitProfessionCache::GetSettlementUnits(ecs::core::Uid) {
+    Note();
+    return {};
+}
+
+bool PendingAvailableBuildingManager::IsUpgradeAvailable(data::EObjectType, std::int32_t) const {
+    NoteOnce(noted_, "[PendingAvailableBuildingManager] No building level is unlocked yet: no settlement bot");
+    return false;
+}
+
+bool PendingRuleMatcher::Match(std::span<const data::RuleVo>) {
+    NoteOnce(noted_, "[PendingRuleMatcher] Rules are not matched yet: no rules engine");
+    return false;
+}
+
+engine::rx::IReadOnlyReactiveProperty<data::EEraType>& PendingTechnologiesState::Era() {
+    NoteOnce(noted_, "[PendingTechnologiesState] Technologies are not stored yet: the first era");
+    return era_;
+}
+
+void PendingActionInitializeService::InitializeDefaultBrain(ecs::generated::GameEntity& entity) {
+    NoteOnce(noted_, "[PendingActionInitializeService] Brains get no works yet: no AI installer");
+    entity.ReplaceBrain(std::make_shared<world::units::Impls::Brain>(entity, time_));
+    entity.ReplaceMemory(std::make_shared<std::vector<std::int32_t>>());
+    entity.ReplaceTask(world::units::ETaskType::None);
 }
 
 core::ICompletable& PendingProjectileViewerService::Play(data::EProjectileType, core::Vector2 from,

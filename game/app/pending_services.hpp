@@ -4,25 +4,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/ecs/core/providers.hpp"
 #include "game/core/main_audio_engine.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/plant_service.hpp"
+#include "game/world/settlements/rule_matcher.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/settlements/settlement_caches.hpp"
+#include "game/world/settlements/settlement_walkway_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/tools/particle_effect_service.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
 #include "game/world/tools/use_particle_strategy.hpp"
-
-namespace terrarch::data {
-class IMaterialDatabase;
-}
+#include "game/world/units/action_initialize_service.hpp"
 
 namespace terrarch::app {
 
@@ -37,16 +37,6 @@ class PendingPlantService final : public world::settlements::IPlantService {
     std::int32_t requests_ = 0;
 };
 
-/// The per-tile building-layer masks, sized with the map; no building tiles exist yet to set them.
-class PendingBuildingTileService final : public world::settlements::IBuildingTileService {
-  public:
-    void Initialize(std::int32_t width, std::int32_t height) override;
-    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks_; }
-
-  private:
-    std::vector<std::int64_t> masks_;
-};
-
 /// Until the HUD exists, draw mode has no brush button to show it; logs that once.
 class PendingBrushButtonView final : public world::tools::IBrushButtonView {
   public:
@@ -59,17 +49,115 @@ class PendingBrushButtonView final : public world::tools::IBrushButtonView {
     std::int32_t changes_ = 0;
 };
 
-/// Until settlements colour their objects, every burning object gets the default "Burning" material.
-class PendingSettlementMaterialService final : public world::settlements::ISettlementMaterialService {
+/// Until walkways exist a settlement plans none: nothing is planned, completed or needed. Logs that once.
+class PendingSettlementWalkwayService final : public world::settlements::ISettlementWalkwayService {
   public:
-    using Inject = engine::di::Inject<const data::IMaterialDatabase&>;
-    using Contracts = engine::di::Contracts<world::settlements::ISettlementMaterialService>;
-    explicit PendingSettlementMaterialService(const data::IMaterialDatabase& materials) : materials_(materials) {}
-    std::shared_ptr<engine::render::Material> GetFireMaterial(ecs::generated::GameEntity& entity) override;
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementWalkwayService>;
+    void AddWalkwayFrom(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override { Note(); }
+    void ReleaseWalkwayCell(ecs::generated::SettlementEntity&, core::Vector2Short) override {}
+    void CompleteWalkwayCell(ecs::generated::SettlementEntity&, core::Vector2Short) override {}
+    bool HasPlannedPosition(ecs::generated::SettlementEntity&, core::Vector2Short) override { return false; }
+    void ConfigureWalkwayComponent(const ecs::generated::WalkwaysComponent&) override { Note(); }
+    world::settlements::WalkwayCell TryGetWalkwayPositionInBuildingNeed(ecs::generated::SettlementEntity&) override {
+        return {};
+    }
+    void RemoveWalkwaysByBuilding(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override {}
 
   private:
-    const data::IMaterialDatabase& materials_;
-    std::shared_ptr<engine::render::Material> burning_;
+    void Note();
+    bool noted_ = false;
+};
+
+/// Until settlements track their buildings they know of none: no warehouse, nothing to build. Logs once.
+class PendingSettlementBuildingService final : public world::settlements::ISettlementBuildingService,
+                                               public world::settlements::ISettlementBuildingGroupCache {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementBuildingService,
+                                            world::settlements::ISettlementBuildingGroupCache>;
+    bool CanBuild(ecs::core::Uid, data::EObjectType) override;
+    void GetBuildings(ecs::core::Uid, data::EObjectType, world::settlements::GameEntities&) override {}
+    world::settlements::GameEntities GetBuildingsForConstruction(ecs::core::Uid) override { return {}; }
+    std::optional<core::Vector2Short> GetPositionForBuilding(ecs::core::Uid, data::EObjectType,
+                                                             core::Vector2Short) override {
+        return std::nullopt;
+    }
+    std::int32_t GetNotCompletedBuildingCount(ecs::core::Uid) override { return 0; }
+    void AddBuilding(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override {}
+    void RemoveBuilding(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override {}
+    void GetBuildingsForUpgrade(ecs::core::Uid, world::settlements::GameEntities&) override {}
+
+    void Register(ecs::core::Uid, ecs::generated::GameEntity&) override {}
+    world::settlements::GameEntities GetBuildingsGroup(ecs::core::Uid, data::EBuildingGroup) override { return {}; }
+    world::settlements::GameEntities GetBuildingsGroupByType(ecs::core::Uid, data::EObjectType) override { return {}; }
+    world::settlements::GameEntities GetBuildings(ecs::core::Uid) override { return {}; }
+    world::settlements::GameEntities GetWarehouse(ecs::core::Uid) override;
+
+  private:
+    void Note();
+    bool noted_ = false;
+};
+
+/// Until units are filed by profession a settlement has none filed. Logs once.
+class PendingSettlementUnitProfessionCache final : public world::settlements::ISettlementUnitProfessionCache {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementUnitProfessionCache>;
+    void AddUnit(ecs::generated::GameEntity&, world::settlements::EUnitProfessionType) override { Note(); }
+    void RemoveUnit(ecs::core::Uid, ecs::generated::GameEntity&, world::settlements::EUnitProfessionType) override {}
+    world::settlements::GameEntities GetUnitsWithType(ecs::core::Uid,
+                                                      world::settlements::EUnitProfessionType) override {
+        return {};
+    }
+    std::int32_t GetSettlementUnitsCount(ecs::core::Uid, world::settlements::EUnitProfessionType) override { return 0; }
+    world::settlements::GameEntities GetSettlementUnits(ecs::core::Uid) override;
+
+  private:
+    void Note();
+    bool noted_ = false;
+};
+
+/// Until the settlement bot unlocks buildings none is upgradable. Logs once.
+class PendingAvailableBuildingManager final : public world::settlements::IAvailableBuildingManager {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::IAvailableBuildingManager>;
+    void AddAvailableBuilding(data::EObjectType, std::int32_t) override {}
+    bool IsUpgradeAvailable(data::EObjectType, std::int32_t) const override;
+
+  private:
+    mutable bool noted_ = false;
+};
+
+/// Until the rules engine exists no rule list is met. Logs once.
+class PendingRuleMatcher final : public world::settlements::IRuleMatcher {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::IRuleMatcher>;
+    bool Match(std::span<const data::RuleVo>) override;
+
+  private:
+    bool noted_ = false;
+};
+
+/// Until profile states are stored the player stays in the first era. Logs once.
+class PendingTechnologiesState final : public persistence::ITechnologiesState {
+  public:
+    using Contracts = engine::di::Contracts<persistence::ITechnologiesState>;
+    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override;
+
+  private:
+    engine::rx::ReactiveProperty<data::EEraType> era_{data::EEraType{}};
+    bool noted_ = false;
+};
+
+/// Until the AI installer is bound, a building or unit gets a brain without works. Logs once.
+class PendingActionInitializeService final : public world::units::IActionInitializeService {
+  public:
+    using Inject = engine::di::Inject<const ecs::core::ITimeProvider&>;
+    using Contracts = engine::di::Contracts<world::units::IActionInitializeService>;
+    explicit PendingActionInitializeService(const ecs::core::ITimeProvider& time) : time_(time) {}
+    void InitializeDefaultBrain(ecs::generated::GameEntity& entity) override;
+
+  private:
+    const ecs::core::ITimeProvider& time_;
+    bool noted_ = false;
 };
 
 /// Until projectile views exist, a projectile is not drawn; its arrival still fires when the flight

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/general_utils.hpp"
+#include "game/data/building_parameters.hpp"
 #include "game/data/building_races.hpp"
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/data_check_rules.hpp"
@@ -117,10 +118,29 @@ void CheckViews(const StaticDatabases& s, std::vector<DataFault>& out) {
 
 void CheckCombat(const StaticDatabases& s, FaultSink& f) {
     const auto& rows = s.combat->GetData().settings;
-    CheckEveryUnitOnce(f, "settings", rows, [](const auto& r) { return r.objectType; });
+    // every unit has a row; buildings (towers shoot, every building has health) may have one too
+    CheckNoDuplicateKeys(f, "settings", rows, [](const auto& r) { return r.objectType; });
+    for (EObjectType unit : ObjectTypesIn(200, 399))
+        if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.objectType == unit; }))
+            f.At("settings", "has no row for {}", EnumToString(unit));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string where = Row("settings", i, rows[i].objectType);
-        CheckUnitLevels(s, f, where, rows[i].objectType, rows[i].levels.size());
+        const EObjectType type = rows[i].objectType;
+        if (core::ObjectUtils::IsUnit(type)) {
+            CheckUnitLevels(s, f, where, type, rows[i].levels.size());
+        } else if (static_cast<int>(type) >= 400 && static_cast<int>(type) <= 1198) {
+            if (s.buildingParameters) {
+                try {
+                    const std::size_t levels = s.buildingParameters->Get(type).levels.size();
+                    if (levels != rows[i].levels.size())
+                        f.At(where, "has {} levels but the building has {}", rows[i].levels.size(), levels);
+                } catch (const std::exception&) {
+                    f.At(where, "names a building without parameters");
+                }
+            }
+        } else {
+            f.At(where, "is neither a unit nor a building type");
+        }
         for (std::size_t l = 0; l < rows[i].levels.size(); ++l) {
             const auto& c = rows[i].levels[l];
             const std::string at = where + "." + Row("levels", l);

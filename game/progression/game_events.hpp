@@ -101,4 +101,10 @@ struct UseToolOnObjectEvent {
     }
 };
 
+/// A settlement building finished its construction (a building created finished pushes none).
+struct SettlementCompleteBuildingEvent {
+    data::EObjectType ObjectType = data::EObjectType::None;
+    void Set(data::EObjectType objectType) { ObjectType = objectType; }
+};
+
 }  // namespace terrarch::progression::Events

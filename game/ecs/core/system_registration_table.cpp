@@ -8,10 +8,14 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/map_generation_systems.hpp"
+#include "game/world/map/pixel_block_processors.hpp"
+#include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
-#include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/fire_systems.hpp"
@@ -98,7 +102,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::map::GrassTileSleepSystem>();
     binder.Bind<world::tools::UseToolSystem>();
     binder.Bind<world::tools::StopUseToolSystem>();
-    // CreateBuildingCommandsSystem
+    binder.Bind<world::settlements::CreateBuildingCommandsSystem>();
     binder.Bind<world::units::UnitSpawnSystem>();
     // PlacePlantCommandsSystem
     // ConfigureSystem
@@ -126,7 +130,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // BuildingVisionSystem
     binder.Bind<world::units::UpdateVisionSystem>();
     binder.Bind<world::units::UnitUpdateMapPositionSystem>();
-    // AddSettlementGridSystem
+    binder.Bind<world::settlements::AddSettlementGridSystem>();
     // AddBuildingToSettlementSystem
     // ConfigureGardenBedAfterLoadSystem
     binder.Bind<world::units::SettlementBotSystem>();
@@ -144,13 +148,13 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::UnitChangeTaskSystem>();
     binder.Bind<world::map::TimeoutClearSystem>();
     // PierInitializeSystem
-    // BuildingLoadSystem
+    binder.Bind<world::settlements::BuildingLoadSystem>();
     binder.Bind<world::units::AcidSlimeSpawnSystem>();
     // DebugBrainSystem (debug)
     binder.Bind<world::units::DeathChiefSystem>();
     binder.Bind<world::units::AnimalSpawnSystem>();
     binder.Bind<world::units::AcidDamageSystem>();
-    // SettlementMaterialSetterSystem
+    binder.Bind<world::settlements::SettlementMaterialSetterSystem>();
     // UpdateGardenBedSystem
     // UpdateWalkwaySystem
     // GardenBedCorruptionSystem
@@ -186,7 +190,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
 void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::units::UnitDeadSystem>();
     binder.Bind<world::map::DestroyObjectsOnTileSystem>();
-    // BuildingCompletedSystem
+    binder.Bind<world::settlements::BuildingCompletedSystem>();
     binder.Bind<world::map::LavaCoolingSystem>();
     // VolcanoEruptionSystem
     // TargetCleaner

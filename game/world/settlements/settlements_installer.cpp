@@ -1,15 +1,65 @@
-// The settlements installer.
+// The settlements' bindings.
 #include "game/world/settlements/settlements_installer.hpp"
 
 #include "engine/di/container.hpp"
+#include "game/data/building_parameters.hpp"
+#include "game/data/settlement_tables.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/core/pixel_sprites.hpp"
+#include "game/data/building_views.hpp"
+#include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/map/map_entity.hpp"
+#include "game/world/map/map_math.hpp"
+#include "game/world/map/placed_on_tile_service.hpp"
+#include "game/world/map/placement_service.hpp"
+#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/settlements/building_factory.hpp"
+#include "game/world/settlements/building_find_place_strategies.hpp"
+#include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/cooldown_service_impl.hpp"
 #include "game/world/settlements/destroying_visualize_service_impl.hpp"
+#include "game/world/settlements/building_service.hpp"
+#include "game/world/settlements/building_sprite_source.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/settlements/item_service.hpp"
+#include "game/data/building_upgrades.hpp"
+#include "game/persistence/technologies_state.hpp"
+#include "game/world/settlements/rule_matcher.hpp"
+#include "game/world/settlements/settlement_caches.hpp"
+#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/settlements/settlement_name_factory.hpp"
+#include "game/world/settlements/settlement_service.hpp"
+#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/units/action_initialize_service.hpp"
+#include "game/world/units/combat_service.hpp"
+#include "game/world/units/effect_service.hpp"
+#include "game/world/units/name_generator_service.hpp"
 
 namespace terrarch::world::settlements {
 
-void SettlementsInstaller::InstallBindings(engine::di::Container& container) {
-    container.BindInterfacesTo<Impls::CooldownService>().AsSingle();
-    container.BindInterfacesTo<Impls::DestroyingVisualizeService>().AsSingle();
+void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
+    c.BindInterfacesTo<Impls::CooldownService>().AsSingle();
+    c.BindInterfacesTo<Impls::DestroyingVisualizeService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementGridService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementMaterialService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementNameFactory>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementService>().AsSingle();
+    c.BindInterfacesTo<Impls::ItemService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingSpriteService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingInitializeService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingFactory>().AsSingle();
+    c.Bind<PlacementBuilder::Factory>().To<PlacementBuilder::Factory>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingPlacementService>().AsSingle();
+    c.Bind<DefaultBuildingFindPlaceStrategy>().To<DefaultBuildingFindPlaceStrategy>().AsSingle();
+    c.Bind<EmptySettlementBuildingFindPlaceStrategy>().To<EmptySettlementBuildingFindPlaceStrategy>().AsSingle();
+    c.BindInterfacesTo<ShipyardFindPlaceStrategy>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

@@ -1,4 +1,5 @@
-// SettlementsInstaller: binds the settlements' own services in a game scene.
+// SettlementsInstaller: binds the settlements' own services in a game scene. The scene binds beside it what
+// they read from elsewhere: the databases, providers, context utilities and the map's services.
 #pragma once
 
 #include "engine/di/installer.hpp"

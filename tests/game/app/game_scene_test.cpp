@@ -123,7 +123,7 @@ TEST(GameScene, RunsTheEffectPipelineOnItsUnits) {
         loop.RunFrame();
     EXPECT_TRUE(effects.HasEffect(unit.Uid().Value, data::EEffectType::Burning));
     ASSERT_TRUE(unit.HasMaterial());
-    EXPECT_EQ(unit.Material().Value->Name(), "material_sprite_burning");  // no settlement colours yet
+    EXPECT_EQ(unit.Material().Value->Name(), "material_settlement_burning");  // of no settlement: the default
     EXPECT_LT(unit.Health().Value, 100);
 }
 

@@ -83,5 +83,17 @@ TEST(PendingServices, ParticlesReachTheStrategyOfTheirTypeAndOtherTypesDoNothing
     EXPECT_EQ(notes, (std::vector<std::string>{"Play TileChange (3, 4)", "Stop Fire (1, 2)"}));
 }
 
+TEST(PendingServices, ABuildingGetsABrainWithoutWorks) {
+    ecs::core::Contexts contexts;
+    ecs::core::test::ManualTime time;
+    PendingActionInitializeService actions(time);
+    auto& tower = contexts.Game().CreateEntity();
+    actions.InitializeDefaultBrain(tower);
+    ASSERT_TRUE(tower.HasBrain());
+    EXPECT_TRUE(tower.Brain().Value->Works().empty());
+    EXPECT_EQ(tower.Task().Value, world::units::ETaskType::None);
+    EXPECT_TRUE(tower.Memory().Value->empty());
+}
+
 }  // namespace
 }  // namespace terrarch::app

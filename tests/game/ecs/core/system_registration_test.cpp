@@ -21,8 +21,12 @@
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/map/spill_systems.hpp"
 #include "game/world/map/tile_change_systems.hpp"
+#include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/map/pixel_block_processors.hpp"
@@ -239,6 +243,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::FireDistributionSystem>,
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
+        &Is<world::settlements::BuildingLoadSystem>,
         &Is<world::units::AcidSlimeSpawnSystem>,
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
@@ -266,6 +271,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::GrassTileSleepSystem>,
         &Is<world::tools::UseToolSystem>,
         &Is<world::tools::StopUseToolSystem>,
+        &Is<world::settlements::CreateBuildingCommandsSystem>,
         &Is<world::units::UnitSpawnSystem>,
         &Is<world::map::ExplosionRequestsSystem>,
         &Is<world::units::OnUnitSpawnSystem>,
@@ -279,6 +285,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::MoveUnitSystem>,
         &Is<world::units::UpdateVisionSystem>,
         &Is<world::units::UnitUpdateMapPositionSystem>,
+        &Is<world::settlements::AddSettlementGridSystem>,
         &Is<world::units::SettlementBotSystem>,
         &Is<world::units::BrainSystem>,
         &Is<world::settlements::LifeTimeSystem>,
@@ -294,6 +301,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::DeathChiefSystem>,
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
+        &Is<world::settlements::SettlementMaterialSetterSystem>,
         &Is<world::settlements::LowBuildingOrPlantHealthSystem>,
         &Is<world::units::ApplyEffectSystem>,
         &Is<world::units::UniqueEffectFilterSystem>,
@@ -303,6 +311,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::UpdateMovingAnimationSystem>,
         &Is<RemoveLinkSystem>,
         &Is<world::units::UnitDeadSystem>,  // the Low group's
+        &Is<world::settlements::BuildingCompletedSystem>,
         &Is<world::map::LavaCoolingSystem>,
         &Is<world::settlements::ReleaseTilesSystem>,
         &Is<world::map::FireDistributeOnPlacedObjectSystem>,

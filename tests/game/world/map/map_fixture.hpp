@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,15 @@ class RecordingBuildingTiles final : public settlements::IBuildingTileService {
         masks.assign(static_cast<std::size_t>(width) * height, 0);
     }
     const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks; }
+    // the map reads only the masks
+    const std::vector<data::EObjectType>& BuildingTiles() const override { return tiles; }
+    ecs::core::ILinkable& Create(ecs::generated::GameEntity&) override {
+        throw std::logic_error("[RecordingBuildingTiles] not used by the map");
+    }
+    std::int64_t GetBuildingLayerMask(core::Vector2Short) const override { return 0; }
+    void UpdateTileSprite(ecs::generated::GameEntity&) override {}
+    void UpdateTileSprite(core::Vector2Short) override {}
+    std::vector<data::EObjectType> tiles;
 };
 
 class RecordingDestroying final : public settlements::IDestroyingVisualizeService {

@@ -78,6 +78,16 @@ class FixedSettlementMaterials final : public settlements::ISettlementMaterialSe
   public:
     std::shared_ptr<engine::render::Material> fire = std::make_shared<engine::render::Material>("SettlementFire");
     std::shared_ptr<engine::render::Material> GetFireMaterial(GameEntity&) override { return fire; }
+    // the units read only the burning material
+    std::int32_t PickOutMaterialIndex() override { return 0; }
+    settlements::MaterialRef GetMaterial(std::int32_t) override { return plain; }
+    settlements::MaterialRef GetMaterial(GameEntity&) override { return plain; }
+    settlements::MaterialRef GetMaterial(Uid) override { return plain; }
+    settlements::MaterialRef GetDefaultMaterial() override { return plain; }
+    settlements::MaterialRef GetFireMaterial(std::int32_t) override { return fire; }
+    settlements::MaterialRef GetFireDefaultMaterial() override { return fire; }
+    settlements::MaterialRef GetFireMaterial(Uid) override { return fire; }
+    std::shared_ptr<engine::render::Material> plain = std::make_shared<engine::render::Material>("Settlement");
 };
 
 /// Keeps every flight; a test lands it by hand.

@@ -52,8 +52,7 @@ TEST(SettlementsInstaller, BindsTheCooldownsAndTheDestroyAnimationByTheirInterfa
     ecs::core::test::ManualTime time;
     engine::di::Container c;
     c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
-    c.Install<SettlementsInstaller>();
-    c.Start();
+    c.Install<SettlementsInstaller>();  // resolved one by one: the installer's other services need the scene
     EXPECT_NE(dynamic_cast<Impls::CooldownService*>(&c.Resolve<ICooldownService>()), nullptr);
     EXPECT_NE(dynamic_cast<Impls::DestroyingVisualizeService*>(&c.Resolve<IDestroyingVisualizeService>()), nullptr);
 }

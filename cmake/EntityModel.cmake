@@ -32,4 +32,16 @@ function(terrarch_entity_model target)
                      COMMENT "Generating the entity model ${target}"
                      VERBATIM)
   terrarch_library(${target} SOURCES ${outputs} DEPS terrarch_engine_ecs ${M_DEPS})
+  # The model's files share nearly all their includes: compiled one batch per context (each batch has one
+  # file of each kind, so their file-local helpers never meet), they parse them nine times instead of forty.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(c ${catalogues})
+    get_filename_component(context ${c} NAME_WE)
+    foreach(o ${outputs})
+      get_filename_component(file ${o} NAME_WE)
+      if(file MATCHES "^${context}_(model|texts|events|accessors_[0-9]+)$")
+        set_source_files_properties(${o} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${context})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

@@ -24,12 +24,20 @@ function(terrarch_library name)
   target_link_libraries(${name} PUBLIC fmt::fmt ${L_DEPS})
 endfunction()
 
-# The test programs' own sources are glue around the libraries they test: in the optimised presets they
-# are compiled without optimisation, which cuts their build time by a quarter to a third and makes them
+# The test programs' own sources are glue around the libraries they test: in every preset they are
+# compiled without optimisation, which cuts their build time by a quarter to a third and makes them
 # easier to step through.
 # The libraries under test keep the preset's flags (NDEBUG included), so what is tested is what ships.
 function(terrarch_test_code_options target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# Test programs never ship: linked position-dependent they carry no dynamic relocations (a quarter of
+# their size with the sanitizers) and link faster. The game program stays position-independent.
+function(terrarch_test_link_options target)
+  if(TERRARCH_HAVE_NO_PIE)
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
 endfunction()
 
 # terrarch_tests(LIBS ... [SUPPORT ...]): one test program and one CTest test per *_test.cpp in the calling
@@ -57,6 +65,7 @@ function(terrarch_tests)
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${libs})
     terrarch_test_code_options(${target})
+    terrarch_test_link_options(${target})
     add_test(NAME ${prefix}.${name} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${prefix}.${name} PROPERTIES LABELS ${prefix}
       ENVIRONMENT "TERRARCH_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1")

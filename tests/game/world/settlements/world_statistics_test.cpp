@@ -249,7 +249,8 @@ TEST_F(SceneStatistics, DamagedIsClearedInTheCleanupPhaseBeforeTheObjectsGo) {
     const auto& cleanup = runner.CleanupSystems();
     ASSERT_FALSE(cleanup.empty());
     EXPECT_NE(dynamic_cast<RemoveDamagedSystem*>(cleanup[0]), nullptr);
-    EXPECT_NE(dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup[1]), nullptr);
+    // the map's cleanup systems may come between; the objects go last
+    EXPECT_NE(dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup.back()), nullptr);
 }
 
 }  // namespace

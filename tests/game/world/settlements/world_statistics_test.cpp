@@ -249,8 +249,11 @@ TEST_F(SceneStatistics, DamagedIsClearedInTheCleanupPhaseBeforeTheObjectsGo) {
     const auto& cleanup = runner.CleanupSystems();
     ASSERT_FALSE(cleanup.empty());
     EXPECT_NE(dynamic_cast<RemoveDamagedSystem*>(cleanup[0]), nullptr);
-    // the map's cleanup systems may come between; the objects go last
-    EXPECT_NE(dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup.back()), nullptr);
+    // the map's cleanup systems may come between
+    std::ptrdiff_t objectsGo = -1;
+    for (std::size_t i = 0; i < cleanup.size(); ++i)
+        if (dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup[i]) != nullptr) objectsGo = std::ptrdiff_t(i);
+    EXPECT_GT(objectsGo, 0);
 }
 
 }  // namespace

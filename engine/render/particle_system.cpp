@@ -98,6 +98,34 @@ void ParticleSystem::LateUpdate() {
     if (const app::FrameLoop* loop = app::FrameLoop::Current()) Simulate(loop->GetClock().DeltaTime());
 }
 
+namespace {
+
+/// A square turned by the particle's rotation (counter-clockwise, degrees): every frame pixel whose centre
+/// falls inside it.
+void DrawTurned(const DrawContext& ctx, const Particle& p) {
+    const float half = p.size * 0.5f;
+    const float reach = half * 1.41421356f;  // the turned square lies within this of its centre
+    const float radians = p.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const int x0 = static_cast<int>(std::floor(ctx.FrameX(p.position.x - reach)));
+    const int x1 = static_cast<int>(std::ceil(ctx.FrameX(p.position.x + reach)));
+    const int y0 = static_cast<int>(std::floor(ctx.FrameY(p.position.y + reach)));
+    const int y1 = static_cast<int>(std::ceil(ctx.FrameY(p.position.y - reach)));
+    for (int y = y0; y <= y1; ++y) {
+        const float dy = (ctx.originY - (static_cast<float>(y) + 0.5f)) / ctx.pixelsPerUnit - p.position.y;
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = ((static_cast<float>(x) + 0.5f) - ctx.originX) / ctx.pixelsPerUnit - p.position.x;
+            // back into the square's own axes
+            const float u = c * dx + s * dy;
+            const float v = -s * dx + c * dy;
+            if (std::fabs(u) <= half && std::fabs(v) <= half) ctx.target.FillRect({x, y, 1, 1}, p.color);
+        }
+    }
+}
+
+}  // namespace
+
 void ParticleSystem::Draw(const DrawContext& ctx) const {
     for (const Particle& p : particles_) {
         if (p.color.a == 0 || p.size <= 0.0f) continue;
@@ -105,6 +133,10 @@ void ParticleSystem::Draw(const DrawContext& ctx) const {
         if (p.position.x + half < ctx.minX || p.position.x - half > ctx.maxX || p.position.y + half < ctx.minY ||
             p.position.y - half > ctx.maxY)
             continue;
+        if (std::fmod(p.rotation, 360.0f) != 0.0f) {
+            DrawTurned(ctx, p);
+            continue;
+        }
         const int x0 = static_cast<int>(std::floor(ctx.FrameX(p.position.x - half)));
         const int x1 = static_cast<int>(std::floor(ctx.FrameX(p.position.x + half)));
         const int y0 = static_cast<int>(std::floor(ctx.FrameY(p.position.y + half)));

@@ -1,5 +1,5 @@
 // A small CPU particle system: emission over a main duration or one particle at a time, gravity and a
-// constant velocity over lifetime, drawn as coloured squares by both renderers.
+// constant velocity over lifetime, drawn as coloured squares turned by their rotation by both renderers.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct Particle {
     scene::Vector3 velocity{};  // without the velocity over lifetime, which is added while moving
     float startLifetime = 1.0f;
     float remainingLifetime = 1.0f;  // the particle dies when it reaches 0
-    float rotation = 0.0f;           // degrees about z
+    float rotation = 0.0f;           // degrees about z, counter-clockwise; the square is drawn turned
     Color color = colors::White;
     float size = 0.25f;  // side of the square, world units
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 #include "engine/ui/event_system.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/main_audio_engine.hpp"
+#include "game/core/pixel_sprites.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
 #include "game/core/pixel_sprites.hpp"
@@ -39,8 +41,11 @@
 #include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/map/touch_strategies.hpp"
+#include "game/ui/framework/window_signals.hpp"
 #include "game/world/settlements/settlement_view_pools.hpp"
 #include "game/world/settlements/settlements_installer.hpp"
+#include "game/world/tools/disaster_views.hpp"
+#include "game/world/tools/projectile_viewer.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -82,6 +87,8 @@ struct GameScene::Parts {
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
+    engine::tween::TweenManager tweens;  // after the scene: gone before the objects it moves
+    std::unique_ptr<core::PixelSpriteCatalogue> effectSprites;
     core::Impls::SceneCamera* camera = nullptr;
     render::OrthographicCamera* eye = nullptr;
     world::map::Impls::TileMapView* tileMapView = nullptr;
@@ -96,7 +103,12 @@ struct GameScene::Parts {
 
     Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
           const std::filesystem::path& privateFolder, const Bindings& first)
-        : databases(data::StaticDatabases::Load(dataFolder)), prefsStore(privateFolder), scene("Game", &loop) {
+        : databases(data::StaticDatabases::Load(dataFolder)),
+          prefsStore(privateFolder),
+          scene("Game", &loop),
+          tweens(&loop),
+          effectSprites(std::make_unique<core::PixelSpriteCatalogue>(
+              core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder()))) {
         auto& cameraObject = scene.CreateObject("SceneCamera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, kCameraDepth});
         auto& shake = scene.CreateObject("Shake", &cameraObject.GetTransform());
@@ -200,7 +212,13 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingRuleMatcher>().AsSingle();
         c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
-        c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
+        c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
+        world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
+        world::tools::BindDisasterViewPools(c, scene, *effectSprites);
+        c.BindInterfacesTo<PendingBalanceState>().AsSingle();
+        // the tools open the not-enough-mana window on the local layer (heard by no window yet)
+        c.InstallSignalBus();
+        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
         // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();

@@ -90,31 +90,20 @@ void PendingActionInitializeService::InitializeDefaultBrain(ecs::generated::Game
     entity.ReplaceTask(world::units::ETaskType::None);
 }
 
-core::ICompletable& PendingProjectileViewerService::Play(data::EProjectileType, core::Vector2 from,
-                                                         core::Vector2 to, float speed) {
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info("[PendingProjectileViewerService] Projectiles are not drawn yet: no projectile viewer");
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;
-    const float flightTime = speed > 0.0f ? std::sqrt(dx * dx + dy * dy) / speed : 0.0f;
-    flights_.push_back({time_.Time() + flightTime, std::make_unique<core::Completable>()});
-    return *flights_.back().arrival;
+void PendingBalanceProperty::Set(std::int32_t value) {
+    Note();
+    value_ = value;
 }
 
-void PendingProjectileViewerService::Tick() {
-    // take the due flights out first: an arrival may throw another projectile
-    std::vector<Flight> due;
-    const float now = time_.Time();
-    for (auto it = flights_.begin(); it != flights_.end();) {
-        if (it->arrivalTime <= now) {
-            due.push_back(std::move(*it));
-            it = flights_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Flight& flight : due)
-        flight.arrival->Invoke();
+std::function<void()> PendingBalanceProperty::Sub(std::int32_t value) {
+    Note();
+    value_ -= value;
+    return [] {};
+}
+
+void PendingBalanceProperty::Note() {
+    if (!std::exchange(noted_, true))
+        engine::app::Log::Info("[PendingBalanceState] The mana is not saved yet: it lasts for this scene only");
 }
 
 void PendingSettlementBotContextsHolder::NoteUse() const {

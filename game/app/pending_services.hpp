@@ -10,6 +10,7 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "game/persistence/balance_state.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/technologies_state.hpp"
@@ -20,7 +21,6 @@
 #include "game/world/settlements/settlement_walkway_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/tools/projectile_viewer_service.hpp"
 #include "game/world/tools/use_particle_strategy.hpp"
 #include "game/world/units/action_initialize_service.hpp"
 
@@ -160,28 +160,27 @@ class PendingActionInitializeService final : public world::units::IActionInitial
     bool noted_ = false;
 };
 
-/// Until projectile views exist, a projectile is not drawn; its arrival still fires when the flight
-/// (distance over speed, in game time) would end. Logs once that nothing is drawn.
-class PendingProjectileViewerService final : public world::tools::IProjectileViewerService,
-                                             public engine::di::ITickable {
+/// Until the world save holds the player's balances, the mana lives in memory for the scene (0 at start)
+/// and its changes notify no one; logs that once, at the first change.
+class PendingBalanceProperty final : public persistence::IBalanceProperty {
   public:
-    using Inject = engine::di::Inject<ecs::core::ITimeProvider&>;
-    using Contracts = engine::di::Contracts<world::tools::IProjectileViewerService>;
-    explicit PendingProjectileViewerService(ecs::core::ITimeProvider& time) : time_(time) {}
-    core::ICompletable& Play(data::EProjectileType projectileType, core::Vector2 from, core::Vector2 to,
-                             float speed) override;
-    /// Fires the arrivals that are due, in the order of their throws.
-    void Tick() override;
-    std::size_t FlightCount() const { return flights_.size(); }
+    std::int32_t Value() const override { return value_; }
+    void Set(std::int32_t value) override;
+    std::function<void()> Sub(std::int32_t value) override;
 
   private:
-    struct Flight {
-        float arrivalTime;
-        std::unique_ptr<core::Completable> arrival;
-    };
-    ecs::core::ITimeProvider& time_;
-    std::vector<Flight> flights_;
+    void Note();
+    std::int32_t value_ = 0;
     bool noted_ = false;
+};
+
+class PendingBalanceState final : public persistence::IBalanceState {
+  public:
+    using Contracts = engine::di::Contracts<persistence::IBalanceState>;
+    persistence::IBalanceProperty& Mana() override { return mana_; }
+
+  private:
+    PendingBalanceProperty mana_;
 };
 
 /// Until settlements have bots there are no bot states: no context, none found; logs that once.

@@ -51,6 +51,11 @@ struct ObjectDestroyedByToolEvent {
     }
 };
 
+/// A humanoid was turned into a zombie.
+struct TransformHumanToZombieEvent {
+    void Set() {}
+};
+
 /// A tool forced tiles of one type (the laser melting rock, the bucket taking water, acid lowering sand).
 struct ForceTilesByInstrumentEvent {
     data::ETileType TileType{};

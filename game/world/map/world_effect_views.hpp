@@ -38,6 +38,7 @@ class LaserRayView final : public engine::scene::Component {
           bottomEffectAnimationPack_(std::move(bottomEffectAnimationPack)),
           LaserRayAnimation(rayRenderer, rayAnimationPack_),
           BottomEffectAnimation(bottomEffectRenderer, bottomEffectAnimationPack_),
+          BottomEffectRenderer(bottomEffectRenderer),
           offsetTransform(offsetTransform) {}
 
   private:
@@ -47,6 +48,7 @@ class LaserRayView final : public engine::scene::Component {
   public:
     core::FramePackAnimation LaserRayAnimation;
     core::FramePackAnimation BottomEffectAnimation;
+    engine::render::SpriteRenderer& BottomEffectRenderer;  // hidden while the beam comes down
     engine::scene::Transform& offsetTransform;
 };
 

@@ -1,5 +1,5 @@
-// The tools' services of the game scene: the tool service and the brush service. The scene binds the
-// brush button view they drive; the use and stop systems are rows of the registration table.
+// The tools' services of the game scene: the tool service, the brush service and the tool strategies. The
+// scene binds the brush button view they drive; the use and stop systems are rows of the registration table.
 #pragma once
 
 #include "engine/di/installer.hpp"

@@ -132,6 +132,35 @@ TEST(ParticleSystem, DrawnAsSquaresThroughTheCamera) {
               "........\n");
 }
 
+TEST(ParticleSystem, ATurnedParticleIsDrawnAsItsTurnedSquare) {
+    testing::Stage stage(8, 8, 1.0f);
+    ParticleSystem& system = MakeSystem(stage.scene);
+    system.Main().startColor = Color::Rgb(255, 0, 0);
+    system.Main().startSize = 4.0f;
+    system.Emit(EmitParams::At({0, 0, 0}));
+    system.Particles()[0].rotation = 45.0f;  // a diamond: pixel centres with |x| + |y| ≤ 2.83
+    const std::string picture = stage.Picture({{'r', Color::Rgb(255, 0, 0)}});
+    EXPECT_EQ(picture,
+              "........\n"
+              "........\n"
+              "...rr...\n"
+              "..rrrr..\n"
+              "..rrrr..\n"
+              "...rr...\n"
+              "........\n"
+              "........\n");
+    system.Particles()[0].rotation = 360.0f;  // a whole turn draws the plain square
+    EXPECT_EQ(stage.Picture({{'r', Color::Rgb(255, 0, 0)}}),
+              "........\n"
+              "........\n"
+              "..rrrr..\n"
+              "..rrrr..\n"
+              "..rrrr..\n"
+              "..rrrr..\n"
+              "........\n"
+              "........\n");
+}
+
 TEST(ParticleSystem, TheFrameLoopMovesItsParticlesEveryLateUpdate) {
     app::FrameLoop loop(app::ClockMode::Virtual);
     scene::Scene scene("particles", &loop);

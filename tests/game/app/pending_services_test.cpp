@@ -1,5 +1,4 @@
-// The game scene's stand-ins for services still to come: projectiles that are not drawn but still arrive
-// when their flight would end, particles played only by the strategies bound, and the settlement-bot
+// The game scene's stand-ins for services still to come: the mana kept in memory, particles played only by the strategies bound, and the settlement-bot
 // services that do nothing yet and say so once.
 #include <gtest/gtest.h>
 
@@ -11,26 +10,21 @@
 #include "game/data/particle_effect_type.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
 namespace {
 
-TEST(PendingServices, AProjectileArrivesWhenItsFlightWouldEnd) {
-    ecs::core::test::ManualTime time;
-    PendingProjectileViewerService viewer(time);
-    std::vector<int> arrived;
-    viewer.Play(data::EProjectileType::Arrow, {0, 0}, {3, 4}, 5.0f).Subscribe([&arrived] { arrived.push_back(1); });
-    viewer.Play(data::EProjectileType::FireBall, {0, 0}, {0, 1}, 2.0f).Subscribe([&arrived] { arrived.push_back(2); });
-    viewer.Tick();
-    EXPECT_TRUE(arrived.empty());
-    time.time = 0.5f;  // the fire ball's half tile at 2 a second
-    viewer.Tick();
-    EXPECT_EQ(arrived, (std::vector<int>{2}));
-    time.time = 1.0f;  // the arrow's five tiles at 5 a second
-    viewer.Tick();
-    EXPECT_EQ(arrived, (std::vector<int>{2, 1}));
-    EXPECT_EQ(viewer.FlightCount(), 0u);
+TEST(PendingServices, TheManaLastsInMemoryAndItsFirstChangeSaysItIsNotSaved) {
+    std::vector<std::string> lines;
+    engine::app::Connection sink = engine::app::Log::AddSink(
+        [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    PendingBalanceState balance;
+    EXPECT_EQ(balance.Mana().Value(), 0);
+    balance.Mana().Set(1000);
+    balance.Mana().Sub(7)();
+    EXPECT_EQ(balance.Mana().Value(), 993);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[PendingBalanceState]"), std::string::npos);
 }
 
 TEST(PendingServices, TheSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) {

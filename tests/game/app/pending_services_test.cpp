@@ -1,5 +1,6 @@
-// The game scene's stand-ins for services still to come: the mana kept in memory, particles played only by the strategies bound, and the settlement-bot
-// services that do nothing yet and say so once.
+// The game scene's stand-ins for services still to come: the mana kept in memory, particles played only by
+// the strategies bound, the settlement-bot services that do nothing yet and say so once, and brains without
+// works.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/data/particle_effect_type.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/contexts.hpp"
+#include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
 namespace {

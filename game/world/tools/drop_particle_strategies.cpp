@@ -89,8 +89,16 @@ void ADropParticleStrategySystem::Update() {
     }
 }
 
+ADropParticleStrategySystem::~ADropParticleStrategySystem() {
+    DropRecords();
+}
+
 void ADropParticleStrategySystem::Reset() {
     ParticleView().Clear();
+    DropRecords();
+}
+
+void ADropParticleStrategySystem::DropRecords() {
     for (ParticleLife* record : _waitInstantiate)
         GiveBack(record);
     for (ParticleLife* record : _processed)

@@ -39,6 +39,8 @@ class ADropParticleStrategySystem : public AUseSingleParticleStrategy<DropPartic
                                     public ecs::core::IResetable {
   public:
     using Contracts = engine::di::Contracts<IUseParticleStrategy>;
+    /// Gives its records back unfired.
+    ~ADropParticleStrategySystem() override;
 
     /// A falling drop: its completion (made once with the record, reused with it), where and when it lands.
     struct ParticleLife {
@@ -70,6 +72,8 @@ class ADropParticleStrategySystem : public AUseSingleParticleStrategy<DropPartic
     static std::vector<std::unique_ptr<ParticleLife>>& ParticleLifePool();
     static ParticleLife* TakeRecord();
     static void GiveBack(ParticleLife* record);
+    /// Gives every waiting and falling record back without firing it.
+    void DropRecords();
 
     const char* _strategyName;
     const ecs::core::ITimeProvider& _timeProvider;

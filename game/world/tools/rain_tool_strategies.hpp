@@ -29,14 +29,6 @@ using IMapGridReadOnly = IQuadGridReadOnly<ecs::generated::GameEntity*>;
 
 namespace terrarch::world::tools {
 
-/// The services every drop tool is built with beside its own.
-struct DropToolServices {
-    const data::IParticleToolSettingsDatabase& particleToolSettings;
-    const ecs::core::IRandomProvider& random;
-    IParticleEffectService& particleEffectService;
-    const map::IMapEntityHolder& mapEntityHolder;
-};
-
 /// Puts out fires on the tiles and on what stands there, heals burns, grows grass and water, cools lava
 /// to hill and thins acid to shallow water. Every rained tile counts. Loops "Rain" from each drop to Stop.
 class RainToolDrawStrategy final : public AFormToolStrategy {

@@ -15,6 +15,7 @@
 #include "game/world/map/quad_grid.hpp"
 #include "game/world/units/damage_service.hpp"
 #include "game/world/units/effect_service.hpp"
+#include "game/world/tools/brush_drop_tool_strategies.hpp"
 #include "tests/game/world/tools/brush_tool_fixture.hpp"
 #include "tests/game/world/tools/drop_tools_fixture.hpp"
 

@@ -39,6 +39,7 @@
 #include "game/world/map/tile_map_view.hpp"
 #include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/map/touch_strategies.hpp"
+#include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -79,6 +80,7 @@ struct GameScene::Parts {
     PendingBuildingTileService buildingTiles;
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
+    world::tools::ParticleTemplates particleTemplates;  // before the scene: its pools' views are made from it
     engine::scene::Scene scene;
     core::Impls::SceneCamera* camera = nullptr;
     render::OrthographicCamera* eye = nullptr;
@@ -198,7 +200,7 @@ struct GameScene::Parts {
         // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
-        c.BindInterfacesTo<PendingParticleEffectService>().AsSingle();
+        world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));

@@ -177,7 +177,9 @@ struct World {
     std::vector<GameEntity*> objects;
     std::unique_ptr<world::tools::MegaExplosionStrategy> mega;
 
+    ~World() { ecs::core::CommandsPoolUtils::ClearAll(); }
     World() {
+        ecs::core::CommandsPoolUtils::ClearAll();
         auto& eyeObject = scene.CreateObject("Camera");
         auto* eye = &eyeObject.AddComponent<engine::render::OrthographicCamera>();
         camera = &eyeObject.AddComponent<core::Impls::SceneCamera>(eye, nullptr);
@@ -242,7 +244,7 @@ struct World {
 };
 
 void BM_MegaBomb(benchmark::State& state) {
-    static World world;
+    World world;  // gone before the process-wide buffers are
     const auto radius = static_cast<std::int32_t>(state.range(0));
     world::map::IExplosionService& explosions = world.c.Resolve<world::map::IExplosionService>();
     world::tools::MegaExplosionStrategy& mega = *world.mega;

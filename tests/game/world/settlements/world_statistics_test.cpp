@@ -249,7 +249,10 @@ TEST_F(SceneStatistics, DamagedIsClearedInTheCleanupPhaseBeforeTheObjectsGo) {
     const auto& cleanup = runner.CleanupSystems();
     ASSERT_FALSE(cleanup.empty());
     EXPECT_NE(dynamic_cast<RemoveDamagedSystem*>(cleanup[0]), nullptr);
-    EXPECT_NE(dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup[1]), nullptr);
+    bool objectsGo = false;  // the entity cleanup follows, after the other cleanup systems of the table
+    for (std::size_t i = 1; i < cleanup.size(); ++i)
+        objectsGo = objectsGo || dynamic_cast<ecs::core::GameEntityCleanupSystem*>(cleanup[i]) != nullptr;
+    EXPECT_TRUE(objectsGo);
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ struct DoublesFirst {
 struct AiSystemsFixture : DoublesFirst, test::UnitsFixture, ::testing::Test {
     AiSystemsFixture()
         : test::UnitsFixture({}, [this](engine::di::Container& c) {
+              // the doubles stand in for the units installer's real services
+              c.Unbind<IUnitStateService>();
+              c.Unbind<IAnimationService>();
               c.Bind<IUnitStateService>().FromInstance(static_cast<IUnitStateService&>(unitState));
               c.Bind<IAnimationService>().FromInstance(static_cast<IAnimationService&>(animations));
               c.Bind<settlements::ISettlementBotContextsHolder>().FromInstance(

@@ -73,6 +73,10 @@ class UnitLifeFixture : public UnitLifeDoubles, public UnitsFixture {
     /// `systems` binds unit systems into the runner after the effect systems.
     explicit UnitLifeFixture(const std::function<void(engine::di::Container&)>& systems = {})
         : UnitsFixture({}, [this, systems](engine::di::Container& c) {
+              // the doubles stand in for the map installer's real services
+              c.Unbind<map::IFireService>();
+              c.Unbind<map::IWaterService>();
+              c.Unbind<map::ILavaBurningService>();
               c.Bind<map::IFireService>().FromInstance(static_cast<map::IFireService&>(fire));
               c.Bind<map::IWaterService>().FromInstance(static_cast<map::IWaterService&>(water));
               c.Bind<map::ILavaBurningService>().FromInstance(static_cast<map::ILavaBurningService&>(lavaBurning));

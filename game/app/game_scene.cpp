@@ -45,6 +45,7 @@
 #include "game/world/settlements/settlement_view_pools.hpp"
 #include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/tools/disaster_views.hpp"
+#include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
 #include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/units_installer.hpp"
@@ -86,6 +87,7 @@ struct GameScene::Parts {
     PendingPlantService plants;
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
+    world::tools::ParticleTemplates particleTemplates;  // before the scene: its pools' views are made from it
     engine::scene::Scene scene;
     engine::tween::TweenManager tweens;  // after the scene: gone before the objects it moves
     std::unique_ptr<core::PixelSpriteCatalogue> effectSprites;
@@ -222,7 +224,7 @@ struct GameScene::Parts {
         // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
-        c.BindInterfacesTo<PendingParticleEffectService>().AsSingle();
+        world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));

@@ -126,30 +126,6 @@ void PendingSettlementBotExecutor::Execute(std::span<world::settlements::ISettle
         engine::app::Log::Info("[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot");
 }
 
-PendingParticleEffectService::PendingParticleEffectService(
-    std::vector<world::tools::IUseParticleStrategy*> strategies)
-    : strategies_(std::move(strategies)) {}
-
-world::tools::IUseParticleStrategy* PendingParticleEffectService::Find(data::EParticleEffectType type) {
-    for (world::tools::IUseParticleStrategy* strategy : strategies_)
-        if (strategy->ParticleType() == type) return strategy;
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info(fmt::format(
-            "[PendingParticleEffectService] Particle effects without a strategy are not drawn yet (first: {})",
-            core::EnumToString(type)));
-    return nullptr;
-}
-
-core::ICompletable& PendingParticleEffectService::Play(data::EParticleEffectType type,
-                                                       engine::scene::Vector2 position) {
-    world::tools::IUseParticleStrategy* strategy = Find(type);
-    return strategy ? strategy->Play(position) : core::Completable::Empty();
-}
-
-void PendingParticleEffectService::Stop(data::EParticleEffectType type, engine::scene::Vector2 position) {
-    if (world::tools::IUseParticleStrategy* strategy = Find(type)) strategy->Stop(position);
-}
-
 const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
     if (!logged_) {
         logged_ = true;

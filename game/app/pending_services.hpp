@@ -20,8 +20,6 @@
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/tools/use_particle_strategy.hpp"
 #include "game/world/units/action_initialize_service.hpp"
 
 namespace terrarch::app {
@@ -204,25 +202,6 @@ class PendingSettlementBotExecutor final : public world::settlements::ISettlemen
 
   private:
     std::int32_t steps_ = 0;
-};
-
-/// Until every particle strategy exists (the particle effect service refuses a missing type), the bound
-/// strategies (the map overlays of Fire, Burnt and TileChange) are played and stopped by type; any other
-/// type is logged once and does nothing, its handle never completing.
-class PendingParticleEffectService final : public world::tools::IParticleEffectService {
-  public:
-    using Inject = engine::di::Inject<std::vector<world::tools::IUseParticleStrategy*>>;
-    using Contracts = engine::di::Contracts<world::tools::IParticleEffectService>;
-    explicit PendingParticleEffectService(std::vector<world::tools::IUseParticleStrategy*> strategies);
-
-    core::ICompletable& Play(data::EParticleEffectType type, engine::scene::Vector2 position) override;
-    void Stop(data::EParticleEffectType type, engine::scene::Vector2 position) override;
-
-  private:
-    world::tools::IUseParticleStrategy* Find(data::EParticleEffectType type);
-
-    std::vector<world::tools::IUseParticleStrategy*> strategies_;
-    bool noted_ = false;
 };
 
 /// Until the sound packs are loaded there are none: the first request is logged, then each is silent.

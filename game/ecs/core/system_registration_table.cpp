@@ -16,6 +16,8 @@
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
+#include "game/world/map/pixel_block_processors.hpp"
+#include "game/world/tools/drop_particle_strategies.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/map/fire_systems.hpp"
@@ -168,17 +170,17 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DeathCountedInSettlementSystem
     binder.Bind<world::units::RemoveHungerEffectFromDeadSystem>();
     binder.Bind<world::units::DisableAiFromDeadSystem>();
-    // SimpleMoveParticleSystem
-    // BlackHoleDropParticleStrategySystem
-    // SnowDropParticleStrategySystem
-    // RainDropParticleStrategySystem
-    // PlantSeedDropParticleStrategySystem
-    // NapalmDropParticleStrategySystem
-    // GrenadeDropParticleStrategySystem
-    // FlyLavaDropParticleStrategySystem
-    // FlyFireDropParticleStrategySystem
-    // FlyAcidParticleStrategySystem
-    // BombDropParticleStrategySystem
+    binder.Bind<world::tools::SimpleMoveParticleSystem>();
+    binder.Bind<world::tools::BlackHoleDropParticleStrategySystem>();
+    binder.Bind<world::tools::SnowDropParticleStrategySystem>();
+    binder.Bind<world::tools::RainDropParticleStrategySystem>();
+    binder.Bind<world::tools::PlantSeedDropParticleStrategySystem>();
+    binder.Bind<world::tools::NapalmDropParticleStrategySystem>();
+    binder.Bind<world::tools::GrenadeDropParticleStrategySystem>();
+    binder.Bind<world::tools::FlyLavaDropParticleStrategySystem>();
+    binder.Bind<world::tools::FlyFireDropParticleStrategySystem>();
+    binder.Bind<world::tools::FlyAcidParticleStrategySystem>();
+    binder.Bind<world::tools::BombDropParticleStrategySystem>();
     binder.Bind<world::units::UpdateMovingAnimationSystem>();
     binder.Bind<world::settlements::RemoveDamagedSystem>();  // a cleanup system
     // SwitchSpritePackDeliveringRemovedSystem

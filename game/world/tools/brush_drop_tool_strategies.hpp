@@ -23,6 +23,14 @@ namespace terrarch::world::tools {
 
 class IParticleEffectService;
 
+/// The services every drop tool is built with beside its own.
+struct DropToolServices {
+    const data::IParticleToolSettingsDatabase& particleToolSettings;
+    const ecs::core::IRandomProvider& random;
+    IParticleEffectService& particleEffectService;
+    const map::IMapEntityHolder& mapEntityHolder;
+};
+
 /// Runs Execute ⌈max(1, chance × covered tiles)⌉ times per application, the chance being the tool's
 /// particle setting for the brush size.
 class ARandomInterruptionTool : public AInterruptionToolStrategy {

@@ -143,6 +143,7 @@ class DropParticleView final : public AParticleView {
     /// Emits one drop at (x, y, 0) with that start lifetime and plays the system.
     void Play(float startLifeTime, engine::scene::Vector2 position);
     void Clear() { particleSystem.Clear(); }
+    engine::render::ParticleSystem& ParticleSystem() const { return particleSystem; }
 
   protected:
     void Awake() override;
@@ -158,6 +159,7 @@ class BallisticParticleView final : public AParticleView {
     explicit BallisticParticleView(engine::render::ParticleSystem& system) : particleSystem(system) {}
     void Play(float startLifeTime, engine::scene::Vector2 position, engine::scene::Vector2 targetPosition);
     void Clear() { particleSystem.Clear(); }
+    engine::render::ParticleSystem& ParticleSystem() const { return particleSystem; }
 
   private:
     engine::render::ParticleSystem& particleSystem;

@@ -1,6 +1,5 @@
-// The game scene's stand-ins for services still to come: the mana kept in memory, particles played only by
-// the strategies bound, the settlement-bot services that do nothing yet and say so once, and brains without
-// works.
+// The game scene's stand-ins for services still to come: the mana kept in memory, the settlement-bot
+// services that do nothing yet and say so once, and brains without works.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,39 +43,6 @@ TEST(PendingServices, TheSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) 
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts",
                          "[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot"}));
-}
-
-/// Notes "Play <type> (x, y)" and "Stop <type> (x, y)".
-class NotingStrategy final : public world::tools::IUseParticleStrategy {
-  public:
-    NotingStrategy(data::EParticleEffectType type, std::vector<std::string>& notes) : type_(type), notes_(notes) {}
-    data::EParticleEffectType ParticleType() const override { return type_; }
-    core::ICompletable& Play(engine::scene::Vector2 p) override {
-        notes_.push_back(Note("Play", p));
-        return done_;
-    }
-    void Stop(engine::scene::Vector2 p) override { notes_.push_back(Note("Stop", p)); }
-
-  private:
-    std::string Note(const char* what, engine::scene::Vector2 p) const {
-        return std::string(what) + " " + data::EnumToString(type_) + " (" + std::to_string(int(p.x)) + ", " +
-               std::to_string(int(p.y)) + ")";
-    }
-    data::EParticleEffectType type_;
-    std::vector<std::string>& notes_;
-    core::Completable done_;
-};
-
-TEST(PendingServices, ParticlesReachTheStrategyOfTheirTypeAndOtherTypesDoNothing) {
-    std::vector<std::string> notes;
-    NotingStrategy fire(data::EParticleEffectType::Fire, notes);
-    NotingStrategy blink(data::EParticleEffectType::TileChange, notes);
-    PendingParticleEffectService particles({&fire, &blink});
-    EXPECT_NE(&particles.Play(data::EParticleEffectType::TileChange, {3, 4}), &core::Completable::Empty());
-    particles.Stop(data::EParticleEffectType::Fire, {1, 2});
-    EXPECT_EQ(&particles.Play(data::EParticleEffectType::Rain, {5, 5}), &core::Completable::Empty());
-    particles.Stop(data::EParticleEffectType::Rain, {5, 5});
-    EXPECT_EQ(notes, (std::vector<std::string>{"Play TileChange (3, 4)", "Stop Fire (1, 2)"}));
 }
 
 TEST(PendingServices, ABuildingGetsABrainWithoutWorks) {

@@ -28,6 +28,7 @@
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
+#include "game/world/tools/drop_particle_strategies.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/units/brain_system.hpp"
@@ -247,6 +248,16 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AcidSlimeSpawnSystem>,
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
+        &Is<world::tools::BlackHoleDropParticleStrategySystem>,
+        &Is<world::tools::SnowDropParticleStrategySystem>,
+        &Is<world::tools::RainDropParticleStrategySystem>,
+        &Is<world::tools::PlantSeedDropParticleStrategySystem>,
+        &Is<world::tools::NapalmDropParticleStrategySystem>,
+        &Is<world::tools::GrenadeDropParticleStrategySystem>,
+        &Is<world::tools::FlyLavaDropParticleStrategySystem>,
+        &Is<world::tools::FlyFireDropParticleStrategySystem>,
+        &Is<world::tools::FlyAcidParticleStrategySystem>,
+        &Is<world::tools::BombDropParticleStrategySystem>,
         &Is<world::map::CleanMapGeneratorSystem>,
         &Is<world::settlements::AddWorldAgeSystem>,
         &Is<world::map::TileAwakeningSystem>,
@@ -308,6 +319,17 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::ExecuteEffectSystem>,
         &Is<world::units::RemoveHungerEffectFromDeadSystem>,
         &Is<world::units::DisableAiFromDeadSystem>,
+        &Is<world::tools::SimpleMoveParticleSystem>,
+        &Is<world::tools::BlackHoleDropParticleStrategySystem>,
+        &Is<world::tools::SnowDropParticleStrategySystem>,
+        &Is<world::tools::RainDropParticleStrategySystem>,
+        &Is<world::tools::PlantSeedDropParticleStrategySystem>,
+        &Is<world::tools::NapalmDropParticleStrategySystem>,
+        &Is<world::tools::GrenadeDropParticleStrategySystem>,
+        &Is<world::tools::FlyLavaDropParticleStrategySystem>,
+        &Is<world::tools::FlyFireDropParticleStrategySystem>,
+        &Is<world::tools::FlyAcidParticleStrategySystem>,
+        &Is<world::tools::BombDropParticleStrategySystem>,
         &Is<world::units::UpdateMovingAnimationSystem>,
         &Is<RemoveLinkSystem>,
         &Is<world::units::UnitDeadSystem>,  // the Low group's

@@ -1,8 +1,11 @@
-// One frame of the unit systems and the brain system over 1,000 units on a 256 × 256 map, beside a plain
-// loop over a struct array that makes the same hunger, acid-tile and health checks. Every periodic system
-// steps once in the measured frame (its interval is set to the frame's length): the frame in which they
-// all meet, the heaviest a player sees. The closing table gives the frame's time as a multiple of the
-// plain loop's.
+// One frame of the unit systems, the unit AI systems and the brain system over 1,000 units on a 256 × 256
+// map, beside a plain loop over a struct array that makes the same hunger, acid-tile and health checks.
+// Every periodic system steps once in the measured frame (its interval is set to the frame's length): the
+// frame in which they all meet, the heaviest a player sees. The services are the game scene's own (the map
+// and units installers, the real cooldowns, tools and building tiles), with the scene's pending stand-ins
+// for the settlement bot, plants, brush button and projectile views. The units stand still, so the AI
+// systems that react to a move or a task change only check what changed. The closing table gives the
+// frame's time as a multiple of the plain loop's.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,9 +13,12 @@
 #include <vector>
 
 #include "bench/baseline_ratios.hpp"
+#include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "engine/di/container.hpp"
+#include "engine/scene/scene.hpp"
 #include "game/app/pending_services.hpp"
+#include "game/core/pixel_sprites.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/game_settings.hpp"
@@ -24,21 +30,31 @@
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/map_installer.hpp"
+#include "game/world/map/objects_on_map_service.hpp"
+#include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/vision_service.hpp"
+#include "game/world/settlements/building_sprite_source.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service_impl.hpp"
 #include "game/world/settlements/destroying_visualize_service_impl.hpp"
-#include "game/world/units/animation_service_impl.hpp"
+#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/tool_service.hpp"
+#include "game/world/units/animation_service.hpp"
 #include "game/world/units/behaviour_tree.hpp"
 #include "game/world/units/brain_impl.hpp"
 #include "game/world/units/brain_system.hpp"
 #include "game/world/units/damage_service.hpp"
 #include "game/world/units/effect_service.hpp"
 #include "game/world/units/health_service.hpp"
+#include "game/world/units/unit_ai_systems.hpp"
 #include "game/world/units/unit_life_systems.hpp"
 #include "game/world/units/unit_service.hpp"
-#include "game/world/units/unit_spawn_strategies.hpp"
 #include "game/world/units/unit_spawn_systems.hpp"
+#include "game/world/units/unit_state_service.hpp"
+#include "game/world/units/unit_strategies.hpp"
+#include "game/world/units/units_installer.hpp"
 
 namespace {
 
@@ -100,11 +116,14 @@ void BindFrameSystems(engine::di::Container& c) {
     ecs::core::BindSystem<units::FedRegenerationSystem>(c);
     ecs::core::BindSystem<units::UnitSpawnSystem>(c);
     ecs::core::BindSystem<units::OnUnitSpawnSystem>(c);
-    // The AI systems of the units bind here, each at its table place among these: MovingFlagsCleanSystem,
-    // UpdateVisionSystem, UnitUpdateMapPositionSystem and SettlementBotSystem before the brains;
-    // AddHungerEffectUnitSystem, UnitBurningSystem and UnitChangeTaskSystem after them; UnitDeadSystem
-    // first of the Low group.
+    ecs::core::BindSystem<units::MovingFlagsCleanSystem>(c);
+    ecs::core::BindSystem<units::UpdateVisionSystem>(c);
+    ecs::core::BindSystem<units::UnitUpdateMapPositionSystem>(c);
+    ecs::core::BindSystem<units::SettlementBotSystem>(c);
     ecs::core::BindSystem<units::BrainSystem>(c);
+    ecs::core::BindSystem<units::AddHungerEffectUnitSystem>(c);
+    ecs::core::BindSystem<units::UnitBurningSystem>(c);
+    ecs::core::BindSystem<units::UnitChangeTaskSystem>(c);
     ecs::core::BindSystem<units::AcidSlimeSpawnSystem>(c);
     ecs::core::BindSystem<units::DeathChiefSystem>(c);
     ecs::core::BindSystem<units::AnimalSpawnSystem>(c);
@@ -112,7 +131,8 @@ void BindFrameSystems(engine::di::Container& c) {
     ecs::core::BindSystem<units::RemoveHungerEffectFromDeadSystem>(c);
     ecs::core::BindSystem<units::DisableAiFromDeadSystem>(c);
     ecs::core::BindSystem<units::UpdateMovingAnimationSystem>(c);
-    ecs::core::BindSystem<units::LowUnitHealthSystem>(c);  // the Low group's
+    ecs::core::BindSystem<units::UnitDeadSystem>(c);  // the Low group's, in this order
+    ecs::core::BindSystem<units::LowUnitHealthSystem>(c);
 }
 
 struct UnitWorld {
@@ -120,44 +140,62 @@ struct UnitWorld {
     ecs::core::Contexts contexts;
     FrameTime time;
     ecs::core::Impls::MirelRandomProvider random;
+    ecs::core::Impls::FixedSeedProvider seeds{42};
+    core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
+    engine::scene::Scene scene;
+    engine::scene::GameObject& ground = scene.CreateObject("TileMapView");
+    world::map::Impls::TileMapView& tileMapView =
+        ground.AddComponent<world::map::Impls::TileMapView>(world::map::Impls::TileMapViewSettings{"Acid", {0, -0.5f, 0}});
     Done done;
     std::unique_ptr<units::BehaviourTree> tree = units::BehaviourTree::Builder().Sequence().AddTask(done).End().Build();
     IdleAction idle{*tree};
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};  // the container's; the frame is driven by hand
     engine::di::Container c;
     std::vector<engine::ecs::ISystem*> systems;
 
     UnitWorld() {
         engine::app::Random::InitState(42);
+        c.SetFrameLoop(loop);
+        ground.GetTransform().SetPosition({-0.5f, -0.5f, 0.0f});
         data::BindDatabases(c, *databases);
         ecs::core::BindContextFromInstance(c, contexts.Game());
         ecs::core::BindContextFromInstance(c, contexts.Effect());
+        ecs::core::BindContextFromInstance(c, contexts.Settlement());
+        ecs::core::BindContextFromInstance(c, contexts.Input());
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
+        c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
         c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
-        c.BindInterfacesTo<world::map::Impls::PaintedTileSprites>().AsSingle();
-        c.BindInterfacesTo<world::map::Impls::TileDatabaseProvider>().AsSingle();
-        c.BindInterfacesTo<world::map::Impls::Map>().AsSingle();
-        c.Bind<world::map::IMapEntityHolder>().To<world::map::Impls::MapEntityHolder>().AsSingle();
+        c.Bind<world::map::ITileMapView, ecs::core::IResetable>().FromInstance(tileMapView);
+        c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
+        // what the map and the units read from the tools and the settlements
+        c.BindInterfacesTo<world::tools::Impls::ToolService>().AsSingle();
+        c.BindInterfacesTo<world::tools::Impls::BrushService>().AsSingle();
+        c.Bind<world::tools::IBrushButtonView>().To<app::PendingBrushButtonView>().AsSingle();
+        c.Bind<world::settlements::IPlantService>().To<app::PendingPlantService>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::CooldownService>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::DestroyingVisualizeService>().AsSingle();
-        c.BindInterfacesTo<units::Impls::HealthService>().AsSingle();
-        c.BindInterfacesTo<units::Impls::DamageService>().AsSingle();
-        c.BindInterfacesTo<units::Impls::EffectService>().AsSingle();
-        c.BindInterfacesTo<units::Impls::UnitService>().AsSingle();
-        c.BindInterfacesTo<units::AcidSlimeSpawnStrategy>().AsSingle();
-        c.BindInterfacesTo<units::AcidGolemSpawnStrategy>().AsSingle();
-        c.BindInterfacesTo<units::LavaGolemSpawnStrategy>().AsSingle();
-        c.BindInterfacesTo<units::GolemWaterSpawnStrategy>().AsSingle();
-        c.BindInterfacesTo<units::HumanChangeAnimationByTaskStrategy>().AsSingle();
-        c.BindInterfacesTo<units::Impls::AnimationService>().AsSingle();
+        c.BindInterfacesTo<world::settlements::Impls::SettlementMaterialService>().AsSingle();
+        c.BindInterfacesTo<world::settlements::Impls::BuildingSpriteSource>().AsSingle();
+        c.BindInterfacesTo<world::settlements::Impls::BuildingTileService>().AsSingle();
+        c.BindInterfacesTo<app::PendingProjectileViewerService>().AsSingle();
+        c.BindInterfacesTo<app::PendingSettlementBotExecutor>().AsSingle();
+        c.BindInterfacesTo<app::PendingSettlementBotContextsHolder>().AsSingle();
+        c.Install<world::map::MapInstaller>();
+        c.Install<units::UnitsInstaller>();
         BindFrameSystems(c);
         c.Start();
 
+        // as the map's initialize system does at a world start
         c.Resolve<world::map::IMap>().Initialize(kSide, kSide);
+        auto& objectsOnMap = c.Resolve<world::map::IObjectsOnMapService>();
+        objectsOnMap.Initialize(kSide, kSide);
         auto& holder = c.Resolve<world::map::IMapEntityHolder>();
         holder.Initialize(kSide, kSide);
+        c.Resolve<world::settlements::IBuildingTileService>().Initialize(kSide, kSide);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x)
                 holder.GetEntity(x, y).ReplaceTileType(IsAcid(x, y) ? data::ETileType::Acid : data::ETileType::Plain);
@@ -171,9 +209,12 @@ struct UnitWorld {
 
         auto& gameUtils = c.Resolve<ecs::core::IGameUtils>();
         for (int i = 0; i < kUnits; ++i) {
-            const auto x = static_cast<float>((i * 97) % kSide);
-            const auto y = static_cast<float>((i * 61) % kSide);
-            GameEntity& unit = gameUtils.CreateUnit(data::EObjectType::Human, {x, y}, 0);
+            const int x = (i * 97) % kSide;
+            const int y = (i * 61) % kSide;
+            // a land unit set down on acid dies at once (its first tile check): acid golems stand there
+            const data::EObjectType type = IsAcid(x, y) ? data::EObjectType::GolemAcid : data::EObjectType::Human;
+            GameEntity& unit =
+                gameUtils.CreateUnit(type, {static_cast<float>(x), static_cast<float>(y)}, 0);
             unit.ReplaceHealth(kEndless / 2);
             unit.ReplaceMaxHealth(kEndless);
             unit.AddHunger(HungerOf(i));
@@ -184,6 +225,7 @@ struct UnitWorld {
             auto brain = std::make_shared<units::Impls::Brain>(unit, time);
             brain->AddWork(idle);
             unit.AddBrain(brain);
+            objectsOnMap.RegisterEntity(unit);
         }
         for (int f = 0; f < kWarmUpFrames; ++f)
             Frame();

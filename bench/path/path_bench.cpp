@@ -13,9 +13,9 @@
 #include "game/world/map/grid_random.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/tile_database_provider.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/units/path_finder.hpp"
 #include "game/world/units/path_utils.hpp"
+#include "bench/empty_building_tiles.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
 namespace {
@@ -39,33 +39,12 @@ class NoTileSprites final : public world::map::ITileDatabaseProvider {
     world::map::SpriteRef none_{};
 };
 
-/// Building-layer masks sized with the map, all 0: no building stands on the open map or in the maze.
-class EmptyBuildingTiles final : public world::settlements::IBuildingTileService {
-  public:
-    const std::vector<data::EObjectType>& BuildingTiles() const override { return tiles_; }
-    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks_; }
-    void Initialize(std::int32_t width, std::int32_t height) override {
-        masks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-        tiles_.assign(masks_.size(), data::EObjectType::None);
-    }
-    ecs::core::ILinkable& Create(ecs::generated::GameEntity&) override {
-        throw std::logic_error("[EmptyBuildingTiles] no buildings in the path benchmark");
-    }
-    std::int64_t GetBuildingLayerMask(core::Vector2Short) const override { return 0; }
-    void UpdateTileSprite(ecs::generated::GameEntity&) override {}
-    void UpdateTileSprite(core::Vector2Short) override {}
-
-  private:
-    std::vector<data::EObjectType> tiles_;
-    std::vector<std::int64_t> masks_;
-};
-
 /// The map, its building tiles and a fixed batch of requests.
 struct World {
     ecs::core::Impls::CommandsesBuffer commands;
     NoTileSprites sprites;
     world::map::Impls::Map map{commands, sprites};
-    EmptyBuildingTiles buildingTiles;
+    bench::EmptyBuildingTiles buildingTiles;
     world::units::Impls::PathFinder finder{map, buildingTiles};
     std::vector<core::Int2> starts, targets;
     std::vector<std::int64_t> notAllowed, allow, deny;

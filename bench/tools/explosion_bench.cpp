@@ -16,6 +16,7 @@
 #include "engine/di/signal_bus.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/scene/scene.hpp"
+#include "bench/empty_building_tiles.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/data/brush.hpp"
 #include "game/data/database_bindings.hpp"
@@ -101,16 +102,6 @@ class NoPlants final : public world::settlements::IPlantService {
   public:
     void TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) override {}
 };
-class NoBuildingTiles final : public world::settlements::IBuildingTileService {
-  public:
-    void Initialize(std::int32_t width, std::int32_t height) override {
-        masks_.assign(static_cast<std::size_t>(width) * height, 0);
-    }
-    const std::vector<std::int64_t>& BuildingLayerMasks() const override { return masks_; }
-
-  private:
-    std::vector<std::int64_t> masks_;
-};
 class NoMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
   public:
     std::int32_t Value() const override { return 0; }
@@ -167,7 +158,7 @@ struct World {
     NoShake shake;
     NoDestroying destroying;
     NoPlants plants;
-    NoBuildingTiles buildingTiles;
+    bench::EmptyBuildingTiles buildingTiles;
     NoMana mana;
     FixedBrush brushes;
     HealthDamage damage;

@@ -25,6 +25,7 @@
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/core/callbacks.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/system_registration.hpp"
@@ -40,6 +41,7 @@
 #include "game/world/settlements/destroying_visualize_service_impl.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/projectile_viewer_service.hpp"
 #include "game/world/tools/tool_service.hpp"
 #include "game/world/units/animation_service.hpp"
 #include "game/world/units/behaviour_tree.hpp"
@@ -112,6 +114,15 @@ class IdleAction final : public units::IAction {
 };
 
 /// The systems of one frame, in the registration table's order.
+/// No unit shoots in this benchmark: a projectile would never arrive.
+class UnseenProjectiles final : public world::tools::IProjectileViewerService {
+  public:
+    using Contracts = engine::di::Contracts<world::tools::IProjectileViewerService>;
+    core::ICompletable& Play(data::EProjectileType, core::Vector2, core::Vector2, float) override {
+        return core::Completable::Empty();
+    }
+};
+
 void BindFrameSystems(engine::di::Container& c) {
     ecs::core::BindSystem<units::FedRegenerationSystem>(c);
     ecs::core::BindSystem<units::UnitSpawnSystem>(c);
@@ -181,7 +192,7 @@ struct UnitWorld {
         c.BindInterfacesTo<world::settlements::Impls::SettlementMaterialService>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::BuildingSpriteSource>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::BuildingTileService>().AsSingle();
-        c.BindInterfacesTo<app::PendingProjectileViewerService>().AsSingle();
+        c.BindInterfacesTo<UnseenProjectiles>().AsSingle();
         c.BindInterfacesTo<app::PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<app::PendingSettlementBotContextsHolder>().AsSingle();
         c.Install<world::map::MapInstaller>();

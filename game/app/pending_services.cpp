@@ -93,6 +93,8 @@ world::settlements::ISettlementBotContext* PendingSettlementBotContextsHolder::F
 void PendingSettlementBotExecutor::Execute(std::span<world::settlements::ISettlementBotContext* const>) {
     if (steps_++ == 0)
         engine::app::Log::Info("[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot");
+}
+
 PendingParticleEffectService::PendingParticleEffectService(
     std::vector<world::tools::IUseParticleStrategy*> strategies)
     : strategies_(std::move(strategies)) {}

@@ -12,6 +12,10 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
+#include "engine/render/png.hpp"
+#include "engine/render/software_renderer.hpp"
+#include "engine/ui/canvas_renderer.hpp"
+#include "game/ui/framework/shell_templates.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/scene/scene.hpp"
@@ -227,6 +231,43 @@ TEST(SystemUrlOpener, AnHttpAddressIsLoggedAndRefusedAndHeadlessOnlyLogs) {
     headless.OpenUrl("https://example.org");
     EXPECT_EQ(logged, (Journal{"Error [SystemUrlOpener] Refused to open http://example.org: only https addresses are opened",
                                "Info [SystemUrlOpener] Headless: not opening https://example.org"}));
+}
+
+}  // namespace
+}  // namespace terrarch::ui::framework
+
+namespace terrarch::ui::framework {
+namespace {
+
+std::filesystem::path BesideTheProgram(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+TEST_F(MenuTest, WritesTheMainMenuToMenuPng) {
+    constexpr int kW = 800, kH = 480;
+    engine::ui::Canvas::SetScreenSize(kW, kH);
+    auto& canvasObject = engine::ui::CreateUiObject(scene, "Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    auto& menuObject = scene.Instantiate(MainMenuViewTemplate(), &canvasObject.GetTransform());
+    auto& socialObject = scene.Instantiate(SocialPanelMainMenuViewTemplate(), &canvasObject.GetTransform());
+    MainMenuView& menu = *menuObject.GetComponent<MainMenuView>();
+    SocialPanelMainMenuView& social = *socialObject.GetComponent<SocialPanelMainMenuView>();
+    MainMenuController controller{scenes, mode, prefs, menu};
+    controller.Initialize();
+    SocialPanelMainMenuController socialController{urls, social};
+    socialController.Initialize();
+    loop.RunFrame();
+
+    engine::render::SoftwareRenderer frame(kW, kH);
+    frame.Clear(engine::render::colors::Black);
+    engine::ui::DrawCanvases(frame);
+    std::string error;
+    ASSERT_TRUE(engine::render::SavePng(frame.Frame(), BesideTheProgram("menu.png"), &error)) << error;
+    // the two mode buttons and the chat-server link are where the layout puts them (y from the top)
+    EXPECT_EQ(frame.Frame().At(400 - 170 - 90, 240 + 10 + 130 - 50), engine::render::Color::Hex(0x4fb04a));
+    EXPECT_EQ(frame.Frame().At(400 + 170 + 90, 240 + 10 + 130 - 50), engine::render::Color::Hex(0xd08a3a));
+    EXPECT_EQ(frame.Frame().At(800 - 130 - 55 - 45, 480 - 50 + 40 - 26), engine::render::Color::Hex(0x5865f2));
+    EXPECT_EQ(menu.creativeButtonText->GetText(), "#main_menu.play#");
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 #include "engine/di/signal_bus.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/render/png.hpp"
+#include "engine/render/software_renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_renderer.hpp"
+#include "game/ui/framework/shell_templates.hpp"
+#include <filesystem>
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -281,6 +286,73 @@ TEST(GameHudLayout, SandboxHasFiveControllersInOrderAndClassicTen) {
                         &c.Resolve<Slot<8>>(), &c.Resolve<Slot<9>>()};
         EXPECT_EQ(hud.Controllers(), expected);
     }
+}
+
+std::filesystem::path BesideTheProgram(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+/// The templates' HUD button and settings window, wired to their controllers, drawn by the offscreen renderer.
+TEST(SettingsPictures, WritesTheSettingsWindowAndTheOpenDropDown) {
+    constexpr int kW = 800, kH = 480;
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
+    engine::scene::Scene scene{"Game", &loop};
+    engine::input::Input input{kW, kH, &loop};
+    engine::ui::EventSystem events{&input};
+    engine::di::Container container;
+    container.InstallSignalBus();
+    BindUiSignals(container, EWindowLayer::Local);
+    engine::di::SignalBus& bus = *container.Signals();
+    engine::ui::Canvas::SetScreenSize(kW, kH);
+    auto& canvasObject = engine::ui::CreateUiObject(scene, "Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    auto& world = engine::ui::CreateUiObject(scene, "World", &canvasObject.GetTransform());  // where the map would be
+    engine::ui::RectTransform::Of(world).Stretch();
+    world.AddComponent<engine::ui::Image>().SetColor(engine::render::Color::Hex(0x3f9b3a));
+    SettingButtonView& hud = *scene.Instantiate(SettingButtonViewTemplate(), &canvasObject.GetTransform())
+                                  .GetComponent<SettingButtonView>();
+    SettingView& settings = *scene.Instantiate(SettingViewTemplate(), &canvasObject.GetTransform()).GetComponent<SettingView>();
+    settings.Hide();
+    Journal journal;
+    JournalScenes scenes{journal};
+    JournalBackButton backButton{journal};
+    MainPanelHandler mainPanel{bus, scenes};
+    MenuPanelHandler menuPanel{mainPanel};
+    SettingButtonController button{menuPanel, backButton, hud};
+    button.Initialize();
+    FakeAudio audio{journal};
+    audio.setting.masterVolume = 0.65f;
+    FakeLanguage language{journal};
+    ClosableHandler closable{bus};
+    BackgroundClosableHandler background{bus};
+    SettingController controller{closable, background, audio, language, settings};
+    controller.Initialize();
+    controller.SetState(UiControllerState(true, true, 0));
+    controller.ProcessState();
+    loop.RunFrame();
+
+    engine::render::SoftwareRenderer frame(kW, kH);
+    auto shoot = [&](const char* name) {
+        frame.Clear(engine::render::colors::Black);
+        engine::ui::DrawCanvases(frame);
+        std::string error;
+        EXPECT_TRUE(engine::render::SavePng(frame.Frame(), BesideTheProgram(name), &error)) << error;
+    };
+    shoot("settings.png");
+    // the slider's fill reaches 65 % of its 300 units from the left edge at x = 250
+    const int sliderY = kH / 2 - 40;
+    EXPECT_EQ(frame.Frame().At(250 + 150, sliderY), engine::render::Color::Hex(0x4fb04a));
+    EXPECT_EQ(frame.Frame().At(250 + 250, sliderY), engine::render::Color::Hex(0x2b2f3a));
+
+    controller.SetState(UiControllerState(false, false, 0));
+    controller.ProcessState();
+    hud.settingButton->Press();
+    loop.RunFrame();
+    shoot("settings_menu.png");
+    EXPECT_TRUE(menuPanel.Enable());
+    EXPECT_EQ(frame.Frame().At(130, 60 + 108), engine::render::Color::Hex(0x3f5a78));  // the settings entry
+    EXPECT_EQ(frame.Frame().At(600, 400), engine::render::Color::Hex(0x3f9b3a));         // the world around it
+    controller.Dispose();
 }
 
 }  // namespace

@@ -46,3 +46,134 @@ TEST(CalculatePages, BadInputIsRefused) {
 
 }  // namespace
 }  // namespace terrarch::ui::framework
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/input/pointer_event.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/selectable.hpp"
+#include "game/ui/framework/scroll_pages.hpp"
+
+namespace terrarch::ui::framework {
+namespace {
+
+/// A horizontal paged view 400 units wide over a content of the given length.
+class ScrollPagesTest : public ::testing::Test {
+  protected:
+    void Build(float contentLength) {
+        engine::ui::Canvas::SetScreenSize(800, 200);
+        canvas.AddComponent<engine::ui::Canvas>();
+        engine::ui::RectTransform::Of(view).Place({0.5f, 0.5f}, {0, 0}, {400, 50});
+        engine::ui::RectTransform& c = engine::ui::RectTransform::Of(content);
+        c.SetAnchors({0, 0}, {0, 0});
+        c.SetPivot({0, 0});
+        c.SetSizeDelta({contentLength, 50});
+        c.SetAnchoredPosition({0, 0});
+        scroll.content = &c;
+        scroll.vertical = false;
+        pages.scrollRect = &scroll;
+        pages.nextButton = &Button("Next");
+        pages.prevButton = &Button("Prev");
+        announcements = pages.PageChange().Subscribe([this](int page) { announced.push_back(page); });
+        loop.RunFrame();
+    }
+    engine::ui::Button& Button(const char* name) {
+        auto& o = engine::ui::CreateUiObject(scene, name, &canvas.GetTransform());
+        o.AddComponent<engine::ui::Image>();
+        return o.AddComponent<engine::ui::Button>();
+    }
+    void Settle() {
+        for (int i = 0; i < 200 && pages.IsSnapping(); ++i) loop.RunFrame();
+    }
+    /// A drag of `dx` screen units spread over `frames` frames.
+    void Swipe(float dx, int frames) {
+        engine::input::PointerEventData data;
+        data.position = {200, 100};
+        scroll.OnBeginDrag(data);
+        pages.OnBeginDrag(data);
+        for (int i = 0; i < frames; ++i) {
+            data.delta = {dx / static_cast<float>(frames), 0};
+            data.position.x += data.delta.x;
+            scroll.OnDrag(data);
+            pages.OnDrag(data);
+            loop.RunFrame();
+        }
+        scroll.OnEndDrag(data);
+        pages.OnEndDrag(data);
+    }
+    float ContentX() const { return engine::ui::RectTransform::Of(content).AnchoredPosition().x; }
+
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
+    engine::scene::Scene scene{"UI", &loop};
+    engine::scene::GameObject& canvas = engine::ui::CreateUiObject(scene, "Canvas");
+    engine::scene::GameObject& view = engine::ui::CreateUiObject(scene, "View", &canvas.GetTransform());
+    engine::scene::GameObject& content = engine::ui::CreateUiObject(scene, "Content", &view.GetTransform());
+    engine::ui::ScrollRect& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    ScrollPages& pages = view.AddComponent<ScrollPages>();
+    std::vector<int> announced;
+    engine::rx::Disposable announcements;
+};
+
+TEST_F(ScrollPagesTest, PagesFromTheContentLengthAndTheButtons) {
+    Build(1160);  // 2.9 viewports
+    EXPECT_EQ(pages.Pages(), 2);
+    EXPECT_FALSE(pages.prevButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(pages.nextButton->GetGameObject().ActiveSelf());
+    engine::ui::RectTransform::Of(content).SetSizeDelta({320, 50});  // shorter than the viewport
+    loop.RunFrame();
+    EXPECT_EQ(pages.Pages(), 1);
+    EXPECT_FALSE(pages.nextButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(pages.prevButton->GetGameObject().ActiveSelf());
+    engine::ui::RectTransform::Of(content).SetSizeDelta({0.005f, 50});  // too short to count
+    loop.RunFrame();
+    EXPECT_EQ(pages.Pages(), 1);
+}
+
+TEST_F(ScrollPagesTest, ButtonsAndChangePageSnapAndOutOfRangePagesAreIgnored) {
+    Build(1600);
+    ASSERT_EQ(pages.Pages(), 4);
+    pages.nextButton->Press();
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+    EXPECT_NEAR(ContentX(), -400.0f, 0.05f);
+    EXPECT_EQ(announced.back(), 2);  // 1-based
+    pages.ChangePage(-1);
+    pages.ChangePage(4);
+    EXPECT_FALSE(pages.IsSnapping());
+    pages.ChangePage(3);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 3);
+    EXPECT_FALSE(pages.nextButton->GetGameObject().ActiveSelf());
+    // the page count shrinks below the current page: the view moves to the new last page
+    engine::ui::RectTransform::Of(content).SetSizeDelta({800, 50});
+    loop.RunFrame();
+    EXPECT_EQ(pages.Pages(), 2);
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+}
+
+TEST_F(ScrollPagesTest, AFastShortSwipeTurnsOnePageASlowOneSnapsToTheNearest) {
+    Build(1600);
+    Swipe(-150, 10);  // towards the next page, well under half a page, within 10 frames
+    EXPECT_EQ(announced.back(), 2);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+    Swipe(-150, 11);  // the same swipe over 11 frames: the nearest page, the one it started on
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+}
+
+TEST_F(ScrollPagesTest, ASwipeOnTheLastPageTowardsTheNextChangesNothing) {
+    Build(800);
+    pages.ChangePage(1);
+    Settle();
+    announced.clear();
+    Swipe(-150, 5);  // fast: the first drag restarts the swipe, so 120 of it count
+    EXPECT_TRUE(announced.empty());
+    EXPECT_FALSE(pages.IsSnapping());
+}
+
+}  // namespace
+}  // namespace terrarch::ui::framework

@@ -50,6 +50,11 @@ constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
 
+/// Four floats: a tangent with its handedness in w.
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
 /// True when every component of `a` and `b` differs by at most `eps`.
 inline bool ApproxEqual(Vector3 a, Vector3 b, float eps = 1e-4f) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;

@@ -1,6 +1,7 @@
 // Drawing the canvases.
 #include "engine/ui/canvas_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,37 @@ namespace {
 
 float Distance(const scene::Vector3& a, const scene::Vector3& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+/// A quad drawn pixel by pixel through a UI shader: uv and uv1 interpolated across it, from its corners
+/// (bottom-left v[0], top-right v[2]).
+void ShadeQuad(render::SoftwareRenderer& renderer, const UIVertex* v, const render::RectF& dst, render::Color tint,
+               const render::Image* picture, const UiShader& shader, const render::Material& material) {
+    render::Image& frame = renderer.MutableFrame();
+    const int x0 = std::max(0, static_cast<int>(std::lround(dst.x)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(dst.y)));
+    const int x1 = std::min(frame.Width(), static_cast<int>(std::lround(dst.x + dst.w)));
+    const int y1 = std::min(frame.Height(), static_cast<int>(std::lround(dst.y + dst.h)));
+    for (int y = y0; y < y1; ++y) {
+        // rows count from the top; the quad's v[0] is its bottom
+        const float fy = 1.0f - ((static_cast<float>(y) + 0.5f - dst.y) / dst.h);
+        for (int x = x0; x < x1; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f - dst.x) / dst.w;
+            const scene::Vector2 uv{v[0].uv.x + (v[2].uv.x - v[0].uv.x) * fx, v[0].uv.y + (v[2].uv.y - v[0].uv.y) * fy};
+            const scene::Vector2 uv1{v[0].uv1.x + (v[2].uv1.x - v[0].uv1.x) * fx,
+                                     v[0].uv1.y + (v[2].uv1.y - v[0].uv1.y) * fy};
+            render::Color base = tint;
+            if (picture) {
+                const int px = std::clamp(static_cast<int>(uv.x * static_cast<float>(picture->Width())), 0, picture->Width() - 1);
+                const int py = std::clamp(static_cast<int>((1.0f - uv.y) * static_cast<float>(picture->Height())), 0,
+                                          picture->Height() - 1);
+                base = shader.Shade(picture->At(px, py), tint, material);
+            }
+            const render::Color c = shader.ShadeUi(base, uv, uv1, material);
+            if (c.a == 0) continue;
+            frame.At(x, y) = render::Blend(frame.At(x, y), c);
+        }
+    }
 }
 
 void DrawGraphic(render::SoftwareRenderer& renderer, Graphic& graphic, float alpha) {
@@ -34,7 +66,10 @@ void DrawGraphic(render::SoftwareRenderer& renderer, Graphic& graphic, float alp
         render::Color tint = v[0].color;
         tint.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(tint.a) * alpha));
         if (tint.a == 0) continue;
-        if (const render::Image* picture = graphic.QuadImage(q)) {
+        const render::Material* material = graphic.GetMaterial().get();
+        if (const auto* ui = material ? dynamic_cast<const UiShader*>(material->GetShader()) : nullptr) {
+            ShadeQuad(renderer, v, dst, tint, graphic.QuadImage(q), *ui, *material);
+        } else if (const render::Image* picture = graphic.QuadImage(q)) {
             const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
             const float v0 = std::min(v[0].uv.y, v[2].uv.y), v1 = std::max(v[0].uv.y, v[2].uv.y);
             const int pw = picture->Width(), ph = picture->Height();

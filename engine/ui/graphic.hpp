@@ -16,11 +16,27 @@ namespace terrarch::engine::ui {
 
 class Canvas;
 
-/// Positions are in the object's own units around its pivot; uv (0, 0) is the picture's bottom-left.
+/// Positions are in the object's own units around its pivot; uv (0, 0) is the picture's bottom-left. uv1,
+/// the normal and the tangent are extra channels a UI shader may read (the canvas interpolates uv and uv1).
 struct UIVertex {
     scene::Vector3 position;
     render::Color color;
     scene::Vector2 uv;
+    scene::Vector2 uv1{};
+    scene::Vector3 normal{};
+    scene::Vector4 tangent{};
+};
+
+/// A shader that colours each pixel of a UI quad from its interpolated texture coordinates.
+class UiShader : public render::Shader {
+  public:
+    /// `base` is the picture's texel times the vertex colour (the colour alone without a picture).
+    virtual render::Color ShadeUi(render::Color base, scene::Vector2 uv, scene::Vector2 uv1,
+                                  const render::Material& material) const = 0;
+    render::Color Shade(render::Color texel, render::Color tint, const render::Material&) const override {
+        return render::Color{static_cast<std::uint8_t>(texel.r * tint.r / 255), static_cast<std::uint8_t>(texel.g * tint.g / 255),
+                             static_cast<std::uint8_t>(texel.b * tint.b / 255), static_cast<std::uint8_t>(texel.a * tint.a / 255)};
+    }
 };
 
 /// A graphic's vertex stream: quads of four vertices (bottom-left, top-left, top-right, bottom-right).

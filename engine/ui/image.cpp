@@ -40,7 +40,7 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
         mesh.AddQuad({r.x, r.y, r.width * fillAmount_, r.height}, color, {0, 0, fillAmount_, 1});
         return;
     }
-    if (type_ == Type::Simple || !sprite_) {
+    if (type_ == Type::Simple || type_ == Type::Tiled || !sprite_) {  // no tiling here: stretched
         mesh.AddQuad(r, color);
         return;
     }

@@ -9,11 +9,11 @@
 
 namespace terrarch::engine::ui {
 
-class Image final : public Graphic {
+class Image : public Graphic {
   public:
     /// Simple stretches the sprite over the rectangle; Sliced keeps the border texels at their size and
     /// stretches the middle; Filled shows the left FillAmount of it.
-    enum class Type { Simple, Sliced, Filled };
+    enum class Type { Simple, Sliced, Filled, Tiled };  // Tiled: only for graphics that draw it themselves
     /// Border widths in texels, for Sliced.
     struct Border {
         float left = 0, bottom = 0, right = 0, top = 0;

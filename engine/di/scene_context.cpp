@@ -1,0 +1,38 @@
+// Running scene contexts and finding them across the loaded scenes.
+#include "engine/di/scene_context.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace terrarch::engine::di {
+
+SceneContext::~SceneContext() {
+    if (container_) container_->Dispose();
+}
+
+const std::string& SceneContext::Name() const { return GetGameObject().Name(); }
+
+void SceneContext::Run() {
+    if (container_) return;
+    std::unique_ptr<Container> container = parent_.CreateSubContainer();
+    for (auto& install : installers_) install(*container);
+    container->Start();
+    container_ = std::move(container);
+}
+
+void SceneContext::Start() {
+    if (autoRun_) Run();
+}
+
+std::vector<SceneContext*> FindSceneContexts(const scene::SceneManager& scenes) {
+    std::vector<SceneContext*> found;
+    for (scene::Scene* s : scenes.LoadedScenes()) {
+        for (std::size_t i = 0; i < s->RootCount(); ++i) {
+            for (SceneContext* c : s->GetRoot(i).GetGameObject().GetComponentsInChildren<SceneContext>(true))
+                found.push_back(c);
+        }
+    }
+    return found;
+}
+
+}  // namespace terrarch::engine::di

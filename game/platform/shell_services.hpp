@@ -1,0 +1,73 @@
+// Platform services the shell's windows call: audio volume, language, the chat-server invite, the main-menu
+// funnel, and opening addresses in the system's browser.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/di/inject.hpp"
+#include "engine/rx/observable.hpp"
+
+namespace terrarch::platform {
+
+struct AudioSettingDto {
+    float masterVolume = 1.0f;
+};
+
+class IAudioService {
+  public:
+    virtual ~IAudioService() = default;
+    virtual AudioSettingDto Setting() const = 0;
+    /// Stores the volume and publishes the new setting.
+    virtual void SetMasterVolume(float value) = 0;
+    virtual engine::rx::Observable<AudioSettingDto> OnVolumeChange() const = 0;
+    /// Writes the setting to its profile file.
+    virtual void Save() = 0;
+};
+
+class ILanguageService {
+  public:
+    virtual ~ILanguageService() = default;
+    virtual void Next() = 0;
+    virtual void Previous() = 0;
+    /// Writes the remembered language to its profile file.
+    virtual void Save() = 0;
+};
+
+class ISocialViewerService {
+  public:
+    virtual ~ISocialViewerService() = default;
+    /// The invite is never offered again.
+    virtual void SetTransitionCompleted() = 0;
+};
+
+enum class EMainMenuEvent : std::int32_t { MainMenuShow = 0, MainMenuClassicClick = 1, MainMenuSandboxPlayClick = 3 };
+
+namespace AnalyticsEvents {
+/// "game.funnel" with {"menu": the member's name}; std::out_of_range for another value.
+void GameFunnel(EMainMenuEvent mainMenuEvent);
+}  // namespace AnalyticsEvents
+
+/// Opens an address outside the game.
+class IUrlOpener {
+  public:
+    virtual ~IUrlOpener() = default;
+    virtual void OpenUrl(const std::string& address) = 0;
+};
+
+/// Hands "https:" addresses to xdg-open as one argument (never through a shell); any other address is
+/// logged and refused. Headless, the address is only logged.
+class SystemUrlOpener final : public IUrlOpener {
+  public:
+    using Contracts = engine::di::Contracts<IUrlOpener>;
+    explicit SystemUrlOpener(bool headless) : headless_(headless) {}
+    void OpenUrl(const std::string& address) override;
+    /// Whether `address` may be opened: "https://" and then no space or control character.
+    static bool IsOpenable(std::string_view address);
+
+  private:
+    bool headless_;
+};
+
+}  // namespace terrarch::platform

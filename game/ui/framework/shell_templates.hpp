@@ -1,0 +1,17 @@
+// Layouts of the shell's views, as scene templates: what an editor would have set, made in code.
+#pragma once
+
+#include "engine/scene/template.hpp"
+
+namespace terrarch::ui::framework {
+
+/// A full-screen main menu: title, the two mode cards with their play buttons.
+engine::scene::Template MainMenuViewTemplate();
+/// The menu's social links in the bottom corner.
+engine::scene::Template SocialPanelMainMenuViewTemplate();
+/// The settings window: title, sound slider (and the hidden music slider), language arrows, close buttons.
+engine::scene::Template SettingViewTemplate();
+/// The HUD's settings button in the top-left corner with its drop-down of four entries.
+engine::scene::Template SettingButtonViewTemplate();
+
+}  // namespace terrarch::ui::framework

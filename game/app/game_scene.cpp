@@ -197,7 +197,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingSettlementBuildingService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
-        c.BindInterfacesTo<PendingRuleMatcher>().AsSingle();
         c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();

@@ -28,6 +28,7 @@
 #include "game/data/building_upgrades.hpp"
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/rule_matcher.hpp"
+#include "game/world/settlements/rules.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
@@ -52,6 +53,10 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingSpriteService>().AsSingle();
+    // the rules engine; the building service holds the matcher
+    c.BindInterfacesTo<RuleMatcher>().AsSingle();
+    c.BindInterfacesTo<RuleFactory>().AsSingle();
+    c.BindInterfacesTo<NoneRuleFactory>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingInitializeService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingFactory>().AsSingle();

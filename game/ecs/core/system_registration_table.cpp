@@ -12,9 +12,15 @@
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/cloud_system.hpp"
+#include "game/core/pixel_sprites.hpp"
+#include "game/data/flight_settings.hpp"
+#include "game/world/map/world_effect_pools.hpp"
+#include "game/world/tools/particle_effect_service.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
+#include "game/world/settlements/volcano_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
 #include "game/world/units/brain_system.hpp"
@@ -107,7 +113,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // PlacePlantCommandsSystem
     // ConfigureSystem
     binder.Bind<world::map::ExplosionRequestsSystem>();
-    // CloudSystem
+    binder.Bind<world::settlements::CloudSystem>();
     // SkillCreateSystem
     // ConfigureSettlementSystem
     // SkillExecuteSystem
@@ -115,7 +121,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // InstantiateSystem
     // ItemsSpawnSystem
     binder.Bind<world::units::OnUnitSpawnSystem>();
-    // VolcanoCreatedSystem
+    binder.Bind<world::settlements::VolcanoCreatedSystem>();
     // DebugAllEnemiesSpawnHungerSystem (debug)
     // PlantUpgradeSystem
     binder.Bind<SchedulerActionSystem>();
@@ -192,7 +198,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::DestroyObjectsOnTileSystem>();
     binder.Bind<world::settlements::BuildingCompletedSystem>();
     binder.Bind<world::map::LavaCoolingSystem>();
-    // VolcanoEruptionSystem
+    binder.Bind<world::settlements::VolcanoEruptionSystem>();
     // TargetCleaner
     binder.Bind<world::settlements::ReleaseTilesSystem>();
     // ItemCleanSystem

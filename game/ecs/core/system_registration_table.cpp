@@ -13,6 +13,8 @@
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/cloud_system.hpp"
+#include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/shipyard_service.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/world/map/world_effect_pools.hpp"
@@ -147,13 +149,15 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::AddHungerEffectUnitSystem>();
     // PlantNoFoodSystem
     binder.Bind<world::map::TileChangeSystem>();
-    // ShipyardInitializeSystem
+    binder.Bind<world::settlements::ShipyardInitializeSystem>();
     binder.Bind<world::units::UnitBurningSystem>();
     // PlantNoWoodSystem
     binder.Bind<world::map::UnitSwimmingChangeTileSystem>();
     binder.Bind<world::units::UnitChangeTaskSystem>();
     binder.Bind<world::map::TimeoutClearSystem>();
-    // PierInitializeSystem
+    binder.Bind<world::settlements::PierInitializeSystem>();
+    // not a row of its own: the fish places must exist right after a new world starts
+    binder.Bind<world::settlements::FishPlaceGenerationSystem>();
     binder.Bind<world::settlements::BuildingLoadSystem>();
     binder.Bind<world::units::AcidSlimeSpawnSystem>();
     // DebugBrainSystem (debug)

@@ -29,6 +29,8 @@
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/rule_matcher.hpp"
 #include "game/world/settlements/rules.hpp"
+#include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/shipyard_service.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
@@ -65,6 +67,9 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<DefaultBuildingFindPlaceStrategy>().To<DefaultBuildingFindPlaceStrategy>().AsSingle();
     c.Bind<EmptySettlementBuildingFindPlaceStrategy>().To<EmptySettlementBuildingFindPlaceStrategy>().AsSingle();
     c.BindInterfacesTo<ShipyardFindPlaceStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::PierService>().AsSingle();
+    c.BindInterfacesTo<Impls::ShipyardService>().AsSingle();
+    c.BindInterfacesTo<Impls::FishPlaceService>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

@@ -40,6 +40,8 @@
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/world_effect_pools.hpp"
+#include "game/data/flight_settings.hpp"
 #include "game/world/map/touch_strategies.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/settlements/settlement_view_pools.hpp"
@@ -70,6 +72,10 @@ constexpr int kCanvasHeight = 640;
 constexpr int kAppVersionInitializationOrder = -1000;
 // the overlays lie over the whole world: darkening, then fire, then the flash of a changed tile
 constexpr int kOverlaySortingLayer = 1;
+// clouds and their shadows over every object of the world
+constexpr int kCloudShadowSortingLayer = 2;
+constexpr int kCloudSortingLayer = 3;
+constexpr engine::scene::Vector3 kCloudShadowOffset{5.0f, -7.0f, 0.0f};
 constexpr int kBurntOverlayOrder = 0;
 constexpr int kFireOverlayOrder = 1;
 constexpr int kBlinkOverlayOrder = 2;
@@ -181,6 +187,30 @@ struct GameScene::Parts {
         canvasHolder = std::make_unique<core::Impls::GameCanvasHolder>(canvas, engine::ui::RectTransform::Of(canvasObject));
     }
 
+    /// The clouds drift above everything in the world, each with its shadow below and to the right.
+    void BindCloudPool(di::Container& c) {
+        c.Bind<world::map::ICloudPool>()
+            .FromMethod([this](di::Container& container) {
+                const std::string& name = container.Resolve<data::ICloudDatabase>().CloudPrefab();
+                engine::scene::Template cloud{name, [](engine::scene::GameObject& root) {
+                    auto& picture = root.AddComponent<engine::render::SpriteRenderer>();
+                    picture.SetSortingLayer(kCloudSortingLayer);
+                    picture.SetColor({255, 255, 255, 210});
+                    auto& shadowObject = root.GetScene().CreateObject("Shadow", &root.GetTransform());
+                    shadowObject.GetTransform().SetLocalPosition(kCloudShadowOffset);
+                    auto& shadow = shadowObject.AddComponent<engine::render::SpriteRenderer>();
+                    shadow.SetSortingLayer(kCloudShadowSortingLayer);
+                    shadow.SetColor({0, 0, 0, 70});
+                    root.AddComponent<world::map::Impls::CloudView>(picture, shadow);
+                }};
+                auto pool = std::make_unique<world::map::Impls::CloudPool>(container, scene, std::move(cloud), "Clouds",
+                                                                    world::map::Impls::CloudPool::kSceneCapacity);
+                pool->Initialize();
+                return pool;
+            })
+            .AsSingle();
+    }
+
     void Bind() {
         di::Container& c = container;
         data::BindDatabases(c, *databases);
@@ -211,7 +241,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingSettlementBuildingService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
-        c.BindInterfacesTo<PendingRuleMatcher>().AsSingle();
         c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
@@ -245,6 +274,7 @@ struct GameScene::Parts {
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<world::settlements::SettlementsInstaller>();
         world::settlements::BindSettlementViewPools(c, scene);
+        BindCloudPool(c);
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };

@@ -73,11 +73,6 @@ bool PendingAvailableBuildingManager::IsUpgradeAvailable(data::EObjectType, std:
     return false;
 }
 
-bool PendingRuleMatcher::Match(std::span<const data::RuleVo>) {
-    NoteOnce(noted_, "[PendingRuleMatcher] Rules are not matched yet: no rules engine");
-    return false;
-}
-
 engine::rx::IReadOnlyReactiveProperty<data::EEraType>& PendingTechnologiesState::Era() {
     NoteOnce(noted_, "[PendingTechnologiesState] Technologies are not stored yet: the first era");
     return era_;

@@ -15,7 +15,6 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/plant_service.hpp"
-#include "game/world/settlements/rule_matcher.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
@@ -122,16 +121,6 @@ class PendingAvailableBuildingManager final : public world::settlements::IAvaila
 
   private:
     mutable bool noted_ = false;
-};
-
-/// Until the rules engine exists no rule list is met. Logs once.
-class PendingRuleMatcher final : public world::settlements::IRuleMatcher {
-  public:
-    using Contracts = engine::di::Contracts<world::settlements::IRuleMatcher>;
-    bool Match(std::span<const data::RuleVo>) override;
-
-  private:
-    bool noted_ = false;
 };
 
 /// Until profile states are stored the player stays in the first era. Logs once.

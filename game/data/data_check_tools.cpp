@@ -1,10 +1,11 @@
 // Data checker rules of the tool tables: catalogue, prices, icons, shaking, interruption and explosion
-// settings, and the brushes with their mask images.
+// settings, the tool locks, and the brushes with their mask images.
 #include <algorithm>
 
 #include "game/core/constant_values.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/data/data_check_rules.hpp"
+#include "game/data/technology_tables.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/data/tools_database.hpp"
 
@@ -175,6 +176,26 @@ void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].radius <= 0)
                 f.At(Row("settingVos", i, rows[i].toolType), "radius must be greater than 0");
+    }
+    if (s.lockedTools) {
+        FaultSink f(out, Impls::LockedToolsDatabase::kTable);
+        CheckNoDuplicateKeys(f, "lockedTools", s.lockedTools->LockedTools(),
+                             [](const auto& r) { return r.toolType; });
+        // the technology service unlocks these tools, and an unlock needs the tool's Technology row
+        if (s.technologies)
+            for (const auto& technology : s.technologies->Settings())
+                for (const auto& strategy : technology.strategies) {
+                    if (strategy.strategyType != ETechnologyStrategyType::UnlockTool ||
+                        strategy.parameters.size() != 1)
+                        continue;
+                    const auto* member = FindMember<EToolType>(strategy.parameters[0].param);
+                    if (!member) continue;  // the technologies' own check names it
+                    const EToolType tool = member->value;
+                    const UnlockToolSetting* row = s.lockedTools->Get(tool);
+                    if (!row || row->lockType != ELockType::Technology)
+                        f.At("lockedTools", "has no Technology row for {}, which the technology {} unlocks",
+                             EnumName(tool), technology.name);
+                }
     }
     if (s.brushes) {
         FaultSink f(out, Impls::BrushDatabase::kTable);

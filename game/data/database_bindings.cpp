@@ -36,6 +36,7 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<IToolShakingDatabase>(c, *s.toolShaking);
     BindDatabase<IParticleToolSettingsDatabase>(c, *s.particleToolSettings);
     BindDatabase<IExplosionToolSettingsDatabase>(c, *s.explosionToolSettings);
+    BindDatabase<ILockedToolsDatabase>(c, *s.lockedTools);
     BindDatabase<IBrushDatabase>(c, *s.brushes);
     BindDatabase<IParticleDatabase>(c, *s.particles);
     BindDatabase<IParticleSystemDatabase>(c, *s.particleSystem);

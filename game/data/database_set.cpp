@@ -63,6 +63,7 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.toolShaking, folder, faults);
     LoadInto(s.particleToolSettings, folder, faults);
     LoadInto(s.explosionToolSettings, folder, faults);
+    LoadInto(s.lockedTools, folder, faults);
     LoadInto(s.brushes, folder, faults, PngMaskLoader(folder / "brushes"));
     LoadInto(s.particles, folder, faults);
     LoadInto(s.particleSystem, folder, faults);

@@ -71,6 +71,7 @@ class TileFireDistributionSettingsDatabase;
 class TileLayersDatabase;
 class TilePreviewColorDatabase;
 class TilesDatabase;
+class LockedToolsDatabase;
 class ToolDatabase;
 class ToolIconsDatabase;
 class ToolShakingDatabase;
@@ -133,7 +134,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 71;
+    static constexpr int kTableCount = 72;
 
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
     std::unique_ptr<Impls::TilesDatabase> tiles;
@@ -161,6 +162,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::ToolShakingDatabase> toolShaking;
     std::unique_ptr<Impls::ParticleToolSettingsDatabase> particleToolSettings;
     std::unique_ptr<Impls::ExplosionToolSettingsDatabase> explosionToolSettings;
+    std::unique_ptr<Impls::LockedToolsDatabase> lockedTools;
     std::unique_ptr<Impls::BrushDatabase> brushes;
     std::unique_ptr<Impls::ParticleDatabase> particles;
     std::unique_ptr<Impls::ParticleSystemDatabase> particleSystem;

@@ -22,6 +22,10 @@ std::int32_t ManaPriceForBrushSize(const std::vector<std::int32_t>& usingPrice, 
 
 namespace Impls {
 
+const UnlockToolSetting* LockedToolsDatabase::Get(EToolType toolType) const {
+    return FindFirst(data_.lockedTools, toolType, &UnlockToolSetting::toolType);
+}
+
 const std::vector<std::int32_t>& ToolsManaPriceDatabase::GetToolManaPrice(EToolType type) const {
     if (const auto* row = FindFirst(data_.toolManaPrices, type, &ToolManaPriceVo::type))
         return row->usingPrice;

@@ -1,5 +1,5 @@
 // Per-tool settings: mana prices per brush size, icons, camera shaking, interruption and chances,
-// explosion radii, and the rows of the tool locks.
+// explosion radii, and the tool locks.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +63,16 @@ struct UnlockToolSetting {
     TERRARCH_FIELDS(UnlockToolSetting, toolType, lockType, eraType, unlockTimeS)
 };
 
+/// The tool-lock rows. A tool without a row is never locked.
+class ILockedToolsDatabase {
+  public:
+    virtual ~ILockedToolsDatabase() = default;
+    /// Every row, in table order.
+    virtual const std::vector<UnlockToolSetting>& LockedTools() const = 0;
+    /// The first row of the tool, or nullptr.
+    virtual const UnlockToolSetting* Get(EToolType toolType) const = 0;
+};
+
 class IToolsManaPriceDatabase {
   public:
     virtual ~IToolsManaPriceDatabase() = default;
@@ -97,6 +107,22 @@ class IExplosionToolSettingsDatabase {
 };
 
 namespace Impls {
+
+class LockedToolsDatabase final : public ILockedToolsDatabase {
+  public:
+    struct Data {
+        std::vector<UnlockToolSetting> lockedTools;
+        TERRARCH_FIELDS(Data, lockedTools)
+    };
+    static constexpr std::string_view kTable = "locked_tools";
+    explicit LockedToolsDatabase(Data data) : data_(std::move(data)) {}
+    const std::vector<UnlockToolSetting>& LockedTools() const override { return data_.lockedTools; }
+    const UnlockToolSetting* Get(EToolType toolType) const override;
+    const Data& GetData() const { return data_; }
+
+  private:
+    Data data_;
+};
 
 class ToolsManaPriceDatabase final : public IToolsManaPriceDatabase {
   public:

@@ -12,9 +12,17 @@
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/cloud_system.hpp"
+#include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/shipyard_service.hpp"
+#include "game/core/pixel_sprites.hpp"
+#include "game/data/flight_settings.hpp"
+#include "game/world/map/world_effect_pools.hpp"
+#include "game/world/tools/particle_effect_service.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
+#include "game/world/settlements/volcano_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/tools/drop_particle_strategies.hpp"
@@ -109,7 +117,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // PlacePlantCommandsSystem
     // ConfigureSystem
     binder.Bind<world::map::ExplosionRequestsSystem>();
-    // CloudSystem
+    binder.Bind<world::settlements::CloudSystem>();
     // SkillCreateSystem
     // ConfigureSettlementSystem
     // SkillExecuteSystem
@@ -117,7 +125,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // InstantiateSystem
     // ItemsSpawnSystem
     binder.Bind<world::units::OnUnitSpawnSystem>();
-    // VolcanoCreatedSystem
+    binder.Bind<world::settlements::VolcanoCreatedSystem>();
     // DebugAllEnemiesSpawnHungerSystem (debug)
     // PlantUpgradeSystem
     binder.Bind<SchedulerActionSystem>();
@@ -143,13 +151,15 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::AddHungerEffectUnitSystem>();
     // PlantNoFoodSystem
     binder.Bind<world::map::TileChangeSystem>();
-    // ShipyardInitializeSystem
+    binder.Bind<world::settlements::ShipyardInitializeSystem>();
     binder.Bind<world::units::UnitBurningSystem>();
     // PlantNoWoodSystem
     binder.Bind<world::map::UnitSwimmingChangeTileSystem>();
     binder.Bind<world::units::UnitChangeTaskSystem>();
     binder.Bind<world::map::TimeoutClearSystem>();
-    // PierInitializeSystem
+    binder.Bind<world::settlements::PierInitializeSystem>();
+    // not a row of its own: the fish places must exist right after a new world starts
+    binder.Bind<world::settlements::FishPlaceGenerationSystem>();
     binder.Bind<world::settlements::BuildingLoadSystem>();
     binder.Bind<world::units::AcidSlimeSpawnSystem>();
     // DebugBrainSystem (debug)
@@ -194,7 +204,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::DestroyObjectsOnTileSystem>();
     binder.Bind<world::settlements::BuildingCompletedSystem>();
     binder.Bind<world::map::LavaCoolingSystem>();
-    // VolcanoEruptionSystem
+    binder.Bind<world::settlements::VolcanoEruptionSystem>();
     // TargetCleaner
     binder.Bind<world::settlements::ReleaseTilesSystem>();
     // ItemCleanSystem

@@ -28,6 +28,9 @@
 #include "game/data/building_upgrades.hpp"
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/rule_matcher.hpp"
+#include "game/world/settlements/rules.hpp"
+#include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/shipyard_service.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
@@ -52,6 +55,10 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingSpriteService>().AsSingle();
+    // the rules engine; the building service holds the matcher
+    c.BindInterfacesTo<RuleMatcher>().AsSingle();
+    c.BindInterfacesTo<RuleFactory>().AsSingle();
+    c.BindInterfacesTo<NoneRuleFactory>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingInitializeService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingFactory>().AsSingle();
@@ -60,6 +67,9 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<DefaultBuildingFindPlaceStrategy>().To<DefaultBuildingFindPlaceStrategy>().AsSingle();
     c.Bind<EmptySettlementBuildingFindPlaceStrategy>().To<EmptySettlementBuildingFindPlaceStrategy>().AsSingle();
     c.BindInterfacesTo<ShipyardFindPlaceStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::PierService>().AsSingle();
+    c.BindInterfacesTo<Impls::ShipyardService>().AsSingle();
+    c.BindInterfacesTo<Impls::FishPlaceService>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

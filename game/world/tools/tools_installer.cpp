@@ -29,6 +29,7 @@
 #include "game/world/tools/heat_lightning_volcano_tool_strategies.hpp"
 #include "game/world/tools/laser_ray_tool_strategy.hpp"
 #include "game/world/tools/meteorite_tool_strategy.hpp"
+#include "game/world/tools/tool_lock_service.hpp"
 #include "game/world/tools/tool_service.hpp"
 #include "game/world/tools/unit_effect_tool_strategies.hpp"
 
@@ -37,6 +38,7 @@ namespace terrarch::world::tools {
 void ToolsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Impls::ToolService>().AsSingle();
     container.BindInterfacesTo<Impls::BrushService>().AsSingle();
+    container.BindInterfacesTo<Impls::ToolLockService>().AsSingle();
     // The tool strategies, in the order of the tool list.
     container.BindInterfacesTo<HealingToolStrategy>().AsSingle();
     container.BindInterfacesTo<BlessingToolStrategy>().AsSingle();

@@ -101,6 +101,10 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
          "particle_tool_settings: toolSettings[11] (Rain): a chance must lie in (0, 1]"},
         {"explosion_tool_settings", [](auto& j) { j["settingVos"].erase(3); },
          "explosion_tool_settings: settingVos: has no row for the explosive tool BlackНole"},
+        {"locked_tools", [](auto& j) { j["lockedTools"][11]["lockType"] = "None"; },
+         "locked_tools: lockedTools: has no Technology row for Volcano, which the technology Vulcano unlocks"},
+        {"locked_tools", [](auto& j) { j["lockedTools"].erase(0); },
+         "locked_tools: lockedTools: has no Technology row for PlantSeeds, which the technology Seeds unlocks"},
         {"brushes", [](auto& j) { j["brushList"][0]["brushSizeVo"][1]["sprite"] = "../tiles"; },
          "brushes: brushList[0] (circle).brushSizeVo[1]: [BrushDatabase] Mask id '../tiles' is not a plain "
          "file name"},

@@ -2,7 +2,9 @@
 // per-tool and particle settings with their misses.
 #include <gtest/gtest.h>
 
+#include "game/data/database_set.hpp"
 #include "game/data/particles.hpp"
+#include "game/data/string_extensions.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/data/tools_database.hpp"
 
@@ -131,6 +133,36 @@ TEST(ParticleSettings, DropRowsMayBeMissingBallisticOnesMayNot) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Ballistic particle settings for Dust not found");
     }
+}
+
+TEST(LockedTools, GetFindsTheFirstRowOfATool) {
+    Impls::LockedToolsDatabase locks({{{EToolType::Volcano, ELockType::Technology, EEraType::EMedieval, 0},
+                                        {EToolType::Rain, ELockType::None, EEraType::Prehistoric, 0},
+                                        {EToolType::Volcano, ELockType::None, EEraType::Primal, 0}}});
+    ASSERT_NE(locks.Get(EToolType::Volcano), nullptr);
+    EXPECT_EQ(locks.Get(EToolType::Volcano)->lockType, ELockType::Technology);
+    EXPECT_EQ(locks.Get(EToolType::Volcano)->eraType, EEraType::EMedieval);
+    EXPECT_EQ(locks.Get(EToolType::Fire), nullptr);
+    EXPECT_EQ(locks.LockedTools().size(), 3u);
+}
+
+// The shipped rows lock exactly the tools that technologies unlock, each with that technology's era.
+TEST(LockedTools, ShippedRowsMatchTheToolUnlockingTechnologies) {
+    const auto tables = StaticDatabases::Load(DefaultDataFolder());
+    int unlocks = 0;
+    for (const auto& technology : tables->technologies->Settings())
+        for (const auto& strategy : technology.strategies) {
+            if (strategy.strategyType != ETechnologyStrategyType::UnlockTool) continue;
+            ++unlocks;
+            const auto tool = ToEnum<EToolType>(strategy.parameters.at(0).param);
+            const UnlockToolSetting* row = tables->lockedTools->Get(tool);
+            ASSERT_NE(row, nullptr) << technology.name;
+            EXPECT_EQ(row->lockType, ELockType::Technology) << technology.name;
+            EXPECT_EQ(row->eraType, technology.era) << technology.name;
+        }
+    EXPECT_EQ(unlocks, 19);
+    EXPECT_EQ(tables->lockedTools->LockedTools().size(), 19u);
+    EXPECT_EQ(tables->lockedTools->Get(EToolType::Human), nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/app/log.hpp"
 #include "engine/di/container.hpp"
 #include "game/app/game_scene.hpp"
+#include "game/data/object_type.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -255,7 +256,10 @@ TEST(InstalledEvents, DestroyedComesLastAndOnceWhileTheEntityIsWhole) {
                             "UnitSpritePack 2", "Animation Die", "GameDestroyed "}));
     EXPECT_TRUE(wholeAtDestroyed);
     EXPECT_EQ(scene.World().Settlement().Count(), 0u) << "cleaned up in the same frame";
-    EXPECT_EQ(scene.World().Game().Count(), 0u);
+    // the world's own features (fish places) stay
+    for (GameEntity* left : scene.World().Game().Entities()) {
+        EXPECT_TRUE(left->HasObjectType() && left->ObjectType().Value == data::EObjectType::FishPlace);
+    }
     scene.Frame();
     EXPECT_EQ(lines.size(), 7u);
 }

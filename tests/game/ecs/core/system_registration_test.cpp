@@ -24,6 +24,10 @@
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/cloud_system.hpp"
+#include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/shipyard_service.hpp"
+#include "game/world/settlements/volcano_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
@@ -241,9 +245,11 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::AcidSleepSystem>,
         &Is<world::map::GrassDistributionSystem>,
         &Is<world::map::GrassTileSleepSystem>,
+        &Is<world::settlements::CloudSystem>,
         &Is<world::map::FireDistributionSystem>,
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
+        &Is<world::settlements::FishPlaceGenerationSystem>,
         &Is<world::settlements::BuildingLoadSystem>,
         &Is<world::units::AcidSlimeSpawnSystem>,
         &Is<world::units::AnimalSpawnSystem>,
@@ -258,6 +264,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::tools::FlyFireDropParticleStrategySystem>,
         &Is<world::tools::FlyAcidParticleStrategySystem>,
         &Is<world::tools::BombDropParticleStrategySystem>,
+        &Is<world::settlements::VolcanoEruptionSystem>,
         &Is<world::map::CleanMapGeneratorSystem>,
         &Is<world::settlements::AddWorldAgeSystem>,
         &Is<world::map::TileAwakeningSystem>,
@@ -285,7 +292,9 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::CreateBuildingCommandsSystem>,
         &Is<world::units::UnitSpawnSystem>,
         &Is<world::map::ExplosionRequestsSystem>,
+        &Is<world::settlements::CloudSystem>,
         &Is<world::units::OnUnitSpawnSystem>,
+        &Is<world::settlements::VolcanoCreatedSystem>,
         &Is<SchedulerActionSystem>,
         &Is<world::settlements::RecalculateMapPositionSystem>,
         &Is<world::units::MovingFlagsCleanSystem>,
@@ -304,10 +313,13 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::units::AddHungerEffectUnitSystem>,
         &Is<world::map::TileChangeSystem>,
+        &Is<world::settlements::ShipyardInitializeSystem>,
         &Is<world::units::UnitBurningSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
         &Is<world::units::UnitChangeTaskSystem>,
         &Is<world::map::TimeoutClearSystem>,
+        &Is<world::settlements::PierInitializeSystem>,
+        &Is<world::settlements::FishPlaceGenerationSystem>,
         &Is<world::units::AcidSlimeSpawnSystem>,
         &Is<world::units::DeathChiefSystem>,
         &Is<world::units::AnimalSpawnSystem>,
@@ -335,6 +347,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::UnitDeadSystem>,  // the Low group's
         &Is<world::settlements::BuildingCompletedSystem>,
         &Is<world::map::LavaCoolingSystem>,
+        &Is<world::settlements::VolcanoEruptionSystem>,
         &Is<world::settlements::ReleaseTilesSystem>,
         &Is<world::map::FireDistributeOnPlacedObjectSystem>,
         &Is<world::settlements::AddAnimalInWorldSystem>,

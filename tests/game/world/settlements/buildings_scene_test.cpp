@@ -83,13 +83,16 @@ TEST(BuildingsScene, RequestedBuildingsAreShownAndTheMainHutCompletes) {
     core::IWorldAudioEngine& sceneAudio = core::AudioEngine::World();
     core::AudioEngine::SetWorld(&audio);
     loop.RunFrame();
-    auto buildings = game.BuildingsGroup();
-    ASSERT_EQ(buildings->size(), 5u);
+    auto group = game.BuildingsGroup();
+    std::vector<GameEntity*> buildings;  // the requested ones: the world's fish places stand beside them
+    for (GameEntity* building : group.List())
+        if (building->ObjectType().Value != EObjectType::FishPlace) buildings.push_back(building);
+    ASSERT_EQ(buildings.size(), 5u);
     // the object factory of a later change instantiates new objects; until then the test does
-    for (GameEntity* building : buildings.List())
+    for (GameEntity* building : buildings)
         c.Resolve<IBuildingFactory>().Instantiate(*building);
     GameEntity* mainHut = nullptr;
-    for (GameEntity* building : buildings.List())
+    for (GameEntity* building : buildings)
         if (building->ObjectType().Value == EObjectType::HumanMainHut) mainHut = building;
     ASSERT_NE(mainHut, nullptr);
     EXPECT_GT(mainHut->Progress().Value, 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/app/pending_services.hpp"
+#include "game/app/unit_view_templates.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/main_audio_engine.hpp"
@@ -22,6 +23,7 @@
 #include "game/data/particles.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/data/unit_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -78,7 +80,6 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
-    PendingPlantService plants;
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
@@ -184,8 +185,6 @@ struct GameScene::Parts {
         c.Bind<world::map::IPixelBlockView>().FromInstance(*burntView);
         c.Bind<world::map::IPixelBlockView>().FromInstance(*fireView);
         c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
-        c.Bind<world::settlements::IPlantService>().FromInstance(
-            static_cast<world::settlements::IPlantService&>(plants));
         c.Bind<world::tools::IBrushButtonView>().FromInstance(
             static_cast<world::tools::IBrushButtonView&>(brushButton));
         c.Install<world::tools::ToolsInstaller>();
@@ -222,6 +221,7 @@ struct GameScene::Parts {
         // the touch surface, hidden until the HUD window that shows it exists
         world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
         c.Install<world::units::UnitsInstaller>();
+        BindUnitViews(c, scene, *databases->units, *databases->unitSettings);
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<world::settlements::SettlementsInstaller>();
         world::settlements::BindSettlementViewPools(c, scene);

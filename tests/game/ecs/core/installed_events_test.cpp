@@ -255,7 +255,8 @@ TEST(InstalledEvents, DestroyedComesLastAndOnceWhileTheEntityIsWhole) {
                             "UnitSpritePack 2", "Animation Die", "GameDestroyed "}));
     EXPECT_TRUE(wholeAtDestroyed);
     EXPECT_EQ(scene.World().Settlement().Count(), 0u) << "cleaned up in the same frame";
-    EXPECT_EQ(scene.World().Game().Count(), 0u);
+    // only the generated world's plants are left
+    EXPECT_EQ(scene.World().Game().Count(), scene.World().Game().GetGroup(GameMatcher::Plant()).Count());
     scene.Frame();
     EXPECT_EQ(lines.size(), 7u);
 }
@@ -269,7 +270,8 @@ TEST(InstalledEvents, AFlagSetAfterTheFeaturesRanIsNeverAnnounced) {
     scene.Frame({}, [&] { item.IsDestroyed(true); });
     scene.Frame();
     EXPECT_EQ(lines, Lines{});
-    EXPECT_EQ(scene.World().Item().Count(), 0u);
+    // only the items of the generated plants are left
+    EXPECT_EQ(scene.World().Item().Count(), scene.World().Item().GetGroup(ItemMatcher::Owner()).Count());
 }
 
 TEST(InstalledEvents, AResetDeliversNothingAndTheFeaturesListenAgainAfterIt) {

@@ -25,7 +25,11 @@
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/item_systems.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/object_systems.hpp"
+#include "game/world/settlements/plant_growth_systems.hpp"
+#include "game/world/settlements/plant_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
@@ -231,6 +235,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::GenerateGroundInitializeSystem>,
         &Is<world::map::TileInitializeSystem>,
         &Is<world::map::GenerateSandInitializeSystem>,
+        &Is<world::settlements::GrowSystem>,
         &Is<world::units::FedRegenerationSystem>,
         &Is<world::map::GenerateForestAndPlainInitializeSystem>,
         &Is<world::map::AcidSpillsSystem>,
@@ -261,6 +266,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
     const std::vector<bool (*)(engine::ecs::ISystem*)> updateOrder{
+        &Is<world::settlements::PlantSpreadSystem>,
+        &Is<world::settlements::GrowSystem>,
         &Is<world::units::FedRegenerationSystem>,
         &Is<world::map::AcidSpillsSystem>,
         &Is<world::map::WaterSpillsSystem>,
@@ -273,8 +280,13 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::tools::StopUseToolSystem>,
         &Is<world::settlements::CreateBuildingCommandsSystem>,
         &Is<world::units::UnitSpawnSystem>,
+        &Is<world::settlements::PlacePlantCommandsSystem>,
+        &Is<world::settlements::ConfigureSystem>,
         &Is<world::map::ExplosionRequestsSystem>,
+        &Is<world::settlements::InstantiateSystem>,
+        &Is<world::settlements::ItemsSpawnSystem>,
         &Is<world::units::OnUnitSpawnSystem>,
+        &Is<world::settlements::PlantUpgradeSystem>,
         &Is<SchedulerActionSystem>,
         &Is<world::settlements::RecalculateMapPositionSystem>,
         &Is<world::units::MovingFlagsCleanSystem>,
@@ -292,8 +304,10 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::FireDistributionSystem>,
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::units::AddHungerEffectUnitSystem>,
+        &Is<world::settlements::PlantNoFoodSystem>,
         &Is<world::map::TileChangeSystem>,
         &Is<world::units::UnitBurningSystem>,
+        &Is<world::settlements::PlantNoWoodSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
         &Is<world::units::UnitChangeTaskSystem>,
         &Is<world::map::TimeoutClearSystem>,
@@ -302,6 +316,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
         &Is<world::settlements::SettlementMaterialSetterSystem>,
+        &Is<world::settlements::InteractedAnimationSystem>,
+        &Is<world::settlements::RemoveItemSystem>,
         &Is<world::settlements::LowBuildingOrPlantHealthSystem>,
         &Is<world::units::ApplyEffectSystem>,
         &Is<world::units::UniqueEffectFilterSystem>,
@@ -309,13 +325,17 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::RemoveHungerEffectFromDeadSystem>,
         &Is<world::units::DisableAiFromDeadSystem>,
         &Is<world::units::UpdateMovingAnimationSystem>,
+        &Is<world::settlements::SwitchSpritePackDeliveringRemovedSystem>,
+        &Is<world::settlements::SwitchSpritePackDeliveringAddedSystem>,
         &Is<RemoveLinkSystem>,
         &Is<world::units::UnitDeadSystem>,  // the Low group's
         &Is<world::settlements::BuildingCompletedSystem>,
         &Is<world::map::LavaCoolingSystem>,
         &Is<world::settlements::ReleaseTilesSystem>,
+        &Is<world::settlements::ItemCleanSystem>,
         &Is<world::map::FireDistributeOnPlacedObjectSystem>,
         &Is<world::settlements::AddAnimalInWorldSystem>,
+        &Is<world::settlements::RemoveItemViewSystem>,
         &Is<GameDestroyAfterSystem>,
         &Is<world::settlements::AddWorldAgeSystem>,
         &Is<world::settlements::AddBuildingInWorldSystem>,

@@ -80,6 +80,8 @@ class RecordingBuildingViews final : public IBuildingFactory {
 
 class ConfigurationTest : public SettlementsFixture {
   protected:
+    ConfigurationTest() { objectsOnMap.Initialize(Side, Side); }
+
     ecs::core::Impls::ItemUtils itemUtils{contexts.Item()};
     Impls::ItemService items{itemUtils};
     OrderedRandom draws;
@@ -159,7 +161,7 @@ TEST_F(ConfigurationTest, ANewUnitDrawsItsValuesInOrderAndStartsFull) {
 TEST_F(ConfigurationTest, ALoadedUnitKeepsItsSavedValuesAndTakesThoseOfItsLevel) {
     GameEntity& human = Unit(EObjectType::Human, {4, 4});
     human.IsLoaded(true);
-    human.AddLevel(2);
+    human.ReplaceLevel(2);
     human.AddAge(ecs::core::AgeDate(0, 0, 30));
     human.AddName("Saved");
     human.AddHunger(12);

@@ -58,7 +58,7 @@ bool PlantService::CanSpreadPlant(data::EObjectType plantType, core::Vector2Shor
     engine::ecs::Group<GameEntity>& group = _plantGroupsService.GetGroupFor(parameters.spreadType);
     group.GetEntities(_entities);
     PlantSpreadJob& job = _plantSpreadJob;
-    job.NewPlantPosition = core::Vector2(placePosition.x, placePosition.y);
+    job.NewPlantPosition = core::Vector2{static_cast<float>(placePosition.x), static_cast<float>(placePosition.y)};
     job.SqrPlantingsArea = spread.plantingsArea * spread.plantingsArea;
     job.Positions.clear();
     job.Positions.reserve(_entities.size());

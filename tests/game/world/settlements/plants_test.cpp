@@ -119,7 +119,7 @@ TEST_F(PlantsTest, TheDensityTestCountsTheKindWithinThePlantingsAreaInclusive) {
 }
 
 TEST_F(PlantsTest, OtherSpreadKindsDoNotCountAndNoneHasNoGroup) {
-    for (const core::Vector2 at : {core::Vector2(4, 4), core::Vector2(4, 5), core::Vector2(5, 4)}) {
+    for (const core::Vector2 at : {core::Vector2{4, 4}, core::Vector2{4, 5}, core::Vector2{5, 4}}) {
         GameEntity& tree = GameUtils().CreatePlant(EObjectType::Tree, Vector2Short(0, 0));
         tree.ReplacePosition(at);
         tree.IsForestSpread(true);

@@ -236,7 +236,7 @@ TEST_F(SceneStatistics, EffectsOfADestroyedOwnerAreCountedOutAndEndedWhileTheOwn
     core::Vector2 land{};
     for (const map::MapEntity& tile : Get<map::IMapEntityHolder>().Entities())
         if (tile.TileType() == data::ETileType::Plain && !tile.HasPlacedOnTile()) {
-            land = core::Vector2(tile.TilePosition().x, tile.TilePosition().y);
+            land = core::Vector2{static_cast<float>(tile.TilePosition().x), static_cast<float>(tile.TilePosition().y)};
             break;
         }
     GameEntity& man = Get<ecs::core::IGameUtils>().CreateUnit(EObjectType::Human, land, 0);

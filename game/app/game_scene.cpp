@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/app/pending_services.hpp"
+#include "game/app/unit_view_templates.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/main_audio_engine.hpp"
@@ -24,6 +25,7 @@
 #include "game/data/particles.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/data/unit_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -90,7 +92,6 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
-    PendingPlantService plants;
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     world::tools::ParticleTemplates particleTemplates;  // before the scene: its pools' views are made from it
@@ -228,8 +229,6 @@ struct GameScene::Parts {
         c.Bind<world::map::IPixelBlockView>().FromInstance(*burntView);
         c.Bind<world::map::IPixelBlockView>().FromInstance(*fireView);
         c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
-        c.Bind<world::settlements::IPlantService>().FromInstance(
-            static_cast<world::settlements::IPlantService&>(plants));
         c.Bind<world::tools::IBrushButtonView>().FromInstance(
             static_cast<world::tools::IBrushButtonView&>(brushButton));
         c.Install<world::tools::ToolsInstaller>();
@@ -271,6 +270,7 @@ struct GameScene::Parts {
         // the touch surface, hidden until the HUD window that shows it exists
         world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
         c.Install<world::units::UnitsInstaller>();
+        BindUnitViews(c, scene, *databases->units, *databases->unitSettings);
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<world::settlements::SettlementsInstaller>();
         world::settlements::BindSettlementViewPools(c, scene);

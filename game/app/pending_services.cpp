@@ -14,11 +14,6 @@
 
 namespace terrarch::app {
 
-void PendingPlantService::TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) {
-    if (requests_++ == 0)
-        engine::app::Log::Info("[PendingPlantService] Plants are not placed yet: no plant service");
-}
-
 void PendingBrushButtonView::NoteChange() {
     if (changes_++ == 0)
         engine::app::Log::Info("[PendingBrushButtonView] Draw mode is not shown yet: no brush button view");

@@ -14,7 +14,6 @@
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/technologies_state.hpp"
-#include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
@@ -22,17 +21,6 @@
 #include "game/world/units/action_initialize_service.hpp"
 
 namespace terrarch::app {
-
-/// Until plants exist, world generation's plant requests are counted and logged once, not placed.
-class PendingPlantService final : public world::settlements::IPlantService {
-  public:
-    void TrySpreadPlant(data::EObjectType plantType, core::Vector2Short placePosition, bool animateAppear,
-                        bool isTool) override;
-    std::int32_t RequestCount() const { return requests_; }
-
-  private:
-    std::int32_t requests_ = 0;
-};
 
 /// Until the HUD exists, draw mode has no brush button to show it; logs that once.
 class PendingBrushButtonView final : public world::tools::IBrushButtonView {

@@ -74,6 +74,12 @@ struct UseToolEvent {
     void Set(data::EToolType toolType) { ToolType = toolType; }
 };
 
+/// A tool made a plant of that type grow.
+struct GrowPlantEvent {
+    data::EObjectType PlantType = data::EObjectType::None;
+    void Set(data::EObjectType plantType) { PlantType = plantType; }
+};
+
 /// A brush stroke ended with the brush of that name and size.
 struct UseBrushEvent {
     std::string BrushName;

@@ -3,7 +3,9 @@
 // that writes it replaces the comment with its binding, in place. "(debug)" rows are bound with BindDebug.
 #include "game/ecs/core/system_registration.hpp"
 
+#include "game/core/pixel_sprites.hpp"
 #include "game/data/moving_layers.hpp"
+#include "game/data/plants.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
@@ -21,6 +23,11 @@
 #include "game/world/tools/particle_effect_service.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/item_factory.hpp"
+#include "game/world/settlements/item_systems.hpp"
+#include "game/world/settlements/object_systems.hpp"
+#include "game/world/settlements/plant_growth_systems.hpp"
+#include "game/world/settlements/plant_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/volcano_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
@@ -97,10 +104,10 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DebugUiHider (debug)
     // DebugTimeScaleSystem (debug)
     // DebugSettlementSystem (debug)
-    // PlantSpreadSystem
+    binder.Bind<world::settlements::PlantSpreadSystem>();
     // DebugCameraZoomSystem (debug)
     binder.Bind<world::map::GenerateSandInitializeSystem>();
-    // GrowSystem
+    binder.Bind<world::settlements::GrowSystem>();
     binder.Bind<world::units::FedRegenerationSystem>();
     binder.Bind<world::map::GenerateForestAndPlainInitializeSystem>();
     binder.Bind<world::map::AcidSpillsSystem>();
@@ -114,20 +121,20 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::tools::StopUseToolSystem>();
     binder.Bind<world::settlements::CreateBuildingCommandsSystem>();
     binder.Bind<world::units::UnitSpawnSystem>();
-    // PlacePlantCommandsSystem
-    // ConfigureSystem
+    binder.Bind<world::settlements::PlacePlantCommandsSystem>();
+    binder.Bind<world::settlements::ConfigureSystem>();
     binder.Bind<world::map::ExplosionRequestsSystem>();
     binder.Bind<world::settlements::CloudSystem>();
     // SkillCreateSystem
     // ConfigureSettlementSystem
     // SkillExecuteSystem
     // SkillCooldownSystem
-    // InstantiateSystem
-    // ItemsSpawnSystem
+    binder.Bind<world::settlements::InstantiateSystem>();
+    binder.Bind<world::settlements::ItemsSpawnSystem>();
     binder.Bind<world::units::OnUnitSpawnSystem>();
     binder.Bind<world::settlements::VolcanoCreatedSystem>();
     // DebugAllEnemiesSpawnHungerSystem (debug)
-    // PlantUpgradeSystem
+    binder.Bind<world::settlements::PlantUpgradeSystem>();
     binder.Bind<SchedulerActionSystem>();
     // BuildingProduceResourcesSystem
     binder.Bind<world::settlements::RecalculateMapPositionSystem>();
@@ -149,11 +156,11 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::map::FireDistributionSystem>();
     binder.Bind<world::map::RestoreAfterBurntSystem>();
     binder.Bind<world::units::AddHungerEffectUnitSystem>();
-    // PlantNoFoodSystem
+    binder.Bind<world::settlements::PlantNoFoodSystem>();
     binder.Bind<world::map::TileChangeSystem>();
     binder.Bind<world::settlements::ShipyardInitializeSystem>();
     binder.Bind<world::units::UnitBurningSystem>();
-    // PlantNoWoodSystem
+    binder.Bind<world::settlements::PlantNoWoodSystem>();
     binder.Bind<world::map::UnitSwimmingChangeTileSystem>();
     binder.Bind<world::units::UnitChangeTaskSystem>();
     binder.Bind<world::map::TimeoutClearSystem>();
@@ -170,8 +177,8 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // UpdateGardenBedSystem
     // UpdateWalkwaySystem
     // GardenBedCorruptionSystem
-    // InteractedAnimationSystem
-    // RemoveItemSystem
+    binder.Bind<world::settlements::InteractedAnimationSystem>();
+    binder.Bind<world::settlements::RemoveItemSystem>();
     binder.Bind<world::settlements::LowBuildingOrPlantHealthSystem>();
     // ZombieBuildingSpawnSystem
     binder.Bind<world::units::ApplyEffectSystem>();
@@ -193,8 +200,8 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::tools::BombDropParticleStrategySystem>();
     binder.Bind<world::units::UpdateMovingAnimationSystem>();
     binder.Bind<world::settlements::RemoveDamagedSystem>();  // a cleanup system
-    // SwitchSpritePackDeliveringRemovedSystem
-    // SwitchSpritePackDeliveringAddedSystem
+    binder.Bind<world::settlements::SwitchSpritePackDeliveringRemovedSystem>();
+    binder.Bind<world::settlements::SwitchSpritePackDeliveringAddedSystem>();
     binder.Bind<RemoveLinkSystem>();
     // AddBuildingCounterSystem
 }
@@ -207,13 +214,13 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::settlements::VolcanoEruptionSystem>();
     // TargetCleaner
     binder.Bind<world::settlements::ReleaseTilesSystem>();
-    // ItemCleanSystem
+    binder.Bind<world::settlements::ItemCleanSystem>();
     binder.Bind<world::map::FireDistributeOnPlacedObjectSystem>();
     binder.Bind<world::settlements::AddAnimalInWorldSystem>();
     // DebugPathSystem (every build)
     // DebugMemorySystem (debug)
     // DebugFpsSystem (debug)
-    // RemoveItemViewSystem
+    binder.Bind<world::settlements::RemoveItemViewSystem>();
     binder.Bind<world::map::CleanMapGeneratorSystem>();
     binder.Bind<GameDestroyAfterSystem>();
     binder.Bind<world::settlements::AddWorldAgeSystem>();

@@ -4,12 +4,19 @@
 
 #include <span>
 
+#include "game/data/item_vo.hpp"
 #include "game/ecs/core/uid.hpp"
 
 namespace terrarch::world::settlements {
 
-/// The bot state of one settlement (its reservations, collectors and work actions).
-class ISettlementBotContext;
+/// The bot state of one settlement (its reservations, collectors and work actions). What the plans hand
+/// back so far: items that join the settlement's free stock, after which its reservations are refilled.
+class ISettlementBotContext {
+  public:
+    virtual ~ISettlementBotContext() = default;
+    virtual void ItemsAdded(std::span<const data::ItemVo> items) = 0;
+    virtual void ItemsAdded(data::ItemVo item) = 0;
+};
 
 class ISettlementBotExecutor {
   public:

@@ -7,8 +7,10 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/data/building_views.hpp"
+#include "game/data/plants.hpp"
 #include "game/world/settlements/building_factory.hpp"
 #include "game/world/settlements/item_factory.hpp"
+#include "game/world/settlements/plant_factory.hpp"
 
 namespace terrarch::world::settlements {
 
@@ -28,6 +30,14 @@ engine::scene::Template BuildingViewTemplate(std::string name) {
             }};
 }
 
+engine::scene::Template PlantViewTemplate(std::string name) {
+    return {std::move(name), [](engine::scene::GameObject& root) {
+                auto& renderer = root.AddComponent<engine::render::SpriteRenderer>();
+                renderer.SetSortingLayer(kObjectsSortingLayer);
+                root.AddComponent<PlantView>(&renderer);
+            }};
+}
+
 void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene) {
     container.Bind<IItemViewPool, engine::di::IInitializable>()
         .FromMethod([&scene](engine::di::Container& c) {
@@ -44,6 +54,13 @@ void BindSettlementViewPools(engine::di::Container& container, engine::scene::Sc
         })
         .AsSingle();
     container.BindInitializableExecutionOrder<Impls::BuildingViewPool>(Impls::BuildingViewPool::kInitializationOrder);
+    container.Bind<IPlantViewPool, engine::di::IInitializable>()
+        .FromMethod([&scene](engine::di::Container& c) {
+            const auto& prefabs = c.Resolve<data::IPlantPrefabsDatabase>();
+            return std::make_unique<Impls::PlantViewPool>(c, scene, PlantViewTemplate(prefabs.PlantView()));
+        })
+        .AsSingle();
+    container.BindInitializableExecutionOrder<Impls::PlantViewPool>(Impls::PlantViewPool::kInitializationOrder);
 }
 
 }  // namespace terrarch::world::settlements

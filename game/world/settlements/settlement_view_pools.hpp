@@ -1,4 +1,4 @@
-// The view templates and pools of items and buildings, bound in a game scene.
+// The view templates and pools of items, buildings and plants, bound in a game scene.
 #pragma once
 
 #include <string>
@@ -24,8 +24,11 @@ engine::scene::Template ItemViewTemplate(std::string name);
 /// A root object with a sprite renderer and the building view over it.
 engine::scene::Template BuildingViewTemplate(std::string name);
 
-/// Binds the item and building view pools (initialised at order -1000) in `scene`, with the templates named
-/// by the item icons and building prefabs tables, and the item factory.
+/// A root object with a sprite renderer and the plant view over it.
+engine::scene::Template PlantViewTemplate(std::string name);
+
+/// Binds the item, building and plant view pools (initialised at order -1000) in `scene`, with the templates named
+/// by the item icons, building prefabs and plant prefabs tables, and the item factory.
 void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene);
 
 }  // namespace terrarch::world::settlements

@@ -3,6 +3,15 @@
 
 #include "engine/di/container.hpp"
 #include "game/data/building_parameters.hpp"
+#include "game/data/building_races.hpp"
+#include "game/data/game_settings.hpp"
+#include "game/data/object_parameters.hpp"
+#include "game/data/plants.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/generated/game_context.hpp"
+#include "game/world/map/objects_on_map_service.hpp"
+#include "game/world/units/unit_factory.hpp"
 #include "game/data/settlement_tables.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/context_utils.hpp"
@@ -24,7 +33,11 @@
 #include "game/world/settlements/building_service.hpp"
 #include "game/world/settlements/building_sprite_source.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/settlements/configure_game_entity.hpp"
 #include "game/world/settlements/item_service.hpp"
+#include "game/world/settlements/object_systems.hpp"
+#include "game/world/settlements/plant_factory.hpp"
+#include "game/world/settlements/plant_service.hpp"
 #include "game/data/building_upgrades.hpp"
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/rule_matcher.hpp"
@@ -70,6 +83,20 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::PierService>().AsSingle();
     c.BindInterfacesTo<Impls::ShipyardService>().AsSingle();
     c.BindInterfacesTo<Impls::FishPlaceService>().AsSingle();
+    c.BindInterfacesTo<Impls::PlantGroupsService>().AsSingle();
+    c.BindInterfacesTo<Impls::PlantService>().AsSingle();
+    c.BindInterfacesTo<Impls::PlantFactory>().AsSingle();
+    // the spread system tries the kinds in this order
+    c.Bind<Impls::ASpreadStrategy>().To<Impls::BushSpreadStrategy>().AsSingle();
+    c.Bind<Impls::ASpreadStrategy>().To<Impls::SandSpreadStrategy>().AsSingle();
+    c.Bind<Impls::ASpreadStrategy>().To<Impls::SnowSpreadStrategy>().AsSingle();
+    c.Bind<Impls::ASpreadStrategy>().To<Impls::TreeSpreadStrategy>().AsSingle();
+    // configuration asks the strategies in this order
+    c.Bind<IConfigureObjectParametersStrategy>().To<Impls::ConfigureUnitEntityStrategy>().AsSingle();
+    c.Bind<IConfigureObjectParametersStrategy>().To<Impls::ConfigurePlantEntityStrategy>().AsSingle();
+    c.Bind<IConfigureObjectParametersStrategy>().To<Impls::ConfigureBuildingEntityStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::ConfigureGameEntity>().AsSingle();
+    c.BindInterfacesTo<Impls::ObjectFactory>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

@@ -256,9 +256,9 @@ TEST(InstalledEvents, DestroyedComesLastAndOnceWhileTheEntityIsWhole) {
                             "UnitSpritePack 2", "Animation Die", "GameDestroyed "}));
     EXPECT_TRUE(wholeAtDestroyed);
     EXPECT_EQ(scene.World().Settlement().Count(), 0u) << "cleaned up in the same frame";
-    // the world's own features (fish places) stay
+    // only the generated world's plants and its own features (fish places) are left
     for (GameEntity* left : scene.World().Game().Entities()) {
-        EXPECT_TRUE(left->HasObjectType() && left->ObjectType().Value == data::EObjectType::FishPlace);
+        EXPECT_TRUE(left->IsPlant() || (left->HasObjectType() && left->ObjectType().Value == data::EObjectType::FishPlace));
     }
     scene.Frame();
     EXPECT_EQ(lines.size(), 7u);
@@ -273,7 +273,8 @@ TEST(InstalledEvents, AFlagSetAfterTheFeaturesRanIsNeverAnnounced) {
     scene.Frame({}, [&] { item.IsDestroyed(true); });
     scene.Frame();
     EXPECT_EQ(lines, Lines{});
-    EXPECT_EQ(scene.World().Item().Count(), 0u);
+    // only the items of the generated plants are left
+    EXPECT_EQ(scene.World().Item().Count(), scene.World().Item().GetGroup(ItemMatcher::Owner()).Count());
 }
 
 TEST(InstalledEvents, AResetDeliversNothingAndTheFeaturesListenAgainAfterIt) {

@@ -29,7 +29,11 @@
 #include "game/world/settlements/shipyard_service.hpp"
 #include "game/world/settlements/volcano_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/item_systems.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/object_systems.hpp"
+#include "game/world/settlements/plant_growth_systems.hpp"
+#include "game/world/settlements/plant_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/drop_particle_strategies.hpp"
@@ -236,6 +240,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::GenerateGroundInitializeSystem>,
         &Is<world::map::TileInitializeSystem>,
         &Is<world::map::GenerateSandInitializeSystem>,
+        &Is<world::settlements::GrowSystem>,
         &Is<world::units::FedRegenerationSystem>,
         &Is<world::map::GenerateForestAndPlainInitializeSystem>,
         &Is<world::map::AcidSpillsSystem>,
@@ -279,6 +284,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
     const std::vector<bool (*)(engine::ecs::ISystem*)> updateOrder{
+        &Is<world::settlements::PlantSpreadSystem>,
+        &Is<world::settlements::GrowSystem>,
         &Is<world::units::FedRegenerationSystem>,
         &Is<world::map::AcidSpillsSystem>,
         &Is<world::map::WaterSpillsSystem>,
@@ -291,10 +298,15 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::tools::StopUseToolSystem>,
         &Is<world::settlements::CreateBuildingCommandsSystem>,
         &Is<world::units::UnitSpawnSystem>,
+        &Is<world::settlements::PlacePlantCommandsSystem>,
+        &Is<world::settlements::ConfigureSystem>,
         &Is<world::map::ExplosionRequestsSystem>,
         &Is<world::settlements::CloudSystem>,
+        &Is<world::settlements::InstantiateSystem>,
+        &Is<world::settlements::ItemsSpawnSystem>,
         &Is<world::units::OnUnitSpawnSystem>,
         &Is<world::settlements::VolcanoCreatedSystem>,
+        &Is<world::settlements::PlantUpgradeSystem>,
         &Is<SchedulerActionSystem>,
         &Is<world::settlements::RecalculateMapPositionSystem>,
         &Is<world::units::MovingFlagsCleanSystem>,
@@ -312,9 +324,11 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::FireDistributionSystem>,
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::units::AddHungerEffectUnitSystem>,
+        &Is<world::settlements::PlantNoFoodSystem>,
         &Is<world::map::TileChangeSystem>,
         &Is<world::settlements::ShipyardInitializeSystem>,
         &Is<world::units::UnitBurningSystem>,
+        &Is<world::settlements::PlantNoWoodSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
         &Is<world::units::UnitChangeTaskSystem>,
         &Is<world::map::TimeoutClearSystem>,
@@ -325,6 +339,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
         &Is<world::settlements::SettlementMaterialSetterSystem>,
+        &Is<world::settlements::InteractedAnimationSystem>,
+        &Is<world::settlements::RemoveItemSystem>,
         &Is<world::settlements::LowBuildingOrPlantHealthSystem>,
         &Is<world::units::ApplyEffectSystem>,
         &Is<world::units::UniqueEffectFilterSystem>,
@@ -343,14 +359,18 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::tools::FlyAcidParticleStrategySystem>,
         &Is<world::tools::BombDropParticleStrategySystem>,
         &Is<world::units::UpdateMovingAnimationSystem>,
+        &Is<world::settlements::SwitchSpritePackDeliveringRemovedSystem>,
+        &Is<world::settlements::SwitchSpritePackDeliveringAddedSystem>,
         &Is<RemoveLinkSystem>,
         &Is<world::units::UnitDeadSystem>,  // the Low group's
         &Is<world::settlements::BuildingCompletedSystem>,
         &Is<world::map::LavaCoolingSystem>,
         &Is<world::settlements::VolcanoEruptionSystem>,
         &Is<world::settlements::ReleaseTilesSystem>,
+        &Is<world::settlements::ItemCleanSystem>,
         &Is<world::map::FireDistributeOnPlacedObjectSystem>,
         &Is<world::settlements::AddAnimalInWorldSystem>,
+        &Is<world::settlements::RemoveItemViewSystem>,
         &Is<GameDestroyAfterSystem>,
         &Is<world::settlements::AddWorldAgeSystem>,
         &Is<world::settlements::AddBuildingInWorldSystem>,

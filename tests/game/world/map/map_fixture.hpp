@@ -63,6 +63,10 @@ class RecordingPlants final : public settlements::IPlantService {
         EXPECT_FALSE(isTool);
         requests.push_back({position, type});
     }
+    // the map calls only TrySpreadPlant
+    ecs::generated::GameEntity* PlacePlant(data::EObjectType, core::Vector2Short) override { return nullptr; }
+    bool IsMature(const ecs::generated::GameEntity&) const override { return false; }
+    bool ExecuteStrategy(settlements::ISpreadStrategy&, core::Vector2Short, bool) override { return false; }
 };
 
 class RecordingBuildingTiles final : public settlements::IBuildingTileService {

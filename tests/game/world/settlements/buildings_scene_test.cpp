@@ -88,9 +88,9 @@ TEST(BuildingsScene, RequestedBuildingsAreShownAndTheMainHutCompletes) {
     for (GameEntity* building : group.List())
         if (building->ObjectType().Value != EObjectType::FishPlace) buildings.push_back(building);
     ASSERT_EQ(buildings.size(), 5u);
-    // the object factory of a later change instantiates new objects; until then the test does
+    // the instantiation system gave each its view in the update that made it
     for (GameEntity* building : buildings)
-        c.Resolve<IBuildingFactory>().Instantiate(*building);
+        EXPECT_TRUE(building->HasLink());
     GameEntity* mainHut = nullptr;
     for (GameEntity* building : buildings)
         if (building->ObjectType().Value == EObjectType::HumanMainHut) mainHut = building;

@@ -3,6 +3,8 @@
 // out and ended while the owner is still present.
 #include <gtest/gtest.h>
 
+#include "game/world/map/map_entity.hpp"
+
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/ecs/core/bootstrap.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
+#include "game/world/map/map_entity.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/units/effect_service.hpp"
@@ -229,7 +232,14 @@ TEST_F(SceneStatistics, EffectsOfADestroyedOwnerAreCountedOutAndEndedWhileTheOwn
     auto& settlements = Get<ecs::core::ISettlementUtils>();
     ecs::generated::SettlementEntity& town = settlements.Create();
     town.AddAge(AgeDate{});
-    GameEntity& man = Get<ecs::core::IGameUtils>().CreateUnit(EObjectType::Human, {3, 3}, 0);
+    // on dry land: configured, a person on water would drown and take the plague with him
+    core::Vector2 land{};
+    for (const map::MapEntity& tile : Get<map::IMapEntityHolder>().Entities())
+        if (tile.TileType() == data::ETileType::Plain && !tile.HasPlacedOnTile()) {
+            land = core::Vector2{static_cast<float>(tile.TilePosition().x), static_cast<float>(tile.TilePosition().y)};
+            break;
+        }
+    GameEntity& man = Get<ecs::core::IGameUtils>().CreateUnit(EObjectType::Human, land, 0);
     man.AddInSettlement(town.Uid().Value);
     ASSERT_TRUE(Get<units::IEffectService>().AddEffect(man.Uid().Value, data::EEffectType::Plague));
     for (int frame = 0; frame < 3; ++frame)

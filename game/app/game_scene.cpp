@@ -33,6 +33,7 @@
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
+#include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
@@ -170,6 +171,10 @@ struct GameScene::Parts {
     void Bind() {
         di::Container& c = container;
         data::BindDatabases(c, *databases);
+        // the scene's window signals: the tools ask for windows on the local layer (none is bound yet, so a
+        // request is logged as a warning)
+        c.InstallSignalBus();
+        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
         c.Bind<core::IBuildSetting>().FromInstance(static_cast<core::IBuildSetting&>(buildSetting));
         c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
@@ -199,6 +204,8 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<PendingRuleMatcher>().AsSingle();
         c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
+        c.BindInterfacesTo<PendingBalanceState>().AsSingle();
+        c.BindInterfacesTo<PendingActionLibrary>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<PendingProjectileViewerService>().AsSingle();
         // what the unit AI systems call, until the settlement bot lands

@@ -83,6 +83,23 @@ engine::rx::IReadOnlyReactiveProperty<data::EEraType>& PendingTechnologiesState:
     return era_;
 }
 
+persistence::IBalanceProperty& PendingBalanceState::Mana() {
+    NoteOnce(noted_, "[PendingBalanceState] The balance is not stored yet: the mana lives for the scene only");
+    return *this;
+}
+
+std::function<void()> PendingBalanceState::Sub(std::int32_t value) {
+    mana_ -= value;
+    return [] {};
+}
+
+world::units::IAction* PendingActionLibrary::Get(world::units::EActionType type) const {
+    NoteOnce(noted_, fmt::format("[PendingActionLibrary] No unit action is bound yet: no AI installer (first: {})",
+                                 core::EnumToString(type))
+                         .c_str());
+    return nullptr;
+}
+
 void PendingActionInitializeService::InitializeDefaultBrain(ecs::generated::GameEntity& entity) {
     NoteOnce(noted_, "[PendingActionInitializeService] Brains get no works yet: no AI installer");
     entity.ReplaceBrain(std::make_shared<world::units::Impls::Brain>(entity, time_));

@@ -12,6 +12,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/persistence/balance_state.hpp"
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/rule_matcher.hpp"
@@ -23,6 +24,7 @@
 #include "game/world/tools/projectile_viewer_service.hpp"
 #include "game/world/tools/use_particle_strategy.hpp"
 #include "game/world/units/action_initialize_service.hpp"
+#include "game/world/units/action_library.hpp"
 
 namespace terrarch::app {
 
@@ -145,6 +147,34 @@ class PendingTechnologiesState final : public persistence::ITechnologiesState {
   private:
     engine::rx::ReactiveProperty<data::EEraType> era_{data::EEraType{}};
     bool noted_ = false;
+};
+
+/// Until profile states are stored the mana lives in memory for the scene, starting at `kStartMana`; no
+/// change signal is raised (nothing listens yet). Logs once.
+class PendingBalanceState final : public persistence::IBalanceState, public persistence::IBalanceProperty {
+  public:
+    static constexpr std::int32_t kStartMana = 1000;
+    using Contracts = engine::di::Contracts<persistence::IBalanceState>;
+    persistence::IBalanceProperty& Mana() override;
+    std::int32_t Value() const override { return mana_; }
+    void Set(std::int32_t value) override { mana_ = value; }
+    std::function<void()> Sub(std::int32_t value) override;
+
+  private:
+    std::int32_t mana_ = kStartMana;
+    bool noted_ = false;
+};
+
+/// Until the AI installer is bound there are no unit actions: none is found, none harvests. Logs once.
+class PendingActionLibrary final : public world::units::IActionLibrary {
+  public:
+    using Contracts = engine::di::Contracts<world::units::IActionLibrary>;
+    world::units::IAction* Get(world::units::EActionType type) const override;
+    world::units::IAction* GetForItemHarvest(data::EItemType) const override { return nullptr; }
+    bool IsHarvestingAction(world::units::EActionType) const override { return false; }
+
+  private:
+    mutable bool noted_ = false;
 };
 
 /// Until the AI installer is bound, a building or unit gets a brain without works. Logs once.

@@ -11,6 +11,9 @@
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/building_production_systems.hpp"
+#include "game/world/settlements/building_resources.hpp"
+#include "game/world/settlements/item_service.hpp"
 #include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
@@ -119,7 +122,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DebugAllEnemiesSpawnHungerSystem (debug)
     // PlantUpgradeSystem
     binder.Bind<SchedulerActionSystem>();
-    // BuildingProduceResourcesSystem
+    binder.Bind<world::settlements::BuildingProduceResourcesSystem>();
     binder.Bind<world::settlements::RecalculateMapPositionSystem>();
     binder.Bind<world::units::MovingFlagsCleanSystem>();
     binder.Bind<world::units::CalculateEndPointToEndPointSystem>();
@@ -127,7 +130,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::CalculateEndPointToTileSystem>();
     binder.Bind<world::units::CalculatePathSystem>();
     binder.Bind<world::units::MoveUnitSystem>();
-    // BuildingVisionSystem
+    binder.Bind<world::settlements::BuildingVisionSystem>();
     binder.Bind<world::units::UpdateVisionSystem>();
     binder.Bind<world::units::UnitUpdateMapPositionSystem>();
     binder.Bind<world::settlements::AddSettlementGridSystem>();
@@ -161,7 +164,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // InteractedAnimationSystem
     // RemoveItemSystem
     binder.Bind<world::settlements::LowBuildingOrPlantHealthSystem>();
-    // ZombieBuildingSpawnSystem
+    binder.Bind<world::settlements::ZombieBuildingSpawnSystem>();
     binder.Bind<world::units::ApplyEffectSystem>();
     binder.Bind<world::units::UniqueEffectFilterSystem>();
     binder.Bind<world::units::ExecuteEffectSystem>();

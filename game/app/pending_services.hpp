@@ -149,11 +149,10 @@ class PendingTechnologiesState final : public persistence::ITechnologiesState {
     bool noted_ = false;
 };
 
-/// Until profile states are stored the mana lives in memory for the scene, starting at `kStartMana`; no
-/// change signal is raised (nothing listens yet). Logs once.
+/// Until profile states are stored the mana lives in memory for the scene, starting at 0; no change signal
+/// is raised (nothing listens yet). Logs once.
 class PendingBalanceState final : public persistence::IBalanceState, public persistence::IBalanceProperty {
   public:
-    static constexpr std::int32_t kStartMana = 1000;
     using Contracts = engine::di::Contracts<persistence::IBalanceState>;
     persistence::IBalanceProperty& Mana() override;
     std::int32_t Value() const override { return mana_; }
@@ -161,7 +160,7 @@ class PendingBalanceState final : public persistence::IBalanceState, public pers
     std::function<void()> Sub(std::int32_t value) override;
 
   private:
-    std::int32_t mana_ = kStartMana;
+    std::int32_t mana_ = 0;
     bool noted_ = false;
 };
 

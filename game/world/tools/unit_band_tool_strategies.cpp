@@ -14,7 +14,6 @@
 #include "game/world/map/map_math.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/unit_service.hpp"
 
 namespace terrarch::world::tools {
 
@@ -41,6 +40,7 @@ void ASeveralUnitToolStrategy::Use(engine::scene::Vector2 worldPoint) {
     auto tiles = core::ListPool<Vector2Short>::Instance().Obtain();  // back to the pool on a throw
     _mapMath.GetTilePositions(p, kBrushName, kBrushSize, tiles.List());
     std::vector<Vector2Short>& candidates = tiles.List();
+    const units::OnUnitSpawn onSpawn = SpawnCallback();
     bool requested = false;
     // Ends when every kind is placed or the candidates run out (the band may come short of its five).
     while (static_cast<std::size_t>(_heroCurrentIndex) < units.size() && !candidates.empty()) {
@@ -48,8 +48,7 @@ void ASeveralUnitToolStrategy::Use(engine::scene::Vector2 worldPoint) {
         const Vector2Short t = candidates[static_cast<std::size_t>(pick)];
         const data::EObjectType kind = units[static_cast<std::size_t>(_heroCurrentIndex)];
         if (_services.allowForMovingService.CanMove(kind, t)) {
-            _services.unitService.Spawn(kind, Vector2{static_cast<float>(t.x), static_cast<float>(t.y)}, 0,
-                                        [this](GameEntity& entity) { OnSpawn(entity); });
+            _services.unitService.Spawn(kind, Vector2{static_cast<float>(t.x), static_cast<float>(t.y)}, 0, onSpawn);
             requested = true;
             ++_heroCurrentIndex;
         } else {
@@ -77,8 +76,9 @@ std::vector<data::EObjectType> LegendaryHeroesToolStrategy::UnitsType() const {
             data::EObjectType::HumanHeroPriest};
 }
 
-void LegendaryHeroesToolStrategy::OnSpawn(GameEntity& entity) {
-    entity.ReplaceUnitGroup(_groupUid);
+units::OnUnitSpawn LegendaryHeroesToolStrategy::SpawnCallback() {
+    const ecs::core::Uid group = _groupUid;
+    return [group](GameEntity& entity) { entity.ReplaceUnitGroup(group); };
 }
 
 void ZombieHouseToolStrategy::Use(engine::scene::Vector2 worldPoint) {

@@ -9,6 +9,7 @@
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/uid.hpp"
 #include "game/world/tools/unit_tool_strategies.hpp"
+#include "game/world/units/unit_service.hpp"
 
 namespace terrarch::ecs::core {
 class ICommandsBuffer;
@@ -39,6 +40,11 @@ class ASeveralUnitToolStrategy : public IUseToolStrategy {
         : _services(services), _mapMath(mapMath) {}
     virtual std::vector<data::EObjectType> UnitsType() const = 0;
     virtual void OnSpawn(ecs::generated::GameEntity& /*entity*/) {}
+    /// What the units of this tap are called back with once they exist (OnSpawn by default); a tool whose
+    /// callback depends on the tap captures what it needs, since units appear only at the next spawn run.
+    virtual units::OnUnitSpawn SpawnCallback() {
+        return [this](ecs::generated::GameEntity& entity) { OnSpawn(entity); };
+    }
 
   private:
     const UnitToolServices& _services;
@@ -60,7 +66,8 @@ class LegendaryHeroesToolStrategy final : public ASeveralUnitToolStrategy {
 
   protected:
     std::vector<data::EObjectType> UnitsType() const override;
-    void OnSpawn(ecs::generated::GameEntity& entity) override;
+    /// The hero joins the group of its own tap, even when a later tap of the same frame drew a new one.
+    units::OnUnitSpawn SpawnCallback() override;
 
   private:
     ecs::core::Uid _groupUid;

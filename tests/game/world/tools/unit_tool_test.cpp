@@ -269,11 +269,22 @@ TEST_F(UnitToolFixture, TheHeroesFormAFreshGroupOnTheCircleAroundTheTap) {
     EXPECT_EQ(random.bounds, std::vector<std::int32_t>(5, static_cast<std::int32_t>(circle.size())));
     EXPECT_EQ(mana.subs, std::vector<std::int32_t>{5});
 
+    // two taps before the spawn run: each band keeps its own group
+    heroes.Use({4.0f, 4.0f});
+    const ecs::core::Uid second = heroes.GroupUid();
+    heroes.Use({12.0f, 12.0f});
+    const auto bands = Spawned();
+    ASSERT_EQ(bands.size(), 15u);
+    EXPECT_EQ(bands[5]->UnitGroup().Uid, second);
+    EXPECT_EQ(bands[14]->UnitGroup().Uid, heroes.GroupUid());
+    EXPECT_NE(second, heroes.GroupUid());
+    mana.subs.clear();
+
     Fill(ETileType::DeepOcean);  // the archer cannot stand: the band is refused
     heroes.Use({8.0f, 8.0f});
     EXPECT_NE(heroes.GroupUid(), first);  // drawn even for a refused tap
     EXPECT_EQ(particles.Count(data::EParticleEffectType::Prohibited), 1u);
-    EXPECT_EQ(mana.subs.size(), 1u);
+    EXPECT_TRUE(mana.subs.empty());
     heroes.Stop();
     EXPECT_EQ(events.tools.size(), 1u);  // the first tap of the touch placed the band
 }

@@ -24,6 +24,7 @@
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/building_production_systems.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
 #include "game/world/settlements/object_cleanup_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
@@ -240,6 +241,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::AcidSleepSystem>,
         &Is<world::map::GrassDistributionSystem>,
         &Is<world::map::GrassTileSleepSystem>,
+        &Is<world::settlements::BuildingProduceResourcesSystem>,
+        &Is<world::settlements::BuildingVisionSystem>,
         &Is<world::map::FireDistributionSystem>,
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
@@ -276,6 +279,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::ExplosionRequestsSystem>,
         &Is<world::units::OnUnitSpawnSystem>,
         &Is<SchedulerActionSystem>,
+        &Is<world::settlements::BuildingProduceResourcesSystem>,
         &Is<world::settlements::RecalculateMapPositionSystem>,
         &Is<world::units::MovingFlagsCleanSystem>,
         &Is<world::units::CalculateEndPointToEndPointSystem>,
@@ -283,6 +287,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::CalculateEndPointToTileSystem>,
         &Is<world::units::CalculatePathSystem>,
         &Is<world::units::MoveUnitSystem>,
+        &Is<world::settlements::BuildingVisionSystem>,
         &Is<world::units::UpdateVisionSystem>,
         &Is<world::units::UnitUpdateMapPositionSystem>,
         &Is<world::settlements::AddSettlementGridSystem>,
@@ -303,6 +308,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AcidDamageSystem>,
         &Is<world::settlements::SettlementMaterialSetterSystem>,
         &Is<world::settlements::LowBuildingOrPlantHealthSystem>,
+        &Is<world::settlements::ZombieBuildingSpawnSystem>,
         &Is<world::units::ApplyEffectSystem>,
         &Is<world::units::UniqueEffectFilterSystem>,
         &Is<world::units::ExecuteEffectSystem>,

@@ -37,6 +37,7 @@
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
+#include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_installer.hpp"
@@ -241,6 +242,7 @@ struct GameScene::Parts {
         c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
+        c.BindInterfacesTo<PendingActionLibrary>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
         world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);

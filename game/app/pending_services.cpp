@@ -73,6 +73,13 @@ engine::rx::IReadOnlyReactiveProperty<data::EEraType>& PendingTechnologiesState:
     return era_;
 }
 
+world::units::IAction* PendingActionLibrary::Get(world::units::EActionType type) const {
+    NoteOnce(noted_, fmt::format("[PendingActionLibrary] No unit action is bound yet: no AI installer (first: {})",
+                                 core::EnumToString(type))
+                         .c_str());
+    return nullptr;
+}
+
 void PendingActionInitializeService::InitializeDefaultBrain(ecs::generated::GameEntity& entity) {
     NoteOnce(noted_, "[PendingActionInitializeService] Brains get no works yet: no AI installer");
     entity.ReplaceBrain(std::make_shared<world::units::Impls::Brain>(entity, time_));

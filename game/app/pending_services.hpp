@@ -13,12 +13,14 @@
 #include "game/persistence/balance_state.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/persistence/balance_state.hpp"
 #include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/units/action_initialize_service.hpp"
+#include "game/world/units/action_library.hpp"
 
 namespace terrarch::app {
 
@@ -120,6 +122,18 @@ class PendingTechnologiesState final : public persistence::ITechnologiesState {
   private:
     engine::rx::ReactiveProperty<data::EEraType> era_{data::EEraType{}};
     bool noted_ = false;
+};
+
+/// Until the AI installer is bound there are no unit actions: none is found, none harvests. Logs once.
+class PendingActionLibrary final : public world::units::IActionLibrary {
+  public:
+    using Contracts = engine::di::Contracts<world::units::IActionLibrary>;
+    world::units::IAction* Get(world::units::EActionType type) const override;
+    world::units::IAction* GetForItemHarvest(data::EItemType) const override { return nullptr; }
+    bool IsHarvestingAction(world::units::EActionType) const override { return false; }
+
+  private:
+    mutable bool noted_ = false;
 };
 
 /// Until the AI installer is bound, a building or unit gets a brain without works. Logs once.

@@ -13,6 +13,9 @@
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/building_production_systems.hpp"
+#include "game/world/settlements/building_resources.hpp"
+#include "game/world/settlements/item_service.hpp"
 #include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/cloud_system.hpp"
 #include "game/world/settlements/fish_places.hpp"
@@ -136,7 +139,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DebugAllEnemiesSpawnHungerSystem (debug)
     binder.Bind<world::settlements::PlantUpgradeSystem>();
     binder.Bind<SchedulerActionSystem>();
-    // BuildingProduceResourcesSystem
+    binder.Bind<world::settlements::BuildingProduceResourcesSystem>();
     binder.Bind<world::settlements::RecalculateMapPositionSystem>();
     binder.Bind<world::units::MovingFlagsCleanSystem>();
     binder.Bind<world::units::CalculateEndPointToEndPointSystem>();
@@ -144,7 +147,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::CalculateEndPointToTileSystem>();
     binder.Bind<world::units::CalculatePathSystem>();
     binder.Bind<world::units::MoveUnitSystem>();
-    // BuildingVisionSystem
+    binder.Bind<world::settlements::BuildingVisionSystem>();
     binder.Bind<world::units::UpdateVisionSystem>();
     binder.Bind<world::units::UnitUpdateMapPositionSystem>();
     binder.Bind<world::settlements::AddSettlementGridSystem>();
@@ -180,7 +183,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::InteractedAnimationSystem>();
     binder.Bind<world::settlements::RemoveItemSystem>();
     binder.Bind<world::settlements::LowBuildingOrPlantHealthSystem>();
-    // ZombieBuildingSpawnSystem
+    binder.Bind<world::settlements::ZombieBuildingSpawnSystem>();
     binder.Bind<world::units::ApplyEffectSystem>();
     binder.Bind<world::units::UniqueEffectFilterSystem>();
     binder.Bind<world::units::ExecuteEffectSystem>();

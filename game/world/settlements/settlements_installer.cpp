@@ -28,6 +28,7 @@
 #include "game/world/settlements/building_factory.hpp"
 #include "game/world/settlements/building_find_place_strategies.hpp"
 #include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/building_resources.hpp"
 #include "game/world/settlements/cooldown_service_impl.hpp"
 #include "game/world/settlements/destroying_visualize_service_impl.hpp"
 #include "game/world/settlements/building_service.hpp"
@@ -65,6 +66,8 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::SettlementNameFactory>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementService>().AsSingle();
     c.BindInterfacesTo<Impls::ItemService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingResourceService>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingProduceResourceService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingSpriteSource>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingTileService>().AsSingle();
     c.BindInterfacesTo<Impls::BuildingSpriteService>().AsSingle();

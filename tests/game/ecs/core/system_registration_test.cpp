@@ -24,6 +24,7 @@
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/building_production_systems.hpp"
 #include "game/world/settlements/cloud_system.hpp"
 #include "game/world/settlements/fish_places.hpp"
 #include "game/world/settlements/shipyard_service.hpp"
@@ -251,6 +252,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::GrassDistributionSystem>,
         &Is<world::map::GrassTileSleepSystem>,
         &Is<world::settlements::CloudSystem>,
+        &Is<world::settlements::BuildingProduceResourcesSystem>,
+        &Is<world::settlements::BuildingVisionSystem>,
         &Is<world::map::FireDistributionSystem>,
         &Is<world::map::RestoreAfterBurntSystem>,
         &Is<world::map::UnitSwimmingChangeTileSystem>,
@@ -308,6 +311,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::VolcanoCreatedSystem>,
         &Is<world::settlements::PlantUpgradeSystem>,
         &Is<SchedulerActionSystem>,
+        &Is<world::settlements::BuildingProduceResourcesSystem>,
         &Is<world::settlements::RecalculateMapPositionSystem>,
         &Is<world::units::MovingFlagsCleanSystem>,
         &Is<world::units::CalculateEndPointToEndPointSystem>,
@@ -315,6 +319,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::CalculateEndPointToTileSystem>,
         &Is<world::units::CalculatePathSystem>,
         &Is<world::units::MoveUnitSystem>,
+        &Is<world::settlements::BuildingVisionSystem>,
         &Is<world::units::UpdateVisionSystem>,
         &Is<world::units::UnitUpdateMapPositionSystem>,
         &Is<world::settlements::AddSettlementGridSystem>,
@@ -342,6 +347,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::InteractedAnimationSystem>,
         &Is<world::settlements::RemoveItemSystem>,
         &Is<world::settlements::LowBuildingOrPlantHealthSystem>,
+        &Is<world::settlements::ZombieBuildingSpawnSystem>,
         &Is<world::units::ApplyEffectSystem>,
         &Is<world::units::UniqueEffectFilterSystem>,
         &Is<world::units::ExecuteEffectSystem>,

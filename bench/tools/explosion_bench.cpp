@@ -101,6 +101,9 @@ class NoDestroying final : public world::settlements::IDestroyingVisualizeServic
 class NoPlants final : public world::settlements::IPlantService {
   public:
     void TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) override {}
+    ecs::generated::GameEntity* PlacePlant(data::EObjectType, core::Vector2Short) override { return nullptr; }
+    bool IsMature(const ecs::generated::GameEntity&) const override { return false; }
+    bool ExecuteStrategy(world::settlements::ISpreadStrategy&, core::Vector2Short, bool) override { return false; }
 };
 class NoMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
   public:

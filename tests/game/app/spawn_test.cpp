@@ -4,6 +4,8 @@
 // count of the entities, and the picture is kept as spawn.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -84,15 +86,19 @@ TEST(SpawnScene, TappedCreaturesAndAZombieHouseWithItsZombiesAreCountedAndShown)
     loop.RunFrame();
     auto& c = scene.Container();
 
-    // the unit tools written so far, in the tool list's order
-    EXPECT_EQ(ToolTypes(c),
-              (std::vector<EToolType>{EToolType::Chicken, EToolType::Sheep, EToolType::Pig, EToolType::Bear,
-                                      EToolType::Wolf, EToolType::Human, EToolType::Zombie, EToolType::ZombieHouse,
-                                      EToolType::AncientCockroach, EToolType::AcidSlime, EToolType::Golem,
-                                      EToolType::Necromancer, EToolType::Ent, EToolType::Cow,
-                                      EToolType::LegendaryHeroes, EToolType::Rabbit, EToolType::Shark,
-                                      EToolType::Fish, EToolType::Fox, EToolType::Crab, EToolType::Cat,
-                                      EToolType::Penguin}));
+    // the unit tools are bound at their places in the tool list
+    const std::vector<EToolType> tools = ToolTypes(c);
+    const std::vector<EToolType> unitTools{EToolType::Chicken, EToolType::Sheep, EToolType::Pig, EToolType::Bear,
+                                           EToolType::Wolf, EToolType::Human, EToolType::Zombie, EToolType::ZombieHouse,
+                                           EToolType::AncientCockroach, EToolType::AcidSlime, EToolType::Golem,
+                                           EToolType::Necromancer, EToolType::Ent, EToolType::Cow,
+                                           EToolType::LegendaryHeroes, EToolType::Rabbit, EToolType::Shark,
+                                           EToolType::Fish, EToolType::Fox, EToolType::Crab, EToolType::Cat,
+                                           EToolType::Penguin};
+    std::vector<EToolType> boundUnitTools;
+    for (EToolType t : tools)
+        if (std::find(unitTools.begin(), unitTools.end(), t) != unitTools.end()) boundUnitTools.push_back(t);
+    EXPECT_EQ(boundUnitTools, unitTools);
 
     c.Resolve<persistence::IBalanceState>().Mana().Set(1000);
     const Spot spot = FindSpot(c.Resolve<world::units::IAllowForMovingService>(),
@@ -120,12 +126,14 @@ TEST(SpawnScene, TappedCreaturesAndAZombieHouseWithItsZombiesAreCountedAndShown)
 
     auto& game = c.Resolve<ecs::core::IGameUtils>();
     auto buildings = game.BuildingsGroup();
-    ASSERT_EQ(buildings->size(), 1u);
-    GameEntity& house = *buildings.List()[0];
+    std::vector<GameEntity*> houses;  // the world's own fish places stand beside it
+    for (GameEntity* building : buildings.List())
+        if (building->ObjectType().Value != EObjectType::FishPlace) houses.push_back(building);
+    ASSERT_EQ(houses.size(), 1u);
+    GameEntity& house = *houses[0];
     EXPECT_EQ(house.ObjectType().Value, EObjectType::ZombieHouse);
     EXPECT_EQ(house.MapPosition().Value, spot.house);
-    // the object configuration of a later change instantiates new objects; until then the test does
-    c.Resolve<world::settlements::IBuildingFactory>().Instantiate(house);
+    EXPECT_TRUE(house.HasLink());  // instantiated in the update that made it
 
     for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame)
         loop.RunFrame();
@@ -153,10 +161,9 @@ TEST(SpawnScene, TappedCreaturesAndAZombieHouseWithItsZombiesAreCountedAndShown)
     ecs::generated::WorldEntity& info = c.Resolve<ecs::core::IWorldUtils>().InfoEntity();
     EXPECT_EQ(info.Animals().Value, animals);
     EXPECT_EQ(info.Population().Value, people);
-    EXPECT_EQ(info.Buildings().Value, 1);
-    if (animals == 0)
-        std::cout << "spawn: the new units carry no configuration yet (no object configuration): Animals and "
-                     "Population count none of them\n";
+    EXPECT_EQ(info.Buildings().Value, static_cast<std::int32_t>(game.BuildingsGroup()->size()));
+    EXPECT_GE(animals, 3);  // the chicken, the sheep and the wolf at least
+    EXPECT_GE(people, 1);
 
     engine::render::SoftwareRenderer renderer(240, 160);
     scene.Render(renderer);

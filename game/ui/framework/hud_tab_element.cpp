@@ -129,6 +129,14 @@ HudTabElement::~HudTabElement() {
 
 void HudTabElement::Awake() {
     AHorizontalTabElement::Awake();
+    Ready();
+}
+
+bool HudTabElement::Ready() {
+    if (_selectedAnimation) return true;
+    // a tab laid out before it woke (its object inactive) makes its animations now
+    if (!RectTransform) AHorizontalTabElement::Awake();
+    if (!icon || !iconHighlighted || !iconHighlightedGroup) return false;
     const float y0 = icon->GetTransform().LocalPosition().y;
     _animationConfig.LeftArrow = leftArrow ? &engine::ui::RectTransform::Of(*leftArrow) : nullptr;
     _animationConfig.RightArrow = rightArrow ? &engine::ui::RectTransform::Of(*rightArrow) : nullptr;
@@ -139,10 +147,12 @@ void HudTabElement::Awake() {
                       [this](bool active) { SetArrowActive(active); }};
     _selectedAnimation = std::make_unique<HudTabElementSelectedAnimation>(parts, _animationConfig);
     _unselectedAnimation = std::make_unique<HudTabElementUnselectedAnimation>(parts, _animationConfig);
+    return true;
 }
 
 void HudTabElement::ConfigureSize(float selectSize, float unselectSize) {
     AHorizontalTabElement::ConfigureSize(selectSize, unselectSize);
+    if (!RectTransform) AHorizontalTabElement::Awake();
     const float h = RectTransform->SizeDelta().y;
     _animationConfig.SelectedSize = {selectSize, h};
     _animationConfig.UnselectedSize = {unselectSize, h};
@@ -158,24 +168,35 @@ void HudTabElement::CopyEditorValues() {
     _animationConfig.ArrowElasticity = arrowElasticity;
 }
 
+// Without its icon parts a tab still changes its width, only without the animation.
 void HudTabElement::OnSelected() {
+    if (!Ready()) return AHorizontalTabElement::OnSelected();
     CopyEditorValues();
     _unselectedAnimation->Stop(false);
     _selectedAnimation->Play();
 }
 
 void HudTabElement::OnUnselected() {
+    if (!Ready()) return AHorizontalTabElement::OnUnselected();
     CopyEditorValues();
     _selectedAnimation->Stop(false);
     _unselectedAnimation->Play();
 }
 
 void HudTabElement::SetSelected() {
-    _selectedAnimation->SetCompleteValues();
+    if (Ready())
+        _selectedAnimation->SetCompleteValues();
+    else
+        AHorizontalTabElement::SetSelected();
     if (button) button->Press();
 }
 
-void HudTabElement::SetUnselected() { _unselectedAnimation->SetCompleteValues(); }
+void HudTabElement::SetUnselected() {
+    if (Ready())
+        _unselectedAnimation->SetCompleteValues();
+    else
+        AHorizontalTabElement::SetUnselected();
+}
 
 void HudTabElement::SetArrowActive(bool active) {
     if (rightArrow) rightArrow->SetActive(active && !_isLast);

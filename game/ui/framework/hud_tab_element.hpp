@@ -76,7 +76,7 @@ class HudTabElementUnselectedAnimation final : public IAnimation {
     engine::tween::Sequence _iconsTween;
 };
 
-/// Its parts are set before its object first becomes active (the animations are made when it wakes).
+/// Its parts are set before it wakes or is first laid out: the animations are made then, over them.
 class HudTabElement final : public AHorizontalTabElement {
   public:
     engine::ui::RectTransform* icon = nullptr;
@@ -110,6 +110,8 @@ class HudTabElement final : public AHorizontalTabElement {
     void Awake() override;
 
   private:
+    /// Makes the animations once the parts are there; false while a part is missing.
+    bool Ready();
     void CopyEditorValues();
     void SetArrowActive(bool active);
 

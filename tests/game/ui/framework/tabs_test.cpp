@@ -265,5 +265,26 @@ TEST_F(HudTabsTest, ATabAlreadyAtItsSelectedSizeShowsItsArrowsRightAfterTheFrame
     EXPECT_FALSE(hud[2].right->ActiveSelf());  // the last tab has no right arrow
 }
 
+TEST(HudTab, WithoutItsIconPartsItOnlyChangesItsWidth) {
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
+    engine::tween::TweenManager tweens{&loop};
+    engine::scene::Scene scene{"UI", &loop};
+    auto& contentObject = engine::ui::CreateUiObject(scene, "Content");
+    engine::ui::RectTransform::Of(contentObject).SetSizeDelta({200, 40});
+    auto& tabs = contentObject.AddComponent<HorizontalTabs>();
+    tabs.content = &engine::ui::RectTransform::Of(contentObject);
+    std::vector<HudTabElement*> bare;
+    for (int i = 0; i < 2; ++i) {
+        auto& tab = engine::ui::CreateUiObject(scene, "Tab", &contentObject.GetTransform()).AddComponent<HudTabElement>();
+        tabs.elements.push_back(&tab);
+        bare.push_back(&tab);
+    }
+    loop.RunFrame();
+    EXPECT_NEAR(bare[0]->GetRectTransform().SizeDelta().x, 125.0f, 1e-3f);  // 100 + 25
+    tabs.OnElementSelect(1);
+    EXPECT_NEAR(bare[0]->GetRectTransform().SizeDelta().x, 75.0f, 1e-3f);
+    EXPECT_NEAR(bare[1]->GetRectTransform().SizeDelta().x, 125.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace terrarch::ui::framework

@@ -79,6 +79,9 @@ class TweenCore {
 inline float Interpolate(float a, float b, float t) {
     return scene::Lerp(a, b, t);
 }
+inline scene::Vector2 Interpolate(scene::Vector2 a, scene::Vector2 b, float t) {
+    return {scene::Lerp(a.x, b.x, t), scene::Lerp(a.y, b.y, t)};
+}
 inline scene::Vector3 Interpolate(scene::Vector3 a, scene::Vector3 b, float t) {
     return scene::Lerp(a, b, t);
 }

@@ -1,6 +1,7 @@
 // The tweens of scene objects and values.
 #include "engine/tween/tweens.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace terrarch::engine::tween {
@@ -116,9 +117,39 @@ Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato,
         [&t, base](Vector3 offset) { t.SetLocalRotation(*base * Quaternion::Euler(offset)); });
 }
 
+Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity, bool snapping) {
+    // The tween runs a linear progress 0 -> 1; the offset is a damped sine whose half-waves away from the
+    // push are scaled by the elasticity, and which is back at zero at progress 1.
+    auto base = std::make_shared<Vector3>();
+    const int halfWaves = std::max(vibrato, 0) + 1;
+    const float backswing = std::clamp(elasticity, 0.0f, 1.0f);
+    Tweener<float> tween = detail::MakeValueTween<float>(
+        [&t, base] {
+            *base = t.LocalPosition();
+            return 0.0f;
+        },
+        [&t, base, punch, halfWaves, backswing, snapping](const float& progress) {
+            const float p = std::clamp(progress, 0.0f, 1.0f);
+            float wave = std::sin(3.14159265f * static_cast<float>(halfWaves) * p) * (1.0f - p);
+            if (wave < 0) wave *= backswing;
+            Vector3 at = p >= 1.0f ? *base : *base + punch * wave;
+            if (snapping) at = {std::round(at.x), std::round(at.y), std::round(at.z)};
+            t.SetLocalPosition(at);
+        },
+        1.0f, duration, t.LifeToken(), true);
+    tween.SetEase(Ease::Linear);
+    return tween;
+}
+
 Tweener<float> To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
     return detail::MakeValueTween<float>(
         std::move(get), [set = std::move(set)](const float& v) { set(v); }, to, duration);
+}
+
+Tweener<scene::Vector2> To(std::function<scene::Vector2()> get, std::function<void(scene::Vector2)> set,
+                           scene::Vector2 to, float duration) {
+    return detail::MakeValueTween<scene::Vector2>(
+        std::move(get), [set = std::move(set)](const scene::Vector2& v) { set(v); }, to, duration);
 }
 
 }  // namespace terrarch::engine::tween

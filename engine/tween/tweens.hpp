@@ -88,8 +88,17 @@ Tween ShakePosition(scene::Transform& t, float duration, scene::Vector3 strength
 Tween ShakeRotation(scene::Transform& t, float duration, scene::Vector3 strength, int vibrato = 10,
                     float randomness = 90, bool fadeOut = true);
 
+/// Pushes the local position by `punch` from where it was at start-up and lets it swing back about that
+/// point `vibrato` times, each swing back reaching `elasticity` (0 to 1) of the push before it and the
+/// swings shrinking towards the end, ending where it began.
+Tween PunchPosition(scene::Transform& t, scene::Vector3 punch, float duration, int vibrato = 10,
+                    float elasticity = 1, bool snapping = false);
+
 /// A float read with `get` at start-up and written with `set` on every step.
 Tweener<float> To(std::function<float()> get, std::function<void(float)> set, float to, float duration);
+/// The same for a 2-vector (a rectangle's size, say).
+Tweener<scene::Vector2> To(std::function<scene::Vector2()> get, std::function<void(scene::Vector2)> set,
+                           scene::Vector2 to, float duration);
 
 /// Turns the target's colour to `to`.
 template <ColorTarget T>

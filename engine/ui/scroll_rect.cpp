@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/scrollbar.hpp"
+
 namespace terrarch::engine::ui {
 
 Rect ScrollRect::ViewRect() const { return (viewport ? *viewport : GetRectTransform()).WorldRect(); }
@@ -24,8 +26,43 @@ void ScrollRect::MoveBy(scene::Vector2 delta) {
                               vertical ? Clamp(delta.y, c.y, c.height, view.y, view.height) : 0.0f};
     if (move.x == 0 && move.y == 0) return;
     content->SetAnchoredPosition(content->AnchoredPosition() + move);
+    UpdateScrollbars();
     changed_.OnNext(NormalizedPosition());
 }
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
+    horizontalScrollbar_ = scrollbar;
+    horizontalValue_ = rx::Disposable();
+    if (scrollbar)
+        horizontalValue_ = scrollbar->OnValueChangedAsObservable().Subscribe([this](float v) {
+            scene::Vector2 n = NormalizedPosition();
+            n.x = v;
+            SetNormalizedPosition(n);
+        });
+    UpdateScrollbars();
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
+    verticalScrollbar_ = scrollbar;
+    verticalValue_ = rx::Disposable();
+    if (scrollbar)
+        verticalValue_ = scrollbar->OnValueChangedAsObservable().Subscribe([this](float v) {
+            scene::Vector2 n = NormalizedPosition();
+            n.y = v;
+            SetNormalizedPosition(n);
+        });
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars() {
+    if (!horizontalScrollbar_ && !verticalScrollbar_) return;
+    const scene::Vector2 n = NormalizedPosition();
+    if (horizontalScrollbar_) horizontalScrollbar_->SetValueWithoutNotify(n.x);
+    if (verticalScrollbar_) verticalScrollbar_->SetValueWithoutNotify(n.y);
+}
+
+// the content can also be placed directly (a paged view snapping it): the bars catch up once a frame
+void ScrollRect::LateUpdate() { UpdateScrollbars(); }
 
 scene::Vector2 ScrollRect::NormalizedPosition() const {
     if (!content) return {};
@@ -61,6 +98,8 @@ void ScrollRect::OnScroll(input::PointerEventData& data) {
 }
 
 void ScrollRect::OnDestroy() {
+    horizontalValue_.Dispose();
+    verticalValue_.Dispose();
     changed_.OnCompleted();
     UiBehaviour::OnDestroy();
 }

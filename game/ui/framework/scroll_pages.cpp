@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/input/pointer_event.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/scrollbar.hpp"
 #include "engine/ui/selectable.hpp"
 
 namespace terrarch::ui::framework {
@@ -32,6 +34,21 @@ void ScrollPages::Start() {
     PageChanged(CurrentPageIndex());
     if (nextButton) buttons_.Add(nextButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) { NextScreen(); }));
     if (prevButton) buttons_.Add(prevButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) { PreviousScreen(); }));
+    if (!scrollRect) return;
+    const std::pair<engine::ui::Scrollbar*, bool> bars[] = {{scrollRect->HorizontalScrollbar(), scrollRect->horizontal},
+                                                           {scrollRect->VerticalScrollbar(), scrollRect->vertical}};
+    for (const auto& bar : bars) {
+        if (!bar.first || !bar.second) continue;
+        auto& helper = bar.first->GetGameObject().AddComponent<ScrollScrollbarHelper>();
+        helper.Bind(*this, LifeToken());
+    }
+}
+
+void ScrollPages::UpdateScrollbarSteps(bool link) {
+    if (!scrollRect) return;
+    engine::ui::Scrollbar* bar = direction == EScrollDirection::Horizontal ? scrollRect->HorizontalScrollbar()
+                                                                           : scrollRect->VerticalScrollbar();
+    if (bar) bar->SetNumberOfSteps(link ? _pages : 0);
 }
 
 void ScrollPages::UpdateListItemPositions() {
@@ -58,6 +75,7 @@ void ScrollPages::UpdateListItemPositions() {
     }
     // vertical pages are counted from the top
     if (direction == EScrollDirection::Vertical) std::reverse(_pagePositions.begin(), _pagePositions.end());
+    UpdateScrollbarSteps(linkScrollbarSteps);
     _currentPage = std::min(_currentPage, _pages - 1);
     ResetToCurrentPage();
     PageChanged(CurrentPageIndex());
@@ -129,6 +147,7 @@ void ScrollPages::PreviousScreen() {
 void ScrollPages::LateUpdate() {
     UpdateListItemPositions();
     if (_lerp && _contentRectTransform) {
+        UpdateScrollbarSteps(false);
         engine::app::FrameLoop* loop = engine::app::FrameLoop::Current();
         const float dt = loop ? loop->GetClock().DeltaTime() : 0.0f;
         const engine::scene::Vector2 from = _contentRectTransform->AnchoredPosition();
@@ -137,6 +156,7 @@ void ScrollPages::LateUpdate() {
         if (SquaredDistance(p, _lerpTarget) < 0.001f) {
             _contentRectTransform->SetAnchoredPosition(_lerpTarget);
             _lerp = false;
+            UpdateScrollbarSteps(linkScrollbarSteps);
         } else {
             _contentRectTransform->SetAnchoredPosition(p);
         }
@@ -147,6 +167,7 @@ void ScrollPages::LateUpdate() {
 }
 
 void ScrollPages::OnBeginDrag(engine::input::PointerEventData& data) {
+    UpdateScrollbarSteps(false);
     _fastSwipeTimer = true;
     _fastSwipeCounter = 0;
     _positionOnDragStart = data.position;
@@ -185,5 +206,26 @@ void ScrollPages::TurnOne(bool next) {
         SnapTo(std::max(0, _pageOnDragStart - 1));
     }
 }
+
+IScrollSnap* ScrollScrollbarHelper::Span() const {
+    if (hasLife_ && scrollSpanLife_.expired()) return nullptr;
+    return scrollSpan;
+}
+
+void ScrollScrollbarHelper::Hold() {
+    if (IScrollSnap* span = Span()) span->SetLerp(false);
+}
+
+void ScrollScrollbarHelper::Release() {
+    if (IScrollSnap* span = Span()) {
+        span->SetLerp(true);
+        span->ChangePage(span->CurrentPageIndex());
+    }
+}
+
+void ScrollScrollbarHelper::OnPointerDown(engine::input::PointerEventData&) { Hold(); }
+void ScrollScrollbarHelper::OnBeginDrag(engine::input::PointerEventData&) { Hold(); }
+void ScrollScrollbarHelper::OnPointerUp(engine::input::PointerEventData&) { Release(); }
+void ScrollScrollbarHelper::OnEndDrag(engine::input::PointerEventData&) { Release(); }
 
 }  // namespace terrarch::ui::framework

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/input/event_handlers.hpp"
@@ -28,7 +30,8 @@ class IScrollSnap {
     virtual int CurrentPageIndex() const = 0;
 };
 
-/// Sits beside the scroll view. Our scroll view has no scrollbars, so there are no scrollbar steps to link.
+/// Sits beside the scroll view. With `linkScrollbarSteps` the scroll view's scrollbar on the paging axis
+/// steps by pages while the view rests; it moves freely while dragged or snapping.
 class ScrollPages final : public engine::ui::UiBehaviour,
                           public IScrollSnap,
                           public engine::input::IBeginDragHandler,
@@ -41,6 +44,7 @@ class ScrollPages final : public engine::ui::UiBehaviour,
     engine::ui::ScrollRect* scrollRect = nullptr;
     engine::ui::Button* nextButton = nullptr;
     engine::ui::Button* prevButton = nullptr;
+    bool linkScrollbarSteps = false;
     bool useFastSwipe = true;
     int fastSwipeThreshold = 100;  // screen units
     float spacing = 0.0f;          // between pages
@@ -75,6 +79,7 @@ class ScrollPages final : public engine::ui::UiBehaviour,
     void SnapTo(int page);
     void ResetToCurrentPage();
     void TurnOne(bool next);
+    void UpdateScrollbarSteps(bool link);
 
     engine::ui::RectTransform* _viewportRectTransform = nullptr;
     engine::ui::RectTransform* _contentRectTransform = nullptr;
@@ -93,6 +98,36 @@ class ScrollPages final : public engine::ui::UiBehaviour,
     bool _fastSwipe = false;
     engine::rx::ReactiveCommand<int> _pageChangedCommand;
     engine::rx::CompositeDisposable buttons_;
+};
+
+/// Put on a scrollbar of a paged view: holding the bar stops the snapping, letting go snaps to the nearest
+/// page.
+class ScrollScrollbarHelper final : public engine::ui::UiBehaviour,
+                                    public engine::input::IPointerDownHandler,
+                                    public engine::input::IPointerUpHandler,
+                                    public engine::input::IBeginDragHandler,
+                                    public engine::input::IEndDragHandler {
+  public:
+    IScrollSnap* scrollSpan = nullptr;
+    /// Sets `scrollSpan` to a component whose `life` token ends when it is destroyed: the helper then does
+    /// nothing any more.
+    void Bind(IScrollSnap& span, std::weak_ptr<const void> life) {
+        scrollSpan = &span;
+        scrollSpanLife_ = std::move(life);
+        hasLife_ = true;
+    }
+
+    void OnPointerDown(engine::input::PointerEventData& data) override;
+    void OnPointerUp(engine::input::PointerEventData& data) override;
+    void OnBeginDrag(engine::input::PointerEventData& data) override;
+    void OnEndDrag(engine::input::PointerEventData& data) override;
+
+  private:
+    IScrollSnap* Span() const;
+    void Hold();
+    void Release();
+    std::weak_ptr<const void> scrollSpanLife_;
+    bool hasLife_ = false;
 };
 
 }  // namespace terrarch::ui::framework

@@ -1,4 +1,4 @@
-// Shakes: bounded, fading, repeatable per seed, back at rest when they end, left where they are when killed.
+// Shakes and punches: bounded, fading, repeatable per seed, back at rest when they end, left where they are when killed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +83,36 @@ TEST(Shake, RotationShakesAboutItsAxisAndKillLeavesItWhereItIs) {
     manager.Tick(1 / 64.0f, 1 / 64.0f);
     EXPECT_EQ(camera.LocalPosition(), where);
     EXPECT_GT(where.Magnitude(), 0.0f);
+}
+
+TEST(Punch, PushesOutSwingsBackByTheElasticityAndEndsAtTheStart) {
+    auto path = [](float elasticity) {
+        TweenManager manager;
+        scene::Scene s;
+        scene::Transform& t = s.CreateObject("arrow").GetTransform();
+        t.SetLocalPosition({5, 1, 0});
+        PunchPosition(t, {10, 0, 0}, 1.0f, 3, elasticity);
+        std::vector<float> xs;
+        for (int i = 0; i < 20; ++i) {
+            manager.Tick(1 / 16.0f, 1 / 16.0f);
+            xs.push_back(t.LocalPosition().x - 5);
+            EXPECT_EQ(t.LocalPosition().y, 1.0f);
+        }
+        return xs;
+    };
+    const std::vector<float> full = path(1.0f);
+    const std::vector<float> stiff = path(0.0f);
+    // four half-waves over one second: out to nearly the punch in the first, back past the start in the second
+    const float furthest = *std::max_element(full.begin(), full.end());
+    EXPECT_GT(furthest, 6.0f);
+    EXPECT_LE(furthest, 10.0f);
+    EXPECT_LT(*std::min_element(full.begin(), full.begin() + 8), -3.0f);
+    // without elasticity it never swings past the start
+    EXPECT_GE(*std::min_element(stiff.begin(), stiff.end()), 0.0f);
+    EXPECT_FLOAT_EQ(stiff[1], full[1]);
+    // the swings shrink and it rests at the start when done
+    EXPECT_LT(*std::max_element(full.begin() + 8, full.begin() + 16), furthest);
+    for (std::size_t i = 16; i < full.size(); ++i) EXPECT_EQ(full[i], 0.0f) << i;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Widgets: buttons, toggles and groups, sliders, images and the vertex streams with mesh modifiers.
+// Widgets: buttons, toggles and groups, sliders, scrollbars, images and the vertex streams with mesh modifiers.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/scrollbar.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
@@ -265,6 +267,53 @@ TEST(ScrollRect, DraggingMovesTheContentButNeverPastItsEdges) {
     EXPECT_FLOAT_EQ(contentRect.WorldRect().y, 25);  // the bottom edge stops at the view's bottom
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 0);
     stage.input.PointerUp(0, {130, 400});
+}
+
+TEST(Scrollbar, StepsRoundTheValueAndOnlyChangesAreAnnounced) {
+    UiStage stage;
+    auto& bar = stage.Panel("bar", {100, 50}, {100, 10}).AddComponent<ui::Scrollbar>();
+    std::vector<float> seen;
+    auto sub = bar.OnValueChangedAsObservable().Subscribe([&](float v) { seen.push_back(v); });
+    bar.SetValue(0.3f);  // free
+    bar.SetNumberOfSteps(3);  // 0, 0.5, 1: brought onto a step
+    bar.SetValue(0.8f);
+    bar.SetValue(0.9f);  // the same step: nothing new
+    bar.SetValue(7.0f);
+    bar.SetValueWithoutNotify(0.2f);
+    EXPECT_EQ(seen, (std::vector<float>{0.3f, 0.5f, 1.0f}));
+    EXPECT_EQ(bar.Value(), 0.0f);
+    bar.SetNumberOfSteps(-2);  // free again
+    bar.SetValue(0.26f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.26f);
+    bar.SetValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(bar.Value(), 0.0f);
+}
+
+TEST(ScrollRect, ItsScrollbarFollowsTheContentAndMovesItWhenDragged) {
+    UiStage stage;
+    auto& view = stage.Panel("view", {100, 50}, {100, 50});  // x 50 ... 150
+    auto& scroll = view.AddComponent<ui::ScrollRect>();
+    auto& content = stage.Widget("content", {50, 0}, {300, 50}, &view);
+    auto& contentRect = ui::RectTransform::Of(content);
+    contentRect.Place({0, 0.5f}, {0, 0}, {300, 50}, {0, 0.5f});  // left edge on the view's left
+    scroll.content = &contentRect;
+    scroll.vertical = false;
+    auto& bar = stage.Panel("bar", {100, 90}, {100, 10}).AddComponent<ui::Scrollbar>();  // x 50 ... 150
+    scroll.SetHorizontalScrollbar(&bar);
+    EXPECT_EQ(bar.Value(), 0.0f);
+    scroll.SetNormalizedPosition({0.5f, 0});
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    // a press on the bar's three-quarter point moves the content there; with 3 steps it lands on the end
+    stage.input.PointerDown(0, {125, 90});
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().x, 0.75f);
+    stage.input.PointerUp(0, {125, 90});
+    bar.SetNumberOfSteps(3);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(contentRect.WorldRect().x, -150);
+    // a bar taken away moves nothing any more
+    scroll.SetHorizontalScrollbar(nullptr);
+    bar.SetValue(0.0f);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().x, 1.0f);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST(CalculatePages, BadInputIsRefused) {
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/scrollbar.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/ui/framework/scroll_pages.hpp"
 
@@ -79,6 +80,21 @@ class ScrollPagesTest : public ::testing::Test {
         pages.prevButton = &Button("Prev");
         announcements = pages.PageChange().Subscribe([this](int page) { announced.push_back(page); });
         loop.RunFrame();
+    }
+    /// A scrollbar under the view, on the paging axis and on the other (disabled) one, before the start.
+    void AddScrollbars(bool link) {
+        horizontalBar = &Bar("HorizontalBar");
+        verticalBar = &Bar("VerticalBar");
+        verticalBar->vertical = true;
+        scroll.SetHorizontalScrollbar(horizontalBar);
+        scroll.SetVerticalScrollbar(verticalBar);
+        pages.linkScrollbarSteps = link;
+    }
+    engine::ui::Scrollbar& Bar(const char* name) {
+        auto& o = engine::ui::CreateUiObject(scene, name, &canvas.GetTransform());
+        engine::ui::RectTransform::Of(o).Place({0.5f, 0.5f}, {0, -40}, {400, 10});
+        o.AddComponent<engine::ui::Image>();
+        return o.AddComponent<engine::ui::Scrollbar>();
     }
     engine::ui::Button& Button(const char* name) {
         auto& o = engine::ui::CreateUiObject(scene, name, &canvas.GetTransform());
@@ -113,6 +129,8 @@ class ScrollPagesTest : public ::testing::Test {
     engine::scene::GameObject& content = engine::ui::CreateUiObject(scene, "Content", &view.GetTransform());
     engine::ui::ScrollRect& scroll = view.AddComponent<engine::ui::ScrollRect>();
     ScrollPages& pages = view.AddComponent<ScrollPages>();
+    engine::ui::Scrollbar* horizontalBar = nullptr;
+    engine::ui::Scrollbar* verticalBar = nullptr;
     std::vector<int> announced;
     engine::rx::Disposable announcements;
 };
@@ -173,6 +191,75 @@ TEST_F(ScrollPagesTest, ASwipeOnTheLastPageTowardsTheNextChangesNothing) {
     Swipe(-150, 5);  // fast: the first drag restarts the swipe, so 120 of it count
     EXPECT_TRUE(announced.empty());
     EXPECT_FALSE(pages.IsSnapping());
+}
+
+TEST_F(ScrollPagesTest, ALinkedScrollbarStepsByPagesOnlyWhileTheViewRests) {
+    AddScrollbars(true);
+    Build(1600);
+    ASSERT_EQ(pages.Pages(), 4);
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 4);
+    pages.ChangePage(2);
+    loop.RunFrame();  // snapping: free
+    loop.RunFrame();  // the bar shows where the content was at the end of the frame before
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 0);
+    EXPECT_GT(horizontalBar->Value(), 0.0f);
+    EXPECT_LT(horizontalBar->Value(), 2.0f / 3.0f - 0.01f);
+    Settle();
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 4);
+    EXPECT_NEAR(horizontalBar->Value(), 2.0f / 3.0f, 1e-4f);
+    EXPECT_NEAR(ContentX(), -800.0f, 0.05f);
+    // a drag frees it until the snap it ends in has arrived
+    engine::input::PointerEventData data;
+    pages.OnBeginDrag(data);
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 0);
+    pages.OnEndDrag(data);
+    Settle();
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 4);
+    // the page count follows the content
+    engine::ui::RectTransform::Of(content).SetSizeDelta({800, 50});
+    loop.RunFrame();
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 2);
+}
+
+TEST_F(ScrollPagesTest, WithoutLinkingTheScrollbarStaysFree) {
+    AddScrollbars(false);
+    Build(1600);
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 0);
+    pages.ChangePage(1);
+    Settle();
+    EXPECT_EQ(horizontalBar->NumberOfSteps(), 0);
+    EXPECT_NEAR(horizontalBar->Value(), 1.0f / 3.0f, 1e-4f);
+}
+
+TEST_F(ScrollPagesTest, HoldingTheScrollbarStopsTheSnapAndLettingGoSnapsToTheNearestPage) {
+    AddScrollbars(false);
+    Build(1600);
+    // only the bar of an axis that scrolls gets the helper
+    auto* helper = horizontalBar->GetGameObject().GetComponent<ScrollScrollbarHelper>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->scrollSpan, &pages);
+    EXPECT_EQ(verticalBar->GetGameObject().GetComponent<ScrollScrollbarHelper>(), nullptr);
+
+    pages.ChangePage(3);
+    engine::input::PointerEventData data;
+    helper->OnPointerDown(data);
+    EXPECT_FALSE(pages.IsSnapping());
+    horizontalBar->SetValue(0.4f);  // the player moves the bar: 0.4 of 1200
+    EXPECT_NEAR(ContentX(), -480.0f, 0.05f);
+    loop.RunFrame();
+    EXPECT_NEAR(ContentX(), -480.0f, 0.05f);  // held: no snapping
+    helper->OnPointerUp(data);
+    EXPECT_TRUE(pages.IsSnapping());
+    EXPECT_EQ(announced.back(), 2);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+    EXPECT_NEAR(ContentX(), -400.0f, 0.05f);
+    // a drag of the bar ends the same way
+    helper->OnBeginDrag(data);
+    horizontalBar->SetValue(0.9f);
+    helper->OnEndDrag(data);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The tools installer.
 #include "game/world/tools/tools_installer.hpp"
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "game/data/brush_database.hpp"
@@ -45,6 +49,15 @@
 #include "game/world/tools/tool_service.hpp"
 #include "game/world/tools/unit_band_tool_strategies.hpp"
 #include "game/world/tools/unit_effect_tool_strategies.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/tools/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/explosion_tool_strategies.hpp"
+#include "game/world/tools/rain_tool_strategies.hpp"
+#include "game/world/tools/selection_tool_strategies.hpp"
+#include "game/world/tools/terrain_tool_strategies.hpp"
 #include "game/world/tools/unit_tool_strategies.hpp"
 #include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/unit_service.hpp"
@@ -56,6 +69,133 @@ template <typename TStrategy>
 void BindStrategy(engine::di::Container& c) {
     c.Bind<IUseToolStrategy>().To<TStrategy>().AsSingle();
 }
+
+using engine::di::Container;
+
+// The strategies built over service groups have no injection list: each is made by a small method that
+// fills the groups from the container.
+BrushToolServices Brush(Container& c) {
+    return {c.Resolve<IBrushService>(),
+            c.Resolve<map::IMapMath>(),
+            c.Resolve<data::IToolsManaPriceDatabase>(),
+            c.Resolve<persistence::IBalanceState>(),
+            c.Resolve<engine::di::SignalBus>(),
+            c.Resolve<ecs::core::ITimeProvider>()};
+}
+
+DropToolServices Drops(Container& c) {
+    return {c.Resolve<data::IParticleToolSettingsDatabase>(), c.Resolve<ecs::core::IRandomProvider>(),
+            c.Resolve<IParticleEffectService>(), c.Resolve<map::IMapEntityHolder>()};
+}
+
+TerrainToolServices Terrain(Container& c) {
+    return {c.Resolve<map::IMapEntityHolder>(), c.Resolve<IParticleEffectService>(), c.Resolve<map::IMapService>(),
+            c.Resolve<map::ITileLayersService>()};
+}
+
+ExplosionToolServices Explosion(Container& c) {
+    return {c.Resolve<IParticleEffectService>(), c.Resolve<map::IExplosionService>(),
+            c.Resolve<map::ICameraShakeService>(), c.Resolve<data::IExplosionToolSettingsDatabase>(),
+            c.Resolve<data::IToolShakingDatabase>()};
+}
+
+BombServices Bomb(Container& c) {
+    return {c.Resolve<ecs::core::IRandomProvider>(), c.Resolve<units::IDamageService>(),
+            c.Resolve<map::ITileLayersService>(), c.Resolve<map::IMapService>()};
+}
+
+const data::IParticleToolSettingsDatabase& ParticleSettings(Container& c) {
+    return c.Resolve<data::IParticleToolSettingsDatabase>();
+}
+
+/// Binds one strategy under the tool contract (and Extra...), with the lifecycle interfaces it has.
+template <typename T, typename... Extra, typename F>
+void BindTool(Container& c, F make) {
+    auto binder = c.Bind<IUseToolStrategy, Extra...>().template To<T>();
+    if constexpr (std::is_base_of_v<engine::di::IInitializable, T>)
+        binder.template AlsoAs<engine::di::IInitializable>();
+    if constexpr (std::is_base_of_v<engine::di::IDisposable, T>) binder.template AlsoAs<engine::di::IDisposable>();
+    binder.FromMethod(std::move(make)).AsSingle();
+}
+
+/// A tile painter: brush and terrain groups only.
+template <typename T>
+void BindTileTool(Container& c) {
+    BindTool<T>(c, [](Container& k) { return std::make_unique<T>(Brush(k), Terrain(k)); });
+}
+
+/// A tool that lifts or lowers the ground.
+template <typename T>
+void BindLevelTool(Container& c) {
+    BindTool<T>(c, [](Container& k) { return std::make_unique<T>(Brush(k), ParticleSettings(k), Terrain(k)); });
+}
+
+/// A tool that clears what stands on the tiles (axe, demolition, sickle).
+template <typename T>
+void BindClearingTool(Container& c) {
+    BindTool<T>(c, [](Container& k) {
+        return std::make_unique<T>(Brush(k), ParticleSettings(k), Terrain(k), k.Resolve<ecs::core::IGameUtils>(),
+                                   k.Resolve<settlements::IDestroyingVisualizeService>());
+    });
+}
+
+/// A drop tool whose own service is one more map service.
+template <typename T, typename TService>
+void BindDropTool(Container& c) {
+    BindTool<T>(c, [](Container& k) { return std::make_unique<T>(Brush(k), Drops(k), k.Resolve<TService>()); });
+}
+
+/// A bomb with the shared bomb services (grenade, mega bomb).
+template <typename T>
+void BindBombTool(Container& c) {
+    BindTool<T, IExplosionTool>(c, [](Container& k) {
+        return std::make_unique<T>(Brush(k), ParticleSettings(k), k.Resolve<map::IMapEntityHolder>(), Explosion(k),
+                                   Bomb(k));
+    });
+}
+
+void BindRain(Container& c) {
+    BindTool<RainToolDrawStrategy>(c, [](Container& k) {
+        RainToolDrawStrategy::Services rain{k.Resolve<units::IEffectService>(), k.Resolve<map::IGrassService>(),
+                                            k.Resolve<map::IWaterService>(),    k.Resolve<map::IMapService>(),
+                                            k.Resolve<map::IMapGridReadOnly>(), k.Resolve<map::ITileLayersService>()};
+        return std::make_unique<RainToolDrawStrategy>(Brush(k), Drops(k), rain);
+    });
+}
+
+void BindNapalm(Container& c) {
+    BindTool<NapalmExplosionStrategy, IExplosionTool>(c, [](Container& k) {
+        return std::make_unique<NapalmExplosionStrategy>(Brush(k), ParticleSettings(k),
+                                                         k.Resolve<ecs::core::IRandomProvider>(),
+                                                         k.Resolve<map::IMapEntityHolder>(), Explosion(k),
+                                                         k.Resolve<map::IFireService>());
+    });
+}
+
+void BindBlackHole(Container& c) {
+    BindTool<BlackHoleExplosionToolStrategy, IExplosionTool>(c, [](Container& k) {
+        return std::make_unique<BlackHoleExplosionToolStrategy>(
+            Brush(k), ParticleSettings(k), k.Resolve<ecs::core::IRandomProvider>(), k.Resolve<map::IMapEntityHolder>(),
+            Explosion(k), k.Resolve<units::IDamageService>(), k.Resolve<map::IMapService>());
+    });
+}
+
+void BindSelectUnit(Container& c) {
+    BindTool<SelectUnitToolStrategy>(c, [](Container& k) {
+        return std::make_unique<SelectUnitToolStrategy>(k.Resolve<map::IMap>(), k.Resolve<engine::di::SignalBus>(),
+                                                        k.Resolve<ecs::core::IInputUtils>(),
+                                                        k.Resolve<map::IMapGridReadOnly>());
+    });
+}
+
+void BindSelectSettlement(Container& c) {
+    BindTool<SelectSettlementToolStrategy>(c, [](Container& k) {
+        return std::make_unique<SelectSettlementToolStrategy>(
+            k.Resolve<map::IMap>(), k.Resolve<engine::di::SignalBus>(), k.Resolve<ecs::core::ISettlementUtils>(),
+            k.Resolve<ecs::core::IInputUtils>(), k.Resolve<map::IMapGridReadOnly>());
+    });
+}
+
 }  // namespace
 
 void ToolsInstaller::InstallBindings(engine::di::Container& container) {
@@ -68,10 +208,21 @@ void ToolsInstaller::InstallBindings(engine::di::Container& container) {
 void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
     c.Bind<UnitToolServices>().To<UnitToolServices>().AsSingle();
     // The tool list, in its order; a row in a comment is a tool not written yet. Turtle has none.
-    // DownToolStrategy, UpToolStrategy, ShallowWaterTileToolStrategy, ForestGroundTileToolStrategy,
-    // PlainGroundTileToolStrategy, RockTileToolStrategy, SandTileToolStrategy, AxeToolStrategy,
-    // DemolitionToolStrategy, SickleToolStrategy, BucketToolStrategy, FingerToolStrategy, DeepOceanToolStrategy,
-    // OceanToolStrategy, HillToolStrategy
+    BindLevelTool<DownToolStrategy>(c);
+    BindLevelTool<UpToolStrategy>(c);
+    BindTileTool<ShallowWaterTileToolStrategy>(c);
+    BindTileTool<ForestGroundTileToolStrategy>(c);
+    BindTileTool<PlainGroundTileToolStrategy>(c);
+    BindTileTool<RockTileToolStrategy>(c);
+    BindTileTool<SandTileToolStrategy>(c);
+    BindClearingTool<AxeToolStrategy>(c);
+    BindClearingTool<DemolitionToolStrategy>(c);
+    BindClearingTool<SickleToolStrategy>(c);
+    BindTileTool<BucketToolStrategy>(c);
+    BindTileTool<FingerToolStrategy>(c);
+    BindTileTool<DeepOceanToolStrategy>(c);
+    BindTileTool<OceanToolStrategy>(c);
+    BindTileTool<HillToolStrategy>(c);
     BindStrategy<ChickenToolStrategy>(c);
     BindStrategy<SheepToolStrategy>(c);
     BindStrategy<PigToolStrategy>(c);
@@ -101,21 +252,27 @@ void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
     BindStrategy<CrabToolStrategy>(c);
     BindStrategy<CatToolStrategy>(c);
     BindStrategy<PenguinToolStrategy>(c);
-    // RainToolDrawStrategy, PlantSeedsToolStrategy, FreezingToolStrategy
+    BindRain(c);
+    // PlantSeedsToolStrategy
+    BindDropTool<FreezingToolStrategy, map::ISnowService>(c);
     c.BindInterfacesTo<HeatToolStrategy>().AsSingle();
-    // FireToolStrategy
+    BindDropTool<FireToolStrategy, map::IFireService>(c);
     c.BindInterfacesTo<LightingToolDrawStrategy>().AsSingle();
     c.BindInterfacesTo<DeathToolStrategy>().AsSingle();
-    // LavaToolStrategy
+    BindDropTool<LavaToolStrategy, map::IMapService>(c);
     c.BindInterfacesTo<VolcanoToolStrategy>().AsSingle();
-    // AcidToolStrategy
+    BindDropTool<AcidToolStrategy, map::IMapService>(c);
     c.BindInterfacesTo<PlagueToolDrawStrategy>().AsSingle();
-    // GrenadeToolStrategy, NapalmExplosionStrategy, MegaExplosionStrategy
+    BindBombTool<GrenadeToolStrategy>(c);
+    BindNapalm(c);
+    BindBombTool<MegaExplosionStrategy>(c);
     c.BindInterfacesTo<EarthquakeToolStrategy>().AsSingle();
     c.BindInterfacesTo<MeteoriteToolStrategy>().AsSingle();
     c.BindInterfacesTo<LaserRayToolStrategy>().AsSingle();
-    // BlackHoleExplosionToolStrategy, PalmToolStrategy, TreeToolStrategy, CristmasTreeToolStrategy,
-    // CactusToolStrategy, BushToolStrategy, SelectUnitToolStrategy, SelectSettlementToolStrategy
+    BindBlackHole(c);
+    // PalmToolStrategy, TreeToolStrategy, CristmasTreeToolStrategy, CactusToolStrategy, BushToolStrategy
+    BindSelectUnit(c);
+    BindSelectSettlement(c);
 }
 
 }  // namespace terrarch::world::tools

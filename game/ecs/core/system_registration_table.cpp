@@ -19,6 +19,7 @@
 #include "game/world/settlements/building_systems.hpp"
 #include "game/world/settlements/cloud_system.hpp"
 #include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/garden_bed_systems.hpp"
 #include "game/world/settlements/shipyard_service.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/flight_settings.hpp"
@@ -103,7 +104,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     // DebugDailyBonusSystem (debug)
     binder.Bind<world::map::GenerateGroundInitializeSystem>();
     binder.Bind<world::map::TileInitializeSystem>();
-    // GardenBedInitializeSystem
+    binder.Bind<world::settlements::GardenBedInitializeSystem>();
     // DebugUiHider (debug)
     // DebugTimeScaleSystem (debug)
     // DebugSettlementSystem (debug)
@@ -152,7 +153,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::UnitUpdateMapPositionSystem>();
     binder.Bind<world::settlements::AddSettlementGridSystem>();
     // AddBuildingToSettlementSystem
-    // ConfigureGardenBedAfterLoadSystem
+    binder.Bind<world::settlements::ConfigureGardenBedAfterLoadSystem>();
     binder.Bind<world::units::SettlementBotSystem>();
     binder.Bind<world::units::BrainSystem>();
     binder.Bind<world::settlements::LifeTimeSystem>();
@@ -177,9 +178,9 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::AnimalSpawnSystem>();
     binder.Bind<world::units::AcidDamageSystem>();
     binder.Bind<world::settlements::SettlementMaterialSetterSystem>();
-    // UpdateGardenBedSystem
+    binder.Bind<world::settlements::UpdateGardenBedSystem>();
     // UpdateWalkwaySystem
-    // GardenBedCorruptionSystem
+    binder.Bind<world::settlements::GardenBedCorruptionSystem>();
     binder.Bind<world::settlements::InteractedAnimationSystem>();
     binder.Bind<world::settlements::RemoveItemSystem>();
     binder.Bind<world::settlements::LowBuildingOrPlantHealthSystem>();

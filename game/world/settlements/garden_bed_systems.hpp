@@ -11,17 +11,12 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
+#include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-
-namespace terrarch::ecs::core {
-class ISettlementUtils;
-}
+#include "game/world/settlements/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/settlement_grid_service.hpp"
 
 namespace terrarch::world::settlements {
-
-class IGardenBedSettingsProvider;
-class IGardenBedSettlementService;
-class ISettlementGridService;
 
 /// A loaded settlement with beds but no grid gets an empty grid. Its beds' zones are added by
 /// ConfigureGardenBedAfterLoadSystem, which the new grid triggers: adding them here too would count each bed

@@ -25,7 +25,9 @@
 #include "game/world/map/placed_on_tile_service.hpp"
 #include "game/world/map/placement_service.hpp"
 #include "game/world/map/tile_layers_service.hpp"
+#include "game/core/substitution_registry.hpp"
 #include "game/world/settlements/building_factory.hpp"
+#include "game/world/settlements/garden_bed_settlement_service.hpp"
 #include "game/world/settlements/building_find_place_strategies.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_resources.hpp"
@@ -62,6 +64,11 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::CooldownService>().AsSingle();
     c.BindInterfacesTo<Impls::DestroyingVisualizeService>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementGridService>().AsSingle();
+    // scenarios may replace the bed geometry
+    core::ResourceSubstitute::BindSubstituteInterfacesTo<IGardenBedSettingsProvider,
+                                                         Impls::GardenBedSettingsProvider>(c)
+        .AsSingle();
+    c.BindInterfacesTo<Impls::GardenBedSettlementService>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementMaterialService>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementNameFactory>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementService>().AsSingle();

@@ -21,6 +21,7 @@
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/map/spill_systems.hpp"
 #include "game/world/map/tile_change_systems.hpp"
+#include "game/world/settlements/garden_bed_systems.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
 #include "game/world/settlements/building_placement.hpp"
 #include "game/world/settlements/building_systems.hpp"
@@ -240,6 +241,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::InitializeWorldSystem>,
         &Is<world::map::GenerateGroundInitializeSystem>,
         &Is<world::map::TileInitializeSystem>,
+        &Is<world::settlements::GardenBedInitializeSystem>,
         &Is<world::map::GenerateSandInitializeSystem>,
         &Is<world::settlements::GrowSystem>,
         &Is<world::units::FedRegenerationSystem>,
@@ -262,6 +264,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AcidSlimeSpawnSystem>,
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
+        &Is<world::settlements::GardenBedCorruptionSystem>,
         &Is<world::tools::BlackHoleDropParticleStrategySystem>,
         &Is<world::tools::SnowDropParticleStrategySystem>,
         &Is<world::tools::RainDropParticleStrategySystem>,
@@ -323,6 +326,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::UpdateVisionSystem>,
         &Is<world::units::UnitUpdateMapPositionSystem>,
         &Is<world::settlements::AddSettlementGridSystem>,
+        &Is<world::settlements::ConfigureGardenBedAfterLoadSystem>,
         &Is<world::units::SettlementBotSystem>,
         &Is<world::units::BrainSystem>,
         &Is<world::settlements::LifeTimeSystem>,
@@ -344,6 +348,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AnimalSpawnSystem>,
         &Is<world::units::AcidDamageSystem>,
         &Is<world::settlements::SettlementMaterialSetterSystem>,
+        &Is<world::settlements::UpdateGardenBedSystem>,
+        &Is<world::settlements::GardenBedCorruptionSystem>,
         &Is<world::settlements::InteractedAnimationSystem>,
         &Is<world::settlements::RemoveItemSystem>,
         &Is<world::settlements::LowBuildingOrPlantHealthSystem>,

@@ -29,6 +29,7 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/uid_generator.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
@@ -85,7 +86,15 @@ constexpr int kBlinkOverlayOrder = 2;
 
 }  // namespace
 
+/// Restarts the process-wide identity sequence: a game scene holds a world of its own, new or loaded, and
+/// what its entities show (a plant's mirroring) follows their identities, so the same seed draws the same
+/// picture in every scene of a process.
+struct FreshIdentities {
+    FreshIdentities() { ecs::core::UidGenerator::Clear(); }
+};
+
 struct GameScene::Parts {
+    FreshIdentities identities;  // first: before any entity of this scene takes an identity
     std::unique_ptr<data::StaticDatabases> databases;
     core::Impls::BuildSetting buildSetting{core::EBuildType::Release, core::EStoreType::Editor};
     ecs::core::Impls::MirelTimeProvider time;

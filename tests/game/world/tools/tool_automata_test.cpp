@@ -2,6 +2,7 @@
 // beyond its blast, acid rain on a fire leaves rock, and lava rain cools to hill.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -74,11 +75,17 @@ TEST_F(ToolAutomata, AcidRainOnAFireLeavesRock) {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             fire.Burn(play.tiles.GetEntity(spot.x + dx, spot.y + dy));
-    ASSERT_TRUE(OfType(ETileType::Rock).empty());
+    // the square may take in a hill's rock of the world itself: only rock the acid left counts
+    const auto rockBefore = OfType(ETileType::Rock);
     play.Choose(EToolType::AcidRain);
     play.Tap(spot);
     play.Seconds(5);
-    EXPECT_FALSE(OfType(ETileType::Rock).empty());
+    std::set<std::pair<int, int>> left;
+    for (const auto& tile : OfType(ETileType::Rock))
+        if (!rockBefore.count(tile)) left.insert(tile);
+    EXPECT_FALSE(left.empty()) << "no burning acid tile turned to rock";
+    for (const auto& tile : left)
+        EXPECT_TRUE(std::abs(tile.first) <= 2 && std::abs(tile.second) <= 2) << "rock beyond the fire";
 }
 
 TEST_F(ToolAutomata, LavaRainCoolsToHill) {

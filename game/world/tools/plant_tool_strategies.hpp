@@ -8,6 +8,7 @@
 #include "engine/scene/vector.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
+#include "game/world/tools/brush_drop_tool_strategies.hpp"
 #include "game/world/tools/use_tool_strategy.hpp"
 
 namespace terrarch::engine::di {
@@ -30,7 +31,16 @@ class IMapEntityHolder;
 class IMapMath;
 class IPlacementService;
 class IPlacedOnTileService;
+class IMapService;
+class ITileLayersService;
 }  // namespace terrarch::world::map
+namespace terrarch::world::settlements {
+class IPlantService;
+class ISpreadStrategy;
+}  // namespace terrarch::world::settlements
+namespace terrarch::ecs::core {
+class IRandomProvider;
+}
 
 namespace terrarch::world::tools {
 
@@ -106,6 +116,29 @@ class TreeToolStrategy final : public PlantToolStrategy<data::EToolType::Tree, d
 class CristmasTreeToolStrategy final
     : public PlantToolStrategy<data::EToolType::ChristmasTree, data::EObjectType::ChristmasTree> {
     using PlantToolStrategy::PlantToolStrategy;
+};
+
+/// Seeds fall on the brush area; where one lands on grass ground it first grows grass, then every spread
+/// kind tries the tile once, from a random one on. Burnt or burning tiles are left alone.
+class PlantSeedsToolStrategy final : public AInterruptionDropToolStrategy {
+  public:
+    struct Services {
+        std::vector<settlements::ISpreadStrategy*> spreadStrategies;  // in binding order
+        const map::ITileLayersService& tileLayersService;
+        settlements::IPlantService& plantService;
+        map::IMapService& mapService;
+        const ecs::core::IRandomProvider& randomProvider;
+    };
+    PlantSeedsToolStrategy(const BrushToolServices& services, const DropToolServices& drops, Services seeds);
+    data::EToolType Type() const override { return data::EToolType::PlantSeeds; }
+
+  protected:
+    data::EParticleEffectType ParticleType() const override;
+    /// The number of spread kinds that tried the tile.
+    std::int32_t ChangeTilesOverMapEntity(const map::MapEntity& entity) override;
+
+  private:
+    Services _seeds;
 };
 
 }  // namespace terrarch::world::tools

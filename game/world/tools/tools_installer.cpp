@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
@@ -56,6 +57,7 @@
 #include "game/world/tools/brush_drop_tool_strategies.hpp"
 #include "game/world/tools/explosion_tool_strategies.hpp"
 #include "game/world/tools/plant_tool_strategies.hpp"
+#include "game/world/settlements/plant_service.hpp"
 #include "game/world/map/placed_on_tile_service.hpp"
 #include "game/world/map/placement_service.hpp"
 #include "game/core/camera_interfaces.hpp"
@@ -197,6 +199,18 @@ void BindPlantTool(Container& c) {
     });
 }
 
+void BindPlantSeeds(Container& c) {
+    BindTool<PlantSeedsToolStrategy>(c, [](Container& k) {
+        std::vector<settlements::ISpreadStrategy*> spreads;
+        for (settlements::Impls::ASpreadStrategy* strategy : k.ResolveAll<settlements::Impls::ASpreadStrategy>())
+            spreads.push_back(strategy);
+        PlantSeedsToolStrategy::Services seeds{std::move(spreads), k.Resolve<map::ITileLayersService>(),
+                                               k.Resolve<settlements::IPlantService>(), k.Resolve<map::IMapService>(),
+                                               k.Resolve<ecs::core::IRandomProvider>()};
+        return std::make_unique<PlantSeedsToolStrategy>(Brush(k), Drops(k), std::move(seeds));
+    });
+}
+
 void BindSelectUnit(Container& c) {
     BindTool<SelectUnitToolStrategy>(c, [](Container& k) {
         return std::make_unique<SelectUnitToolStrategy>(k.Resolve<map::IMap>(), k.Resolve<engine::di::SignalBus>(),
@@ -271,7 +285,7 @@ void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
     BindStrategy<CatToolStrategy>(c);
     BindStrategy<PenguinToolStrategy>(c);
     BindRain(c);
-    // PlantSeedsToolStrategy
+    BindPlantSeeds(c);
     BindDropTool<FreezingToolStrategy, map::ISnowService>(c);
     c.BindInterfacesTo<HeatToolStrategy>().AsSingle();
     BindDropTool<FireToolStrategy, map::IFireService>(c);

@@ -12,6 +12,8 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/world/map/placed_on_tile_service.hpp"
 #include "game/world/map/placement_service.hpp"
+#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/settlements/plant_service.hpp"
 #include "game/world/tools/plant_tool_strategies.hpp"
 #include "tests/game/world/tools/drop_tools_world.hpp"
 
@@ -157,6 +159,93 @@ TEST_F(PlantTools, ShortManaOpensTheWindowAtEachTapAndPlantsNothing) {
     EXPECT_EQ(Commands().size(), 1u);
     EXPECT_EQ(mana.value, 0);
     EXPECT_EQ(windows.size(), 2u);
+}
+
+/// A spread kind that is only told apart by its index.
+class NamedSpread final : public settlements::ISpreadStrategy {
+  public:
+    explicit NamedSpread(int index) : index(index) {}
+    int index;
+    float Interruption() override { return 1.0f; }
+    void TryPlant(const map::MapEntity&, bool) override {}
+};
+
+/// Notes each strategy run; kind 1 answers false, the others true.
+class StrategyRuns final : public settlements::IPlantService {
+  public:
+    struct Run {
+        int index;
+        Vector2Short tile;
+        bool isTool;
+    };
+    std::vector<Run> runs;
+    void TrySpreadPlant(EObjectType, Vector2Short, bool, bool) override { ADD_FAILURE() << "seeds only run kinds"; }
+    ecs::generated::GameEntity* PlacePlant(EObjectType, Vector2Short) override { return nullptr; }
+    bool IsMature(const ecs::generated::GameEntity&) const override { return false; }
+    bool ExecuteStrategy(settlements::ISpreadStrategy& strategy, Vector2Short tile, bool isTool) override {
+        const int index = static_cast<NamedSpread&>(strategy).index;
+        runs.push_back({index, tile, isTool});
+        return index != 1;
+    }
+};
+
+class PlantSeeds : public DropToolWorld {
+  protected:
+    PlantSeeds() {
+        mana.value = 1000;
+        seeds.Initialize();
+    }
+    ~PlantSeeds() override { seeds.Dispose(); }
+    /// One tap over the tile; its drop lands with the spread start `start`. The count it added.
+    std::int32_t Drop(Vector2Short tile, std::int32_t start) {
+        const std::int32_t before = seeds.ChangedTilesCounter().Value();
+        seeds.Use({float(tile.x + 1), float(tile.y + 1)});
+        seeds.Stop();
+        values.ints.push_back(start);
+        LandAll();
+        return seeds.ChangedTilesCounter().Value() - before;
+    }
+
+    NamedSpread kinds[3]{NamedSpread(0), NamedSpread(1), NamedSpread(2)};
+    StrategyRuns runs;
+    PlantSeedsToolStrategy seeds{ToolServices(), Drops(),
+                                 PlantSeedsToolStrategy::Services{{&kinds[0], &kinds[1], &kinds[2]},
+                                                                  Get<map::ITileLayersService>(),
+                                                                  runs,
+                                                                  Get<map::IMapService>(),
+                                                                  values}};
+};
+
+TEST_F(PlantSeeds, OnGrassGroundGrowGrassThenTryEveryKindFromARandomOne) {
+    Tile(4, 5).ReplaceTileType(ETileType::GroundForest);
+    EXPECT_EQ(Drop({4, 5}, 2), 2);  // kind 1 refuses
+    EXPECT_EQ(particles.Count(data::EParticleEffectType::PlantSeeds), 1u);
+    EXPECT_EQ(Tile(4, 5).TileType(), ETileType::Forest);
+    ASSERT_EQ(runs.runs.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(runs.runs[i].index, std::vector<int>({2, 0, 1})[i]);
+        EXPECT_EQ(runs.runs[i].tile, (Vector2Short{4, 5}));
+        EXPECT_TRUE(runs.runs[i].isTool);
+    }
+
+    Tile(6, 6).ReplaceTileType(ETileType::Sand);  // not grass ground: kept
+    runs.runs.clear();
+    EXPECT_EQ(Drop({6, 6}, 0), 2);
+    EXPECT_EQ(Tile(6, 6).TileType(), ETileType::Sand);
+    EXPECT_EQ(runs.runs.size(), 3u);
+}
+
+TEST_F(PlantSeeds, SeedsOnBurntOrBurningTilesDoNothing) {
+    Tile(4, 5).ReplaceTileType(ETileType::GroundPlain);
+    Tile(4, 5).ReplaceBurnt(40);
+    Tile(8, 8).ReplaceTileType(ETileType::GroundPlain);
+    Tile(8, 8).ReplaceFire(60);
+    EXPECT_EQ(Drop({4, 5}, 0), 0);
+    EXPECT_EQ(Drop({8, 8}, 0), 0);
+    EXPECT_EQ(particles.Count(data::EParticleEffectType::PlantSeeds), 2u);  // they fell all the same
+    EXPECT_TRUE(runs.runs.empty());
+    EXPECT_EQ(Tile(4, 5).TileType(), ETileType::GroundPlain);
+    EXPECT_EQ(Tile(8, 8).TileType(), ETileType::GroundPlain);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
@@ -55,6 +56,11 @@
 #include "game/world/settlements/destroying_visualize_service.hpp"
 #include "game/world/tools/brush_drop_tool_strategies.hpp"
 #include "game/world/tools/explosion_tool_strategies.hpp"
+#include "game/world/tools/plant_tool_strategies.hpp"
+#include "game/world/settlements/plant_service.hpp"
+#include "game/world/map/placed_on_tile_service.hpp"
+#include "game/world/map/placement_service.hpp"
+#include "game/core/camera_interfaces.hpp"
 #include "game/world/tools/rain_tool_strategies.hpp"
 #include "game/world/tools/selection_tool_strategies.hpp"
 #include "game/world/tools/terrain_tool_strategies.hpp"
@@ -180,6 +186,31 @@ void BindBlackHole(Container& c) {
     });
 }
 
+/// A plant tool: the pointer, the camera, the map and the payment.
+template <typename T>
+void BindPlantTool(Container& c) {
+    BindTool<T>(c, [](Container& k) {
+        return std::make_unique<T>(PlantToolServices{
+            k.Resolve<IPointerScreenPosition>(), k.Resolve<core::ISceneCamera>(), k.Resolve<map::IMapEntityHolder>(),
+            k.Resolve<map::IMapMath>(), k.Resolve<ecs::core::ICommandsBuffer>(),
+            k.Resolve<data::IToolsManaPriceDatabase>(), k.Resolve<persistence::IBalanceState>(),
+            k.Resolve<engine::di::SignalBus>(), k.Resolve<map::IPlacementService>(),
+            k.Resolve<map::IPlacedOnTileService>()});
+    });
+}
+
+void BindPlantSeeds(Container& c) {
+    BindTool<PlantSeedsToolStrategy>(c, [](Container& k) {
+        std::vector<settlements::ISpreadStrategy*> spreads;
+        for (settlements::Impls::ASpreadStrategy* strategy : k.ResolveAll<settlements::Impls::ASpreadStrategy>())
+            spreads.push_back(strategy);
+        PlantSeedsToolStrategy::Services seeds{std::move(spreads), k.Resolve<map::ITileLayersService>(),
+                                               k.Resolve<settlements::IPlantService>(), k.Resolve<map::IMapService>(),
+                                               k.Resolve<ecs::core::IRandomProvider>()};
+        return std::make_unique<PlantSeedsToolStrategy>(Brush(k), Drops(k), std::move(seeds));
+    });
+}
+
 void BindSelectUnit(Container& c) {
     BindTool<SelectUnitToolStrategy>(c, [](Container& k) {
         return std::make_unique<SelectUnitToolStrategy>(k.Resolve<map::IMap>(), k.Resolve<engine::di::SignalBus>(),
@@ -202,6 +233,7 @@ void ToolsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Impls::ToolService>().AsSingle();
     container.BindInterfacesTo<Impls::BrushService>().AsSingle();
     container.BindInterfacesTo<Impls::ToolLockService>().AsSingle();
+    container.Bind<IPointerScreenPosition>().To<Impls::InputPointerScreenPosition>().AsSingle();
     BindToolStrategies(container);
 }
 
@@ -253,7 +285,7 @@ void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
     BindStrategy<CatToolStrategy>(c);
     BindStrategy<PenguinToolStrategy>(c);
     BindRain(c);
-    // PlantSeedsToolStrategy
+    BindPlantSeeds(c);
     BindDropTool<FreezingToolStrategy, map::ISnowService>(c);
     c.BindInterfacesTo<HeatToolStrategy>().AsSingle();
     BindDropTool<FireToolStrategy, map::IFireService>(c);
@@ -270,7 +302,11 @@ void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
     c.BindInterfacesTo<MeteoriteToolStrategy>().AsSingle();
     c.BindInterfacesTo<LaserRayToolStrategy>().AsSingle();
     BindBlackHole(c);
-    // PalmToolStrategy, TreeToolStrategy, CristmasTreeToolStrategy, CactusToolStrategy, BushToolStrategy
+    BindPlantTool<PalmToolStrategy>(c);
+    BindPlantTool<TreeToolStrategy>(c);
+    BindPlantTool<CristmasTreeToolStrategy>(c);
+    BindPlantTool<CactusToolStrategy>(c);
+    BindPlantTool<BushToolStrategy>(c);
     BindSelectUnit(c);
     BindSelectSettlement(c);
 }

@@ -17,6 +17,7 @@
 #include "engine/rx/reactive_property.hpp"
 #include "engine/scene/scene.hpp"
 #include "bench/empty_building_tiles.hpp"
+#include "bench/no_plants.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/data/brush.hpp"
 #include "game/data/database_bindings.hpp"
@@ -98,13 +99,6 @@ class NoDestroying final : public world::settlements::IDestroyingVisualizeServic
   public:
     void Destroy(GameEntity&) override {}
 };
-class NoPlants final : public world::settlements::IPlantService {
-  public:
-    void TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) override {}
-    ecs::generated::GameEntity* PlacePlant(data::EObjectType, core::Vector2Short) override { return nullptr; }
-    bool IsMature(const ecs::generated::GameEntity&) const override { return false; }
-    bool ExecuteStrategy(world::settlements::ISpreadStrategy&, core::Vector2Short, bool) override { return false; }
-};
 class NoMana final : public persistence::IBalanceProperty, public persistence::IBalanceState {
   public:
     std::int32_t Value() const override { return 0; }
@@ -160,7 +154,7 @@ struct World {
     NoParticles particles;
     NoShake shake;
     NoDestroying destroying;
-    NoPlants plants;
+    bench::NoPlants plants;
     bench::EmptyBuildingTiles buildingTiles;
     NoMana mana;
     FixedBrush brushes;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/baseline_ratios.hpp"
+#include "bench/no_plants.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "engine/di/container.hpp"
@@ -39,7 +40,6 @@
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/cooldown_service_impl.hpp"
 #include "game/world/settlements/destroying_visualize_service_impl.hpp"
-#include "game/world/settlements/plant_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/tools/brush_service_impl.hpp"
 #include "game/world/tools/projectile_viewer_service.hpp"
@@ -115,16 +115,6 @@ class IdleAction final : public units::IAction {
 };
 
 /// The systems of one frame, in the registration table's order.
-/// No plant grows in this benchmark: requests for plants are dropped.
-class NoPlants final : public world::settlements::IPlantService {
-  public:
-    using Contracts = engine::di::Contracts<world::settlements::IPlantService>;
-    void TrySpreadPlant(data::EObjectType, core::Vector2Short, bool, bool) override {}
-    ecs::generated::GameEntity* PlacePlant(data::EObjectType, core::Vector2Short) override { return nullptr; }
-    bool IsMature(const ecs::generated::GameEntity&) const override { return false; }
-    bool ExecuteStrategy(world::settlements::ISpreadStrategy&, core::Vector2Short, bool) override { return false; }
-};
-
 /// No unit shoots in this benchmark: a projectile would never arrive.
 class UnseenProjectiles final : public world::tools::IProjectileViewerService {
   public:
@@ -197,7 +187,7 @@ struct UnitWorld {
         c.BindInterfacesTo<world::tools::Impls::ToolService>().AsSingle();
         c.BindInterfacesTo<world::tools::Impls::BrushService>().AsSingle();
         c.Bind<world::tools::IBrushButtonView>().To<app::PendingBrushButtonView>().AsSingle();
-        c.BindInterfacesTo<NoPlants>().AsSingle();
+        c.BindInterfacesTo<bench::NoPlants>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::CooldownService>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::DestroyingVisualizeService>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::SettlementMaterialService>().AsSingle();

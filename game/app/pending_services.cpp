@@ -99,13 +99,11 @@ std::function<void()> PendingBalanceProperty::Sub(std::int32_t value) {
 }
 
 void PendingBalanceProperty::Note() {
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info("[PendingBalanceState] The mana is not saved yet: it lasts for this scene only");
+    NoteOnce(noted_, "[PendingBalanceState] The mana is not saved yet: it lasts for this scene only");
 }
 
 void PendingSettlementBotContextsHolder::NoteUse() const {
-    if (!std::exchange(noted_, true))
-        engine::app::Log::Info("[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts");
+    NoteOnce(noted_, "[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts");
 }
 
 std::span<world::settlements::ISettlementBotContext* const> PendingSettlementBotContextsHolder::Contexts() const {

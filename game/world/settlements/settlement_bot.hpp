@@ -2,12 +2,30 @@
 // settlement's bot, and the registry of the bots' per-settlement states.
 #pragma once
 
+#include <map>
+#include <set>
 #include <span>
+#include <vector>
 
 #include "game/data/item_vo.hpp"
 #include "game/ecs/core/uid.hpp"
 
+namespace terrarch::ecs::generated {
+class GameEntity;
+class SettlementEntity;
+}  // namespace terrarch::ecs::generated
+
 namespace terrarch::world::settlements {
+
+struct RequiredItems;
+
+/// Game entities in creation order, so that a set of them walks in the order they were made.
+struct GameEntityCreationOrder {
+    bool operator()(const ecs::generated::GameEntity* a, const ecs::generated::GameEntity* b) const;
+};
+/// The workers sent to harvest each item type.
+using ItemsCollectorsMap =
+    std::map<data::EItemType, std::set<ecs::generated::GameEntity*, GameEntityCreationOrder>>;
 
 /// The bot state of one settlement (its reservations, collectors and work actions). What the plans hand
 /// back so far: items that join the settlement's free stock, after which its reservations are refilled.
@@ -16,6 +34,13 @@ class ISettlementBotContext {
     virtual ~ISettlementBotContext() = default;
     virtual void ItemsAdded(std::span<const data::ItemVo> items) = 0;
     virtual void ItemsAdded(data::ItemVo item) = 0;
+
+    // read by the harvest and combat processors
+    /// The settlement this bot runs.
+    virtual ecs::generated::SettlementEntity& SettlementEntity() = 0;
+    /// What the reservations still lack, one entry per item type; sorted in place by the harvest.
+    virtual std::vector<settlements::RequiredItems>& RequiredItems() = 0;
+    virtual ItemsCollectorsMap& ItemsCollectors() = 0;
 };
 
 class ISettlementBotExecutor {

@@ -37,6 +37,10 @@
 #include "game/world/settlements/building_sprite_source.hpp"
 #include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/configure_game_entity.hpp"
+#include "game/world/settlements/consume_food_service_impl.hpp"
+#include "game/data/combat_and_skills.hpp"
+#include "game/data/tile_eating.hpp"
+#include "game/world/map/map_service.hpp"
 #include "game/world/settlements/item_service.hpp"
 #include "game/world/settlements/object_systems.hpp"
 #include "game/world/settlements/plant_factory.hpp"
@@ -107,6 +111,12 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<IConfigureObjectParametersStrategy>().To<Impls::ConfigureBuildingEntityStrategy>().AsSingle();
     c.BindInterfacesTo<Impls::ConfigureGameEntity>().AsSingle();
     c.BindInterfacesTo<Impls::ObjectFactory>().AsSingle();
+    // eating: one strategy per kind of food that has one
+    c.Bind<IConsumeFoodStrategy>().To<Impls::BerryConsumeFoodStrategy>().AsSingle();
+    c.Bind<IConsumeFoodStrategy>().To<Impls::FishConsumeFoodStrategy>().AsSingle();
+    c.Bind<IConsumeFoodStrategy>().To<Impls::GrassConsumeFoodStrategy>().AsSingle();
+    c.Bind<IConsumeFoodStrategy>().To<Impls::MeatConsumeFoodStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::ConsumeFoodService>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

@@ -2,6 +2,7 @@
 // refused eat plan.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "game/world/settlements/garden_bed_area.hpp"
@@ -18,6 +19,10 @@ class RecordingBot final : public ISettlementBotContext {
   public:
     void ItemsAdded(std::span<const data::ItemVo> items) override { added.insert(added.end(), items.begin(), items.end()); }
     void ItemsAdded(data::ItemVo item) override { added.push_back(item); }
+    // the plans read none of these
+    ecs::generated::SettlementEntity& SettlementEntity() override { throw std::logic_error("not read"); }
+    std::vector<settlements::RequiredItems>& RequiredItems() override { throw std::logic_error("not read"); }
+    ItemsCollectorsMap& ItemsCollectors() override { throw std::logic_error("not read"); }
     std::vector<data::ItemVo> added;
 };
 

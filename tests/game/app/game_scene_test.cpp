@@ -35,6 +35,8 @@
 #include "game/data/static_databases.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/units/effect_service.hpp"
+#include "game/world/settlements/consume_food_service.hpp"
+#include "game/world/settlements/item_service.hpp"
 
 namespace terrarch::app {
 namespace {
@@ -262,6 +264,22 @@ TEST(GameScene, AResetDropsTheTasksScheduledBeforeIt) {
         loop.RunFrame();
     EXPECT_EQ(before, 0);
     EXPECT_EQ(after, 1);  // the scheduler itself runs again once the world is initialized anew
+}
+
+TEST(GameScene, BindsTheFoodServiceWithItsStrategies) {
+    engine::app::FrameLoop& loop = Loop();
+    testing::TempDataFolder prefs;
+    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    loop.RunFrame();
+    auto& food = scene.Container().Resolve<world::settlements::IConsumeFoodService>();
+    auto& unit = scene.Container().Resolve<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Sheep, {3, 3}, 0);
+    EXPECT_FALSE(food.FindFood(unit));  // grass, then berries: nothing in a sight never refreshed
+    unit.ReplaceHunger(6);
+    unit.ReplaceMaxHunger(10);
+    const ecs::core::Uid store(987001);
+    scene.Container().Resolve<world::settlements::IItemService>().AddItems(store, {data::EItemType::Wheat, 9});
+    EXPECT_EQ(food.ConsumeFood(unit.Uid().Value, store, 10), 4);
+    EXPECT_EQ(unit.Hunger().Value, 10);
 }
 
 }  // namespace

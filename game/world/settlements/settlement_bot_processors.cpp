@@ -46,7 +46,7 @@ void CombatSettlementBotProcessor::InternalExecute(ISettlementBotContext& contex
     if (enemies.empty()) return;
 
     GameEntities candidates = _settlementUnitProfessionCache.GetUnitsWithType(self, EUnitProfessionType::Warrior);
-    std::erase_if(candidates, [](const GameEntity* warrior) { return !warrior->HasBrain(); });
+    std::erase_if(candidates, [](const GameEntity* warrior) { return !warrior->HasBrain() || !warrior->Brain().Value; });
     // the own force is counted once: warriors sent during this call still count
     const float ownForce = static_cast<float>(GetSelfWarForce(self));
 

@@ -283,11 +283,17 @@ void CheckUnits(const StaticDatabases& s, std::vector<DataFault>& out) {
         FaultSink f(out, Impls::UnitConsumableDatabase::kTable);
         const auto& rows = s.unitConsumables->GetData().unitConsumables;
         CheckEveryUnitOnce(f, "unitConsumables", rows, [](const auto& r) { return r.unitType; });
+        // Only these kinds have a way of eating; any other would reach an empty strategy slot in play.
+        // An empty list is a unit that eats nothing.
+        const auto edible = [](EConsumeFoodStrategy c) {
+            return c == EConsumeFoodStrategy::Meat || c == EConsumeFoodStrategy::Grass ||
+                   c == EConsumeFoodStrategy::Berry || c == EConsumeFoodStrategy::Fish;
+        };
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].strategies.empty() ||
-                std::any_of(rows[i].strategies.begin(), rows[i].strategies.end(),
-                            [](auto c) { return c == EConsumeFoodStrategy::None; }))
-                f.At(Row("unitConsumables", i, rows[i].unitType), "needs ways of eating");
+            for (const auto c : rows[i].strategies)
+                if (!edible(c))
+                    f.At(Row("unitConsumables", i, rows[i].unitType),
+                         "{} is no food: a unit eats only Meat, Grass, Berry or Fish", EnumToString(c));
     }
     if (s.combat) {
         FaultSink f(out, Impls::CombatDatabase::kTable);

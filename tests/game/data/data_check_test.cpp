@@ -148,6 +148,8 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
          "combat: settings[3] (Wolf): has 4 levels but the unit has 5"},
         {"unit_sprite_packs", [](auto& j) { j["unitSpritesArray"][0]["type"] = "Chickens"; },
          "unit_sprite_packs: unitSpritesArray[0].type: 'Chickens' is not a member of EObjectType"},
+        {"unit_consumables", [](auto& j) { j["unitConsumables"][7]["strategies"].push_back("Wood"); },
+         "unit_consumables: unitConsumables[7] (AncientCockroach): Wood is no food"},
         {"unit_prices", [](auto& j) { j["unitPrices"].erase(0); },
          "unit_prices: unitPrices: has no price for Human level index 0, which HumanMainHut produces"},
         {"behaviour_trees",

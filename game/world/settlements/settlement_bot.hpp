@@ -3,11 +3,19 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "game/data/item_vo.hpp"
 #include "game/ecs/core/uid.hpp"
 
+namespace terrarch::ecs::generated {
+class SettlementEntity;
+}
+
 namespace terrarch::world::settlements {
+
+class ReserveItemsAction;
+struct RequiredItems;
 
 /// The bot state of one settlement (its reservations, collectors and work actions). What the plans hand
 /// back so far: items that join the settlement's free stock, after which its reservations are refilled.
@@ -16,6 +24,17 @@ class ISettlementBotContext {
     virtual ~ISettlementBotContext() = default;
     virtual void ItemsAdded(std::span<const data::ItemVo> items) = 0;
     virtual void ItemsAdded(data::ItemVo item) = 0;
+
+    // What the planners read.
+    /// The personality the bot steers its settlement towards.
+    virtual data::BehaviourParameters Behaviour() const = 0;
+    virtual ecs::generated::SettlementEntity& SettlementEntity() = 0;
+    /// The settlement's items that no reservation holds, one entry per type.
+    virtual std::vector<data::ItemVo>& AvailableItems() = 0;
+    /// What the reservations still lack, one entry per type.
+    virtual std::vector<settlements::RequiredItems>& RequiredItems() = 0;
+    /// The food reservation, always the first of the reservations.
+    virtual ReserveItemsAction& FoodReserve() = 0;
 };
 
 class ISettlementBotExecutor {

@@ -7,6 +7,7 @@
 #include "game/world/settlements/garden_bed_area.hpp"
 #include "game/world/settlements/planned_actions.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
+#include "tests/game/world/settlements/planner_fakes.hpp"
 
 namespace terrarch::world::settlements {
 namespace {
@@ -14,12 +15,8 @@ namespace {
 using data::EObjectType;
 using ecs::core::Uid;
 
-class RecordingBot final : public ISettlementBotContext {
-  public:
-    void ItemsAdded(std::span<const data::ItemVo> items) override { added.insert(added.end(), items.begin(), items.end()); }
-    void ItemsAdded(data::ItemVo item) override { added.push_back(item); }
-    std::vector<data::ItemVo> added;
-};
+// records the items handed back in `added`
+using RecordingBot = test::FakeBotContext;
 
 TEST(PlannedActions, EqualityFollowsTheIdentifyingFieldsAndTheKindNeverTheWeight) {
     RecordingBot bot;

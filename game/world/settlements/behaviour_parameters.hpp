@@ -68,7 +68,8 @@ inline void Normalize(BehaviourParameters& p) { p = Normalized(p); }
 namespace terrarch::world::settlements::BehaviourUtils {
 
 /// How well adding a candidate of profile `behaviour` to a settlement of profile `currentBehaviour` keeps
-/// the settlement's gap to `desiredBehaviour` pointing the same way: 1 − angle / 180°, in [0, 1].
+/// the settlement's gap to `desiredBehaviour` pointing the same way: 1 − angle / 180°, in [0, 1]. A gap no
+/// longer than the normalizing epsilon, before or after, has no direction: the angle is 0.
 float CalculateProfitability(data::BehaviourParameters desiredBehaviour, data::BehaviourParameters currentBehaviour,
                              data::BehaviourParameters behaviour);
 

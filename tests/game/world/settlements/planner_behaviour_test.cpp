@@ -74,6 +74,12 @@ TEST(PlannerBehaviour, ProfitabilityOfTheDefaultPersonality) {
     EXPECT_EQ(CalculateProfitability(desired, current, {1, 0, 0}), 1.0f);
     // A settlement already at its personality: the gap is zero, so every candidate weighs 1.
     EXPECT_EQ(CalculateProfitability(desired, desired, {5, -1, 0}), 1.0f);
+    // normalized (3, 3, 3) is one rounding step off One.Normalized: no gap rather than a direction of noise
+    // (which would weigh 0.42398), and a candidate that lands on that point closes the gap (not 0).
+    const BehaviourParameters threes = data::Normalized(BehaviourParameters{3, 3, 3});
+    ASSERT_NE(threes, desired) << "the rounding this case is about";
+    EXPECT_EQ(CalculateProfitability(desired, threes, {0, 1, 0}), 1.0f);
+    EXPECT_EQ(CalculateProfitability(desired, data::BehaviourZero, {3, 3, 3}), 1.0f);
     // C + B too short to normalize counts as zero, so the gap after is D itself (a direction taken from the
     // short sum would give 0.8178 instead).
     EXPECT_NEAR(CalculateProfitability(desired, {0.5f, 0, 0}, {-0.499999f, 0, 0}), 0.83415f, 1e-4f);

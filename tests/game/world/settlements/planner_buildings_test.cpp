@@ -58,6 +58,24 @@ TEST_F(BuildingPlanners, ConstructionPlansTheUnfinishedAndCountsTheFinished) {
     EXPECT_EQ(built[1]->Weight(), 1.0f) << "parallel to the unit-length profile";
 }
 
+TEST_F(BuildingPlanners, ConstructionWeighsOneWhenTheFinishedBuildingsMatchThePersonality) {
+    // One + 2 × (1, 1, 1) normalizes to the personality give or take a rounding step.
+    rows.Row(EObjectType::HumanHut, {1, 1, 1});
+    rows.Row(EObjectType::HumanBarrack, {0, 1, 0});
+    rows.Row(EObjectType::HumanMine, {3, 0, -1});
+    Building(EObjectType::HumanHut, 0, 0);
+    Building(EObjectType::HumanHut, 1, 0);
+    Building(EObjectType::HumanBarrack, 0, 2);
+    Building(EObjectType::HumanMine, 0, 1);
+
+    Impls::BuildingConstructionSettlementBotProcessor(game, rows).EvaluatePlans(bot, plans);
+
+    const auto built = Plans<BuildingConstructionPlannedAction>(plans);
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0]->Weight(), 1.0f);
+    EXPECT_EQ(built[1]->Weight(), 1.0f);
+}
+
 TEST_F(BuildingPlanners, ConstructionCountsABuildingWithoutProgressAsFinished) {
     rows.Row(EObjectType::HumanHut, {0, -1, -1});
     rows.Row(EObjectType::HumanBarrack, {0, 1, 0});

@@ -68,6 +68,12 @@ bool PendingAvailableBuildingManager::IsUpgradeAvailable(data::EObjectType, std:
     return false;
 }
 
+std::span<const world::settlements::AvailableBuilding> PendingAvailableBuildingManager::GetAvailableTechnologies(
+    data::ERaceType) const {
+    NoteOnce(noted_, "[PendingAvailableBuildingManager] No building level is unlocked yet: no settlement bot");
+    return {};
+}
+
 engine::rx::IReadOnlyReactiveProperty<data::EEraType>& PendingTechnologiesState::Era() {
     NoteOnce(noted_, "[PendingTechnologiesState] Technologies are not stored yet: the first era");
     return era_;

@@ -108,6 +108,7 @@ class PendingAvailableBuildingManager final : public world::settlements::IAvaila
     using Contracts = engine::di::Contracts<world::settlements::IAvailableBuildingManager>;
     void AddAvailableBuilding(data::EObjectType, std::int32_t) override {}
     bool IsUpgradeAvailable(data::EObjectType, std::int32_t) const override;
+    std::span<const world::settlements::AvailableBuilding> GetAvailableTechnologies(data::ERaceType) const override;
 
   private:
     mutable bool noted_ = false;

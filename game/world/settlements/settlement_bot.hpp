@@ -17,6 +17,7 @@ class SettlementEntity;
 
 namespace terrarch::world::settlements {
 
+class ReserveItemsAction;
 struct RequiredItems;
 
 /// Game entities in creation order, so that a set of them walks in the order they were made.
@@ -35,11 +36,18 @@ class ISettlementBotContext {
     virtual void ItemsAdded(std::span<const data::ItemVo> items) = 0;
     virtual void ItemsAdded(data::ItemVo item) = 0;
 
-    // read by the harvest and combat processors
+    // read by the planners and processors
+    /// The personality the bot steers its settlement towards.
+    virtual data::BehaviourParameters Behaviour() const = 0;
     /// The settlement this bot runs.
     virtual ecs::generated::SettlementEntity& SettlementEntity() = 0;
+    /// The settlement's items that no reservation holds, one entry per type.
+    virtual std::vector<data::ItemVo>& AvailableItems() = 0;
     /// What the reservations still lack, one entry per item type; sorted in place by the harvest.
     virtual std::vector<settlements::RequiredItems>& RequiredItems() = 0;
+    /// The food reservation, always the first of the reservations.
+    virtual ReserveItemsAction& FoodReserve() = 0;
+    /// The workers sent to harvest each item type.
     virtual ItemsCollectorsMap& ItemsCollectors() = 0;
 };
 

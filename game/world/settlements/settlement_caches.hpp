@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/core/enum_traits.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/building_parameters.hpp"
+#include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/uid.hpp"
 
@@ -75,6 +77,14 @@ class ISettlementBuildingService {
     virtual void GetBuildingsForUpgrade(ecs::core::Uid settlementUid, GameEntities& entities) = 0;
 };
 
+/// A building type a race has unlocked, up to a level.
+struct AvailableBuilding {
+    AvailableBuilding() = default;
+    explicit AvailableBuilding(data::EObjectType type, std::int32_t level = 0) : Type(type), Level(level) {}
+    data::EObjectType Type = data::EObjectType::None;
+    std::int32_t Level = 0;
+};
+
 class IAvailableBuildingManager {
   public:
     virtual ~IAvailableBuildingManager() = default;
@@ -82,6 +92,18 @@ class IAvailableBuildingManager {
     virtual void AddAvailableBuilding(data::EObjectType buildingType, std::int32_t level) = 0;
     /// Whether the type's race has unlocked it up to `level`.
     virtual bool IsUpgradeAvailable(data::EObjectType buildingType, std::int32_t level) const = 0;
+    /// The race's unlocked buildings in unlock order, live; empty for a race that has none.
+    virtual std::span<const AvailableBuilding> GetAvailableTechnologies(data::ERaceType raceType) const = 0;
+};
+
+/// Which unit types, up to which level, technologies have unlocked for the bots (all races share one list).
+class IAvailableUnitManager {
+  public:
+    virtual ~IAvailableUnitManager() = default;
+    /// Unlocks the type up to `level`; a lower level than the unlocked one changes nothing.
+    virtual void AddAvailableUnit(data::EObjectType objectType, std::int32_t level) = 0;
+    /// Whether the type is unlocked up to `level`; false for a type never unlocked.
+    virtual bool IsUnitAvailable(data::EObjectType objectType, std::int32_t level) const = 0;
 };
 
 }  // namespace terrarch::world::settlements

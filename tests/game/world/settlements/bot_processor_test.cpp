@@ -170,6 +170,10 @@ class FakeBotContext final : public ISettlementBotContext {
     ecs::generated::SettlementEntity& SettlementEntity() override { return settlement_; }
     std::vector<settlements::RequiredItems>& RequiredItems() override { return required; }
     ItemsCollectorsMap& ItemsCollectors() override { return collectors; }
+    // the processors read none of these
+    data::BehaviourParameters Behaviour() const override { throw std::logic_error("not used"); }
+    std::vector<data::ItemVo>& AvailableItems() override { throw std::logic_error("not used"); }
+    ReserveItemsAction& FoodReserve() override { throw std::logic_error("not used"); }
 
     std::vector<settlements::RequiredItems> required;
     ItemsCollectorsMap collectors;

@@ -82,6 +82,7 @@ class Unlocks final : public IAvailableBuildingManager {
         const auto it = levels.find(type);
         return it != levels.end() && it->second >= level;
     }
+    std::span<const AvailableBuilding> GetAvailableTechnologies(data::ERaceType) const override { return {}; }
     std::map<EObjectType, std::int32_t> levels;
 };
 

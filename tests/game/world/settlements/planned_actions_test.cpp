@@ -8,6 +8,7 @@
 #include "game/world/settlements/garden_bed_area.hpp"
 #include "game/world/settlements/planned_actions.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
+#include "tests/game/world/settlements/planner_fakes.hpp"
 
 namespace terrarch::world::settlements {
 namespace {
@@ -15,16 +16,8 @@ namespace {
 using data::EObjectType;
 using ecs::core::Uid;
 
-class RecordingBot final : public ISettlementBotContext {
-  public:
-    void ItemsAdded(std::span<const data::ItemVo> items) override { added.insert(added.end(), items.begin(), items.end()); }
-    void ItemsAdded(data::ItemVo item) override { added.push_back(item); }
-    // the plans read none of these
-    ecs::generated::SettlementEntity& SettlementEntity() override { throw std::logic_error("not read"); }
-    std::vector<settlements::RequiredItems>& RequiredItems() override { throw std::logic_error("not read"); }
-    ItemsCollectorsMap& ItemsCollectors() override { throw std::logic_error("not read"); }
-    std::vector<data::ItemVo> added;
-};
+// records the items handed back in `added`
+using RecordingBot = test::FakeBotContext;
 
 TEST(PlannedActions, EqualityFollowsTheIdentifyingFieldsAndTheKindNeverTheWeight) {
     RecordingBot bot;

@@ -161,8 +161,13 @@ class NoCaches final : public world::settlements::ISettlementBuildingGroupCache,
     void AddUnit(ecs::generated::GameEntity&, Profession) override {}
     void RemoveUnit(Uid, ecs::generated::GameEntity&, Profession) override {}
     Entities GetUnitsWithType(Uid, Profession) override { return {}; }
+    std::vector<world::settlements::UnitCountByType::Entry> GetSettlementUnitsCount(Uid) override { return {}; }
     std::int32_t GetSettlementUnitsCount(Uid, Profession) override { return 0; }
     Entities GetSettlementUnits(Uid) override { return {}; }
+    world::settlements::CountUnitInSettlementByProfession GetMaxUnitsOfType(Profession type) override {
+        return {Uid::Empty, 0, type};
+    }
+    void Dispose() override {}
 };
 class Names final : public world::units::INameGeneratorService {
   public:

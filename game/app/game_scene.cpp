@@ -247,8 +247,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
         c.BindInterfacesTo<PendingSettlementWalkwayService>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementBuildingService>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
         c.BindInterfacesTo<PendingActionLibrary>().AsSingle();

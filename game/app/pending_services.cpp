@@ -39,30 +39,6 @@ void PendingSettlementWalkwayService::Note() {
     NoteOnce(noted_, "[PendingSettlementWalkwayService] Settlements plan no walkways yet: no walkway service");
 }
 
-void PendingSettlementBuildingService::Note() {
-    NoteOnce(noted_, "[PendingSettlementBuildingService] Settlements know no buildings yet: nothing to build, no "
-                     "warehouse");
-}
-
-bool PendingSettlementBuildingService::CanBuild(ecs::core::Uid, data::EObjectType) {
-    Note();
-    return false;
-}
-
-world::settlements::GameEntities PendingSettlementBuildingService::GetWarehouse(ecs::core::Uid) {
-    Note();
-    return {};
-}
-
-void PendingSettlementUnitProfessionCache::Note() {
-    NoteOnce(noted_, "[PendingSettlementUnitProfessionCache] Units are not filed by profession yet");
-}
-
-world::settlements::GameEntities PendingSettlementUnitProfessionCache::GetSettlementUnits(ecs::core::Uid) {
-    Note();
-    return {};
-}
-
 bool PendingAvailableBuildingManager::IsUpgradeAvailable(data::EObjectType, std::int32_t) const {
     NoteOnce(noted_, "[PendingAvailableBuildingManager] No building level is unlocked yet: no settlement bot");
     return false;

@@ -55,53 +55,6 @@ class PendingSettlementWalkwayService final : public world::settlements::ISettle
     bool noted_ = false;
 };
 
-/// Until settlements track their buildings they know of none: no warehouse, nothing to build. Logs once.
-class PendingSettlementBuildingService final : public world::settlements::ISettlementBuildingService,
-                                               public world::settlements::ISettlementBuildingGroupCache {
-  public:
-    using Contracts = engine::di::Contracts<world::settlements::ISettlementBuildingService,
-                                            world::settlements::ISettlementBuildingGroupCache>;
-    bool CanBuild(ecs::core::Uid, data::EObjectType) override;
-    void GetBuildings(ecs::core::Uid, data::EObjectType, world::settlements::GameEntities&) override {}
-    world::settlements::GameEntities GetBuildingsForConstruction(ecs::core::Uid) override { return {}; }
-    std::optional<core::Vector2Short> GetPositionForBuilding(ecs::core::Uid, data::EObjectType,
-                                                             core::Vector2Short) override {
-        return std::nullopt;
-    }
-    std::int32_t GetNotCompletedBuildingCount(ecs::core::Uid) override { return 0; }
-    void AddBuilding(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override {}
-    void RemoveBuilding(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override {}
-    void GetBuildingsForUpgrade(ecs::core::Uid, world::settlements::GameEntities&) override {}
-
-    void Register(ecs::core::Uid, ecs::generated::GameEntity&) override {}
-    world::settlements::GameEntities GetBuildingsGroup(ecs::core::Uid, data::EBuildingGroup) override { return {}; }
-    world::settlements::GameEntities GetBuildingsGroupByType(ecs::core::Uid, data::EObjectType) override { return {}; }
-    world::settlements::GameEntities GetBuildings(ecs::core::Uid) override { return {}; }
-    world::settlements::GameEntities GetWarehouse(ecs::core::Uid) override;
-
-  private:
-    void Note();
-    bool noted_ = false;
-};
-
-/// Until units are filed by profession a settlement has none filed. Logs once.
-class PendingSettlementUnitProfessionCache final : public world::settlements::ISettlementUnitProfessionCache {
-  public:
-    using Contracts = engine::di::Contracts<world::settlements::ISettlementUnitProfessionCache>;
-    void AddUnit(ecs::generated::GameEntity&, world::settlements::EUnitProfessionType) override { Note(); }
-    void RemoveUnit(ecs::core::Uid, ecs::generated::GameEntity&, world::settlements::EUnitProfessionType) override {}
-    world::settlements::GameEntities GetUnitsWithType(ecs::core::Uid,
-                                                      world::settlements::EUnitProfessionType) override {
-        return {};
-    }
-    std::int32_t GetSettlementUnitsCount(ecs::core::Uid, world::settlements::EUnitProfessionType) override { return 0; }
-    world::settlements::GameEntities GetSettlementUnits(ecs::core::Uid) override;
-
-  private:
-    void Note();
-    bool noted_ = false;
-};
-
 /// Until the settlement bot unlocks buildings none is upgradable. Logs once.
 class PendingAvailableBuildingManager final : public world::settlements::IAvailableBuildingManager {
   public:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/uid.hpp"
+#include "game/world/settlements/mirel_value_by_type.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;
@@ -28,6 +30,17 @@ TERRARCH_DEFINE_ENUM(EUnitProfessionType, std::int32_t, TERRARCH_UNIT_PROFESSION
 #undef TERRARCH_UNIT_PROFESSION_TYPES
 
 using GameEntities = std::vector<ecs::generated::GameEntity*>;
+/// A settlement's number of units of each unit type.
+using UnitCountByType = MirelValueByType<std::int32_t>;
+
+/// Which settlement has the most units of a profession: the settlement, the count, the profession.
+struct CountUnitInSettlementByProfession {
+    CountUnitInSettlementByProfession(ecs::core::Uid uid, std::int32_t count, EUnitProfessionType professionType)
+        : Uid(uid), Count(count), ProfessionType(professionType) {}
+    ecs::core::Uid Uid;
+    std::int32_t Count;
+    EUnitProfessionType ProfessionType;
+};
 
 class ISettlementBuildingGroupCache {
   public:
@@ -51,19 +64,30 @@ class ISettlementUnitProfessionCache {
     virtual void RemoveUnit(ecs::core::Uid settlementUid, ecs::generated::GameEntity& gameEntity,
                             EUnitProfessionType unitProfessionType) = 0;
     virtual GameEntities GetUnitsWithType(ecs::core::Uid settlementUid, EUnitProfessionType unitProfessionType) = 0;
+    /// (unit type, count) of the settlement's unit types in increasing type order; none without units.
+    virtual std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlementUid) = 0;
     virtual std::int32_t GetSettlementUnitsCount(ecs::core::Uid settlementUid,
                                                  EUnitProfessionType unitProfessionType) = 0;
     /// Every unit of the settlement, profession after profession.
     virtual GameEntities GetSettlementUnits(ecs::core::Uid settlementUid) = 0;
+    /// The settlement with the most units of the profession (of equals the later); (Empty, 0) when none has any.
+    virtual CountUnitInSettlementByProfession GetMaxUnitsOfType(EUnitProfessionType professionType) = 0;
+    /// Forgets every unit and lets go of them.
+    virtual void Dispose() = 0;
 };
 
 class ISettlementBuildingService {
   public:
+    /// Hears a building join (true) or leave (false) its settlement's land.
+    using BuildingListener = std::function<void(ecs::generated::GameEntity& building, bool added)>;
+    using ListenerId = std::uint64_t;
+
     virtual ~ISettlementBuildingService() = default;
     /// Whether the settlement may have one more building of the type.
     virtual bool CanBuild(ecs::core::Uid settlementUid, data::EObjectType type) = 0;
     /// Appends the settlement's buildings of the type.
     virtual void GetBuildings(ecs::core::Uid settlementUid, data::EObjectType buildingType, GameEntities& entities) = 0;
+    /// The settlement's buildings still under construction; a new list.
     virtual GameEntities GetBuildingsForConstruction(ecs::core::Uid settlementUid) = 0;
     /// The anchor cell for a new building of the type, or none.
     virtual std::optional<core::Vector2Short> GetPositionForBuilding(ecs::core::Uid settlementUid,
@@ -75,6 +99,8 @@ class ISettlementBuildingService {
     virtual void RemoveBuilding(ecs::generated::SettlementEntity& settlement, ecs::generated::GameEntity& building) = 0;
     /// Appends the settlement's buildings that may be upgraded.
     virtual void GetBuildingsForUpgrade(ecs::core::Uid settlementUid, GameEntities& entities) = 0;
+    virtual ListenerId AddBuildingListener(ecs::core::Uid uid, BuildingListener listener) = 0;
+    virtual void RemoveBuildingListener(ecs::core::Uid uid, ListenerId listener) = 0;
 };
 
 /// A building type a race has unlocked, up to a level.

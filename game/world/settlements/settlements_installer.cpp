@@ -51,11 +51,14 @@
 #include "game/world/settlements/rules.hpp"
 #include "game/world/settlements/fish_places.hpp"
 #include "game/world/settlements/shipyard_service.hpp"
+#include "game/world/settlements/settlement_building_group_cache.hpp"
+#include "game/world/settlements/settlement_building_service.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/settlements/settlement_name_factory.hpp"
 #include "game/world/settlements/settlement_service.hpp"
+#include "game/world/settlements/settlement_unit_profession_cache.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
 #include "game/world/units/action_initialize_service.hpp"
 #include "game/world/units/combat_service.hpp"
@@ -94,6 +97,10 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<DefaultBuildingFindPlaceStrategy>().To<DefaultBuildingFindPlaceStrategy>().AsSingle();
     c.Bind<EmptySettlementBuildingFindPlaceStrategy>().To<EmptySettlementBuildingFindPlaceStrategy>().AsSingle();
     c.BindInterfacesTo<ShipyardFindPlaceStrategy>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementBuildingService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementBuildingGroupCache>().AsSingle();
+    // also a dispose system: the runner receives it with the table's systems
+    c.BindInterfacesTo<Impls::SettlementUnitProfessionCache>().AsSingle();
     c.BindInterfacesTo<Impls::PierService>().AsSingle();
     c.BindInterfacesTo<Impls::ShipyardService>().AsSingle();
     c.BindInterfacesTo<Impls::FishPlaceService>().AsSingle();

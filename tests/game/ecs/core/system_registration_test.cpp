@@ -4,6 +4,7 @@
 
 #include "tests/game/app/temp_data_folder.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "game/world/settlements/plant_growth_systems.hpp"
 #include "game/world/settlements/plant_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
+#include "game/world/settlements/settlement_unit_profession_cache.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/drop_particle_strategies.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
@@ -421,6 +423,15 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(
         (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[17])),
         nullptr);
+
+    // not a row: the settlements' installer binds the unit-profession cache, a dispose system of the runner
+    const auto& dispose = runner.DisposeSystems();
+    EXPECT_EQ(std::count_if(dispose.begin(), dispose.end(),
+                            [](IDisposeSystem* system) {
+                                return dynamic_cast<world::settlements::Impls::SettlementUnitProfessionCache*>(
+                                           system) != nullptr;
+                            }),
+              1);
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);

@@ -87,8 +87,13 @@ class ProfessionCache final : public ISettlementUnitProfessionCache {
     void AddUnit(GameEntity&, EUnitProfessionType) override {}
     void RemoveUnit(Uid, GameEntity&, EUnitProfessionType) override {}
     GameEntities GetUnitsWithType(Uid, EUnitProfessionType) override { return units; }
+    std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(Uid) override { return {}; }
     std::int32_t GetSettlementUnitsCount(Uid, EUnitProfessionType) override { return 0; }
     GameEntities GetSettlementUnits(Uid) override { return units; }
+    CountUnitInSettlementByProfession GetMaxUnitsOfType(EUnitProfessionType type) override {
+        return {Uid::Empty, 0, type};
+    }
+    void Dispose() override {}
     GameEntities units;
 };
 

@@ -94,6 +94,11 @@ class FakeProfessions final : public ISettlementUnitProfessionCache {
         return static_cast<std::int32_t>(GetUnitsWithType(settlement, type).size());
     }
     GameEntities GetSettlementUnits(Uid) override { throw std::logic_error("not used"); }
+    std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(Uid) override { throw std::logic_error("not used"); }
+    CountUnitInSettlementByProfession GetMaxUnitsOfType(EUnitProfessionType) override {
+        throw std::logic_error("not used");
+    }
+    void Dispose() override { throw std::logic_error("not used"); }
 };
 
 class FakeDiplomacy final : public ISettlementDiplomaticService {

@@ -99,6 +99,11 @@ class FakeProfessionCache final : public ISettlementUnitProfessionCache {
         NotAsked("GetSettlementUnitsCount");
     }
     GameEntities GetSettlementUnits(ecs::core::Uid settlement) override { return units[settlement]; }
+    std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid) override {
+        NotAsked("GetSettlementUnitsCount by type");
+    }
+    CountUnitInSettlementByProfession GetMaxUnitsOfType(EUnitProfessionType) override { NotAsked("GetMaxUnitsOfType"); }
+    void Dispose() override { NotAsked("Dispose"); }
     std::unordered_map<ecs::core::Uid, GameEntities, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
         units;
 };
@@ -119,6 +124,8 @@ class FakeSettlementBuildings final : public ISettlementBuildingService {
         NotAsked("RemoveBuilding");
     }
     void GetBuildingsForUpgrade(ecs::core::Uid, GameEntities&) override { NotAsked("GetBuildingsForUpgrade"); }
+    ListenerId AddBuildingListener(ecs::core::Uid, BuildingListener) override { NotAsked("AddBuildingListener"); }
+    void RemoveBuildingListener(ecs::core::Uid, ListenerId) override { NotAsked("RemoveBuildingListener"); }
     std::set<data::EObjectType> buildable;
 };
 

@@ -145,10 +145,10 @@ class IEraRewardsState {
   public:
     virtual ~IEraRewardsState() = default;
     // mirrors of the first entry, the era whose rewards the player works on
-    virtual const engine::rx::IReadOnlyReactiveProperty<EraRewardVo>& FirstEraReward() const = 0;
-    virtual const engine::rx::IReadOnlyReactiveProperty<data::EEraType>& EraType() const = 0;
-    virtual const engine::rx::IReadOnlyReactiveProperty<std::int32_t>& CompletedTaskCount() const = 0;
-    virtual const engine::rx::IReadOnlyReactiveProperty<std::int32_t>& LastReceivedRewardIndex() const = 0;
+    virtual engine::rx::IReadOnlyReactiveProperty<EraRewardVo>& FirstEraReward() = 0;
+    virtual engine::rx::IReadOnlyReactiveProperty<data::EEraType>& EraType() = 0;
+    virtual engine::rx::IReadOnlyReactiveProperty<std::int32_t>& CompletedTaskCount() = 0;
+    virtual engine::rx::IReadOnlyReactiveProperty<std::int32_t>& LastReceivedRewardIndex() = 0;
 
     virtual bool HasNextEraReward() const = 0;
     /// Appends {era, 0, -1}, also for an era already listed.
@@ -177,14 +177,14 @@ class EraRewardsState final : public APersistentData<EraRewardsStateVo>,
     ~EraRewardsState() override;
 
     void Initialize() override;
-    const engine::rx::IReadOnlyReactiveProperty<EraRewardVo>& FirstEraReward() const override {
+    engine::rx::IReadOnlyReactiveProperty<EraRewardVo>& FirstEraReward() override {
         return _firstEraRewardProperty;
     }
-    const engine::rx::IReadOnlyReactiveProperty<data::EEraType>& EraType() const override { return _eraTypeProperty; }
-    const engine::rx::IReadOnlyReactiveProperty<std::int32_t>& CompletedTaskCount() const override {
+    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& EraType() override { return _eraTypeProperty; }
+    engine::rx::IReadOnlyReactiveProperty<std::int32_t>& CompletedTaskCount() override {
         return _completedTaskCountProperty;
     }
-    const engine::rx::IReadOnlyReactiveProperty<std::int32_t>& LastReceivedRewardIndex() const override {
+    engine::rx::IReadOnlyReactiveProperty<std::int32_t>& LastReceivedRewardIndex() override {
         return _lastReceivedRewardIndex;
     }
     bool HasNextEraReward() const override { return _vo.eraProgresses.size() > 1; }

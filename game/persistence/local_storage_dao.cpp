@@ -14,7 +14,8 @@ namespace terrarch::persistence {
 
 namespace fs = std::filesystem;
 
-LocalStorageFile::LocalStorageFile(const LocalStorageFolder& folder, std::string filename, std::string storeName)
+LocalStorageFile::LocalStorageFile(const LocalStorageFolder& folder, std::string filename,
+                                   std::string storeName)
     : folder_(folder.path), filename_(std::move(filename)), storeName_(std::move(storeName)) {}
 
 std::string LocalStorageFile::GetPath() const {
@@ -35,7 +36,8 @@ void LocalStorageFile::WriteText(std::string_view text) const {
     fs::rename(temporary, path, error);
     if (error) {
         file_utils::DeleteFile(temporary);
-        throw std::runtime_error(fmt::format("[{}] Could not replace {}: {}", storeName_, path, error.message()));
+        throw std::runtime_error(
+            fmt::format("[{}] Could not replace {}: {}", storeName_, path, error.message()));
     }
 }
 

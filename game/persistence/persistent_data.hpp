@@ -64,7 +64,8 @@ class APersistentData : public IPersistentData, public engine::di::IDisposable {
         try {
             FlushPendingSave();
         } catch (const std::exception& e) {
-            engine::app::Log::Error("[APersistentData] A pending profile save failed at disposal: {}", e.what());
+            engine::app::Log::Error("[APersistentData] A pending profile save failed at disposal: {}",
+                                    e.what());
         }
         _persistWaitDisposable.Dispose();
     }

@@ -58,7 +58,8 @@ void DaoStatesInstaller::InstallBindings(di::Container& c) {
     core::ResourceSubstitute::BindSubstituteInterfacesTo<IProfileState, ProfileState>(c).AsSingle().NonLazy();
 
     di::BindFactory<BalanceState, BalanceState::Factory>(c);
-    core::ResourceSubstitute::FromFactorySubstitute<IBalanceState, BalanceStateFactory>(c.Bind<IBalanceState>())
+    core::ResourceSubstitute::FromFactorySubstitute<IBalanceState, BalanceStateFactory>(
+        c.Bind<IBalanceState>())
         .AsSingle();
 
     BindState<IHappinessState, HappinessState>(c);

@@ -27,7 +27,8 @@ void HappinessProperty::InvokeEvent(engine::di::SignalBus& signalBus, core::ENum
 
 // ---- balance
 
-BalanceState::BalanceState(IBalanceStateDao& dao, engine::di::SignalBus& signalBus, ICrashChecker& crashChecker)
+BalanceState::BalanceState(IBalanceStateDao& dao, engine::di::SignalBus& signalBus,
+                           ICrashChecker& crashChecker)
     : APersistentData(dao, crashChecker), _dao(dao), _coins(signalBus, 0), _mana(signalBus, 0) {
     _vo = _dao.Load(BalanceVo{});
     _coins.Set(_vo.points);
@@ -67,7 +68,8 @@ std::unique_ptr<IBalanceState> BalanceStateFactory::Create() {
         case EGameMode::Sandbox:
             return std::make_unique<SandboxBalanceState>();
     }
-    throw std::out_of_range(fmt::format("[BalanceStateFactory] Unknown game mode {}", static_cast<int>(mode)));
+    throw std::out_of_range(
+        fmt::format("[BalanceStateFactory] Unknown game mode {}", static_cast<int>(mode)));
 }
 
 // ---- happiness

@@ -136,8 +136,9 @@ class BalanceState final : public APersistentData<BalanceVo>, public IBalanceSta
 };
 
 /// Sandbox mana: unlimited, with the tools' face.
-class SandboxManaProperty final : public core::AInfinityNumeralProperty<std::int32_t, core::IIntPropertyWithEvent>,
-                                  public IBalanceProperty {
+class SandboxManaProperty final
+    : public core::AInfinityNumeralProperty<std::int32_t, core::IIntPropertyWithEvent>,
+      public IBalanceProperty {
   public:
     explicit SandboxManaProperty(std::int32_t value) : _value(value) {}
     std::int32_t Value() const override { return _value; }
@@ -221,7 +222,9 @@ class TechnologiesState final : public APersistentData<TechnologiesVo>, public I
     /// In the order they were first learned (or listed in the file).
     const std::vector<data::TechnologyId>& Learned() const { return _technologies; }
     /// One id per SetLearned call, also for an id already learned.
-    engine::rx::Observable<data::TechnologyId> LearnedObservable() const { return _learnedCommand.AsObservable(); }
+    engine::rx::Observable<data::TechnologyId> LearnedObservable() const {
+        return _learnedCommand.AsObservable();
+    }
     /// Not stored: false at every start.
     engine::rx::ReactiveProperty<bool>& IsNewEraAvailable() { return _isNewEraAvailable; }
     bool IsLearned(data::TechnologyId id) const;
@@ -263,8 +266,12 @@ class SlotMachineState final : public APersistentData<SlotMachineStateVo>, publi
 
     engine::rx::ReactiveProperty<std::int32_t>& SpinsWin() override { return _spinsWin; }
     engine::rx::ReactiveProperty<std::int32_t>& SpinsMegaWin() override { return _spinsMegaWin; }
-    engine::rx::ReactiveProperty<data::EReelGroupType>& PreviousReelsType() override { return _previousReelsType; }
-    engine::rx::ReactiveProperty<data::EReelGroupType>& CurrentReelsType() override { return _currentReelsType; }
+    engine::rx::ReactiveProperty<data::EReelGroupType>& PreviousReelsType() override {
+        return _previousReelsType;
+    }
+    engine::rx::ReactiveProperty<data::EReelGroupType>& CurrentReelsType() override {
+        return _currentReelsType;
+    }
     bool WasBetMultipliersEnabledShow() const override { return _vo.wasBetMultipliersEnabledShow; }
     void WasBetMultipliersEnabledShow(bool value) override;
     bool WasAutoSpinEnabledShow() const override { return _vo.wasAutoSpinEnabledShow; }
@@ -296,11 +303,15 @@ class IProfileState {
 
 class ProfileState final : public IProfileState {
   public:
-    using Inject = engine::di::Inject<IBalanceState&, ITechnologiesState&, IUnlockToolState&, IDailyEnergyState&>;
+    using Inject =
+        engine::di::Inject<IBalanceState&, ITechnologiesState&, IUnlockToolState&, IDailyEnergyState&>;
     using Contracts = engine::di::Contracts<IProfileState>;
     ProfileState(IBalanceState& balance, ITechnologiesState& technologies, IUnlockToolState& unlockTool,
                  IDailyEnergyState& dailyEnergy)
-        : _balance(balance), _technologies(technologies), _unlockTool(unlockTool), _dailyEnergy(dailyEnergy) {}
+        : _balance(balance),
+          _technologies(technologies),
+          _unlockTool(unlockTool),
+          _dailyEnergy(dailyEnergy) {}
     IBalanceState& Balance() override { return _balance; }
     IDailyEnergyState& DailyEnergy() override { return _dailyEnergy; }
     ITechnologiesState& Technologies() override { return _technologies; }

@@ -13,13 +13,13 @@
 namespace terrarch::persistence {
 
 // A store bound with its file name as construction argument.
-#define TERRARCH_PROFILE_STORE_(Store, Record, Interface)                                        \
-    class Store final : public LocalStorageDao<Record, Interface> {                              \
-      public:                                                                                    \
-        using Inject = engine::di::Inject<const LocalStorageFolder&, std::string>;               \
-        using Contracts = engine::di::Contracts<Interface>;                                      \
-        Store(const LocalStorageFolder& folder, std::string filename)                            \
-            : LocalStorageDao(folder, std::move(filename), #Store) {}                            \
+#define TERRARCH_PROFILE_STORE_(Store, Record, Interface)                          \
+    class Store final : public LocalStorageDao<Record, Interface> {                \
+      public:                                                                      \
+        using Inject = engine::di::Inject<const LocalStorageFolder&, std::string>; \
+        using Contracts = engine::di::Contracts<Interface>;                        \
+        Store(const LocalStorageFolder& folder, std::string filename)              \
+            : LocalStorageDao(folder, std::move(filename), #Store) {}              \
     };
 
 TERRARCH_PROFILE_STORE_(BalanceStateDao, BalanceVo, IBalanceStateDao)

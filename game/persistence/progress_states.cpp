@@ -36,7 +36,8 @@ bool AchievementState::HasAchievement(data::EAchievementType type) const {
 
 void AchievementState::Add(std::shared_ptr<progression::Achievement> achievement) {
     // the model publishes on subscription too, so each addition schedules a save
-    _disposables.Add(achievement->SubscribeOnChange().Subscribe([this](const engine::rx::Unit&) { SetDirty(); }));
+    _disposables.Add(
+        achievement->SubscribeOnChange().Subscribe([this](const engine::rx::Unit&) { SetDirty(); }));
     _achievements.Add(std::move(achievement));
     SetDirty();
 }
@@ -56,7 +57,8 @@ const AchievementStateVo& AchievementState::ConvertToVo() {
 // ---- era tasks
 
 EraTaskState::EraTaskState(IEraTaskStateDao& dao, ITechnologiesState& technologiesState,
-                           const data::IEraTaskIconsDatabase& eraTaskIconsDatabase, ICrashChecker& crashChecker)
+                           const data::IEraTaskIconsDatabase& eraTaskIconsDatabase,
+                           ICrashChecker& crashChecker)
     : APersistentData(dao, crashChecker),
       _dao(dao),
       _technologiesState(technologiesState),
@@ -71,13 +73,14 @@ void EraTaskState::Initialize() {
     defaults.eraType = _technologiesState.Era().Value();
     _vo = _dao.Load(std::move(defaults));
     for (const progression::EraTaskVo& stored : _vo.eraTasks)
-        Add(std::make_shared<progression::EraTask>(_vo.eraType, stored.type, stored.currentProgress, stored.state,
-                                                   stored.parameters,
+        Add(std::make_shared<progression::EraTask>(_vo.eraType, stored.type, stored.currentProgress,
+                                                   stored.state, stored.parameters,
                                                    _eraTaskIconsDatabase.GetEraTaskIconSprite(stored.type)));
 }
 
 void EraTaskState::Add(std::shared_ptr<progression::EraTask> eraTask) {
-    _eraTaskDisposables.Add(eraTask->OnChangeObservable().Subscribe([this](const engine::rx::Unit&) { SetDirty(); }));
+    _eraTaskDisposables.Add(
+        eraTask->OnChangeObservable().Subscribe([this](const engine::rx::Unit&) { SetDirty(); }));
     _eraTasks.Add(std::move(eraTask));
     SetDirty();
 }
@@ -103,7 +106,8 @@ const EraTaskStateVo& EraTaskState::ConvertToVo() {
 
 // ---- era rewards
 
-EraRewardsState::EraRewardsState(IEraRewardsStateDao& dao, const data::ITechnologyTreeDatabase& technologyTreeDatabase,
+EraRewardsState::EraRewardsState(IEraRewardsStateDao& dao,
+                                 const data::ITechnologyTreeDatabase& technologyTreeDatabase,
                                  ICrashChecker& crashChecker)
     : APersistentData(dao, crashChecker), _dao(dao), _technologyTreeDatabase(technologyTreeDatabase) {}
 
@@ -124,7 +128,8 @@ void EraRewardsState::Initialize() {
     _vo = _dao.Load(defaults);
     if (_vo.eraProgresses.empty()) {
         // the list is never written empty; the mirrors need a first entry to show
-        engine::app::Log::Error("[EraRewardsState] \"eraProgresses\" holds no era: starting from the first era to learn");
+        engine::app::Log::Error(
+            "[EraRewardsState] \"eraProgresses\" holds no era: starting from the first era to learn");
         _vo = std::move(defaults);
     }
     MirrorFirst();
@@ -140,7 +145,8 @@ void EraRewardsState::MirrorFirst() {
 
 std::ptrdiff_t EraRewardsState::Find(data::EEraType era) const {
     const auto& list = _vo.eraProgresses;
-    const auto it = std::find_if(list.begin(), list.end(), [era](const EraRewardVo& e) { return e.eraType == era; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [era](const EraRewardVo& e) { return e.eraType == era; });
     return it == list.end() ? -1 : it - list.begin();
 }
 
@@ -181,8 +187,8 @@ void EraRewardsState::IncreaseCompletedTasks(data::EEraType era) {
 void EraRewardsState::SetLastReceivedReward(data::EEraType era, std::int32_t value) {
     const std::ptrdiff_t i = Find(era);
     if (i < 0)
-        throw std::out_of_range(
-            fmt::format("[EraRewardsState] Index out of range: no era reward of {}", data::EnumToString(era)));
+        throw std::out_of_range(fmt::format("[EraRewardsState] Index out of range: no era reward of {}",
+                                            data::EnumToString(era)));
     EraRewardVo& entry = _vo.eraProgresses[static_cast<std::size_t>(i)];
     entry.lastReceivedRewardIndex = value;
     if (i == 0) {

@@ -114,8 +114,8 @@ class EraTaskState final : public APersistentData<EraTaskStateVo>,
                            public IEraTaskState,
                            public engine::di::IInitializable {
   public:
-    using Inject = engine::di::Inject<IEraTaskStateDao&, ITechnologiesState&, const data::IEraTaskIconsDatabase&,
-                                      ICrashChecker&>;
+    using Inject = engine::di::Inject<IEraTaskStateDao&, ITechnologiesState&,
+                                      const data::IEraTaskIconsDatabase&, ICrashChecker&>;
     using Contracts = engine::di::Contracts<IEraTaskState>;
     EraTaskState(IEraTaskStateDao& dao, ITechnologiesState& technologiesState,
                  const data::IEraTaskIconsDatabase& eraTaskIconsDatabase, ICrashChecker& crashChecker);
@@ -170,7 +170,8 @@ class EraRewardsState final : public APersistentData<EraRewardsStateVo>,
                               public IEraRewardsState,
                               public engine::di::IInitializable {
   public:
-    using Inject = engine::di::Inject<IEraRewardsStateDao&, const data::ITechnologyTreeDatabase&, ICrashChecker&>;
+    using Inject =
+        engine::di::Inject<IEraRewardsStateDao&, const data::ITechnologyTreeDatabase&, ICrashChecker&>;
     using Contracts = engine::di::Contracts<IEraRewardsState>;
     EraRewardsState(IEraRewardsStateDao& dao, const data::ITechnologyTreeDatabase& technologyTreeDatabase,
                     ICrashChecker& crashChecker);

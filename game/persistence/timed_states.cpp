@@ -35,7 +35,8 @@ ecs::core::LocalDateTime FromTicks(std::int64_t ticks) {
     return ecs::core::LocalDateTime(std::chrono::duration_cast<ClockDuration>(Ticks(sinceEpoch)));
 }
 
-void StoredIntProperty::ReadJson(const nlohmann::json& j, StoredIntProperty& out, data::JsonReadContext& ctx) {
+void StoredIntProperty::ReadJson(const nlohmann::json& j, StoredIntProperty& out,
+                                 data::JsonReadContext& ctx) {
     StoredInt stored;
     data::ReadJsonRecord(j, stored, ctx);
     out.property = std::make_shared<engine::rx::ReactiveProperty<std::int32_t>>(stored.value);
@@ -50,7 +51,8 @@ UnlockedTool::UnlockedTool(data::EToolType type, std::int32_t seconds)
 
 // ---- daily bonus
 
-DailyBonusState::DailyBonusState(IDailyBonusStateDao& dao, const ecs::core::IDateTimeProvider& dateTimeProvider,
+DailyBonusState::DailyBonusState(IDailyBonusStateDao& dao,
+                                 const ecs::core::IDateTimeProvider& dateTimeProvider,
                                  ICrashChecker& crashChecker)
     : APersistentData(dao, crashChecker), _dao(dao), _dateTimeProvider(dateTimeProvider) {}
 
@@ -82,7 +84,8 @@ void DailyBonusState::SetCurrentDayCollected(bool) {
 
 // ---- daily energy
 
-DailyEnergyState::DailyEnergyState(IDailyEnergyStateDao& dao, const ecs::core::IDateTimeProvider& dateTimeProvider,
+DailyEnergyState::DailyEnergyState(IDailyEnergyStateDao& dao,
+                                   const ecs::core::IDateTimeProvider& dateTimeProvider,
                                    ICrashChecker& crashChecker)
     : APersistentData(dao, crashChecker), _dao(dao), _dateTimeProvider(dateTimeProvider) {}
 
@@ -148,7 +151,8 @@ void UnlockToolState::Add(data::EToolType toolType, std::int32_t remainingTimeS)
 
 bool UnlockToolState::Remove(data::EToolType toolType) {
     auto& tools = _vo.tools;
-    const auto it = std::find_if(tools.begin(), tools.end(), [toolType](const UnlockedTool& t) { return t.toolType == toolType; });
+    const auto it = std::find_if(tools.begin(), tools.end(),
+                                 [toolType](const UnlockedTool& t) { return t.toolType == toolType; });
     if (it == tools.end()) return false;
     UnlockedTool removed = std::move(*it);
     tools.erase(it);

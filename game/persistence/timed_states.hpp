@@ -106,7 +106,8 @@ class DailyBonusState final : public APersistentData<DailyBonusStateVo>,
                               public IDailyBonusState,
                               public engine::di::IInitializable {
   public:
-    using Inject = engine::di::Inject<IDailyBonusStateDao&, const ecs::core::IDateTimeProvider&, ICrashChecker&>;
+    using Inject =
+        engine::di::Inject<IDailyBonusStateDao&, const ecs::core::IDateTimeProvider&, ICrashChecker&>;
     using Contracts = engine::di::Contracts<IDailyBonusState>;
     DailyBonusState(IDailyBonusStateDao& dao, const ecs::core::IDateTimeProvider& dateTimeProvider,
                     ICrashChecker& crashChecker);
@@ -146,7 +147,8 @@ class DailyEnergyState final : public APersistentData<DailyEnergyStateVo>,
                                public IDailyEnergyState,
                                public engine::di::IInitializable {
   public:
-    using Inject = engine::di::Inject<IDailyEnergyStateDao&, const ecs::core::IDateTimeProvider&, ICrashChecker&>;
+    using Inject =
+        engine::di::Inject<IDailyEnergyStateDao&, const ecs::core::IDateTimeProvider&, ICrashChecker&>;
     using Contracts = engine::di::Contracts<IDailyEnergyState>;
     DailyEnergyState(IDailyEnergyStateDao& dao, const ecs::core::IDateTimeProvider& dateTimeProvider,
                      ICrashChecker& crashChecker);
@@ -179,7 +181,8 @@ class RestoreEnergyState final : public APersistentData<RestoreEnergyStateVo>,
                                  public IRestoreEnergyState,
                                  public engine::di::IInitializable {
   public:
-    using Inject = engine::di::Inject<IRestoreEnergyStateDao&, const ecs::core::IDateTimeProvider&, ICrashChecker&>;
+    using Inject =
+        engine::di::Inject<IRestoreEnergyStateDao&, const ecs::core::IDateTimeProvider&, ICrashChecker&>;
     using Contracts = engine::di::Contracts<IRestoreEnergyState>;
     RestoreEnergyState(IRestoreEnergyStateDao& dao, const ecs::core::IDateTimeProvider& dateTimeProvider,
                        ICrashChecker& crashChecker);
@@ -187,7 +190,9 @@ class RestoreEnergyState final : public APersistentData<RestoreEnergyStateVo>,
 
     /// Saves once even when nothing changed, so the file exists from the first start on.
     void Initialize() override;
-    ecs::core::LocalDateTime StartRestoreRewardDateTime() const override { return _startRestoreRewardDateTime; }
+    ecs::core::LocalDateTime StartRestoreRewardDateTime() const override {
+        return _startRestoreRewardDateTime;
+    }
     void StartRestoreRewardDateTime(ecs::core::LocalDateTime value) override;
 
   private:

@@ -27,8 +27,8 @@ std::string PathOf(const LocalStorageFolder& folder, const std::string& name) {
 /// Twice `value`, held inside 32 bits.
 std::int32_t Doubled(std::int32_t value) {
     const std::int64_t doubled = std::int64_t{value} * 2;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(doubled, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        doubled, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ void UpdateHandlerTo_1_4_1::Handle(EGameMode gameMode) {
     if (!fs::is_regular_file(world, error)) return;
     const std::string autosave = PathOf(_folder, "auto_wdf");
     if (fs::exists(autosave, error)) {
-        engine::app::Log::Warning("[UpdateHandlerTo_1_4_1] \"auto_wdf\" exists already: \"wdf0\" stays where it is");
+        engine::app::Log::Warning(
+            "[UpdateHandlerTo_1_4_1] \"auto_wdf\" exists already: \"wdf0\" stays where it is");
         return;
     }
     fs::rename(world, autosave);  // a failure reaches the app-version service

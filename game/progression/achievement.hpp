@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/rx/observable.hpp"
-#include "engine/rx/subject.hpp"
 #include "engine/rx/unit.hpp"
 #include "game/data/progression_types.hpp"
 #include "game/data/record_fields.hpp"
+#include "game/progression/change_stream.hpp"
 
 namespace terrarch::progression {
 
@@ -29,7 +29,8 @@ struct AchievementVo {
 class Achievement {
   public:
     Achievement(data::EAchievementType type, std::int32_t level, std::int32_t currentProgress,
-                std::vector<std::int32_t> rewardedLevels, std::vector<std::string> parameters, bool isCompleted)
+                std::vector<std::int32_t> rewardedLevels, std::vector<std::string> parameters,
+                bool isCompleted)
         : type_(type),
           level_(level),
           currentProgress_(currentProgress),
@@ -46,42 +47,32 @@ class Achievement {
     const std::vector<std::string>& Parameters() const { return parameters_; }
     bool IsCompleted() const { return isCompleted_; }
 
-    void SetLevel(std::int32_t level) { Change(level_, level); }
-    void SetCurrentProgress(std::int32_t progress) { Change(currentProgress_, progress); }
+    void SetLevel(std::int32_t level) { changed_.Change(level_, level); }
+    void SetCurrentProgress(std::int32_t progress) { changed_.Change(currentProgress_, progress); }
     void AddRewardedLevel(std::int32_t level) {
         rewardedLevels_.push_back(level);
-        changed_.OnNext(engine::rx::Unit{});
+        changed_.Publish();
     }
-    void SetParameters(std::vector<std::string> parameters) { Change(parameters_, std::move(parameters)); }
-    void SetCompleted(bool isCompleted) { Change(isCompleted_, isCompleted); }
+    void SetParameters(std::vector<std::string> parameters) {
+        changed_.Change(parameters_, std::move(parameters));
+    }
+    void SetCompleted(bool isCompleted) { changed_.Change(isCompleted_, isCompleted); }
 
     /// One Unit at once on subscription, then one per change. The stream must not outlive the model.
-    engine::rx::Observable<engine::rx::Unit> SubscribeOnChange() {
-        return engine::rx::Create<engine::rx::Unit>([this](const engine::rx::ObserverPtr<engine::rx::Unit>& o) {
-            o->OnNext(engine::rx::Unit{});
-            return changed_.Subscribe(o);
-        });
-    }
+    engine::rx::Observable<engine::rx::Unit> SubscribeOnChange() { return changed_.Observe(); }
 
     AchievementVo GetState() const {
         return AchievementVo{type_, level_, currentProgress_, rewardedLevels_, parameters_, isCompleted_};
     }
 
   private:
-    template <typename T>
-    void Change(T& field, T value) {
-        if (field == value) return;
-        field = std::move(value);
-        changed_.OnNext(engine::rx::Unit{});
-    }
-
     data::EAchievementType type_;
     std::int32_t level_;
     std::int32_t currentProgress_;
     std::vector<std::int32_t> rewardedLevels_;
     std::vector<std::string> parameters_;
     bool isCompleted_;
-    engine::rx::Subject<engine::rx::Unit> changed_;
+    ChangeStream changed_;
 };
 
 }  // namespace terrarch::progression

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/rx/observable.hpp"
-#include "engine/rx/subject.hpp"
 #include "engine/rx/unit.hpp"
 #include "game/data/asset_types.hpp"
 #include "game/data/enum_traits.hpp"
 #include "game/data/era_task_variables.hpp"
 #include "game/data/era_type.hpp"
 #include "game/data/record_fields.hpp"
+#include "game/progression/change_stream.hpp"
 
 namespace terrarch::progression {
 
@@ -54,35 +54,25 @@ class EraTask {
     const std::vector<std::string>& Parameters() const { return parameters_; }
     const data::SpriteId* Icon() const { return icon_; }
 
-    void SetCurrentProgress(std::int32_t progress) { Change(currentProgress_, progress); }
-    void SetState(EBonusState state) { Change(state_, state); }
-    void SetParameters(std::vector<std::string> parameters) { Change(parameters_, std::move(parameters)); }
+    void SetCurrentProgress(std::int32_t progress) { changed_.Change(currentProgress_, progress); }
+    void SetState(EBonusState state) { changed_.Change(state_, state); }
+    void SetParameters(std::vector<std::string> parameters) {
+        changed_.Change(parameters_, std::move(parameters));
+    }
 
     /// One Unit at once on subscription, then one per change. The stream must not outlive the model.
-    engine::rx::Observable<engine::rx::Unit> OnChangeObservable() {
-        return engine::rx::Create<engine::rx::Unit>([this](const engine::rx::ObserverPtr<engine::rx::Unit>& o) {
-            o->OnNext(engine::rx::Unit{});
-            return changed_.Subscribe(o);
-        });
-    }
+    engine::rx::Observable<engine::rx::Unit> OnChangeObservable() { return changed_.Observe(); }
 
     EraTaskVo GetTaskState() const { return EraTaskVo{type_, currentProgress_, state_, parameters_}; }
 
   private:
-    template <typename T>
-    void Change(T& field, T value) {
-        if (field == value) return;
-        field = std::move(value);
-        changed_.OnNext(engine::rx::Unit{});
-    }
-
     data::EEraType era_;
     data::EEraTaskType type_;
     std::int32_t currentProgress_;
     EBonusState state_;
     std::vector<std::string> parameters_;
     const data::SpriteId* icon_;
-    engine::rx::Subject<engine::rx::Unit> changed_;
+    ChangeStream changed_;
 };
 
 }  // namespace terrarch::progression

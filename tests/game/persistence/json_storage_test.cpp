@@ -32,7 +32,8 @@ struct CounterVo {
 /// The "counter" file, counting its saves.
 class CounterDao final : public LocalStorageDao<CounterVo> {
   public:
-    explicit CounterDao(const LocalStorageFolder& folder) : LocalStorageDao(folder, "counter", "CounterDao") {}
+    explicit CounterDao(const LocalStorageFolder& folder)
+        : LocalStorageDao(folder, "counter", "CounterDao") {}
     void Save(const CounterVo& record) override {
         ++saves;
         LocalStorageDao::Save(record);

@@ -41,12 +41,18 @@ class BalanceSignals {
         bus.DeclareSignal<core::SignalCoinChange>();
         bus.DeclareSignal<core::SignalManaChange>();
         bus.DeclareSignal<core::SignalHappinessChange>();
-        subscriptions_.push_back(bus.Subscribe<core::SignalCoinChange>(
-            [this](const core::SignalCoinChange& s) { seen.push_back({"coin", s.EventType, s.Value}); }));
-        subscriptions_.push_back(bus.Subscribe<core::SignalManaChange>(
-            [this](const core::SignalManaChange& s) { seen.push_back({"mana", s.EventType, s.Value}); }));
-        subscriptions_.push_back(bus.Subscribe<core::SignalHappinessChange>(
-            [this](const core::SignalHappinessChange& s) { seen.push_back({"happiness", s.EventType, s.Value}); }));
+        subscriptions_.push_back(
+            bus.Subscribe<core::SignalCoinChange>([this](const core::SignalCoinChange& s) {
+                seen.push_back({"coin", s.EventType, s.Value});
+            }));
+        subscriptions_.push_back(
+            bus.Subscribe<core::SignalManaChange>([this](const core::SignalManaChange& s) {
+                seen.push_back({"mana", s.EventType, s.Value});
+            }));
+        subscriptions_.push_back(
+            bus.Subscribe<core::SignalHappinessChange>([this](const core::SignalHappinessChange& s) {
+                seen.push_back({"happiness", s.EventType, s.Value});
+            }));
     }
     engine::di::SignalBus bus;
     std::vector<Change> seen;
@@ -64,7 +70,8 @@ class ProfileStates : public ::testing::Test {
 TEST_F(ProfileStates, AFirstClassicBalanceRaisesTwoSetSignalsWithZeroAndWritesZerosAfterTheFirstFrame) {
     BalanceStateDao dao(files.folder, "balance");
     BalanceState balance(dao, signals.bus, files.crashChecker);
-    EXPECT_EQ(signals.seen, (std::vector<Change>{{"coin", ENumeralEventType::Set, 0}, {"mana", ENumeralEventType::Set, 0}}));
+    EXPECT_EQ(signals.seen, (std::vector<Change>{{"coin", ENumeralEventType::Set, 0},
+                                                 {"mana", ENumeralEventType::Set, 0}}));
     files.Frames(1);
     EXPECT_FALSE(files.Has("balance"));
     files.Frames(1);
@@ -138,7 +145,8 @@ TEST_F(ProfileStates, LearningATechnologyTwiceStoresItOnceAndPublishesTwice) {
     TechnologiesStateDao dao(files.folder, "technologies");
     TechnologiesState technologies(dao, files.crashChecker);
     std::vector<std::int32_t> published;
-    auto subscription = technologies.LearnedObservable().Subscribe([&](TechnologyId id) { published.push_back(id.value); });
+    auto subscription =
+        technologies.LearnedObservable().Subscribe([&](TechnologyId id) { published.push_back(id.value); });
     technologies.SetLearned(TechnologyId(12));
     technologies.SetLearned(TechnologyId(12));
     EXPECT_EQ(published, (std::vector<std::int32_t>{12, 12}));
@@ -199,7 +207,8 @@ class SceneBindings {
   public:
     explicit SceneBindings(ProfileFolder& files, EGameMode mode) {
         gameMode.SetGameMode(mode);
-        eraTasks = std::make_unique<data::Impls::EraTaskIconsDatabase>(data::Impls::EraTaskIconsDatabase::Data{});
+        eraTasks =
+            std::make_unique<data::Impls::EraTaskIconsDatabase>(data::Impls::EraTaskIconsDatabase::Data{});
         data::Impls::TechnologyTreeDatabase::Data tree;
         tree.eraToLearn = {EEraType::Primal, EEraType::Agricultural};
         technologyTree = std::make_unique<data::Impls::TechnologyTreeDatabase>(std::move(tree));
@@ -208,8 +217,10 @@ class SceneBindings {
         c.Bind<LocalStorageFolder>().FromInstance(files.folder);
         c.Bind<ICrashChecker>().FromInstance(static_cast<ICrashChecker&>(files.crashChecker));
         c.Bind<IGameModeService>().FromInstance(static_cast<IGameModeService&>(gameMode));
-        c.Bind<ecs::core::IDateTimeProvider>().FromInstance(static_cast<ecs::core::IDateTimeProvider&>(clock));
-        c.Bind<data::IEraTaskIconsDatabase>().FromInstance(static_cast<data::IEraTaskIconsDatabase&>(*eraTasks));
+        c.Bind<ecs::core::IDateTimeProvider>().FromInstance(
+            static_cast<ecs::core::IDateTimeProvider&>(clock));
+        c.Bind<data::IEraTaskIconsDatabase>().FromInstance(
+            static_cast<data::IEraTaskIconsDatabase&>(*eraTasks));
         c.Bind<data::ITechnologyTreeDatabase>().FromInstance(
             static_cast<data::ITechnologyTreeDatabase&>(*technologyTree));
     }
@@ -235,7 +246,9 @@ class EraRewardReader final : public engine::di::IInitializable {
 
 TEST_F(ProfileStates, AClassicSceneWritesTheFilesThatSaveAtStartAndNoOthers) {
     SceneBindings scene(files, EGameMode::Classic);
-    scene.c.BindInterfacesAndSelfTo<EraRewardReader>().AsSingle().NonLazy();  // bound first, initialized later
+    scene.c.BindInterfacesAndSelfTo<EraRewardReader>()
+        .AsSingle()
+        .NonLazy();  // bound first, initialized later
     scene.c.Install<DaoStatesInstaller>();
     scene.c.Start();
     EXPECT_EQ(scene.c.Resolve<EraRewardReader>().eraAtInitialize, EEraType::Primal);

@@ -106,8 +106,9 @@ TEST_F(EraRewards, AnEraAddedTwiceIsListedTwiceAndTheFirstOfThemAnswers) {
     EXPECT_EQ(state->GetCompletedTasks(EEraType::EMedieval), 1);
     EXPECT_EQ(state->GetLastReceivedRewardIndex(EEraType::EMedieval), 0);
     files.Frames(2);
-    EXPECT_NE(files.Read("eraProgresses")->find(R"({"eraType":3,"completedTasksCounter":1,"lastReceivedRewardIndex":0},)"
-                                                R"({"eraType":3,"completedTasksCounter":0,"lastReceivedRewardIndex":-1})"),
+    EXPECT_NE(files.Read("eraProgresses")
+                  ->find(R"({"eraType":3,"completedTasksCounter":1,"lastReceivedRewardIndex":0},)"
+                         R"({"eraType":3,"completedTasksCounter":0,"lastReceivedRewardIndex":-1})"),
               std::string::npos);
 }
 
@@ -130,7 +131,8 @@ TEST_F(EraRewards, AStoredEmptyListStartsFromTheFirstEraToLearnAndSaysSo) {
 }
 
 TEST_F(EraRewards, AStoredListIsMirroredFromItsFirstEntry) {
-    files.Write("eraProgresses", R"({"eraProgresses":[{"eraType":4,"completedTasksCounter":6,"lastReceivedRewardIndex":1}]})");
+    files.Write("eraProgresses",
+                R"({"eraProgresses":[{"eraType":4,"completedTasksCounter":6,"lastReceivedRewardIndex":1}]})");
     auto state = Start();
     EXPECT_EQ(state->EraType().Value(), EEraType::Medieval);
     EXPECT_EQ(state->CompletedTaskCount().Value(), 6);
@@ -166,8 +168,9 @@ TEST_F(EraTasks, WithoutAFileTheRecordIsOfTheTechnologiesEraAndUnsaved) {
 }
 
 TEST_F(EraTasks, StoredTasksComeBackWithTheirIconsAndSaveOnEveryChange) {
-    files.Write("eraTasks", R"({"eraType":2,"eraTasks":[{"type":2,"currentProgress":3,"state":1,"parameters":["a"]},)"
-                            R"({"type":5,"currentProgress":0,"state":0,"parameters":[]}]})");
+    files.Write("eraTasks",
+                R"({"eraType":2,"eraTasks":[{"type":2,"currentProgress":3,"state":1,"parameters":["a"]},)"
+                R"({"type":5,"currentProgress":0,"state":0,"parameters":[]}]})");
     auto state = Start();
     ASSERT_EQ(state->EraTasks().Count(), 2u);
     const auto& bug = *state->EraTasks()[0];
@@ -187,7 +190,8 @@ TEST_F(EraTasks, StoredTasksComeBackWithTheirIconsAndSaveOnEveryChange) {
 }
 
 TEST_F(EraTasks, UpdatingTheEraWithoutNewTasksWritesTheNewEraAndNoTask) {
-    files.Write("eraTasks", R"({"eraType":2,"eraTasks":[{"type":2,"currentProgress":3,"state":1,"parameters":[]}]})");
+    files.Write("eraTasks",
+                R"({"eraType":2,"eraTasks":[{"type":2,"currentProgress":3,"state":1,"parameters":[]}]})");
     auto state = Start();
     auto old = state->EraTasks()[0];
     state->UpdateEra(EEraType::EMedieval);
@@ -196,14 +200,16 @@ TEST_F(EraTasks, UpdatingTheEraWithoutNewTasksWritesTheNewEraAndNoTask) {
     old->SetCurrentProgress(9);  // a task of the old era no longer saves
     EXPECT_FALSE(state->IsSavePending());
     state->Add(std::make_shared<progression::EraTask>(EEraType::EMedieval, EEraTaskType::SpawnPig, 0,
-                                                      EBonusState::NonAvailable, std::vector<std::string>{}, nullptr));
+                                                      EBonusState::NonAvailable, std::vector<std::string>{},
+                                                      nullptr));
     files.Frames(2);
     EXPECT_EQ(files.Read("eraTasks"),
               R"({"eraType":3,"eraTasks":[{"type":55,"currentProgress":0,"state":0,"parameters":[]}]})");
 }
 
 TEST_F(EraTasks, ATaskTypeOrBonusStateThatIsNotDeclaredSetsTheFileAside) {
-    for (const char* text : {R"({"eraType":2,"eraTasks":[{"type":59}]})", R"({"eraType":2,"eraTasks":[{"type":1,"state":3}]})"}) {
+    for (const char* text : {R"({"eraType":2,"eraTasks":[{"type":59}]})",
+                             R"({"eraType":2,"eraTasks":[{"type":1,"state":3}]})"}) {
         SCOPED_TRACE(text);
         files.Write("eraTasks", text);
         testing::LogLines quiet;
@@ -244,15 +250,16 @@ TEST_F(Achievements, TwoStoredEntriesOfOneTypeGiveTwoModels) {
 TEST_F(Achievements, AnAddedAchievementAndItsChangesAreSaved) {
     auto state = Start();
     EXPECT_FALSE(state->IsSavePending());
-    auto jackpot = std::make_shared<progression::Achievement>(EAchievementType::Jackpot, 0, 0, std::vector<std::int32_t>{},
-                                                              std::vector<std::string>{}, false);
+    auto jackpot = std::make_shared<progression::Achievement>(
+        EAchievementType::Jackpot, 0, 0, std::vector<std::int32_t>{}, std::vector<std::string>{}, false);
     state->Add(jackpot);
     files.Frames(2);
     jackpot->SetCurrentProgress(3);
     jackpot->AddRewardedLevel(0);
     files.Frames(2);
-    EXPECT_EQ(files.Read("achievements"),
-              R"({"achievements":[{"type":1,"level":0,"currentProgress":3,"rewardedLevels":[0],"parameters":[],"isCompleted":false}]})");
+    EXPECT_EQ(
+        files.Read("achievements"),
+        R"({"achievements":[{"type":1,"level":0,"currentProgress":3,"rewardedLevels":[0],"parameters":[],"isCompleted":false}]})");
 }
 
 TEST_F(Achievements, AnAchievementTypeThatIsNotDeclaredSetsTheFileAside) {

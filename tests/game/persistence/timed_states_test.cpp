@@ -18,8 +18,7 @@ using namespace std::chrono_literals;
 using testing::ProfileFolder;
 
 // 2026-03-14 09:30 local time
-const ecs::core::LocalDateTime kNow =
-    std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + 9h + 30min;
+const ecs::core::LocalDateTime kNow = std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + 9h + 30min;
 
 TEST(Ticks, CountHundredNanosecondsFromTheStartOfTheYearOne) {
     EXPECT_EQ(ToTicks(ecs::core::LocalDateTime{}), 621'355'968'000'000'000);
@@ -60,11 +59,8 @@ TEST_F(TimedStates, ACollectionCountsForTodayWhenLessThanADayAgoOrInTheFuture) {
         std::chrono::minutes before;
         bool collected;
     } cases[] = {
-        {"23 h 59 min ago", 23h + 59min, true},
-        {"24 h ago", 24h, false},
-        {"25 h ago", 25h, false},
-        {"one hour ahead", -1h, true},
-        {"just now", 0min, false},
+        {"23 h 59 min ago", 23h + 59min, true}, {"24 h ago", 24h, false},  {"25 h ago", 25h, false},
+        {"one hour ahead", -1h, true},          {"just now", 0min, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +87,8 @@ TEST_F(TimedStates, TheRewardTimerIsWrittenAtTheFirstStartAndTheDailyEnergyOnlyW
     EXPECT_EQ(reward.StartRestoreRewardDateTime(), kNow);
     EXPECT_EQ(energy.StartRestoreDateTime(), std::chrono::local_days{std::chrono::year{2026} / 3 / 14});
     files.Frames(2);
-    EXPECT_EQ(files.Read("reward_after_time"), R"({"startRestoreEnergyRewardDateTimeTicks":639090774000000000})");
+    EXPECT_EQ(files.Read("reward_after_time"),
+              R"({"startRestoreEnergyRewardDateTimeTicks":639090774000000000})");
     EXPECT_FALSE(files.Has("daily_energy"));
     energy.StartRestoreDateTime(kNow + 1h);
     files.Frames(2);
@@ -146,7 +143,8 @@ TEST_F(UnlockedTools, RemovingAToolThatIsNotListedAnswersFalseAndWritesNothing) 
     state.Add(EToolType::Meteorite, 10);
     auto* seconds = state.GetUnlockEndTimeS(EToolType::Meteorite);
     bool completed = false;
-    auto watch = seconds->Subscribe([](std::int32_t) {}, [](std::exception_ptr) {}, [&] { completed = true; });
+    auto watch =
+        seconds->Subscribe([](std::int32_t) {}, [](std::exception_ptr) {}, [&] { completed = true; });
     EXPECT_TRUE(state.Remove(EToolType::Meteorite));
     EXPECT_TRUE(completed);  // the entry is disposed
     EXPECT_EQ(state.GetUnlockEndTimeS(EToolType::Meteorite), nullptr);

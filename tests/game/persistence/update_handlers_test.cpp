@@ -50,7 +50,8 @@ class UpdateHandlers : public ::testing::Test {
         mode_.SetGameMode(mode);
         c.SetFrameLoop(files.loop);
         c.InstallSignalBus();
-        const engine::di::SignalOptions optional{.missingHandler = engine::di::SignalMissingHandler::Optional};
+        const engine::di::SignalOptions optional{.missingHandler =
+                                                     engine::di::SignalMissingHandler::Optional};
         c.DeclareSignal<core::SignalCoinChange>(optional);
         c.DeclareSignal<core::SignalManaChange>(optional);
         coinSignal_ = c.Resolve<engine::di::SignalBus>().Subscribe<core::SignalCoinChange>(
@@ -90,8 +91,9 @@ class UpdateHandlers : public ::testing::Test {
 TEST_F(UpdateHandlers, FromTheOldestVersionClassicRunsTheFourInOrderOnce) {
     prefs.SetString("AppVersion", "1.2.9");
     const std::vector<std::string> lines = Start(EGameMode::Classic);
-    EXPECT_EQ(lines, (std::vector<std::string>{"[AppVersionService] Update to 1.3.0", "[AppVersionService] Update to 1.4.0",
-                                               "[AppVersionService] Update to 1.4.1", "[AppVersionService] Update to 1.4.2"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[AppVersionService] Update to 1.3.0", "[AppVersionService] Update to 1.4.0",
+                         "[AppVersionService] Update to 1.4.1", "[AppVersionService] Update to 1.4.2"}));
     for (int slot = 0; slot < 15; ++slot) {
         EXPECT_FALSE(files.Has("wdf" + std::to_string(slot))) << slot;
         EXPECT_FALSE(files.Has("preview" + std::to_string(slot))) << slot;

@@ -15,6 +15,7 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/core/reactive_numeric_properties.hpp"
 #include "game/persistence/balance_state.hpp"
 #include "game/world/map/map_math.hpp"
 #include "game/world/tools/brush_object_tool_strategies.hpp"
@@ -40,6 +41,11 @@ class PlayerMana final : public persistence::IBalanceProperty, public persistenc
     void Set(std::int32_t) override {}
     std::function<void()> Sub(std::int32_t) override { return [] {}; }
     persistence::IBalanceProperty& Mana() override { return *this; }
+    // the tools spend mana only
+    core::IIntPropertyWithEvent& Coins() override { return coins; }
+    engine::rx::ReactiveProperty<std::int32_t>& Energy() override { return energy; }
+    core::IntInfinityPropertyWithEvent coins{0};
+    engine::rx::ReactiveProperty<std::int32_t> energy{0};
 };
 
 class Brushes final : public tools::IBrushService {

@@ -29,6 +29,7 @@
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/ecs/generated/game_context.hpp"
+#include "game/core/reactive_numeric_properties.hpp"
 #include "game/persistence/balance_state.hpp"
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
@@ -105,6 +106,11 @@ class NoMana final : public persistence::IBalanceProperty, public persistence::I
     void Set(std::int32_t) override {}
     std::function<void()> Sub(std::int32_t) override { return [] {}; }
     persistence::IBalanceProperty& Mana() override { return *this; }
+    // the tools spend mana only
+    core::IIntPropertyWithEvent& Coins() override { return coins; }
+    engine::rx::ReactiveProperty<std::int32_t>& Energy() override { return energy; }
+    core::IntInfinityPropertyWithEvent coins{0};
+    engine::rx::ReactiveProperty<std::int32_t> energy{0};
 };
 /// A brush service of one fixed brush; the blasts never ask it.
 class FixedBrush final : public world::tools::IBrushService {

@@ -36,8 +36,10 @@
 #include "game/ecs/core/system_registration.hpp"
 #include "game/persistence/app_version_service.hpp"
 #include "game/persistence/crash_checker.hpp"
+#include "game/persistence/dao.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/profile_installers.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
@@ -72,8 +74,6 @@ constexpr float kCameraDepth = -10.0f;
 // the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
 constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
-// after the profile states (-5000), before the services of the default order
-constexpr int kAppVersionInitializationOrder = -1000;
 // the overlays lie over the whole world: darkening, then fire, then the flash of a changed tile
 constexpr int kOverlaySortingLayer = 1;
 // clouds and their shadows over every object of the world
@@ -101,6 +101,7 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
+    persistence::LocalStorageFolder profileFolder;  // the profile files, beside the preferences
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
@@ -124,6 +125,7 @@ struct GameScene::Parts {
           const std::filesystem::path& privateFolder, const Bindings& first)
         : databases(data::StaticDatabases::Load(dataFolder)),
           prefsStore(privateFolder),
+          profileFolder{privateFolder},
           scene("Game", &loop),
           tweens(&loop),
           effectSprites(std::make_unique<core::PixelSpriteCatalogue>(
@@ -153,8 +155,9 @@ struct GameScene::Parts {
         container.Start();
     }
 
-    /// Player preferences, the game mode, the crash checker and the app version. The "FirstStartMainMenu"
-    /// flag goes to the store itself, so the store is bound beside the manager.
+    /// Player preferences, the game mode, the crash checker, the profile files and states, and the app
+    /// version with its update handlers. The "FirstStartMainMenu" flag goes to the store itself, so the
+    /// store is bound beside the manager.
     void BindPersistence(di::Container& c) {
         c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefsStore);
         core::ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
@@ -163,8 +166,12 @@ struct GameScene::Parts {
         c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
         c.BindInterfacesTo<persistence::CrashChecker>().AsSingle().NonLazy();  // observes the log from the start
         c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
-        c.BindInterfacesTo<persistence::AppVersionService>().AsSingle();
-        c.BindInitializableExecutionOrder<persistence::AppVersionService>(kAppVersionInitializationOrder);
+        core::ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::IDateTimeProvider,
+                                                             ecs::core::Impls::DateTimeProvider>(c)
+            .AsSingle();
+        c.Bind<persistence::LocalStorageFolder>().FromInstance(profileFolder);
+        c.Install<persistence::DaoStatesInstaller>();  // needs the signal bus
+        c.Install<persistence::AppPatchInstaller>();
     }
 
     /// The three overlay views over the map, with their materials.
@@ -248,13 +255,11 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
         c.BindInterfacesTo<PendingSettlementWalkwayService>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
-        c.BindInterfacesTo<PendingTechnologiesState>().AsSingle();
         c.BindInterfacesTo<PendingActionLibrary>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
         world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
         world::tools::BindDisasterViewPools(c, scene, *effectSprites);
-        c.BindInterfacesTo<PendingBalanceState>().AsSingle();
         // the tools open the not-enough-mana window on the local layer (heard by no window yet)
         c.InstallSignalBus();
         ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);

@@ -50,11 +50,6 @@ std::span<const world::settlements::AvailableBuilding> PendingAvailableBuildingM
     return {};
 }
 
-engine::rx::IReadOnlyReactiveProperty<data::EEraType>& PendingTechnologiesState::Era() {
-    NoteOnce(noted_, "[PendingTechnologiesState] Technologies are not stored yet: the first era");
-    return era_;
-}
-
 world::units::IAction* PendingActionLibrary::Get(world::units::EActionType type) const {
     NoteOnce(noted_, fmt::format("[PendingActionLibrary] No unit action is bound yet: no AI installer (first: {})",
                                  core::EnumToString(type))
@@ -67,21 +62,6 @@ void PendingActionInitializeService::InitializeDefaultBrain(ecs::generated::Game
     entity.ReplaceBrain(std::make_shared<world::units::Impls::Brain>(entity, time_));
     entity.ReplaceMemory(std::make_shared<std::vector<std::int32_t>>());
     entity.ReplaceTask(world::units::ETaskType::None);
-}
-
-void PendingBalanceProperty::Set(std::int32_t value) {
-    Note();
-    value_ = value;
-}
-
-std::function<void()> PendingBalanceProperty::Sub(std::int32_t value) {
-    Note();
-    value_ -= value;
-    return [] {};
-}
-
-void PendingBalanceProperty::Note() {
-    NoteOnce(noted_, "[PendingBalanceState] The mana is not saved yet: it lasts for this scene only");
 }
 
 void PendingSettlementBotContextsHolder::NoteUse() const {

@@ -10,11 +10,8 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/persistence/balance_state.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/persistence/technologies_state.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_walkway_service.hpp"
@@ -67,17 +64,6 @@ class PendingAvailableBuildingManager final : public world::settlements::IAvaila
     mutable bool noted_ = false;
 };
 
-/// Until profile states are stored the player stays in the first era. Logs once.
-class PendingTechnologiesState final : public persistence::ITechnologiesState {
-  public:
-    using Contracts = engine::di::Contracts<persistence::ITechnologiesState>;
-    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override;
-
-  private:
-    engine::rx::ReactiveProperty<data::EEraType> era_{data::EEraType{}};
-    bool noted_ = false;
-};
-
 /// Until the AI installer is bound there are no unit actions: none is found, none harvests. Logs once.
 class PendingActionLibrary final : public world::units::IActionLibrary {
   public:
@@ -101,29 +87,6 @@ class PendingActionInitializeService final : public world::units::IActionInitial
   private:
     const ecs::core::ITimeProvider& time_;
     bool noted_ = false;
-};
-
-/// Until the world save holds the player's balances, the mana lives in memory for the scene (0 at start)
-/// and its changes notify no one; logs that once, at the first change.
-class PendingBalanceProperty final : public persistence::IBalanceProperty {
-  public:
-    std::int32_t Value() const override { return value_; }
-    void Set(std::int32_t value) override;
-    std::function<void()> Sub(std::int32_t value) override;
-
-  private:
-    void Note();
-    std::int32_t value_ = 0;
-    bool noted_ = false;
-};
-
-class PendingBalanceState final : public persistence::IBalanceState {
-  public:
-    using Contracts = engine::di::Contracts<persistence::IBalanceState>;
-    persistence::IBalanceProperty& Mana() override { return mana_; }
-
-  private:
-    PendingBalanceProperty mana_;
 };
 
 /// Until settlements have bots there are no bot states: no context, none found; logs that once.

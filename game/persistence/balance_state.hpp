@@ -1,8 +1,17 @@
-// IBalanceState as the tools use it: the player's mana, an integer balance with change notification.
+// IBalanceState: the player's coins, energy and mana. The tools spend mana through its narrow
+// IBalanceProperty face; the update handlers and the economy use the coins and the energy.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+
+namespace terrarch::core {
+class IIntPropertyWithEvent;
+}
+namespace terrarch::engine::rx {
+template <typename T>
+class ReactiveProperty;
+}
 
 namespace terrarch::persistence {
 
@@ -21,6 +30,8 @@ class IBalanceProperty {
 class IBalanceState {
   public:
     virtual ~IBalanceState() = default;
+    virtual core::IIntPropertyWithEvent& Coins() = 0;
+    virtual engine::rx::ReactiveProperty<std::int32_t>& Energy() = 0;
     virtual IBalanceProperty& Mana() = 0;
 };
 

@@ -1,5 +1,5 @@
-// The game scene's stand-ins for services still to come: the mana kept in memory, the settlement-bot
-// services that do nothing yet and say so once, and brains without works.
+// The game scene's stand-ins for services still to come: the settlement-bot services that do nothing yet
+// and say so once, and brains without works.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,19 +14,6 @@
 
 namespace terrarch::app {
 namespace {
-
-TEST(PendingServices, TheManaLastsInMemoryAndItsFirstChangeSaysItIsNotSaved) {
-    std::vector<std::string> lines;
-    engine::app::Connection sink = engine::app::Log::AddSink(
-        [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    PendingBalanceState balance;
-    EXPECT_EQ(balance.Mana().Value(), 0);
-    balance.Mana().Set(1000);
-    balance.Mana().Sub(7)();
-    EXPECT_EQ(balance.Mana().Value(), 993);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[PendingBalanceState]"), std::string::npos);
-}
 
 TEST(PendingServices, TheSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) {
     std::vector<std::string> lines;

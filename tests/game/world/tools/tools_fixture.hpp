@@ -11,6 +11,8 @@
 #include "game/data/tools_database.hpp"
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/contexts.hpp"
+#include "engine/rx/reactive_property.hpp"
+#include "game/core/reactive_numeric_properties.hpp"
 #include "game/persistence/balance_state.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/world/tools/brush_button_view.hpp"
@@ -62,6 +64,11 @@ class NotingMana final : public persistence::IBalanceProperty, public persistenc
         return [this, v] { subSignals.push_back(v); };
     }
     persistence::IBalanceProperty& Mana() override { return *this; }
+    // the tools spend mana only
+    core::IIntPropertyWithEvent& Coins() override { return coins; }
+    engine::rx::ReactiveProperty<std::int32_t>& Energy() override { return energy; }
+    core::IntInfinityPropertyWithEvent coins{0};
+    engine::rx::ReactiveProperty<std::int32_t> energy{0};
 };
 
 class CountingBrushButton final : public IBrushButtonView {

@@ -246,7 +246,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementWalkwayService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBuildingService>().AsSingle();
         c.BindInterfacesTo<PendingSettlementUnitProfessionCache>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();

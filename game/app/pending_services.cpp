@@ -35,10 +35,6 @@ void NoteOnce(bool& noted, const char* what) {
 }
 }  // namespace
 
-void PendingSettlementWalkwayService::Note() {
-    NoteOnce(noted_, "[PendingSettlementWalkwayService] Settlements plan no walkways yet: no walkway service");
-}
-
 void PendingSettlementBuildingService::Note() {
     NoteOnce(noted_, "[PendingSettlementBuildingService] Settlements know no buildings yet: nothing to build, no "
                      "warehouse");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,12 +15,6 @@ class IMapEntityHolder;
 }
 
 namespace terrarch::world::settlements {
-
-/// The cell a walkway asks for: `position` is (0, 0) when there is none.
-struct WalkwayNeededCell {
-    bool ok = false;
-    core::Vector2Short position;
-};
 
 /// Settlements hold their walkways by reference: a copy of a settlement's list shares the walkway objects.
 /// The state conversions are inline so that the save records can use them without this library.
@@ -56,13 +51,13 @@ class Walkway {
     /// Whether cell i (path order) is road already; i must be below the cell count.
     bool IsCellCompleted(std::size_t i) const { return _areCompletedCells[i]; }
 
-    /// The first cell in path order not yet road that `filter(cell)` accepts.
+    /// The first cell in path order not yet road that `filter(cell)` accepts, if any.
     template <typename Filter>
-    WalkwayNeededCell GetNeededCell(Filter&& filter) const {
+    std::optional<core::Vector2Short> GetNeededCell(Filter&& filter) const {
         for (std::size_t i = 0; i < _plannedWalkwayCells.size(); ++i) {
-            if (!_areCompletedCells[i] && filter(_plannedWalkwayCells[i])) return {true, _plannedWalkwayCells[i]};
+            if (!_areCompletedCells[i] && filter(_plannedWalkwayCells[i])) return _plannedWalkwayCells[i];
         }
-        return {};
+        return std::nullopt;
     }
     /// Clears the first completed cell at that position; false when there is none.
     bool TryReleaseCell(core::Vector2Short position);

@@ -94,14 +94,10 @@ TEST(Walkway, ReservingAForeignCellLogsAndChangesNothing) {
 TEST(Walkway, NeededCellIsTheFirstOpenCellTheFilterTakes) {
     Walkway walkway({Vector2Short(0, 0), Vector2Short(1, 0), Vector2Short(2, 0)}, Uid(1), Uid(2));
     walkway.ReserveCell(Vector2Short(0, 0));
-    const WalkwayNeededCell any = walkway.GetNeededCell([](Vector2Short) { return true; });
-    EXPECT_TRUE(any.ok);
-    EXPECT_EQ(any.position, Vector2Short(1, 0));
-    const WalkwayNeededCell skipping = walkway.GetNeededCell([](Vector2Short c) { return c.x != 1; });
-    EXPECT_EQ(skipping.position, Vector2Short(2, 0));
-    const WalkwayNeededCell none = walkway.GetNeededCell([](Vector2Short c) { return c.x == 0; });
-    EXPECT_FALSE(none.ok);
-    EXPECT_EQ(none.position, Vector2Short::zero);
+    EXPECT_EQ(walkway.GetNeededCell([](Vector2Short) { return true; }), Vector2Short(1, 0));
+    EXPECT_EQ(walkway.GetNeededCell([](Vector2Short c) { return c.x != 1; }), Vector2Short(2, 0));
+    EXPECT_EQ(walkway.GetNeededCell([](Vector2Short c) { return c.x == 0; }), std::nullopt)
+        << "the only cell the filter takes is road already";
 }
 
 class WalkwayOnMap : public map::test::MapFixture, public ::testing::Test {

@@ -88,7 +88,8 @@ void SettlementWalkwayService::AddWalkwayFrom(SettlementEntity& settlement, Game
 
 bool SettlementWalkwayService::CreateWalkwayRecursive(Vector2Short start, Vector2Short end,
                                                       const SettlementEntity& settlement,
-                                                      std::vector<Vector2Short>& path) const {
+                                                      std::vector<Vector2Short>& path,
+                                                      std::int32_t* rejectedCells) const {
     path.assign(1, start);
     Search search{settlement, end, path};
     const Vector2Short d = end - start;
@@ -96,12 +97,15 @@ bool SettlementWalkwayService::CreateWalkwayRecursive(Vector2Short start, Vector
     const bool alongX = std::abs(std::int32_t{d.x}) > std::abs(std::int32_t{d.y});
     const Vector2Short s = alongX ? Vector2Short(Sign(d.x), 0) : Vector2Short(0, Sign(d.y));
     // towards the end, then straight away from it; the two zero steps re-enter the start cell
+    bool found = false;
     for (const Vector2Short axis : {Vector2Short::up, Vector2Short::right, Vector2Short::down, Vector2Short::left}) {
         const Vector2Short step = s * axis;
-        if (CreateWalkwayRecursive(start + step, step, search)) return true;
+        found = CreateWalkwayRecursive(start + step, step, search);
+        if (found) break;
     }
-    path.clear();
-    return false;
+    if (rejectedCells) *rejectedCells = search.rejected;
+    if (!found) path.clear();
+    return found;
 }
 
 bool SettlementWalkwayService::CreateWalkwayRecursive(Vector2Short cell, Vector2Short direction,

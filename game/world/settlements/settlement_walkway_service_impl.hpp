@@ -52,10 +52,11 @@ class SettlementWalkwayService final : public ISettlementWalkwayService {
     std::vector<std::shared_ptr<Walkway>> GetWalkwaysByBuilding(const ecs::generated::SettlementEntity& settlement,
                                                                 ecs::core::Uid uid) const;
     /// The path from `start` (its first cell) towards `end`, stopping at the end or next to a road; false
-    /// when there is none. `path` is overwritten.
+    /// when there is none. `path` is overwritten; `rejectedCells`, when given, receives how many cells the
+    /// search rejected, the budget it used.
     bool CreateWalkwayRecursive(core::Vector2Short start, core::Vector2Short end,
                                 const ecs::generated::SettlementEntity& settlement,
-                                std::vector<core::Vector2Short>& path) const;
+                                std::vector<core::Vector2Short>& path, std::int32_t* rejectedCells = nullptr) const;
     /// On the map, a tile that allows walkways, and not on one of the settlement's garden beds.
     bool IsSuitableTile(const map::MapEntity& tile, const ecs::generated::SettlementEntity& settlement) const;
 

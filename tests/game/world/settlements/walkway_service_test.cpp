@@ -164,6 +164,21 @@ TEST_F(WalkwayService, OnceTheRejectBudgetIsSpentOnlyARoadEndsTheSearch) {
     EXPECT_EQ(walkway->EndPointUid(), b.Uid().Value);
 }
 
+TEST_F(WalkwayService, TheSearchCountsItsRejectedCellsAndStopsTryingPlainCellsPastTheBudget) {
+    Cells path;
+    std::int32_t rejected = -1;
+    // the 33rd cell's three neighbours are rejected, then the 32nd cell's left neighbour is a road
+    Road({1, 33});
+    EXPECT_TRUE(service->CreateWalkwayRecursive({2, 2}, {2, 36}, *settlement, path, &rejected));
+    EXPECT_EQ(rejected, 3);
+    EXPECT_EQ(path.size(), 32u);
+
+    // out of reach over open plain: the budget runs out; what is tried after it is rejected too
+    EXPECT_FALSE(service->CreateWalkwayRecursive({24, 2}, {24, 44}, *settlement, path, &rejected));
+    EXPECT_EQ(rejected, 2109) << "2,049 to pass the budget, then every cell tried while unwinding";
+    EXPECT_TRUE(path.empty());
+}
+
 TEST_F(WalkwayService, AGardenBedIsNotCrossed) {
     settlement->AddGardenBed(std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(
         std::vector<std::shared_ptr<GardenBedArea>>{std::make_shared<GardenBedArea>(core::RectPoints(9, 12, 3, 1))}));

@@ -8,7 +8,7 @@ namespace terrarch::world::settlements {
 
 bool Walkway::TryReleaseCell(core::Vector2Short position) {
     for (std::size_t i = 0; i < _plannedWalkwayCells.size(); ++i) {
-        if (_areCompletedCells[i] && _plannedWalkwayCells[i] == position) {
+        if (_plannedWalkwayCells[i] == position && _areCompletedCells[i]) {
             _areCompletedCells[i] = false;
             return true;
         }

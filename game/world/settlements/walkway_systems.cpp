@@ -1,6 +1,8 @@
 // The walkway systems.
 #include "game/world/settlements/walkway_systems.hpp"
 
+#include <optional>
+
 #include "game/ecs/core/buffer_commands.hpp"
 
 namespace terrarch::world::settlements {
@@ -28,11 +30,13 @@ void WalkwayCreationSystem::Execute(std::span<GameEntity* const> entities) {
 
 void UpdateWalkwaySystem::Update() {
     auto commands = _commandsBuffer.GetCommands<ecs::core::ChangeTile>();
+    // one snapshot for the frame, taken at the first road: releasing cells changes no settlement's membership
+    std::optional<ecs::core::EntityList<SettlementEntity>> settlements;
     for (const ecs::core::ChangeTile& command : commands.Array()) {
         if (command.PreviousTile != data::ETileType::Road || !_tileLayers.IsAllowForWalkway(command.NewTile))
             continue;
-        auto settlements = _settlementUtils.SettlementsGroup();
-        for (SettlementEntity* settlement : settlements.List())
+        if (!settlements) settlements.emplace(_settlementUtils.SettlementsGroup());
+        for (SettlementEntity* settlement : settlements->List())
             _walkwayService.ReleaseWalkwayCell(*settlement, command.TilePosition);
     }
 }

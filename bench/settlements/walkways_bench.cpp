@@ -40,7 +40,8 @@ constexpr Vector2Short kSearchStart{24, 2};
 constexpr Vector2Short kSearchEnd{24, 44};  // 42 cells away: out of reach
 
 std::filesystem::path Prefs() {
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "terrarch-bench-walkways-prefs";
+    const std::filesystem::path prefs =
+        std::filesystem::temp_directory_path() / "terrarch-bench-walkways-prefs";
     std::filesystem::create_directories(prefs);
     return prefs;
 }
@@ -77,8 +78,8 @@ struct WalkwayWorld {
                 std::vector<Vector2Short> cells;
                 for (int i = 0; i < kCells; ++i)
                     cells.push_back(CellOf(s, w, i));
-                walkways->push_back(std::make_shared<Walkway>(std::move(cells), ecs::core::Uid(s * 100 + w + 1),
-                                                              ecs::core::Uid(s * 100 + w + 2)));
+                walkways->push_back(std::make_shared<Walkway>(
+                    std::move(cells), ecs::core::Uid(s * 100 + w + 1), ecs::core::Uid(s * 100 + w + 2)));
             }
             settlement.AddWalkways(walkways);
             settlements.push_back(&settlement);
@@ -86,9 +87,9 @@ struct WalkwayWorld {
         auto& commands = c.Resolve<ecs::core::ICommandsBuffer>();
         commands.Clear<ecs::core::ChangeTile>();
         for (int j = 0; j < kCommands; ++j) {
-            commands.New<ecs::core::ChangeTile>().Set(CellOf(j % kSettlements, (j / kSettlements) % kWalkways, j % kCells),
-                                                      ETileType::Road, ETileType::Plain,
-                                                      ecs::core::EReasonType::World, std::nullopt);
+            commands.New<ecs::core::ChangeTile>().Set(
+                CellOf(j % kSettlements, (j / kSettlements) % kWalkways, j % kCells), ETileType::Road,
+                ETileType::Plain, ecs::core::EReasonType::World, std::nullopt);
         }
         system.emplace(commands, *service, settlementUtils, c.Resolve<world::map::ITileLayersService>());
         CompleteAll();
@@ -144,12 +145,14 @@ void BM_Baseline_UpdateWalkwaySystem(benchmark::State& state) {
     constexpr std::size_t kPerSettlement = static_cast<std::size_t>(kWalkways) * kCells;
     for (auto _ : state) {
         for (std::size_t j = 0; j < plain.commandX.size(); ++j) {
-            if (plain.previous[j] != static_cast<std::uint8_t>(ETileType::Road) || !plain.allowed[plain.next[j]])
+            if (plain.previous[j] != static_cast<std::uint8_t>(ETileType::Road) ||
+                !plain.allowed[plain.next[j]])
                 continue;
             for (std::size_t s = 0; s < static_cast<std::size_t>(kSettlements); ++s) {
                 // the first walkway of the settlement holding the completed cell releases it
                 for (std::size_t c = s * kPerSettlement; c < (s + 1) * kPerSettlement; ++c) {
-                    if (plain.xs[c] == plain.commandX[j] && plain.ys[c] == plain.commandY[j] && plain.done[c]) {
+                    if (plain.xs[c] == plain.commandX[j] && plain.ys[c] == plain.commandY[j] &&
+                        plain.done[c]) {
                         plain.done[c] = 0;
                         break;
                     }
@@ -170,8 +173,8 @@ void BM_WorstCaseWalkwaySearch(benchmark::State& state) {
     std::vector<Vector2Short> path;
     std::int32_t rejected = 0;
     for (auto _ : state) {
-        const bool found =
-            world.service->CreateWalkwayRecursive(kSearchStart, kSearchEnd, *world.settlements[0], path, &rejected);
+        const bool found = world.service->CreateWalkwayRecursive(kSearchStart, kSearchEnd,
+                                                                 *world.settlements[0], path, &rejected);
         benchmark::DoNotOptimize(found);
     }
     if (rejected <= world::settlements::Impls::SettlementWalkwayService::kMaxRejectedCells)
@@ -202,9 +205,11 @@ struct PlainSearch {
         path.push_back(cell);
         if (cell == end) return true;
         const Vector2Short s(Sign(end.x - cell.x), Sign(end.y - cell.y));
-        const Vector2Short candidates[4] = {{0, s.y}, {s.x, 0}, {-direction.y, direction.x}, {direction.y, -direction.x}};
+        const Vector2Short candidates[4] = {
+            {0, s.y}, {s.x, 0}, {-direction.y, direction.x}, {direction.y, -direction.x}};
         for (int i = 0; i < 4; ++i) {
-            if (candidates[i] == Vector2Short::zero || std::find(candidates, candidates + i, candidates[i]) != candidates + i)
+            if (candidates[i] == Vector2Short::zero ||
+                std::find(candidates, candidates + i, candidates[i]) != candidates + i)
                 continue;
             if (Step(cell + candidates[i], candidates[i])) return true;
         }
@@ -216,8 +221,10 @@ struct PlainSearch {
         end = to;
         rejected = 0;
         const Vector2Short d = to - start;
-        const Vector2Short s = std::abs(d.x) > std::abs(d.y) ? Vector2Short(Sign(d.x), 0) : Vector2Short(0, Sign(d.y));
-        for (const Vector2Short axis : {Vector2Short::up, Vector2Short::right, Vector2Short::down, Vector2Short::left})
+        const Vector2Short s =
+            std::abs(d.x) > std::abs(d.y) ? Vector2Short(Sign(d.x), 0) : Vector2Short(0, Sign(d.y));
+        for (const Vector2Short axis :
+             {Vector2Short::up, Vector2Short::right, Vector2Short::down, Vector2Short::left})
             if (Step(start + s * axis, s * axis)) return true;
         return false;
     }

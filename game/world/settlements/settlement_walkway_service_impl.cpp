@@ -30,7 +30,9 @@ namespace {
 
 constexpr const char* kLogTag = "SettlementWalkwayService";
 
-std::int16_t Sign(std::int32_t v) { return static_cast<std::int16_t>(std::clamp(v, -1, 1)); }
+std::int16_t Sign(std::int32_t v) {
+    return static_cast<std::int16_t>(std::clamp(v, -1, 1));
+}
 
 /// Every settlement carries its list from its configuration on: one without it is a broken world.
 WalkwayList& WalkwaysOf(const SettlementEntity& settlement) {
@@ -62,7 +64,8 @@ void SettlementWalkwayService::AddWalkwayFrom(SettlementEntity& settlement, Game
         _gameUtils, static_cast<core::Vector2>(start),
         [buildingUid, settlementUid](GameEntity& other) {
             return other.Uid().Value != buildingUid && other.HasInSettlement() &&
-                   other.InSettlement().Uid == settlementUid && other.HasProgress() && other.Progress().Value == 0;
+                   other.InSettlement().Uid == settlementUid && other.HasProgress() &&
+                   other.Progress().Value == 0;
         },
         std::numeric_limits<float>::max());
     if (!closest) return;
@@ -98,7 +101,8 @@ bool SettlementWalkwayService::CreateWalkwayRecursive(Vector2Short start, Vector
     const Vector2Short s = alongX ? Vector2Short(Sign(d.x), 0) : Vector2Short(0, Sign(d.y));
     // towards the end, then straight away from it; the two zero steps re-enter the start cell
     bool found = false;
-    for (const Vector2Short axis : {Vector2Short::up, Vector2Short::right, Vector2Short::down, Vector2Short::left}) {
+    for (const Vector2Short axis :
+         {Vector2Short::up, Vector2Short::right, Vector2Short::down, Vector2Short::left}) {
         const Vector2Short step = s * axis;
         found = CreateWalkwayRecursive(start + step, step, search);
         if (found) break;
@@ -137,7 +141,8 @@ bool SettlementWalkwayService::CreateWalkwayRecursive(Vector2Short cell, Vector2
     return false;
 }
 
-bool SettlementWalkwayService::IsSuitableTile(const map::MapEntity& tile, const SettlementEntity& settlement) const {
+bool SettlementWalkwayService::IsSuitableTile(const map::MapEntity& tile,
+                                              const SettlementEntity& settlement) const {
     const Vector2Short p = tile.TilePosition();
     return IsOnMap(p) && _tileLayers.IsAllowForWalkway(tile.TileType()) &&
            !ecs::core::SettlementEntityExtensions::IsPointOnGardenBed(settlement, p);
@@ -172,11 +177,12 @@ void SettlementWalkwayService::ConfigureWalkwayComponent(const ecs::generated::W
     std::erase_if(walkways, [this](const std::shared_ptr<Walkway>& walkway) {
         if (!walkway) return true;
         const std::vector<Vector2Short>& cells = walkway->PlannedWalkwayCells();
-        const bool fits = cells.size() <= kMaxWalkwayCells &&
-                          std::all_of(cells.begin(), cells.end(), [this](Vector2Short c) { return IsOnMap(c); });
+        const bool fits =
+            cells.size() <= kMaxWalkwayCells &&
+            std::all_of(cells.begin(), cells.end(), [this](Vector2Short c) { return IsOnMap(c); });
         if (!fits) {
-            engine::app::Log::Error("[{}] Saved walkway dropped: {} cells from {} to {}", kLogTag, cells.size(),
-                                    walkway->StartPointUid(), walkway->EndPointUid());
+            engine::app::Log::Error("[{}] Saved walkway dropped: {} cells from {} to {}", kLogTag,
+                                    cells.size(), walkway->StartPointUid(), walkway->EndPointUid());
         }
         return !fits;
     });
@@ -186,11 +192,12 @@ void SettlementWalkwayService::ConfigureWalkwayComponent(const ecs::generated::W
 
 WalkwayCell SettlementWalkwayService::TryGetWalkwayPositionInBuildingNeed(SettlementEntity& settlement) {
     const auto nobodyWorksThere = [this](Vector2Short cell) {
-        return _gameUtils.GetInteractorsCount(_mapEntityHolder.GetEntity(cell).Uid(), units::ETaskType::WalkwayMaking) ==
-               0;
+        return _gameUtils.GetInteractorsCount(_mapEntityHolder.GetEntity(cell).Uid(),
+                                              units::ETaskType::WalkwayMaking) == 0;
     };
     for (const auto& walkway : WalkwaysOf(settlement)) {
-        if (const std::optional<Vector2Short> cell = walkway->GetNeededCell(nobodyWorksThere)) return {true, *cell};
+        if (const std::optional<Vector2Short> cell = walkway->GetNeededCell(nobodyWorksThere))
+            return {true, *cell};
     }
     return {};
 }
@@ -207,7 +214,8 @@ void SettlementWalkwayService::RemoveWalkwaysByBuilding(SettlementEntity& settle
     });
 }
 
-WalkwayList SettlementWalkwayService::GetWalkwaysByBuilding(const SettlementEntity& settlement, Uid uid) const {
+WalkwayList SettlementWalkwayService::GetWalkwaysByBuilding(const SettlementEntity& settlement,
+                                                            Uid uid) const {
     WalkwayList found;
     if (!settlement.HasWalkways() || !settlement.Walkways().Value) return found;
     for (const auto& walkway : *settlement.Walkways().Value)

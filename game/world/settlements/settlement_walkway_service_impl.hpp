@@ -31,17 +31,25 @@ class SettlementWalkwayService final : public ISettlementWalkwayService {
     /// Once more cells than this are rejected, every further step fails unless it lands on a road.
     static constexpr std::int32_t kMaxRejectedCells = 2048;
 
-    using Inject = engine::di::Inject<ecs::core::IGameUtils&, const map::IMapMath&, const map::IMapEntityHolder&,
-                                      const map::ITileLayersService&>;
+    using Inject = engine::di::Inject<ecs::core::IGameUtils&, const map::IMapMath&,
+                                      const map::IMapEntityHolder&, const map::ITileLayersService&>;
     using Contracts = engine::di::Contracts<ISettlementWalkwayService>;
     SettlementWalkwayService(ecs::core::IGameUtils& gameUtils, const map::IMapMath& mapMath,
-                             const map::IMapEntityHolder& mapEntityHolder, const map::ITileLayersService& tileLayers)
-        : _gameUtils(gameUtils), _mapMath(mapMath), _mapEntityHolder(mapEntityHolder), _tileLayers(tileLayers) {}
+                             const map::IMapEntityHolder& mapEntityHolder,
+                             const map::ITileLayersService& tileLayers)
+        : _gameUtils(gameUtils),
+          _mapMath(mapMath),
+          _mapEntityHolder(mapEntityHolder),
+          _tileLayers(tileLayers) {}
 
-    void AddWalkwayFrom(ecs::generated::SettlementEntity& settlement, ecs::generated::GameEntity& building) override;
-    void ReleaseWalkwayCell(ecs::generated::SettlementEntity& settlement, core::Vector2Short position) override;
-    void CompleteWalkwayCell(ecs::generated::SettlementEntity& settlement, core::Vector2Short position) override;
-    bool HasPlannedPosition(ecs::generated::SettlementEntity& settlement, core::Vector2Short position) override;
+    void AddWalkwayFrom(ecs::generated::SettlementEntity& settlement,
+                        ecs::generated::GameEntity& building) override;
+    void ReleaseWalkwayCell(ecs::generated::SettlementEntity& settlement,
+                            core::Vector2Short position) override;
+    void CompleteWalkwayCell(ecs::generated::SettlementEntity& settlement,
+                             core::Vector2Short position) override;
+    bool HasPlannedPosition(ecs::generated::SettlementEntity& settlement,
+                            core::Vector2Short position) override;
     /// Saved walkways with a cell off the map or more than kMaxWalkwayCells cells are dropped with an error.
     void ConfigureWalkwayComponent(const ecs::generated::WalkwaysComponent& component) override;
     WalkwayCell TryGetWalkwayPositionInBuildingNeed(ecs::generated::SettlementEntity& settlement) override;
@@ -49,14 +57,15 @@ class SettlementWalkwayService final : public ISettlementWalkwayService {
                                   ecs::generated::GameEntity& entity) override;
 
     /// A new list of the walkways that start or end at `uid`; empty without a Walkways component.
-    std::vector<std::shared_ptr<Walkway>> GetWalkwaysByBuilding(const ecs::generated::SettlementEntity& settlement,
-                                                                ecs::core::Uid uid) const;
+    std::vector<std::shared_ptr<Walkway>> GetWalkwaysByBuilding(
+        const ecs::generated::SettlementEntity& settlement, ecs::core::Uid uid) const;
     /// The path from `start` (its first cell) towards `end`, stopping at the end or next to a road; false
     /// when there is none. `path` is overwritten; `rejectedCells`, when given, receives how many cells the
     /// search rejected, the budget it used.
     bool CreateWalkwayRecursive(core::Vector2Short start, core::Vector2Short end,
                                 const ecs::generated::SettlementEntity& settlement,
-                                std::vector<core::Vector2Short>& path, std::int32_t* rejectedCells = nullptr) const;
+                                std::vector<core::Vector2Short>& path,
+                                std::int32_t* rejectedCells = nullptr) const;
     /// On the map, a tile that allows walkways, and not on one of the settlement's garden beds.
     bool IsSuitableTile(const map::MapEntity& tile, const ecs::generated::SettlementEntity& settlement) const;
 

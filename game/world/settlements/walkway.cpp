@@ -35,7 +35,8 @@ bool Walkway::HasPosition(core::Vector2Short position) const {
 void Walkway::Configure(const map::IMapEntityHolder& mapEntityHolder) {
     _areCompletedCells.assign(_plannedWalkwayCells.size(), false);
     for (std::size_t i = 0; i < _plannedWalkwayCells.size(); ++i)
-        _areCompletedCells[i] = mapEntityHolder.GetEntity(_plannedWalkwayCells[i]).TileType() == data::ETileType::Road;
+        _areCompletedCells[i] =
+            mapEntityHolder.GetEntity(_plannedWalkwayCells[i]).TileType() == data::ETileType::Road;
 }
 
 }  // namespace terrarch::world::settlements

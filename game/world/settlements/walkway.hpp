@@ -22,7 +22,8 @@ class Walkway {
   public:
     Walkway() = default;
     /// Every cell starts not completed.
-    Walkway(std::vector<core::Vector2Short> plannedCells, ecs::core::Uid startPointUid, ecs::core::Uid endPointUid)
+    Walkway(std::vector<core::Vector2Short> plannedCells, ecs::core::Uid startPointUid,
+            ecs::core::Uid endPointUid)
         : _areCompletedCells(plannedCells.size(), false),
           _plannedWalkwayCells(std::move(plannedCells)),
           _startPointUid(startPointUid),

@@ -22,7 +22,8 @@ class WalkwayCreationSystem final : public ecs::core::AReactiveSystemWithPool<ec
     using Inject = engine::di::Inject<ecs::core::ICollectorFactory<ecs::generated::GameEntity>&,
                                       ecs::core::ISettlementUtils&, ISettlementWalkwayService&>;
     WalkwayCreationSystem(ecs::core::ICollectorFactory<ecs::generated::GameEntity>& collectorFactory,
-                          ecs::core::ISettlementUtils& settlementUtils, ISettlementWalkwayService& walkwayService)
+                          ecs::core::ISettlementUtils& settlementUtils,
+                          ISettlementWalkwayService& walkwayService)
         : AReactiveSystemWithPool(collectorFactory, &WalkwayCreationSystem::GetTrigger),
           _settlementUtils(settlementUtils),
           _walkwayService(walkwayService) {}
@@ -45,7 +46,8 @@ class UpdateWalkwaySystem final : public engine::ecs::IUpdateSystem {
     using Inject = engine::di::Inject<ecs::core::ICommandsBuffer&, ISettlementWalkwayService&,
                                       ecs::core::ISettlementUtils&, const map::ITileLayersService&>;
     UpdateWalkwaySystem(ecs::core::ICommandsBuffer& commandsBuffer, ISettlementWalkwayService& walkwayService,
-                        ecs::core::ISettlementUtils& settlementUtils, const map::ITileLayersService& tileLayers)
+                        ecs::core::ISettlementUtils& settlementUtils,
+                        const map::ITileLayersService& tileLayers)
         : _commandsBuffer(commandsBuffer),
           _walkwayService(walkwayService),
           _settlementUtils(settlementUtils),

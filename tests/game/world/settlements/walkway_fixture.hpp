@@ -30,9 +30,10 @@ using WalkwayList = std::vector<std::shared_ptr<Walkway>>;
 class LoggedLines {
   public:
     explicit LoggedLines(engine::app::LogLevel wanted)
-        : sink_(engine::app::Log::AddSink([this, wanted](engine::app::LogLevel level, std::string_view message) {
-              if (level == wanted) lines.emplace_back(message);
-          })) {}
+        : sink_(engine::app::Log::AddSink(
+              [this, wanted](engine::app::LogLevel level, std::string_view message) {
+                  if (level == wanted) lines.emplace_back(message);
+              })) {}
     std::vector<std::string> lines;
 
   private:

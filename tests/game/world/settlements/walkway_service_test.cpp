@@ -50,8 +50,8 @@ TEST_F(WalkwayService, ANearerRoadBecomesTheEndAndIsNotPartOfTheWalkway) {
 
 TEST_F(WalkwayService, OnlyFinishedBuildingsOfTheSameSettlementAreEnds) {
     GameEntity& a = Building({10, 10});
-    Building({11, 10}, 3);                       // still under construction
-    Building({10, 11}, 0, &NewSettlement());     // another settlement's
+    Building({11, 10}, 3);                    // still under construction
+    Building({10, 11}, 0, &NewSettlement());  // another settlement's
     GameEntity& end = Building({10, 14});
     Walkway* walkway = PlanFrom(a);
     ASSERT_NE(walkway, nullptr);
@@ -181,15 +181,25 @@ TEST_F(WalkwayService, TheSearchCountsItsRejectedCellsAndStopsTryingPlainCellsPa
 
 TEST_F(WalkwayService, AGardenBedIsNotCrossed) {
     settlement->AddGardenBed(std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(
-        std::vector<std::shared_ptr<GardenBedArea>>{std::make_shared<GardenBedArea>(core::RectPoints(9, 12, 3, 1))}));
+        std::vector<std::shared_ptr<GardenBedArea>>{
+            std::make_shared<GardenBedArea>(core::RectPoints(9, 12, 3, 1))}));
     GameEntity& a = Building({10, 10});
     Building({10, 14});
     Walkway* walkway = PlanFrom(a);
     ASSERT_NE(walkway, nullptr);
     // (10, 12) is on the bed: the search turns left at (10, 11), is pushed back down by the bed and goes
     // round its left end
-    EXPECT_EQ(walkway->PlannedWalkwayCells(), (Cells{{10, 10}, {10, 11}, {9, 11}, {9, 10}, {8, 10}, {8, 11},
-                                                      {8, 12}, {8, 13}, {8, 14}, {9, 14}, {10, 14}}));
+    EXPECT_EQ(walkway->PlannedWalkwayCells(), (Cells{{10, 10},
+                                                     {10, 11},
+                                                     {9, 11},
+                                                     {9, 10},
+                                                     {8, 10},
+                                                     {8, 11},
+                                                     {8, 12},
+                                                     {8, 13},
+                                                     {8, 14},
+                                                     {9, 14},
+                                                     {10, 14}}));
 }
 
 TEST_F(WalkwayService, OneUnitCompletesASharedCellInBothWalkwaysButAReleaseFreesItInTheFirstOnly) {
@@ -243,9 +253,9 @@ TEST_F(WalkwayService, RemovingABuildingTakesTheWalkwaysThatStartOrEndThere) {
     {
         LoggedLines errors(engine::app::LogLevel::Error);
         service->RemoveWalkwaysByBuilding(*settlement, unit);
-        EXPECT_EQ(errors.lines, (std::vector<std::string>{
-                                    fmt::format("[SettlementWalkwayService] Entity {} is not building",
-                                                unit.Uid().Value)}));
+        EXPECT_EQ(errors.lines,
+                  (std::vector<std::string>{fmt::format(
+                      "[SettlementWalkwayService] Entity {} is not building", unit.Uid().Value)}));
     }
     EXPECT_EQ(Walkways().size(), 3u);
 

@@ -6,30 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/log.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
-#include "tests/game/world/map/map_fixture.hpp"
+#include "tests/game/world/settlements/walkway_fixture.hpp"
 
 namespace terrarch::world::settlements::test {
 namespace {
 
-using core::Vector2Short;
-using ecs::core::Uid;
 using persistence::WalkwayState;
 using namespace persistence::testing;
-
-/// Lines of one level written while it lives.
-class LoggedLines {
-  public:
-    explicit LoggedLines(engine::app::LogLevel wanted)
-        : sink_(engine::app::Log::AddSink([this, wanted](engine::app::LogLevel level, std::string_view message) {
-              if (level == wanted) lines.emplace_back(message);
-          })) {}
-    std::vector<std::string> lines;
-
-  private:
-    engine::app::Connection sink_;
-};
 
 std::vector<bool> Bits(const Walkway& walkway) {
     std::vector<bool> bits;
@@ -48,7 +32,8 @@ TEST(Walkway, StateGoesThroughTheSavedByteFormAndBack) {
     EXPECT_EQ(loaded.PlannedWalkwayCells(), walkway.PlannedWalkwayCells());
     EXPECT_EQ(loaded.StartPointUid(), Uid(5));
     EXPECT_EQ(loaded.EndPointUid(), Uid(7));
-    EXPECT_EQ(Bits(loaded), (std::vector<bool>{false, false})) << "a loaded walkway starts with no cell completed";
+    EXPECT_EQ(Bits(loaded), (std::vector<bool>{false, false}))
+        << "a loaded walkway starts with no cell completed";
     EXPECT_EQ(loaded.GetState(), state);
 }
 
@@ -77,7 +62,8 @@ TEST(Walkway, ReleaseClearsTheFirstCompletedCellOnly) {
     Walkway walkway({Vector2Short(2, 2), Vector2Short(2, 3), Vector2Short(2, 2)}, Uid(1), Uid(2));
     EXPECT_FALSE(walkway.TryReleaseCell(Vector2Short(2, 3))) << "a cell not completed is not released";
     walkway.ReserveCell(Vector2Short(2, 2));
-    EXPECT_EQ(Bits(walkway), (std::vector<bool>{true, false, false})) << "a reserve marks the first equal cell";
+    EXPECT_EQ(Bits(walkway), (std::vector<bool>{true, false, false}))
+        << "a reserve marks the first equal cell";
     EXPECT_TRUE(walkway.TryReleaseCell(Vector2Short(2, 2)));
     EXPECT_EQ(Bits(walkway), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(walkway.TryReleaseCell(Vector2Short(2, 2)));
@@ -87,7 +73,8 @@ TEST(Walkway, ReservingAForeignCellLogsAndChangesNothing) {
     Walkway walkway({Vector2Short(1, 1)}, Uid(1), Uid(2));
     LoggedLines info(engine::app::LogLevel::Info);
     walkway.ReserveCell(Vector2Short(3, -4));
-    EXPECT_EQ(info.lines, (std::vector<std::string>{"[WalkwaysComponent] No walkway cell with coordinates (3, -4)"}));
+    EXPECT_EQ(info.lines,
+              (std::vector<std::string>{"[WalkwaysComponent] No walkway cell with coordinates (3, -4)"}));
     EXPECT_EQ(Bits(walkway), (std::vector<bool>{false}));
 }
 
@@ -100,15 +87,10 @@ TEST(Walkway, NeededCellIsTheFirstOpenCellTheFilterTakes) {
         << "the only cell the filter takes is road already";
 }
 
-class WalkwayOnMap : public map::test::MapFixture, public ::testing::Test {
-  protected:
-    WalkwayOnMap() { Build(8, 8); }
-};
-
-TEST_F(WalkwayOnMap, ConfigureReadsEveryBitFromTheTiles) {
+TEST_F(WalkwayFixture, ConfigureReadsEveryBitFromTheTiles) {
     Walkway walkway({Vector2Short(1, 1), Vector2Short(1, 2), Vector2Short(1, 3)}, Uid(1), Uid(2));
     walkway.ReserveCell(Vector2Short(1, 1));  // not road on the map: Configure clears it
-    Tile(1, 2).ReplaceTileType(data::ETileType::Road);
+    Road({1, 2});
     walkway.Configure(Holder());
     EXPECT_EQ(Bits(walkway), (std::vector<bool>{false, true, false}));
 }

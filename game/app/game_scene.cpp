@@ -253,7 +253,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementWalkwayService>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<PendingActionLibrary>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();

@@ -35,10 +35,6 @@ void NoteOnce(bool& noted, const char* what) {
 }
 }  // namespace
 
-void PendingSettlementWalkwayService::Note() {
-    NoteOnce(noted_, "[PendingSettlementWalkwayService] Settlements plan no walkways yet: no walkway service");
-}
-
 bool PendingAvailableBuildingManager::IsUpgradeAvailable(data::EObjectType, std::int32_t) const {
     NoteOnce(noted_, "[PendingAvailableBuildingManager] No building level is unlocked yet: no settlement bot");
     return false;

@@ -14,7 +14,6 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
 #include "game/world/tools/brush_button_view.hpp"
 #include "game/world/units/action_initialize_service.hpp"
 #include "game/world/units/action_library.hpp"
@@ -31,25 +30,6 @@ class PendingBrushButtonView final : public world::tools::IBrushButtonView {
   private:
     void NoteChange();
     std::int32_t changes_ = 0;
-};
-
-/// Until walkways exist a settlement plans none: nothing is planned, completed or needed. Logs that once.
-class PendingSettlementWalkwayService final : public world::settlements::ISettlementWalkwayService {
-  public:
-    using Contracts = engine::di::Contracts<world::settlements::ISettlementWalkwayService>;
-    void AddWalkwayFrom(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override { Note(); }
-    void ReleaseWalkwayCell(ecs::generated::SettlementEntity&, core::Vector2Short) override {}
-    void CompleteWalkwayCell(ecs::generated::SettlementEntity&, core::Vector2Short) override {}
-    bool HasPlannedPosition(ecs::generated::SettlementEntity&, core::Vector2Short) override { return false; }
-    void ConfigureWalkwayComponent(const ecs::generated::WalkwaysComponent&) override { Note(); }
-    world::settlements::WalkwayCell TryGetWalkwayPositionInBuildingNeed(ecs::generated::SettlementEntity&) override {
-        return {};
-    }
-    void RemoveWalkwaysByBuilding(ecs::generated::SettlementEntity&, ecs::generated::GameEntity&) override {}
-
-  private:
-    void Note();
-    bool noted_ = false;
 };
 
 /// Until the settlement bot unlocks buildings none is upgradable. Logs once.

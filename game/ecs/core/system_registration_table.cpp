@@ -34,6 +34,7 @@
 #include "game/world/settlements/plant_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/volcano_systems.hpp"
+#include "game/world/settlements/walkway_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/tools/drop_particle_strategies.hpp"
@@ -179,7 +180,8 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::AcidDamageSystem>();
     binder.Bind<world::settlements::SettlementMaterialSetterSystem>();
     binder.Bind<world::settlements::UpdateGardenBedSystem>();
-    // UpdateWalkwaySystem
+    binder.Bind<world::settlements::WalkwayCreationSystem>();
+    binder.Bind<world::settlements::UpdateWalkwaySystem>();
     binder.Bind<world::settlements::GardenBedCorruptionSystem>();
     binder.Bind<world::settlements::InteractedAnimationSystem>();
     binder.Bind<world::settlements::RemoveItemSystem>();

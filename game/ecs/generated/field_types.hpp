@@ -31,12 +31,15 @@
 #include "game/world/settlements/building_zone.hpp"
 #include "game/world/settlements/garden_bed_area.hpp"
 #include "game/data/item_vo.hpp"
-#include "game/world/settlements/walkway.hpp"
 #include "game/world/units/brain.hpp"
 #include "game/world/units/task_types.hpp"
 
 namespace terrarch::engine::bt {
 class BehaviourTree;
+}
+// Declared only: its header brings the save record, and the entity model needs no more than the name.
+namespace terrarch::world::settlements {
+class Walkway;
 }
 
 namespace terrarch::ecs::generated {

@@ -59,7 +59,7 @@
 #include "game/world/settlements/settlement_name_factory.hpp"
 #include "game/world/settlements/settlement_service.hpp"
 #include "game/world/settlements/settlement_unit_profession_cache.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/settlements/settlement_walkway_service_impl.hpp"
 #include "game/world/units/action_initialize_service.hpp"
 #include "game/world/units/combat_service.hpp"
 #include "game/world/units/effect_service.hpp"
@@ -76,6 +76,7 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
                                                          Impls::GardenBedSettingsProvider>(c)
         .AsSingle();
     c.BindInterfacesTo<Impls::GardenBedSettlementService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementWalkwayService>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementMaterialService>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementNameFactory>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementService>().AsSingle();

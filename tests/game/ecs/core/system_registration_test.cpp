@@ -39,6 +39,7 @@
 #include "game/world/settlements/plant_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/settlement_unit_profession_cache.hpp"
+#include "game/world/settlements/walkway_systems.hpp"
 #include "game/world/settlements/world_statistics_systems.hpp"
 #include "game/world/tools/drop_particle_strategies.hpp"
 #include "game/world/tools/use_tool_systems.hpp"
@@ -351,6 +352,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::AcidDamageSystem>,
         &Is<world::settlements::SettlementMaterialSetterSystem>,
         &Is<world::settlements::UpdateGardenBedSystem>,
+        &Is<world::settlements::WalkwayCreationSystem>,
+        &Is<world::settlements::UpdateWalkwaySystem>,
         &Is<world::settlements::GardenBedCorruptionSystem>,
         &Is<world::settlements::InteractedAnimationSystem>,
         &Is<world::settlements::RemoveItemSystem>,

@@ -48,6 +48,15 @@ class IStateReset {
     virtual void Reset(TState& state) = 0;
 };
 
+/// The text of a record seen through its kind's interface (defined beside the lists).
+std::string RecordTextOf(const ISettlementState& state);
+std::string RecordTextOf(const IUnitState& state);
+std::string RecordTextOf(const IPlantState& state);
+std::string RecordTextOf(const IBuildingState& state);
+std::string RecordTextOf(const IItemState& state);
+std::string RecordTextOf(const IEffectState& state);
+std::string RecordTextOf(const IWorldState& state);
+
 /// The ordered list of one record kind. Subclasses fill it in Initialize, which the container runs
 /// before anything else of the scene, so the record pools can reset through it when they pre-create.
 template <typename TEntity, typename TState>
@@ -64,7 +73,7 @@ class StatePropertyAccess : public IObjectAccess<TEntity, TState>,
             try {
                 access->SetObjectValue(entity, state);
             } catch (const std::exception& e) {
-                engine::app::Log::Error("obj: {}, state: {}, e: {}", entity.ToString(), TextOf(state), e.what());
+                engine::app::Log::Error("obj: {}, state: {}, e: {}", entity.ToString(), RecordTextOf(state), e.what());
                 throw;
             }
         }
@@ -92,15 +101,6 @@ class StatePropertyAccess : public IObjectAccess<TEntity, TState>,
     const Access& At(std::size_t index) const { return *originators_.at(index); }
 
   private:
-    // a record's own text when it has one (the concrete records do; the interfaces of a kind do not)
-    static std::string TextOf(const TState& state) {
-        if constexpr (requires { state.ToString(); }) {
-            return state.ToString();
-        } else {
-            return "{record}";
-        }
-    }
-
     std::vector<std::unique_ptr<Access>> originators_;
 };
 

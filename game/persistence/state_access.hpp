@@ -11,6 +11,7 @@
 #include "engine/ecs/group.hpp"
 #include "engine/ecs/matcher.hpp"
 #include "game/core/memory_pool.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
 #include "game/persistence/game_state.hpp"
 #include "game/persistence/state_property_accesses.hpp"
 #include "game/persistence/world_capture.hpp"
@@ -58,10 +59,7 @@ class MapStateAccess final : public IAccess<world::map::MapState> {
 /// The entities a context's group holds (made once, at construction) and the property-access list that
 /// maps one of them to one record. Skip answers false: every member is captured.
 template <typename TContext, typename TEntity, typename TAccess>
-class AEntityAccess {
-  public:
-    virtual ~AEntityAccess() = default;
-
+class AEntityAccess : public ecs::core::IContextAccess<TContext> {
   protected:
     AEntityAccess(TContext& context, const engine::ecs::Matcher& matcher, IObjectAccess<TEntity, TAccess>& access)
         : context_(context), group_(context.GetGroup(matcher)), objectAccess_(access) {}

@@ -6,6 +6,13 @@
 #include "game/ecs/generated/item_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/ecs/generated/world_entity.hpp"
+#include "game/persistence/building_state.hpp"
+#include "game/persistence/effect_state.hpp"
+#include "game/persistence/item_state.hpp"
+#include "game/persistence/plant_state.hpp"
+#include "game/persistence/settlement_state.hpp"
+#include "game/persistence/unit_state.hpp"
+#include "game/persistence/world_state.hpp"
 #include "game/world/settlements/walkway.hpp"
 
 namespace terrarch::persistence {
@@ -17,6 +24,26 @@ template class StatePropertyAccess<ecs::generated::GameEntity, IBuildingState>;
 template class StatePropertyAccess<ecs::generated::ItemEntity, IItemState>;
 template class StatePropertyAccess<ecs::generated::EffectEntity, IEffectState>;
 template class StatePropertyAccess<ecs::generated::WorldEntity, IWorldState>;
+
+namespace {
+
+// a copy as the concrete record, whose text the diagnostics define (the error path only)
+template <typename TRecord, typename TInterface>
+std::string TextAs(const TInterface& state) {
+    TRecord record;
+    static_cast<TInterface&>(record) = state;
+    return record.ToString();
+}
+
+}  // namespace
+
+std::string RecordTextOf(const ISettlementState& state) { return TextAs<SettlementState>(state); }
+std::string RecordTextOf(const IUnitState& state) { return TextAs<UnitState>(state); }
+std::string RecordTextOf(const IPlantState& state) { return TextAs<PlantState>(state); }
+std::string RecordTextOf(const IBuildingState& state) { return TextAs<BuildingState>(state); }
+std::string RecordTextOf(const IItemState& state) { return TextAs<ItemState>(state); }
+std::string RecordTextOf(const IEffectState& state) { return TextAs<EffectState>(state); }
+std::string RecordTextOf(const IWorldState& state) { return TextAs<WorldState>(state); }
 
 namespace {
 

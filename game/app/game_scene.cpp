@@ -38,6 +38,7 @@
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/state_access_installer.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
@@ -165,6 +166,7 @@ struct GameScene::Parts {
         c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
         c.BindInterfacesTo<persistence::AppVersionService>().AsSingle();
         c.BindInitializableExecutionOrder<persistence::AppVersionService>(kAppVersionInitializationOrder);
+        c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
     }
 
     /// The three overlay views over the map, with their materials.

@@ -1,11 +1,11 @@
 // The check of a whole-world record read from a file, run before anything of it is applied.
 #include <array>
 #include <cmath>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "game/core/enum_traits.hpp"
+#include "game/core/flat_hash_map.hpp"
 #include "game/core/general_utils.hpp"
 #include "game/persistence/game_state.hpp"
 #include "game/persistence/world_capture.hpp"
@@ -27,7 +27,7 @@ class RecordChecker {
 
     Fault Identity(std::string_view where, ecs::core::Uid uid) {
         if (uid == ecs::core::Uid::Empty) return fmt::format("{}: the identity is empty", where);
-        if (!uids_.insert(uid).second) return fmt::format("{}: {} is held by another record", where, uid);
+        if (!uids_.insert(uid)) return fmt::format("{}: {} is held by another record", where, uid);
         return std::nullopt;
     }
 
@@ -52,7 +52,8 @@ class RecordChecker {
   private:
     std::int32_t width_;
     std::int32_t height_;
-    std::unordered_set<ecs::core::Uid> uids_;  // lookups only
+    // one array: a node-based set would allocate once per record
+    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer> uids_;
 };
 
 template <typename E>

@@ -217,6 +217,11 @@ void GameStateAccess::WriteState(GameState& state) {
     if (!state.ValidateContent()) {
         throw std::invalid_argument("[GameStateAccess] A capture needs a record with its map and world records");
     }
+    // the lists are appended to: a used record would save its entities twice
+    if (!state.Settlements.empty() || !state.Effects.empty() || !state.Items.empty() || !state.Plants.empty() ||
+        !state.Units.empty() || !state.Buildings.empty()) {
+        throw std::invalid_argument("[GameStateAccess] A capture needs a fresh record from the pool");
+    }
     mapStateAccess_.WriteState(*state.MapState);
     worldStateAccess_.WriteState(*state.WorldState);
     settlementStateAccess_.WriteState(state.Settlements);

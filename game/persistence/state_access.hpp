@@ -178,7 +178,8 @@ class GameStateAccess final : public IAccess<GameState> {
     /// Checks the whole record first: a refused one throws std::invalid_argument naming the fault, and
     /// nothing is applied. The contexts must be empty.
     void ReadState(GameState& state) override;
-    /// Throws std::invalid_argument when the record lacks its map or world record.
+    /// Throws std::invalid_argument when the record lacks its map or world record, or when a list already
+    /// holds records (a record must come fresh from the pool).
     void WriteState(GameState& state) override;
 
   private:

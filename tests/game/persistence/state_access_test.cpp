@@ -342,10 +342,14 @@ TEST(StateAccess, TheInstallersPoolsPreCreateTheirRecordsAndTakeThemAllBack) {
     EXPECT_EQ(FreeCount<UnitState>(w), 501);
 }
 
-TEST(StateAccess, ACaptureNeedsARecordWithItsMapAndWorldRecords) {
+TEST(StateAccess, ACaptureNeedsAFreshRecordWithItsMapAndWorldRecords) {
     CaptureWorld w;
+    w.Unit(1);
     GameState bare;
     EXPECT_THROW(w.Access().WriteState(bare), std::invalid_argument);
+    Pooled used{w, w.Capture()};
+    EXPECT_THROW(w.Access().WriteState(*used), std::invalid_argument);  // would hold unit 1 twice
+    EXPECT_EQ(used->Units.size(), 1u);
 }
 
 }  // namespace

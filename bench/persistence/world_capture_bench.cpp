@@ -1,7 +1,7 @@
 // Capture of a live 256 × 256 world with 5,000 units, 20,000 plants and 200 buildings (and 20 settlements,
 // 500 items, 100 effects) into a pooled whole-world record, and apply of that record to an empty world
-// (the check included, and measured alone too), each beside a plain loop that copies the same fields between struct arrays.
-// Allocations per iteration are counted after a warm-up run.
+// (the check included, and measured alone too), each beside a plain loop that copies the same fields between
+// struct arrays. Allocations per iteration are counted after a warm-up run.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -44,7 +44,8 @@ class AllocationCounter {
     }
     ~AllocationCounter() {
         const double measured = static_cast<double>(state_.iterations() > 1 ? state_.iterations() - 1 : 1);
-        state_.counters["allocs/iter"] = static_cast<double>(terrarch::testing::gAllocations.load() - start_) / measured;
+        state_.counters["allocs/iter"] =
+            static_cast<double>(terrarch::testing::gAllocations.load() - start_) / measured;
     }
 
   private:
@@ -64,7 +65,8 @@ struct Numbers {
     }
     engine::scene::Vector2 Position() {
         // quarter tiles from 0 to side - 0.75: on the map, which ends half a tile past the last centre
-        return {static_cast<float>(Below(kSide * 4 - 2)) / 4.0f, static_cast<float>(Below(kSide * 4 - 2)) / 4.0f};
+        return {static_cast<float>(Below(kSide * 4 - 2)) / 4.0f,
+                static_cast<float>(Below(kSide * 4 - 2)) / 4.0f};
     }
 };
 
@@ -89,8 +91,8 @@ void Populate(CaptureWorld& w) {
             std::vector<core::Vector2Short> cells;
             for (int c = 0; c < 12; ++c)
                 cells.emplace_back(n.Below(kSide), n.Below(kSide));
-            walkways->push_back(std::make_shared<world::settlements::Walkway>(std::move(cells), ecs::core::Uid(1),
-                                                                              ecs::core::Uid(2)));
+            walkways->push_back(std::make_shared<world::settlements::Walkway>(
+                std::move(cells), ecs::core::Uid(1), ecs::core::Uid(2)));
         }
         s.AddWalkways(walkways);
         auto beds = std::make_shared<std::vector<std::shared_ptr<world::settlements::GardenBedArea>>>();

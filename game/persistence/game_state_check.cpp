@@ -36,16 +36,19 @@ class RecordChecker {
         if (!position) return std::nullopt;
         const float x = position->x;
         const float y = position->y;
-        if (!std::isfinite(x) || !std::isfinite(y)) return fmt::format("{}: the position is not finite", where);
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return fmt::format("{}: the position is not finite", where);
         if (x < -0.5f || y < -0.5f || x > width_ - 0.5f || y > height_ - 0.5f) {
-            return fmt::format("{}: the position ({}, {}) lies off the {} x {} map", where, x, y, width_, height_);
+            return fmt::format("{}: the position ({}, {}) lies off the {} x {} map", where, x, y, width_,
+                               height_);
         }
         return std::nullopt;
     }
 
     Fault Tile(std::string_view where, core::Vector2Short tile) const {
         if (tile.x < 0 || tile.y < 0 || tile.x >= width_ || tile.y >= height_)
-            return fmt::format("{}: the tile {} lies off the {} x {} map", where, tile.ToString(), width_, height_);
+            return fmt::format("{}: the tile {} lies off the {} x {} map", where, tile.ToString(), width_,
+                               height_);
         return std::nullopt;
     }
 
@@ -53,7 +56,8 @@ class RecordChecker {
     std::int32_t width_;
     std::int32_t height_;
     // one array: a node-based set would allocate once per record
-    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer> uids_;
+    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
+        uids_;
 };
 
 template <typename E>
@@ -89,7 +93,7 @@ constexpr std::string_view KindName(Kind kind) {
     return "";
 }
 
-#define TERRARCH_CHECK(expression)               \
+#define TERRARCH_CHECK(expression) \
     if (Fault fault = (expression)) return fault;
 
 /// Every record present; then each record's own check with its place, such as "Units[3]".
@@ -108,8 +112,8 @@ template <typename TRecord>
 Fault CheckObject(RecordChecker& checker, Kind kind, const std::string& where, const TRecord& record) {
     TERRARCH_CHECK(checker.Identity(where, record.Uid))
     if (!IsOfKind(record.ObjectType, kind)) {
-        return fmt::format("{}: the object type {} is not {}", where, static_cast<std::int32_t>(record.ObjectType),
-                           KindName(kind));
+        return fmt::format("{}: the object type {} is not {}", where,
+                           static_cast<std::int32_t>(record.ObjectType), KindName(kind));
     }
     return checker.Position(where, record.Position);
 }
@@ -129,35 +133,41 @@ Fault CheckSettlement(RecordChecker& checker, const std::string& where, const Se
 
 }  // namespace
 
-std::optional<std::string> CheckGameState(const GameState& state, std::span<const std::int32_t> tileVariantCounts) {
+std::optional<std::string> CheckGameState(const GameState& state,
+                                          std::span<const std::int32_t> tileVariantCounts) {
     if (!state.MapState) return std::string("the map record is absent");
     if (!state.WorldState) return std::string("the world record is absent");
-    if (auto fault = world::map::CheckMapState(*state.MapState, tileVariantCounts)) return "MapState: " + *fault;
+    if (auto fault = world::map::CheckMapState(*state.MapState, tileVariantCounts))
+        return "MapState: " + *fault;
 
     RecordChecker checker(*state.MapState);
-    checker.Reserve(state.Settlements.size() + state.Effects.size() + state.Items.size() + state.Plants.size() +
-                    state.Units.size() + state.Buildings.size());
+    checker.Reserve(state.Settlements.size() + state.Effects.size() + state.Items.size() +
+                    state.Plants.size() + state.Units.size() + state.Buildings.size());
     // the order of the apply, so the first fault named is the first the apply would have met
-    TERRARCH_CHECK(EachRecord("Settlements", state.Settlements, [&](const std::string& where, const SettlementState& s) {
-        return CheckSettlement(checker, where, s);
-    }))
+    TERRARCH_CHECK(
+        EachRecord("Settlements", state.Settlements, [&](const std::string& where, const SettlementState& s) {
+            return CheckSettlement(checker, where, s);
+        }))
     TERRARCH_CHECK(EachRecord("Units", state.Units, [&](const std::string& where, const UnitState& u) {
         return CheckObject(checker, Kind::Unit, where, u);
     }))
     TERRARCH_CHECK(EachRecord("Plants", state.Plants, [&](const std::string& where, const PlantState& p) {
         return CheckObject(checker, Kind::Plant, where, p);
     }))
-    TERRARCH_CHECK(EachRecord("Buildings", state.Buildings, [&](const std::string& where, const BuildingState& b) {
-        return CheckObject(checker, Kind::Building, where, b);
-    }))
-    TERRARCH_CHECK(EachRecord("Items", state.Items, [&](const std::string& where, const ItemState& item) -> Fault {
-        TERRARCH_CHECK(checker.Identity(where, item.Uid))
-        return Declared(where, "the item type", item.ItemType);
-    }))
-    TERRARCH_CHECK(EachRecord("Effects", state.Effects, [&](const std::string& where, const EffectState& effect) -> Fault {
-        TERRARCH_CHECK(checker.Identity(where, effect.Uid))
-        return Declared(where, "the effect type", effect.EffectType);
-    }))
+    TERRARCH_CHECK(
+        EachRecord("Buildings", state.Buildings, [&](const std::string& where, const BuildingState& b) {
+            return CheckObject(checker, Kind::Building, where, b);
+        }))
+    TERRARCH_CHECK(
+        EachRecord("Items", state.Items, [&](const std::string& where, const ItemState& item) -> Fault {
+            TERRARCH_CHECK(checker.Identity(where, item.Uid))
+            return Declared(where, "the item type", item.ItemType);
+        }))
+    TERRARCH_CHECK(EachRecord("Effects", state.Effects,
+                              [&](const std::string& where, const EffectState& effect) -> Fault {
+                                  TERRARCH_CHECK(checker.Identity(where, effect.Uid))
+                                  return Declared(where, "the effect type", effect.EffectType);
+                              }))
     return std::nullopt;
 }
 

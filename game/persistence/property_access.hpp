@@ -73,7 +73,8 @@ class StatePropertyAccess : public IObjectAccess<TEntity, TState>,
             try {
                 access->SetObjectValue(entity, state);
             } catch (const std::exception& e) {
-                engine::app::Log::Error("obj: {}, state: {}, e: {}", entity.ToString(), RecordTextOf(state), e.what());
+                engine::app::Log::Error("obj: {}, state: {}, e: {}", entity.ToString(), RecordTextOf(state),
+                                        e.what());
                 throw;
             }
         }
@@ -125,8 +126,12 @@ class OptionalPropertyAccess : public IPropertyAccess<TEntity, TState> {
 template <typename TEntity, typename TState, typename F>
 class RequiredPropertyAccess : public IPropertyAccess<TEntity, TState> {
   public:
-    void SetObjectValue(TEntity& entity, const TState& state) const override { F::Set(entity, F::Field(state)); }
-    void SetPropertyValue(const TEntity& entity, TState& state) const override { F::Field(state) = F::Get(entity); }
+    void SetObjectValue(TEntity& entity, const TState& state) const override {
+        F::Set(entity, F::Field(state));
+    }
+    void SetPropertyValue(const TEntity& entity, TState& state) const override {
+        F::Field(state) = F::Get(entity);
+    }
     void Reset(TState& state) const override { F::Field(state) = F::Zero(); }
 };
 
@@ -139,27 +144,27 @@ class KeptWhenPresentPropertyAccess : public RequiredPropertyAccess<TEntity, TSt
     }
 };
 
-// A field description for a plain component value: Interface::Field <-> Component().Member.
-#define TERRARCH_COMPONENT_FIELD(Description, Interface, RecordField, Component, Member, ZeroValue)    \
-    struct Description {                                                                              \
-        template <typename S>                                                                         \
-        static auto& Field(S& state) {                                                                \
-            using Part = std::conditional_t<std::is_const_v<S>, const Interface, Interface>;          \
-            return static_cast<Part&>(state).RecordField;                                             \
-        }                                                                                             \
-        template <typename E>                                                                         \
-        static bool Has(const E& entity) {                                                            \
-            return entity.Has##Component();                                                           \
-        }                                                                                             \
-        template <typename E>                                                                         \
-        static auto Get(const E& entity) {                                                            \
-            return entity.Component().Member;                                                         \
-        }                                                                                             \
-        template <typename E, typename V>                                                             \
-        static void Set(E& entity, const V& value) {                                                  \
-            entity.Replace##Component(value);                                                         \
-        }                                                                                             \
-        static auto Zero() { return ZeroValue; }                                                      \
+// A field description for a plain component value: Interface::RecordField <-> Component().Member.
+#define TERRARCH_COMPONENT_FIELD(Description, Interface, RecordField, Component, Member, ZeroValue) \
+    struct Description {                                                                            \
+        template <typename S>                                                                       \
+        static auto& Field(S& state) {                                                              \
+            using Holder = std::conditional_t<std::is_const_v<S>, const Interface, Interface>;      \
+            return static_cast<Holder&>(state).RecordField;                                         \
+        }                                                                                           \
+        template <typename E>                                                                       \
+        static bool Has(const E& entity) {                                                          \
+            return entity.Has##Component();                                                         \
+        }                                                                                           \
+        template <typename E>                                                                       \
+        static auto Get(const E& entity) {                                                          \
+            return entity.Component().Member;                                                       \
+        }                                                                                           \
+        template <typename E, typename V>                                                           \
+        static void Set(E& entity, const V& value) {                                                \
+            entity.Replace##Component(value);                                                       \
+        }                                                                                           \
+        static auto Zero() { return ZeroValue; }                                                    \
     };
 
 #define TERRARCH_PROPERTY_ACCESS(Name, Pattern, Description) \
@@ -167,7 +172,8 @@ class KeptWhenPresentPropertyAccess : public RequiredPropertyAccess<TEntity, TSt
     class Name final : public Pattern<TEntity, TState, Description> {};
 
 namespace fields {
-TERRARCH_COMPONENT_FIELD(ObjectType, IObjectTypeProperty, ObjectType, ObjectType, Value, data::EObjectType::None)
+TERRARCH_COMPONENT_FIELD(ObjectType, IObjectTypeProperty, ObjectType, ObjectType, Value,
+                         data::EObjectType::None)
 TERRARCH_COMPONENT_FIELD(Position, IPositionProperty, Position, Position, Value, OptionalVector2{})
 TERRARCH_COMPONENT_FIELD(SpriteIndex, ISpriteIndexProperty, SpriteIndex, SpriteIndex, Value, OptionalInt32{})
 TERRARCH_COMPONENT_FIELD(Level, ILevelProperty, Level, Level, Index, OptionalInt32{})
@@ -184,13 +190,15 @@ TERRARCH_COMPONENT_FIELD(Kills, IKillsProperty, Kills, Kills, Value, OptionalInt
 TERRARCH_COMPONENT_FIELD(Owner, IOwnerProperty, Owner, Owner, Uid, OptionalUid{})
 TERRARCH_COMPONENT_FIELD(Inside, IInsideProperty, Inside, Inside, Uid, OptionalUid{})
 TERRARCH_COMPONENT_FIELD(Deaths, IDeathsProperty, Deaths, Deaths, Value, OptionalInt32{})
-TERRARCH_COMPONENT_FIELD(EffectType, IEffectTypeProperty, EffectType, EffectType, Value, data::EEffectType::None)
+TERRARCH_COMPONENT_FIELD(EffectType, IEffectTypeProperty, EffectType, EffectType, Value,
+                         data::EEffectType::None)
 TERRARCH_COMPONENT_FIELD(NextTick, INextTickProperty, NextTick, NextTick, Delay, OptionalSingle{})
 TERRARCH_COMPONENT_FIELD(ItemType, IItemTypeProperty, ItemType, ItemType, Value, data::EItemType::None)
 TERRARCH_COMPONENT_FIELD(Amount, IAmountProperty, Amount, Amount, Value, std::int32_t{0})
 TERRARCH_COMPONENT_FIELD(Leader, ILeaderProperty, Leader, Leader, Uid, ecs::core::Uid::Empty)
 TERRARCH_COMPONENT_FIELD(Race, IRaceProperty, Race, Race, Value, data::ERaceType::None)
-TERRARCH_COMPONENT_FIELD(MaterialIndex, IMaterialIndexProperty, MaterialIndex, MaterialIndex, Value, std::int32_t{0})
+TERRARCH_COMPONENT_FIELD(MaterialIndex, IMaterialIndexProperty, MaterialIndex, MaterialIndex, Value,
+                         std::int32_t{0})
 TERRARCH_COMPONENT_FIELD(CenterPosition, ICenterPositionProperty, CenterPosition, CenterPosition, Value,
                          OptionalVector2Short{})
 TERRARCH_COMPONENT_FIELD(Born, IBornProperty, Born, Born, Value, OptionalInt32{})
@@ -201,7 +209,8 @@ TERRARCH_COMPONENT_FIELD(UnitGroup, IUnitGroupProperty, UnitGroup, UnitGroup, Ui
 struct Age {
     template <typename S>
     static auto& Field(S& state) {
-        return static_cast<std::conditional_t<std::is_const_v<S>, const IAgeProperty, IAgeProperty>&>(state).Age;
+        return static_cast<std::conditional_t<std::is_const_v<S>, const IAgeProperty, IAgeProperty>&>(state)
+            .Age;
     }
     template <typename E>
     static bool Has(const E& entity) {

@@ -24,7 +24,8 @@ using namespace ecs::generated;
 
 void MapStateAccess::ReadState(world::map::MapState& state) {
     if (!map_.Initialize(std::move(state))) {
-        throw std::invalid_argument("[MapStateAccess] The map refused the record (the log line above says why)");
+        throw std::invalid_argument(
+            "[MapStateAccess] The map refused the record (the log line above says why)");
     }
     const core::RectPoints rect = map_.RectPoints();
     auto& uids = map_.Uids();
@@ -67,8 +68,8 @@ void AMultipleEntityAccess<TContext, TEntity, TState, TAccess>::WriteState(List&
         try {
             states.push_back(std::move(state));
         } catch (const std::exception&) {
-            engine::app::Log::Error("access: {}, states: {} of {} records", state->ToString(), TState::kRecordName,
-                                    states.size());
+            engine::app::Log::Error("access: {}, states: {} of {} records", state->ToString(),
+                                    TState::kRecordName, states.size());
             throw;
         }
     }
@@ -86,7 +87,8 @@ template <typename TContext, typename TEntity, typename TState, typename TAccess
 void ASingleEntityAccess<TContext, TEntity, TState, TAccess>::WriteState(TState& state) {
     auto& entities = this->group_.GetEntities(this->buffer_);
     if (entities.size() > 1) throw std::runtime_error("[ASingleEntityAccess] Has more one entity.");
-    if (entities.size() == 1 && !this->Skip(*entities.front())) this->objectAccess_.GetState(*entities.front(), state);
+    if (entities.size() == 1 && !this->Skip(*entities.front()))
+        this->objectAccess_.GetState(*entities.front(), state);
     entities.clear();
 }
 
@@ -115,19 +117,21 @@ void MarkLoadedObjects(std::span<GameEntity* const> entities, void (GameEntity::
 
 }  // namespace
 
-SettlementStateEntityAccess::SettlementStateEntityAccess(SettlementContext& context,
-                                                         IObjectAccess<SettlementEntity, ISettlementState>& access,
-                                                         core::IPool<std::unique_ptr<SettlementState>>& pool)
-    : AMultipleEntityAccess(context,
-                            SettlementMatcher::AllOf({SettlementMatcher::Uid()}).NoneOf({SettlementMatcher::Destroyed()}),
-                            access, pool) {}
+SettlementStateEntityAccess::SettlementStateEntityAccess(
+    SettlementContext& context, IObjectAccess<SettlementEntity, ISettlementState>& access,
+    core::IPool<std::unique_ptr<SettlementState>>& pool)
+    : AMultipleEntityAccess(
+          context,
+          SettlementMatcher::AllOf({SettlementMatcher::Uid()}).NoneOf({SettlementMatcher::Destroyed()}),
+          access, pool) {}
 
 void SettlementStateEntityAccess::OnEntitySetState(std::span<SettlementEntity* const> entities) {
     for (SettlementEntity* entity : entities)
         entity->IsLoaded(true);
 }
 
-UnitStateEntityAccess::UnitStateEntityAccess(GameContext& context, IObjectAccess<GameEntity, IUnitState>& access,
+UnitStateEntityAccess::UnitStateEntityAccess(GameContext& context,
+                                             IObjectAccess<GameEntity, IUnitState>& access,
                                              core::IPool<std::unique_ptr<UnitState>>& pool)
     : AMultipleEntityAccess(context, LinkedObjects(GameMatcher::Unit()), access, pool) {}
 
@@ -135,7 +139,8 @@ void UnitStateEntityAccess::OnEntitySetState(std::span<GameEntity* const> entiti
     MarkLoadedObjects(entities, &GameEntity::IsUnit);
 }
 
-PlantStateEntityAccess::PlantStateEntityAccess(GameContext& context, IObjectAccess<GameEntity, IPlantState>& access,
+PlantStateEntityAccess::PlantStateEntityAccess(GameContext& context,
+                                               IObjectAccess<GameEntity, IPlantState>& access,
                                                core::IPool<std::unique_ptr<PlantState>>& pool)
     : AMultipleEntityAccess(context, LinkedObjects(GameMatcher::Plant()), access, pool) {}
 
@@ -152,28 +157,30 @@ void BuildingStateEntityAccess::OnEntitySetState(std::span<GameEntity* const> en
     MarkLoadedObjects(entities, &GameEntity::IsBuilding);
 }
 
-ItemStateEntityAccess::ItemStateEntityAccess(ItemContext& context, IObjectAccess<ItemEntity, IItemState>& access,
+ItemStateEntityAccess::ItemStateEntityAccess(ItemContext& context,
+                                             IObjectAccess<ItemEntity, IItemState>& access,
                                              core::IPool<std::unique_ptr<ItemState>>& pool)
-    : AMultipleEntityAccess(
-          context,
-          ItemMatcher::AllOf({ItemMatcher::ItemType(), ItemMatcher::Amount()}).NoneOf({ItemMatcher::Destroyed()}),
-          access, pool) {}
+    : AMultipleEntityAccess(context,
+                            ItemMatcher::AllOf({ItemMatcher::ItemType(), ItemMatcher::Amount()})
+                                .NoneOf({ItemMatcher::Destroyed()}),
+                            access, pool) {}
 
 void ItemStateEntityAccess::OnEntitySetState(std::span<ItemEntity* const> /*entities*/) {}
 
 EffectStateEntityAccess::EffectStateEntityAccess(EffectContext& context,
                                                  IObjectAccess<EffectEntity, IEffectState>& access,
                                                  core::IPool<std::unique_ptr<EffectState>>& pool)
-    : AMultipleEntityAccess(context,
-                            EffectMatcher::AllOf({EffectMatcher::EffectType()}).NoneOf({EffectMatcher::Destroyed()}),
-                            access, pool) {}
+    : AMultipleEntityAccess(
+          context, EffectMatcher::AllOf({EffectMatcher::EffectType()}).NoneOf({EffectMatcher::Destroyed()}),
+          access, pool) {}
 
 void EffectStateEntityAccess::OnEntitySetState(std::span<EffectEntity* const> entities) {
     for (EffectEntity* entity : entities)
         entity->IsApply(true);
 }
 
-WorldStateEntityAccess::WorldStateEntityAccess(WorldContext& context, IObjectAccess<WorldEntity, IWorldState>& access)
+WorldStateEntityAccess::WorldStateEntityAccess(WorldContext& context,
+                                               IObjectAccess<WorldEntity, IWorldState>& access)
     : ASingleEntityAccess(context, WorldMatcher::Info(), access) {}
 
 void WorldStateEntityAccess::OnEntitySetState(WorldEntity& entity) {
@@ -215,11 +222,12 @@ void GameStateAccess::ReadState(GameState& state) {
 
 void GameStateAccess::WriteState(GameState& state) {
     if (!state.ValidateContent()) {
-        throw std::invalid_argument("[GameStateAccess] A capture needs a record with its map and world records");
+        throw std::invalid_argument(
+            "[GameStateAccess] A capture needs a record with its map and world records");
     }
     // the lists are appended to: a used record would save its entities twice
-    if (!state.Settlements.empty() || !state.Effects.empty() || !state.Items.empty() || !state.Plants.empty() ||
-        !state.Units.empty() || !state.Buildings.empty()) {
+    if (!state.Settlements.empty() || !state.Effects.empty() || !state.Items.empty() ||
+        !state.Plants.empty() || !state.Units.empty() || !state.Buildings.empty()) {
         throw std::invalid_argument("[GameStateAccess] A capture needs a fresh record from the pool");
     }
     mapStateAccess_.WriteState(*state.MapState);

@@ -38,7 +38,7 @@ using BuildingStates = std::vector<std::unique_ptr<BuildingState>>;
 using ItemStates = std::vector<std::unique_ptr<ItemState>>;
 using EffectStates = std::vector<std::unique_ptr<EffectState>>;
 
-/// The map's part: a capture copies every layer; an apply rebuilds the map from the record (which then
+/// The map: a capture copies every layer; an apply rebuilds the map from the record (which then
 /// owns its arrays) and marks every tile identity in use, since tiles draw theirs from the entities'
 /// generator.
 class MapStateAccess final : public IAccess<world::map::MapState> {
@@ -61,7 +61,8 @@ class MapStateAccess final : public IAccess<world::map::MapState> {
 template <typename TContext, typename TEntity, typename TAccess>
 class AEntityAccess : public ecs::core::IContextAccess<TContext> {
   protected:
-    AEntityAccess(TContext& context, const engine::ecs::Matcher& matcher, IObjectAccess<TEntity, TAccess>& access)
+    AEntityAccess(TContext& context, const engine::ecs::Matcher& matcher,
+                  IObjectAccess<TEntity, TAccess>& access)
         : context_(context), group_(context.GetGroup(matcher)), objectAccess_(access) {}
 
     virtual bool Skip(const TEntity& /*entity*/) const { return false; }
@@ -114,44 +115,47 @@ class ASingleEntityAccess : public AEntityAccess<TContext, TEntity, TAccess>, pu
     virtual void OnEntitySetState(TEntity& /*entity*/) {}
 };
 
-#define TERRARCH_LIST_ENTITY_ACCESS(Name, ContextType, Entity, State, Access)                                 \
-    class Name final : public AMultipleEntityAccess<ContextType, Entity, State, Access> {                    \
-      public:                                                                                               \
-        using Inject = engine::di::Inject<ContextType&, IObjectAccess<Entity, Access>&,                     \
-                                          core::IPool<std::unique_ptr<State>>&>;                            \
-        using Contracts = engine::di::Contracts<IAccess<std::vector<std::unique_ptr<State>>>>;              \
-        Name(ContextType& context, IObjectAccess<Entity, Access>& access, core::IPool<std::unique_ptr<State>>& pool); \
-                                                                                                            \
-      protected:                                                                                            \
-        void OnEntitySetState(std::span<Entity* const> entities) override;                                  \
+#define TERRARCH_LIST_ENTITY_ACCESS(Name, ContextType, Entity, State, Access)                  \
+    class Name final : public AMultipleEntityAccess<ContextType, Entity, State, Access> {      \
+      public:                                                                                  \
+        using Inject = engine::di::Inject<ContextType&, IObjectAccess<Entity, Access>&,        \
+                                          core::IPool<std::unique_ptr<State>>&>;               \
+        using Contracts = engine::di::Contracts<IAccess<std::vector<std::unique_ptr<State>>>>; \
+        Name(ContextType& context, IObjectAccess<Entity, Access>& access,                      \
+             core::IPool<std::unique_ptr<State>>& pool);                                       \
+                                                                                               \
+      protected:                                                                               \
+        void OnEntitySetState(std::span<Entity* const> entities) override;                     \
     };
 
 /// Settlements with an identity, not destroyed; marked IsLoaded.
 TERRARCH_LIST_ENTITY_ACCESS(SettlementStateEntityAccess, ecs::generated::SettlementContext,
                             ecs::generated::SettlementEntity, SettlementState, ISettlementState)
 /// Units linked to a view, not destroyed; marked IsUnit, IsInstantiated, IsLoaded.
-TERRARCH_LIST_ENTITY_ACCESS(UnitStateEntityAccess, ecs::generated::GameContext, ecs::generated::GameEntity, UnitState,
-                            IUnitState)
+TERRARCH_LIST_ENTITY_ACCESS(UnitStateEntityAccess, ecs::generated::GameContext, ecs::generated::GameEntity,
+                            UnitState, IUnitState)
 /// Plants linked to a view, not destroyed; marked IsPlant, IsInstantiated, IsLoaded.
 TERRARCH_LIST_ENTITY_ACCESS(PlantStateEntityAccess, ecs::generated::GameContext, ecs::generated::GameEntity,
                             PlantState, IPlantState)
 /// Buildings linked to a view, not destroyed; marked IsBuilding, IsInstantiated, IsLoaded.
-TERRARCH_LIST_ENTITY_ACCESS(BuildingStateEntityAccess, ecs::generated::GameContext, ecs::generated::GameEntity,
-                            BuildingState, IBuildingState)
+TERRARCH_LIST_ENTITY_ACCESS(BuildingStateEntityAccess, ecs::generated::GameContext,
+                            ecs::generated::GameEntity, BuildingState, IBuildingState)
 /// Items with a type and an amount, not destroyed; no marks.
-TERRARCH_LIST_ENTITY_ACCESS(ItemStateEntityAccess, ecs::generated::ItemContext, ecs::generated::ItemEntity, ItemState,
-                            IItemState)
+TERRARCH_LIST_ENTITY_ACCESS(ItemStateEntityAccess, ecs::generated::ItemContext, ecs::generated::ItemEntity,
+                            ItemState, IItemState)
 /// Effects with a type, not destroyed; marked IsApply.
-TERRARCH_LIST_ENTITY_ACCESS(EffectStateEntityAccess, ecs::generated::EffectContext, ecs::generated::EffectEntity,
-                            EffectState, IEffectState)
+TERRARCH_LIST_ENTITY_ACCESS(EffectStateEntityAccess, ecs::generated::EffectContext,
+                            ecs::generated::EffectEntity, EffectState, IEffectState)
 
 #undef TERRARCH_LIST_ENTITY_ACCESS
 
 /// The Info entity of the World context; marked IsInfo and IsContextLoaded, so the world counts as loaded.
 class WorldStateEntityAccess final
-    : public ASingleEntityAccess<ecs::generated::WorldContext, ecs::generated::WorldEntity, WorldState, IWorldState> {
+    : public ASingleEntityAccess<ecs::generated::WorldContext, ecs::generated::WorldEntity, WorldState,
+                                 IWorldState> {
   public:
-    using Inject = engine::di::Inject<ecs::generated::WorldContext&, IObjectAccess<ecs::generated::WorldEntity, IWorldState>&>;
+    using Inject = engine::di::Inject<ecs::generated::WorldContext&,
+                                      IObjectAccess<ecs::generated::WorldEntity, IWorldState>&>;
     using Contracts = engine::di::Contracts<IAccess<WorldState>>;
 
     WorldStateEntityAccess(ecs::generated::WorldContext& context,
@@ -165,15 +169,16 @@ class WorldStateEntityAccess final
 /// settlements exist before the units that name them, the units before the items they hold).
 class GameStateAccess final : public IAccess<GameState> {
   public:
-    using Inject = engine::di::Inject<IAccess<world::map::MapState>&, IAccess<WorldState>&, IAccess<SettlementStates>&,
-                                      IAccess<UnitStates>&, IAccess<PlantStates>&, IAccess<BuildingStates>&,
-                                      IAccess<ItemStates>&, IAccess<EffectStates>&, const GameStateCheck&>;
+    using Inject =
+        engine::di::Inject<IAccess<world::map::MapState>&, IAccess<WorldState>&, IAccess<SettlementStates>&,
+                           IAccess<UnitStates>&, IAccess<PlantStates>&, IAccess<BuildingStates>&,
+                           IAccess<ItemStates>&, IAccess<EffectStates>&, const GameStateCheck&>;
     using Contracts = engine::di::Contracts<IAccess<GameState>>;
 
     GameStateAccess(IAccess<world::map::MapState>& map, IAccess<WorldState>& world,
-                    IAccess<SettlementStates>& settlements, IAccess<UnitStates>& units, IAccess<PlantStates>& plants,
-                    IAccess<BuildingStates>& buildings, IAccess<ItemStates>& items, IAccess<EffectStates>& effects,
-                    const GameStateCheck& check);
+                    IAccess<SettlementStates>& settlements, IAccess<UnitStates>& units,
+                    IAccess<PlantStates>& plants, IAccess<BuildingStates>& buildings,
+                    IAccess<ItemStates>& items, IAccess<EffectStates>& effects, const GameStateCheck& check);
 
     /// Checks the whole record first: a refused one throws std::invalid_argument naming the fault, and
     /// nothing is applied. The contexts must be empty.

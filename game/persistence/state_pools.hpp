@@ -33,13 +33,15 @@ void ClearUnmapped(TState& /*state*/) {}
 /// Records of one kind, pre-created to the capacity when the container initializes the pool; a despawned
 /// record is reset through the kind's property-access list.
 template <typename TState, typename TAccess>
-class StatePool final : public core::AQuickerMemoryPool<std::unique_ptr<TState>>, public engine::di::IInitializable {
+class StatePool final : public core::AQuickerMemoryPool<std::unique_ptr<TState>>,
+                        public engine::di::IInitializable {
   public:
     using Base = core::AQuickerMemoryPool<std::unique_ptr<TState>>;
     using Inject = engine::di::Inject<std::int32_t, IStateReset<TAccess>&>;
     using Contracts = engine::di::Contracts<core::IPool<std::unique_ptr<TState>>>;
 
-    StatePool(std::int32_t capacity, IStateReset<TAccess>& stateReset) : Base(capacity), stateReset_(stateReset) {}
+    StatePool(std::int32_t capacity, IStateReset<TAccess>& stateReset)
+        : Base(capacity), stateReset_(stateReset) {}
 
     void Initialize() override { Base::Initialize(); }
 
@@ -66,9 +68,11 @@ class GameStatePool final : public core::SimpleMemoryPool<GameState>, public eng
         core::IPool<std::unique_ptr<WorldState>>&>;
     using Contracts = engine::di::Contracts<IGameStatePool>;
 
-    GameStatePool(core::IPool<std::unique_ptr<UnitState>>& units, core::IPool<std::unique_ptr<PlantState>>& plants,
+    GameStatePool(core::IPool<std::unique_ptr<UnitState>>& units,
+                  core::IPool<std::unique_ptr<PlantState>>& plants,
                   core::IPool<std::unique_ptr<BuildingState>>& buildings,
-                  core::IPool<std::unique_ptr<ItemState>>& items, core::IPool<std::unique_ptr<EffectState>>& effects,
+                  core::IPool<std::unique_ptr<ItemState>>& items,
+                  core::IPool<std::unique_ptr<EffectState>>& effects,
                   core::IPool<std::unique_ptr<SettlementState>>& settlements,
                   core::IPool<std::unique_ptr<WorldState>>& worlds)
         : unitStatePool_(units),

@@ -37,13 +37,27 @@ std::string TextAs(const TInterface& state) {
 
 }  // namespace
 
-std::string RecordTextOf(const ISettlementState& state) { return TextAs<SettlementState>(state); }
-std::string RecordTextOf(const IUnitState& state) { return TextAs<UnitState>(state); }
-std::string RecordTextOf(const IPlantState& state) { return TextAs<PlantState>(state); }
-std::string RecordTextOf(const IBuildingState& state) { return TextAs<BuildingState>(state); }
-std::string RecordTextOf(const IItemState& state) { return TextAs<ItemState>(state); }
-std::string RecordTextOf(const IEffectState& state) { return TextAs<EffectState>(state); }
-std::string RecordTextOf(const IWorldState& state) { return TextAs<WorldState>(state); }
+std::string RecordTextOf(const ISettlementState& state) {
+    return TextAs<SettlementState>(state);
+}
+std::string RecordTextOf(const IUnitState& state) {
+    return TextAs<UnitState>(state);
+}
+std::string RecordTextOf(const IPlantState& state) {
+    return TextAs<PlantState>(state);
+}
+std::string RecordTextOf(const IBuildingState& state) {
+    return TextAs<BuildingState>(state);
+}
+std::string RecordTextOf(const IItemState& state) {
+    return TextAs<ItemState>(state);
+}
+std::string RecordTextOf(const IEffectState& state) {
+    return TextAs<EffectState>(state);
+}
+std::string RecordTextOf(const IWorldState& state) {
+    return TextAs<WorldState>(state);
+}
 
 namespace {
 
@@ -59,8 +73,8 @@ class WalkwaysPropertyAccess final : public IPropertyAccess<SettlementEntity, IS
         auto walkways = std::make_shared<std::vector<std::shared_ptr<Walkway>>>();
         walkways->reserve(state.Walkways.size());
         for (const WalkwayState& walkway : state.Walkways)
-            walkways->push_back(
-                std::make_shared<Walkway>(walkway.PlannedWalkwayCells, walkway.StartPointUid, walkway.EndPointUid));
+            walkways->push_back(std::make_shared<Walkway>(walkway.PlannedWalkwayCells, walkway.StartPointUid,
+                                                          walkway.EndPointUid));
         entity.ReplaceWalkways(walkways);
     }
     void SetPropertyValue(const SettlementEntity& entity, ISettlementState& state) const override {
@@ -79,7 +93,8 @@ class WalkwaysPropertyAccess final : public IPropertyAccess<SettlementEntity, IS
 class GardenBedPropertyAccess final : public IPropertyAccess<SettlementEntity, ISettlementState> {
   public:
     void SetObjectValue(SettlementEntity& entity, const ISettlementState& state) const override {
-        entity.ReplaceGardenBed(std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(state.GardenBed));
+        entity.ReplaceGardenBed(
+            std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(state.GardenBed));
     }
     void SetPropertyValue(const SettlementEntity& entity, ISettlementState& state) const override {
         if (!entity.HasGardenBed()) return;

@@ -24,15 +24,16 @@ extern template class StatePropertyAccess<ecs::generated::ItemEntity, IItemState
 extern template class StatePropertyAccess<ecs::generated::EffectEntity, IEffectState>;
 extern template class StatePropertyAccess<ecs::generated::WorldEntity, IWorldState>;
 
-#define TERRARCH_STATE_PROPERTY_ACCESS(Name, Entity, State)                                         \
-    class Name final : public StatePropertyAccess<Entity, State> {                                  \
-      public:                                                                                       \
+#define TERRARCH_STATE_PROPERTY_ACCESS(Name, Entity, State)                                        \
+    class Name final : public StatePropertyAccess<Entity, State> {                                 \
+      public:                                                                                      \
         using Contracts = engine::di::Contracts<IObjectAccess<Entity, State>, IStateReset<State>>; \
-        void Initialize() override;                                                                 \
+        void Initialize() override;                                                                \
     };
 
 /// Uid, Name, Leader, CenterPosition, Born, Deaths, Age, Walkways, GardenBed, Race, MaterialIndex.
-TERRARCH_STATE_PROPERTY_ACCESS(SettlementStatePropertyAccess, ecs::generated::SettlementEntity, ISettlementState)
+TERRARCH_STATE_PROPERTY_ACCESS(SettlementStatePropertyAccess, ecs::generated::SettlementEntity,
+                               ISettlementState)
 /// Uid, ObjectType, Position, Health, Hunger, Settlement, Level, Name, Friends, Defence, Accuracy,
 /// Experience, Kills, Age, Dodge, SpriteIndex, Dead, Owner, UnitGroup.
 TERRARCH_STATE_PROPERTY_ACCESS(UnitStatePropertyAccess, ecs::generated::GameEntity, IUnitState)

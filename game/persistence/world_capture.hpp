@@ -38,7 +38,8 @@ using IGameStatePool = core::IPool<GameState*>;
 /// the map's check (`tileVariantCounts`: the sprite variants of each tile type, by its value), enumerations
 /// hold declared members, object types are of the record's kind, entity identities are non-empty and
 /// distinct, and positions are finite and on the map. Nothing of a refused record may be applied.
-std::optional<std::string> CheckGameState(const GameState& state, std::span<const std::int32_t> tileVariantCounts);
+std::optional<std::string> CheckGameState(const GameState& state,
+                                          std::span<const std::int32_t> tileVariantCounts);
 
 /// CheckGameState with the variants of the scene's tile database.
 class GameStateCheck {

@@ -105,7 +105,8 @@ class CaptureWorld {
         e.IsPlant(true);
         return e;
     }
-    ecs::generated::GameEntity& Building(std::int32_t uid, data::EObjectType type = data::EObjectType::HumanHut) {
+    ecs::generated::GameEntity& Building(std::int32_t uid,
+                                         data::EObjectType type = data::EObjectType::HumanHut) {
         auto& e = LinkedObject(uid, type);
         e.IsBuilding(true);
         return e;

@@ -31,10 +31,9 @@ class ChangeOrder {
     explicit ChangeOrder(TEntity& entity)
         : added_(entity.OnComponentAdded().Add(
               [this](engine::ecs::Entity&, int index, engine::ecs::IComponent*) { Note(index); })),
-          replaced_(entity.OnComponentReplaced().Add(
-              [this](engine::ecs::Entity&, int index, engine::ecs::IComponent*, engine::ecs::IComponent*) {
-                  Note(index);
-              })) {}
+          replaced_(entity.OnComponentReplaced().Add([this](engine::ecs::Entity&, int index,
+                                                            engine::ecs::IComponent*,
+                                                            engine::ecs::IComponent*) { Note(index); })) {}
     const std::vector<std::string>& Names() const { return names_; }
 
   private:
@@ -48,8 +47,8 @@ class PropertyAccessTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ecs::core::UidGenerator::Clear();
-        for (auto* list : std::initializer_list<engine::di::IInitializable*>{&settlements, &units, &plants, &buildings,
-                                                                            &items, &effects, &worlds})
+        for (auto* list : std::initializer_list<engine::di::IInitializable*>{
+                 &settlements, &units, &plants, &buildings, &items, &effects, &worlds})
             list->Initialize();
     }
     void TearDown() override { ecs::core::UidGenerator::Clear(); }
@@ -101,7 +100,8 @@ class PropertyAccessTest : public ::testing::Test {
     }
 
     ecs::core::Contexts contexts;
-    ecs::core::Contexts loadedContexts;  // where captured records are applied: identities are unique per context
+    ecs::core::Contexts
+        loadedContexts;  // where captured records are applied: identities are unique per context
     SettlementStatePropertyAccess settlements;
     UnitStatePropertyAccess units;
     PlantStatePropertyAccess plants;
@@ -117,9 +117,10 @@ TEST_F(PropertyAccessTest, ApplyChangesComponentsInEachListsOrder) {
         GameEntity& e = contexts.Game().CreateEntity();
         ChangeOrder order(e);
         units.SetState(e, FullUnit());
-        EXPECT_EQ(order.Names(), (Names{"Uid", "ObjectType", "Position", "Health", "Hunger", "InSettlement", "Level",
-                                        "Name", "Friends", "Defence", "Accuracy", "Experience", "Kills", "Age",
-                                        "Dodge", "SpriteIndex", "Dead", "Owner", "UnitGroup"}));
+        EXPECT_EQ(order.Names(),
+                  (Names{"Uid", "ObjectType", "Position", "Health", "Hunger", "InSettlement", "Level", "Name",
+                         "Friends", "Defence", "Accuracy", "Experience", "Kills", "Age", "Dodge",
+                         "SpriteIndex", "Dead", "Owner", "UnitGroup"}));
     }
     {
         SettlementEntity& e = contexts.Settlement().CreateEntity();
@@ -360,7 +361,9 @@ class ThrowingAccess final : public IPropertyAccess<TEntity, TState> {
 
 TEST_F(PropertyAccessTest, AFailingApplyLogsTheEntityTheRecordAndTheErrorThenStops) {
     ItemStatePropertyAccess list;
-    list.AddOriginator<UidPropertyAccess>().AddOriginator<ThrowingAccess>().AddOriginator<AmountPropertyAccess>();
+    list.AddOriginator<UidPropertyAccess>()
+        .AddOriginator<ThrowingAccess>()
+        .AddOriginator<AmountPropertyAccess>();
     ItemState record;
     record.Uid = Uid(17);
     record.Amount = 30;

@@ -60,8 +60,8 @@ void Populate(CaptureWorld& w) {
     village.AddMaterialIndex(2);
     village.AddCenterPosition(core::Vector2Short(3, 3));
     village.AddWalkways(std::make_shared<std::vector<std::shared_ptr<world::settlements::Walkway>>>(
-        std::vector{std::make_shared<world::settlements::Walkway>(std::vector<core::Vector2Short>{{1, 1}, {1, 2}},
-                                                                  Uid(10), Uid(20))}));
+        std::vector{std::make_shared<world::settlements::Walkway>(
+            std::vector<core::Vector2Short>{{1, 1}, {1, 2}}, Uid(10), Uid(20))}));
     village.AddGardenBed(std::make_shared<std::vector<std::shared_ptr<world::settlements::GardenBedArea>>>(
         std::vector{std::make_shared<world::settlements::GardenBedArea>(core::RectPoints(4, 4, 2, 2))}));
     auto& camp = w.Settlement(2);
@@ -99,7 +99,8 @@ TEST(StateAccess, AWorldRoundTripsThroughItsBytesIntoAFreshWorld) {
 
     EXPECT_TRUE(loaded.map.IsLoaded());
     EXPECT_EQ(loaded.map.GetState(), live.map.GetState());
-    for (GameEntity* e : loaded.contexts.Game().Entities())  // as the view systems do for instantiated objects
+    for (GameEntity* e :
+         loaded.contexts.Game().Entities())  // as the view systems do for instantiated objects
         e->AddLink(&loaded.view);
     Pooled again{loaded, loaded.Capture()};
     EXPECT_EQ(again->Units.size(), 3u);
@@ -181,9 +182,10 @@ TEST(StateAccess, AnApplyMakesOneEntityPerRecordInOrderAndMarksThemOnceAllExist)
     auto& game = loaded.contexts.Game();
     std::vector<std::int32_t> createdWhenMarked;
     auto& loadedGroup = game.GetGroup(GameMatcher::Loaded());
-    auto marked = loadedGroup.OnEntityAdded().Add([&](engine::ecs::GroupBase&, engine::ecs::Entity&, int, auto*) {
-        createdWhenMarked.push_back(static_cast<std::int32_t>(game.Count()));
-    });
+    auto marked =
+        loadedGroup.OnEntityAdded().Add([&](engine::ecs::GroupBase&, engine::ecs::Entity&, int, auto*) {
+            createdWhenMarked.push_back(static_cast<std::int32_t>(game.Count()));
+        });
     loaded.Access().ReadState(*saved);
 
     std::vector<std::int32_t> order;
@@ -233,7 +235,7 @@ TEST(StateAccess, AfterAnApplyNoNewIdentityIsALoadedEntitysOrTilesOne) {
 struct Fault {
     const char* name;
     void (*spoil)(GameState&);
-    const char* reason;  // part of the refusal's text
+    const char* reason;  // found in the refusal's text
 };
 
 class RefusedRecord : public ::testing::TestWithParam<Fault> {};
@@ -273,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownTileType",
               [](GameState& s) { s.MapState->TileTypes[3] = static_cast<data::ETileType>(200); },
               "TileTypes: tile index 3"},
-        Fault{"EmptyIdentity", [](GameState& s) { s.Plants[1]->Uid = Uid::Empty; }, "Plants[1]: the identity is empty"},
+        Fault{"EmptyIdentity", [](GameState& s) { s.Plants[1]->Uid = Uid::Empty; },
+              "Plants[1]: the identity is empty"},
         Fault{"SharedIdentity", [](GameState& s) { s.Effects[0]->Uid = s.Settlements[1]->Uid; },
               "Effects[0]: Uid #2 is held by another record"},
         Fault{"PlantAsUnit", [](GameState& s) { s.Units[2]->ObjectType = EObjectType::Tree; },
@@ -284,15 +287,24 @@ INSTANTIATE_TEST_SUITE_P(
               "Plants[0]: the object type 9 is not a plant"},
         Fault{"UndeclaredItem", [](GameState& s) { s.Items[0]->ItemType = static_cast<data::EItemType>(13); },
               "Items[0]: the item type 13 is not a declared member"},
-        Fault{"UndeclaredEffect", [](GameState& s) { s.Effects[0]->EffectType = static_cast<data::EEffectType>(-1); },
+        Fault{"UndeclaredEffect",
+              [](GameState& s) { s.Effects[0]->EffectType = static_cast<data::EEffectType>(-1); },
               "Effects[0]: the effect type -1"},
-        Fault{"UndeclaredRace", [](GameState& s) { s.Settlements[0]->Race = static_cast<data::ERaceType>(77); },
+        Fault{"UndeclaredRace",
+              [](GameState& s) { s.Settlements[0]->Race = static_cast<data::ERaceType>(77); },
               "Settlements[0]: the race 77"},
-        Fault{"NaNPosition", [](GameState& s) { s.Units[0]->Position = engine::scene::Vector2{kNaN, 1.0f}; },
+        Fault{"NaNPosition",
+              [](GameState& s) {
+                  s.Units[0]->Position = engine::scene::Vector2{kNaN, 1.0f};
+              },
               "Units[0]: the position is not finite"},
-        Fault{"OffTheMap", [](GameState& s) { s.Buildings[0]->Position = engine::scene::Vector2{1.0f, 7.6f}; },
+        Fault{"OffTheMap",
+              [](GameState& s) {
+                  s.Buildings[0]->Position = engine::scene::Vector2{1.0f, 7.6f};
+              },
               "Buildings[0]: the position (1, 7.6) lies off the 8 x 8 map"},
-        Fault{"CentreOffTheMap", [](GameState& s) { s.Settlements[0]->CenterPosition = core::Vector2Short(8, 0); },
+        Fault{"CentreOffTheMap",
+              [](GameState& s) { s.Settlements[0]->CenterPosition = core::Vector2Short(8, 0); },
               "Settlements[0] centre: the tile (8, 0) lies off"},
         Fault{"WalkwayOffTheMap",
               [](GameState& s) { s.Settlements[0]->Walkways[0].PlannedWalkwayCells.emplace_back(-1, 2); },

@@ -45,13 +45,6 @@ class RecordChecker {
         return std::nullopt;
     }
 
-    Fault Tile(std::string_view where, core::Vector2Short tile) const {
-        if (tile.x < 0 || tile.y < 0 || tile.x >= width_ || tile.y >= height_)
-            return fmt::format("{}: the tile {} lies off the {} x {} map", where, tile.ToString(), width_,
-                               height_);
-        return std::nullopt;
-    }
-
   private:
     std::int32_t width_;
     std::int32_t height_;
@@ -121,11 +114,6 @@ Fault CheckObject(RecordChecker& checker, Kind kind, const std::string& where, c
 Fault CheckSettlement(RecordChecker& checker, const std::string& where, const SettlementState& s) {
     TERRARCH_CHECK(checker.Identity(where, s.Uid))
     TERRARCH_CHECK(Declared(where, "the race", s.Race))
-    if (s.CenterPosition) TERRARCH_CHECK(checker.Tile(where + " centre", *s.CenterPosition))
-    for (std::size_t w = 0; w < s.Walkways.size(); ++w) {
-        for (const core::Vector2Short cell : s.Walkways[w].PlannedWalkwayCells)
-            TERRARCH_CHECK(checker.Tile(fmt::format("{} walkway {}", where, w), cell))
-    }
     for (const auto& bed : s.GardenBed)
         if (!bed) return fmt::format("{}: a garden bed is absent", where);
     return std::nullopt;

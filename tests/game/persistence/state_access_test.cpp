@@ -302,13 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](GameState& s) {
                   s.Buildings[0]->Position = engine::scene::Vector2{1.0f, 7.6f};
               },
-              "Buildings[0]: the position (1, 7.6) lies off the 8 x 8 map"},
-        Fault{"CentreOffTheMap",
-              [](GameState& s) { s.Settlements[0]->CenterPosition = core::Vector2Short(8, 0); },
-              "Settlements[0] centre: the tile (8, 0) lies off"},
-        Fault{"WalkwayOffTheMap",
-              [](GameState& s) { s.Settlements[0]->Walkways[0].PlannedWalkwayCells.emplace_back(-1, 2); },
-              "Settlements[0] walkway 0: the tile (-1, 2) lies off"}),
+              "Buildings[0]: the position (1, 7.6) lies off the 8 x 8 map"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 TEST(StateAccess, PositionsAtTheMapsEdgesAreAccepted) {

@@ -40,6 +40,7 @@
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
 #include "game/persistence/profile_installers.hpp"
+#include "game/persistence/state_access_installer.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/camera_service.hpp"
 #include "game/world/map/map.hpp"
@@ -172,6 +173,7 @@ struct GameScene::Parts {
         c.Bind<persistence::LocalStorageFolder>().FromInstance(profileFolder);
         c.Install<persistence::DaoStatesInstaller>();  // needs the signal bus
         c.Install<persistence::AppPatchInstaller>();
+        c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
     }
 
     /// The three overlay views over the map, with their materials.

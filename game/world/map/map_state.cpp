@@ -1,11 +1,12 @@
 // The check of a saved map record.
 #include "game/world/map/map_state.hpp"
 
-#include <unordered_set>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "game/core/bits.hpp"
+#include "game/core/flat_hash_map.hpp"
 
 namespace terrarch::world::map {
 
@@ -21,12 +22,22 @@ std::string Size(std::size_t actual, std::size_t expected) {
     return fmt::format("{} entries, {} expected", actual, expected);
 }
 
+/// One flag per tile: a loaded map is checked without an allocation per tile.
+using SeenTiles = std::vector<bool>;
+
+SeenTiles NoTileSeen(const MapState& s) {
+    return SeenTiles(static_cast<std::size_t>(s.Width) * static_cast<std::size_t>(s.Height), false);
+}
+
 /// Each position on the map and listed once.
 std::optional<std::string> CheckPositions(const std::vector<Vector2Short>& positions, const MapState& s,
-                                          std::unordered_set<Vector2Short>& seen, std::string_view field) {
+                                          SeenTiles& seen, std::string_view field) {
     for (const Vector2Short v : positions) {
         if (!OnMap(v, s)) return fmt::format("{}: tile {} lies off the map", field, v.ToString());
-        if (!seen.insert(v).second) return fmt::format("{}: tile {} is listed twice", field, v.ToString());
+        const auto index = static_cast<std::size_t>(v.y) * static_cast<std::size_t>(s.Width) +
+                           static_cast<std::size_t>(v.x);
+        if (seen[index]) return fmt::format("{}: tile {} is listed twice", field, v.ToString());
+        seen[index] = true;
     }
     return std::nullopt;
 }
@@ -36,7 +47,7 @@ std::optional<std::string> CheckChanges(const TState& state, const MapState& s, 
     if (state.Values.size() != state.Vectors.size()) {
         return fmt::format("{}: {} values for {} tiles", field, state.Values.size(), state.Vectors.size());
     }
-    std::unordered_set<Vector2Short> seen;
+    SeenTiles seen = NoTileSeen(s);
     return CheckPositions(state.Vectors, s, seen, field);
 }
 
@@ -69,10 +80,10 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
                                s.SpriteIndexes[i], core::EnumToString(s.TileTypes[i]), variants);
         }
     }
-    std::unordered_set<ecs::core::Uid> uids;  // lookups only
+    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer> uids;
     uids.reserve(tiles);
     for (std::size_t i = 0; i < tiles; ++i) {
-        if (!uids.insert(s.Uids[i]).second) {
+        if (!uids.insert(s.Uids[i])) {
             return fmt::format("Uids: {} is on two tiles (the second at tile index {})", s.Uids[i], i);
         }
     }
@@ -82,7 +93,7 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
         return fmt::format("PlacedOnTile: {} values for {} tile lists", placed.Values.size(),
                            placed.Vectors.size());
     }
-    std::unordered_set<Vector2Short> occupied;
+    SeenTiles occupied = NoTileSeen(s);
     for (std::size_t i = 0; i < placed.Values.size(); ++i) {
         if (placed.Values[i] == ecs::core::Uid::Empty)
             return std::string("PlacedOnTile: an entry names no object");

@@ -37,6 +37,9 @@
 #include "game/persistence/app_version_service.hpp"
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/game_save_dao_installer.hpp"
+#include "game/persistence/world_preview.hpp"
+#include "game/persistence/world_slots_service.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/camera_service.hpp"
@@ -101,6 +104,8 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
+    persistence::PrivateDataFolder privateData;
+    engine::app::FrameLoop& frameLoop;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
@@ -124,6 +129,8 @@ struct GameScene::Parts {
           const std::filesystem::path& privateFolder, const Bindings& first)
         : databases(data::StaticDatabases::Load(dataFolder)),
           prefsStore(privateFolder),
+          privateData{privateFolder},
+          frameLoop(loop),
           scene("Game", &loop),
           tweens(&loop),
           effectSprites(std::make_unique<core::PixelSpriteCatalogue>(
@@ -165,6 +172,15 @@ struct GameScene::Parts {
         c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
         c.BindInterfacesTo<persistence::AppVersionService>().AsSingle();
         c.BindInitializableExecutionOrder<persistence::AppVersionService>(kAppVersionInitializationOrder);
+        // the world files and previews, whose results come back through the loop's dispatcher
+        c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
+        c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
+        c.Install<persistence::GameSaveDaoInstaller>();
+        c.BindInterfacesTo<persistence::PreviewDaoFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::CurrentWorldPreviewFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::PreviewTextureFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::WorldPreviewService>().AsSingle();
+        c.BindInterfacesTo<persistence::WorldSlotsService>().AsSingle();
     }
 
     /// The three overlay views over the map, with their materials.

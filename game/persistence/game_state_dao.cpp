@@ -39,7 +39,7 @@ bool Drain(core::IEnumerator& steps, Throttle* throttle) {
 
 /// The record's bytes, or nothing when the throttle was cancelled.
 std::optional<Bytes> Convert(const GameState& state, Throttle* throttle) {
-    ByteWriter writer(Bytes(GameStateByteConverter::kStartBufferSize));
+    ByteWriter writer{Bytes(GameStateByteConverter::kStartBufferSize)};
     StepSequence steps = state.ToByte(writer);
     if (!Drain(steps, throttle)) return std::nullopt;
     return writer.ToArray();

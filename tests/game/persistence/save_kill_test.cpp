@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,14 @@ constexpr SaveTarget kTargets[] = {{"wdf0", "GameState.Slot.0", false},
 /// the number to `report`. Never returns.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int report) {
     try {
+        // what goes wrong in the child ends up beside its files, for the failure message
+        const int childLog = ::open((folder / "child.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        auto sink = engine::app::Log::AddObserver([childLog](engine::app::LogLevel level, std::string_view message) {
+            if (level < engine::app::LogLevel::Error) return;
+            std::string line(message);
+            line += '\n';
+            (void)!::write(childLog, line.data(), line.size());
+        });
         engine::app::Dispatcher dispatcher;
         testing::TestGameStatePools pools;
         GameStateByteConverter converter{dispatcher,  pools.game,  pools.settlements, pools.effects,
@@ -84,6 +93,9 @@ constexpr SaveTarget kTargets[] = {{"wdf0", "GameState.Slot.0", false},
 /// What one target of the folder loads: the world's number, 0 for nothing, -1 for anything else.
 std::int32_t LoadedNumber(const std::filesystem::path& folder, const SaveTarget& target, std::int32_t last,
                           std::vector<std::string>& errors) {
+    auto sink = engine::app::Log::AddObserver([&errors](engine::app::LogLevel level, std::string_view message) {
+        if (level == engine::app::LogLevel::Error) errors.emplace_back(message);
+    });
     engine::app::Dispatcher dispatcher;
     testing::TestGameStatePools pools;
     GameStateByteConverter converter{dispatcher,  pools.game,  pools.settlements, pools.effects,
@@ -97,9 +109,6 @@ std::int32_t LoadedNumber(const std::filesystem::path& folder, const SaveTarget&
     engine::app::FileWorkQueue queue(dispatcher);
     GameStateDao dao({converter, migration, prefs, version, check, queue, PosixFileSteps::Instance(), folder},
                      target.file, target.key, target.async);
-    auto sink = engine::app::Log::AddObserver([&errors](engine::app::LogLevel level, std::string_view message) {
-        if (level == engine::app::LogLevel::Error) errors.emplace_back(message);
-    });
     GameState* loaded = dao.Load();
     if (!loaded) return 0;
     std::int32_t number = -1;
@@ -108,6 +117,18 @@ std::int32_t LoadedNumber(const std::filesystem::path& folder, const SaveTarget&
         if (n > 0 && bytes == Drained(World(n))) number = n;
     converter.Release(loaded);
     return number;
+}
+
+/// The preference file's text and the child's error lines, for failure messages.
+std::string PrefsText(const std::filesystem::path& folder) {
+    std::string text;
+    for (const char* name : {"player_prefs", "child.log"}) {
+        std::ifstream in(folder / name);
+        text += std::string(name) + ":\n" + std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        text += entry.path().filename().string() + " " + std::to_string(entry.file_size()) + "\n";
+    return text;
 }
 
 TEST(SaveKill, AKilledSaveLeavesTheLastCompletedWorldOrTheOneInFlight) {
@@ -138,7 +159,8 @@ TEST(SaveKill, AKilledSaveLeavesTheLastCompletedWorldOrTheOneInFlight) {
         for (const SaveTarget& target : kTargets) {
             std::vector<std::string> errors;
             const std::int32_t loaded = LoadedNumber(folder.Path(), target, last, errors);
-            EXPECT_TRUE(errors.empty()) << target.file << " round " << round << ": " << errors.front();
+            EXPECT_TRUE(errors.empty()) << target.file << " round " << round << ": " << errors.front() << "\n"
+                                        << PrefsText(folder.Path()) << "last completed " << last;
             if (last == 0) {
                 EXPECT_TRUE(loaded == 0 || loaded == 1) << target.file << " round " << round << " loaded " << loaded;
             } else {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <optional>
@@ -320,6 +321,39 @@ TEST_F(WorldFiles, AMigratedFileThatFailsTheCheckIsNotWrittenBack) {
     EXPECT_FALSE(Exists(rig.folder.File("wdf4")));
     EXPECT_EQ(FileBytes(rig.folder.File("wdf4.corrupt")), Drained(oddMap));
     EXPECT_EQ(rig.prefs.GetString("GameState.Slot.4"), "1.6.1");
+}
+
+/// The fuzz target's seeds: world files as the saves write them, a 1.6.1 file, a refused file. Runs only
+/// when TERRARCH_FUZZ_SEEDS names the folder to fill (CI does, before it runs the fuzzer).
+TEST_F(WorldFiles, WritesTheFuzzSeeds) {
+    const char* seeds = std::getenv("TERRARCH_FUZZ_SEEDS");
+    if (!seeds) GTEST_SKIP() << "TERRARCH_FUZZ_SEEDS is not set";
+    rig.prefs.SetString("GameState.Slot.0", "1.7.0");
+    const std::vector<GameState> worlds = [] {
+        std::vector<GameState> w;
+        w.push_back(SampleWorld(1, SampleWorldSize{.side = 2, .settlements = 0, .units = 0, .plants = 0,
+                                                   .buildings = 0, .items = 0, .effects = 0}));
+        w.push_back(SampleWorld(2));
+        w.push_back(SampleWorld(3, SampleWorldSize{.side = 8, .settlements = 1, .units = 3, .plants = 2,
+                                                   .buildings = 1, .items = 2, .effects = 1}));
+        return w;
+    }();
+    int index = 0;
+    for (const GameState& world : worlds) {
+        auto dao = Slots().Create(0);
+        ASSERT_EQ(SaveAndWait(*dao, world), std::optional<bool>(true));
+        EXPECT_TRUE(LoadsAs(*dao, world));
+        std::filesystem::copy_file(rig.folder.File("wdf0"),
+                                   std::filesystem::path(seeds) / ("world" + std::to_string(index++)),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    GameState old = SampleWorld(4, SampleWorldSize{.units = 3});
+    for (auto& unit : old.Units) unit->UnitGroup.reset();
+    WriteFile((std::filesystem::path(seeds) / "world_1_6_1").string(), testing::File161(old));
+    GameState odd = SampleWorld(5);
+    odd.MapState->Width = 6;
+    WriteFile((std::filesystem::path(seeds) / "refused").string(), Drained(odd));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(seeds), std::filesystem::directory_iterator{}), 5);
 }
 
 }  // namespace

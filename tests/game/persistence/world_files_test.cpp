@@ -323,6 +323,18 @@ TEST_F(WorldFiles, AMigratedFileThatFailsTheCheckIsNotWrittenBack) {
     EXPECT_EQ(rig.prefs.GetString("GameState.Slot.4"), "1.6.1");
 }
 
+TEST(DaoEmpty, HoldsOneValueInMemory) {
+    DaoEmpty<std::string> dao("kept, never used");
+    EXPECT_FALSE(dao.Exists());
+    EXPECT_EQ(dao.Load("default"), "default");
+    dao.Save("held");
+    EXPECT_TRUE(dao.Exists());
+    EXPECT_EQ(dao.Load("default"), "held");
+    dao.Remove();
+    EXPECT_FALSE(dao.Exists());
+    EXPECT_EQ(dao.GetPath(), "");
+}
+
 /// The fuzz target's seeds: world files as the saves write them, a 1.6.1 file, a refused file. Runs only
 /// when TERRARCH_FUZZ_SEEDS names the folder to fill (CI does, before it runs the fuzzer).
 TEST_F(WorldFiles, WritesTheFuzzSeeds) {

@@ -38,6 +38,12 @@
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/dao.hpp"
 #include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/game_save_dao_installer.hpp"
+#include "game/persistence/world_preview.hpp"
+#include "game/persistence/unlocked_world_slots_state.hpp"
+#include "game/persistence/world_slots_service.hpp"
+#include "game/data/save_slots.hpp"
+#include "game/data/tile_preview_colors.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
 #include "game/persistence/profile_installers.hpp"
 #include "game/persistence/state_access_installer.hpp"
@@ -102,7 +108,8 @@ struct GameScene::Parts {
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::Impls::MirelSeedProvider seeds;
     engine::app::PlayerPrefsStore prefsStore;
-    persistence::LocalStorageFolder profileFolder;  // the profile files, beside the preferences
+    persistence::PrivateDataFolder privateData;
+    engine::app::FrameLoop& frameLoop;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingBrushButtonView brushButton;
     PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
@@ -126,7 +133,8 @@ struct GameScene::Parts {
           const std::filesystem::path& privateFolder, const Bindings& first)
         : databases(data::StaticDatabases::Load(dataFolder)),
           prefsStore(privateFolder),
-          profileFolder{privateFolder},
+          privateData{privateFolder},
+          frameLoop(loop),
           scene("Game", &loop),
           tweens(&loop),
           effectSprites(std::make_unique<core::PixelSpriteCatalogue>(
@@ -170,10 +178,18 @@ struct GameScene::Parts {
         core::ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::IDateTimeProvider,
                                                              ecs::core::Impls::DateTimeProvider>(c)
             .AsSingle();
-        c.Bind<persistence::LocalStorageFolder>().FromInstance(profileFolder);
+        c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
         c.Install<persistence::DaoStatesInstaller>();  // needs the signal bus
         c.Install<persistence::AppPatchInstaller>();
         c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
+        // the world files and previews, whose results come back through the loop's dispatcher
+        c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
+        c.Install<persistence::GameSaveDaoInstaller>();
+        c.BindInterfacesTo<persistence::PreviewDaoFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::CurrentWorldPreviewFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::PreviewTextureFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::WorldPreviewService>().AsSingle();
+        c.BindInterfacesTo<persistence::WorldSlotsService>().AsSingle();
     }
 
     /// The three overlay views over the map, with their materials.

@@ -1,11 +1,12 @@
 // Data checker rules of the progression tables: technologies with their icons and trees, era tasks with
-// their icons and rewards, and achievements.
+// their icons and rewards, achievements, and the world slots.
 #include <algorithm>
 #include <set>
 
 #include "game/data/achievement_database.hpp"
 #include "game/data/data_check_rules.hpp"
 #include "game/data/era_task_database.hpp"
+#include "game/data/save_slots.hpp"
 #include "game/data/technology_tables.hpp"
 
 namespace terrarch::data::check {
@@ -194,6 +195,14 @@ void CheckProgression(const StaticDatabases& s, std::vector<DataFault>& out) {
     if (s.achievements) {
         FaultSink f(out, Impls::AchievementDatabase::kTable);
         CheckAchievements(*s.achievements, f);
+    }
+    if (s.saveSlots) {
+        // the slot screens show one slot per row; a slot offers its unlock for a count of videos
+        FaultSink f(out, Impls::SaveSlotsDatabase::kTable);
+        const auto& slots = s.saveSlots->GetData().slotsSetting;
+        if (slots.empty()) f.At("slotsSetting", "must hold at least one slot");
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].video < 0) f.At(Row("slotsSetting", i), "video must not be negative");
     }
 }
 

@@ -81,6 +81,7 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<IEraTaskIconsDatabase>(c, *s.eraTaskIcons);
     BindDatabase<IEraRewardsDatabase>(c, *s.eraRewards);
     BindDatabase<IAchievementDatabase>(c, *s.achievements);
+    BindDatabase<ISaveSlotsDatabase>(c, *s.saveSlots);
 }
 
 void BindDebugDatabases(engine::di::Container& c, StaticDatabases& s) {

@@ -109,6 +109,7 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.eraTaskIcons, folder, faults);
     LoadInto(s.eraRewards, folder, faults);
     LoadInto(s.achievements, folder, faults);
+    LoadInto(s.saveSlots, folder, faults);
     return set;
 }
 

@@ -24,6 +24,7 @@
 #include "game/data/particles.hpp"
 #include "game/data/plants.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/data/save_slots.hpp"
 #include "game/data/settlement_tables.hpp"
 #include "game/data/technology_tables.hpp"
 #include "game/data/tile_eating.hpp"

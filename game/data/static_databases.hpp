@@ -72,6 +72,7 @@ class TileLayersDatabase;
 class TilePreviewColorDatabase;
 class TilesDatabase;
 class LockedToolsDatabase;
+class SaveSlotsDatabase;
 class ToolDatabase;
 class ToolIconsDatabase;
 class ToolShakingDatabase;
@@ -134,7 +135,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 72;
+    static constexpr int kTableCount = 73;
 
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
     std::unique_ptr<Impls::TilesDatabase> tiles;
@@ -208,6 +209,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::EraTaskIconsDatabase> eraTaskIcons;
     std::unique_ptr<Impls::EraRewardsDatabase> eraRewards;
     std::unique_ptr<Impls::AchievementDatabase> achievements;
+    std::unique_ptr<Impls::SaveSlotsDatabase> saveSlots;
     std::filesystem::path folder;  // where the tables were read from
 };
 

@@ -14,9 +14,9 @@ namespace terrarch::persistence {
 
 namespace fs = std::filesystem;
 
-LocalStorageFile::LocalStorageFile(const LocalStorageFolder& folder, std::string filename,
+LocalStorageFile::LocalStorageFile(const PrivateDataFolder& folder, std::string filename,
                                    std::string storeName)
-    : folder_(folder.path), filename_(std::move(filename)), storeName_(std::move(storeName)) {}
+    : folder_(folder.Path), filename_(std::move(filename)), storeName_(std::move(storeName)) {}
 
 std::string LocalStorageFile::GetPath() const {
     return (folder_ / filename_).string();

@@ -17,7 +17,7 @@ namespace terrarch::persistence {
 class LocalStorageFile {
   public:
     /// `storeName` opens the store's log lines ("[BalanceStateDao] ...").
-    LocalStorageFile(const LocalStorageFolder& folder, std::string filename, std::string storeName);
+    LocalStorageFile(const PrivateDataFolder& folder, std::string filename, std::string storeName);
 
     /// The private data folder joined with the file name.
     std::string GetPath() const;
@@ -42,7 +42,7 @@ class LocalStorageFile {
 template <typename T, typename TInterface = IDao<T>>
 class LocalStorageDao : public TInterface {
   public:
-    LocalStorageDao(const LocalStorageFolder& folder, std::string filename, std::string storeName)
+    LocalStorageDao(const PrivateDataFolder& folder, std::string filename, std::string storeName)
         : file_(folder, std::move(filename), std::move(storeName)) {}
 
     std::string GetPath() const { return file_.GetPath(); }

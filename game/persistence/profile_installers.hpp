@@ -1,7 +1,7 @@
 // The game scene's profile installers: DaoStatesInstaller binds the profile stores and states,
 // AppPatchInstaller the app-version service and its update handlers. The scene binds beside them the
 // signal bus, the game mode, the crash checker, the player preferences, the date-time provider, the
-// databases and the LocalStorageFolder the stores write to.
+// databases and the PrivateDataFolder the stores write to.
 #pragma once
 
 #include "engine/di/installer.hpp"

@@ -16,9 +16,9 @@ namespace terrarch::persistence {
 #define TERRARCH_PROFILE_STORE_(Store, Record, Interface)                          \
     class Store final : public LocalStorageDao<Record, Interface> {                \
       public:                                                                      \
-        using Inject = engine::di::Inject<const LocalStorageFolder&, std::string>; \
+        using Inject = engine::di::Inject<const PrivateDataFolder&, std::string>; \
         using Contracts = engine::di::Contracts<Interface>;                        \
-        Store(const LocalStorageFolder& folder, std::string filename)              \
+        Store(const PrivateDataFolder& folder, std::string filename)              \
             : LocalStorageDao(folder, std::move(filename), #Store) {}              \
     };
 
@@ -38,9 +38,9 @@ TERRARCH_PROFILE_STORE_(UnlockedToolsDao, UnlockedToolsVo, IUnlockedToolsDao)
 /// The one store that names its own file.
 class UnlockedWorldSlotsDao final : public LocalStorageDao<UnlockedWorldSlotsVo> {
   public:
-    using Inject = engine::di::Inject<const LocalStorageFolder&>;
+    using Inject = engine::di::Inject<const PrivateDataFolder&>;
     using Contracts = engine::di::Contracts<IDao<UnlockedWorldSlotsVo>>;
-    explicit UnlockedWorldSlotsDao(const LocalStorageFolder& folder)
+    explicit UnlockedWorldSlotsDao(const PrivateDataFolder& folder)
         : LocalStorageDao(folder, "unlocked_world_slots", "UnlockedWorldSlotsDao") {}
 };
 

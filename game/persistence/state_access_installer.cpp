@@ -46,7 +46,7 @@ void StateAccessInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<EffectStateEntityAccess>().AsSingle();
     c.BindInterfacesTo<ItemStateEntityAccess>().AsSingle();
     c.BindInterfacesTo<BuildingStateEntityAccess>().AsSingle();
-    c.Bind<GameStateCheck>().AsSingle();  // the apply's and the world files' check
+    c.BindInterfacesAndSelfTo<GameStateCheck>().AsSingle();  // the apply's and the world files' check
 
     BindPropertyAccess<SettlementStatePropertyAccess>(c);
     BindPropertyAccess<UnitStatePropertyAccess>(c);

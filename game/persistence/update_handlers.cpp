@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string PathOf(const LocalStorageFolder& folder, const std::string& name) {
-    return (folder.path / name).string();
+std::string PathOf(const PrivateDataFolder& folder, const std::string& name) {
+    return (folder.Path / name).string();
 }
 
 /// Twice `value`, held inside 32 bits.

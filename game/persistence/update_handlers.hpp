@@ -18,16 +18,16 @@ class IPlayerPrefsManager;
 class ARemoveClassicSavesUpdateHandler : public IVersionUpdateHandler {
   public:
     static constexpr int kSlotCount = 15;
-    explicit ARemoveClassicSavesUpdateHandler(const LocalStorageFolder& folder) : _folder(folder) {}
+    explicit ARemoveClassicSavesUpdateHandler(const PrivateDataFolder& folder) : _folder(folder) {}
     void Handle(EGameMode gameMode) override;
 
   private:
-    const LocalStorageFolder& _folder;
+    const PrivateDataFolder& _folder;
 };
 
 class UpdateHandlerTo_1_3_0 final : public ARemoveClassicSavesUpdateHandler {
   public:
-    using Inject = engine::di::Inject<const LocalStorageFolder&>;
+    using Inject = engine::di::Inject<const PrivateDataFolder&>;
     using Contracts = engine::di::Contracts<IVersionUpdateHandler>;
     using ARemoveClassicSavesUpdateHandler::ARemoveClassicSavesUpdateHandler;
     Version GetVersion() const override { return Version(1, 3, 0); }
@@ -35,7 +35,7 @@ class UpdateHandlerTo_1_3_0 final : public ARemoveClassicSavesUpdateHandler {
 
 class UpdateHandlerTo_1_4_0 final : public ARemoveClassicSavesUpdateHandler {
   public:
-    using Inject = engine::di::Inject<const LocalStorageFolder&>;
+    using Inject = engine::di::Inject<const PrivateDataFolder&>;
     using Contracts = engine::di::Contracts<IVersionUpdateHandler>;
     using ARemoveClassicSavesUpdateHandler::ARemoveClassicSavesUpdateHandler;
     Version GetVersion() const override { return Version(1, 4, 0); }
@@ -45,15 +45,15 @@ class UpdateHandlerTo_1_4_0 final : public ARemoveClassicSavesUpdateHandler {
 /// the slot's version key is copied to the autosave's. An existing autosave is never replaced.
 class UpdateHandlerTo_1_4_1 final : public IVersionUpdateHandler {
   public:
-    using Inject = engine::di::Inject<const LocalStorageFolder&, IPlayerPrefsManager&>;
+    using Inject = engine::di::Inject<const PrivateDataFolder&, IPlayerPrefsManager&>;
     using Contracts = engine::di::Contracts<IVersionUpdateHandler>;
-    UpdateHandlerTo_1_4_1(const LocalStorageFolder& folder, IPlayerPrefsManager& playerPrefs)
+    UpdateHandlerTo_1_4_1(const PrivateDataFolder& folder, IPlayerPrefsManager& playerPrefs)
         : _folder(folder), _playerPrefs(playerPrefs) {}
     Version GetVersion() const override { return Version(1, 4, 1); }
     void Handle(EGameMode gameMode) override;
 
   private:
-    const LocalStorageFolder& _folder;
+    const PrivateDataFolder& _folder;
     IPlayerPrefsManager& _playerPrefs;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/core/memory_pool.hpp"
+#include "game/persistence/game_state_check.hpp"
 
 namespace terrarch::world::map {
 class ITileDatabaseProvider;
@@ -42,13 +43,14 @@ std::optional<std::string> CheckGameState(const GameState& state,
                                           std::span<const std::int32_t> tileVariantCounts);
 
 /// CheckGameState with the variants of the scene's tile database.
-class GameStateCheck {
+class GameStateCheck final : public IGameStateCheck {
   public:
     using Inject = engine::di::Inject<const world::map::ITileDatabaseProvider&>;
+    using Contracts = engine::di::Contracts<IGameStateCheck>;
 
     explicit GameStateCheck(const world::map::ITileDatabaseProvider& tiles) : tiles_(tiles) {}
 
-    std::optional<std::string> Check(const GameState& state) const;
+    std::optional<std::string> Check(const GameState& state) const override;
 
   private:
     const world::map::ITileDatabaseProvider& tiles_;

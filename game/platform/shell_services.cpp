@@ -26,6 +26,12 @@ void AnalyticsEvents::GameFunnel(EMainMenuEvent mainMenuEvent) {
     Analytics::Event("game.funnel", AnalyticsParameters{{"menu", name}});
 }
 
+void AnalyticsEvents::WatchAdForUnlockSlot(std::int32_t slotId, std::int32_t watchCount) {
+    Analytics::Event("ad.video.unlock",
+                     AnalyticsParameters{{"WorldSlots", AnalyticsMap{{"Slot_" + std::to_string(slotId),
+                                                                      std::to_string(watchCount)}}}});
+}
+
 bool SystemUrlOpener::IsOpenable(std::string_view address) {
     constexpr std::string_view kScheme = "https://";
     if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme) return false;

@@ -47,6 +47,8 @@ enum class EMainMenuEvent : std::int32_t { MainMenuShow = 0, MainMenuClassicClic
 namespace AnalyticsEvents {
 /// "game.funnel" with {"menu": the member's name}; std::out_of_range for another value.
 void GameFunnel(EMainMenuEvent mainMenuEvent);
+/// "ad.video.unlock" with {"WorldSlots": {"Slot_" and the slot number: the count}}.
+void WatchAdForUnlockSlot(std::int32_t slotId, std::int32_t watchCount);
 }  // namespace AnalyticsEvents
 
 /// Opens an address outside the game.

@@ -32,7 +32,7 @@ struct CounterVo {
 /// The "counter" file, counting its saves.
 class CounterDao final : public LocalStorageDao<CounterVo> {
   public:
-    explicit CounterDao(const LocalStorageFolder& folder)
+    explicit CounterDao(const PrivateDataFolder& folder)
         : LocalStorageDao(folder, "counter", "CounterDao") {}
     void Save(const CounterVo& record) override {
         ++saves;

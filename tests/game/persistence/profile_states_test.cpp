@@ -104,7 +104,7 @@ TEST_F(ProfileStates, TheSandboxBalanceIsUnlimitedAndLeavesTheClassicFileAlone) 
     c.InstallSignalBus();
     c.DeclareSignal<core::SignalCoinChange>();
     c.DeclareSignal<core::SignalManaChange>();
-    c.Bind<LocalStorageFolder>().FromInstance(files.folder);
+    c.Bind<PrivateDataFolder>().FromInstance(files.folder);
     c.BindInterfacesTo<BalanceStateDao>().AsSingle().WithArguments(std::string("balance"));
     c.Bind<ICrashChecker>().FromInstance(static_cast<ICrashChecker&>(files.crashChecker));
     engine::di::BindFactory<BalanceState, BalanceState::Factory>(c);
@@ -214,7 +214,7 @@ class SceneBindings {
         technologyTree = std::make_unique<data::Impls::TechnologyTreeDatabase>(std::move(tree));
         c.SetFrameLoop(files.loop);
         c.InstallSignalBus();
-        c.Bind<LocalStorageFolder>().FromInstance(files.folder);
+        c.Bind<PrivateDataFolder>().FromInstance(files.folder);
         c.Bind<ICrashChecker>().FromInstance(static_cast<ICrashChecker&>(files.crashChecker));
         c.Bind<IGameModeService>().FromInstance(static_cast<IGameModeService&>(gameMode));
         c.Bind<ecs::core::IDateTimeProvider>().FromInstance(

@@ -51,11 +51,11 @@ class SetClock final : public ecs::core::IDateTimeProvider {
 class ProfileFolder {
   public:
     app::testing::TempDataFolder temp;  // first: the folder below names it
-    LocalStorageFolder folder{std::filesystem::path(temp.Path())};
+    PrivateDataFolder folder{std::filesystem::path(temp.Path())};
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
     SetCrashChecker crashChecker;
 
-    std::filesystem::path PathOf(const std::string& name) const { return folder.path / name; }
+    std::filesystem::path PathOf(const std::string& name) const { return folder.Path / name; }
     bool Has(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
     std::optional<std::string> Read(const std::string& name) const {
         std::ifstream in(PathOf(name), std::ios::binary);
@@ -63,7 +63,7 @@ class ProfileFolder {
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     void Write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(folder.path);
+        std::filesystem::create_directories(folder.Path);
         std::ofstream(PathOf(name), std::ios::binary) << text;
     }
     void Frames(int count) {

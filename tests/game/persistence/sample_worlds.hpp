@@ -8,6 +8,7 @@
 
 #include "game/core/bits.hpp"
 #include "game/persistence/game_state.hpp"
+#include "tests/game/persistence/byte_test_support.hpp"
 
 namespace terrarch::persistence::testing {
 
@@ -186,6 +187,37 @@ inline GameState SampleWorld(std::uint32_t seed, const SampleWorldSize& size = {
         b.Position = random.MaybePosition();
     }
     return state;
+}
+
+/// The 1.6.1 form of a world: the current form with each unit's last byte (an absent group) left out.
+inline Bytes File161(GameState& state) {
+    auto units = std::move(state.Units);
+    auto buildings = std::move(state.Buildings);
+    state.Units.clear();
+    state.Buildings.clear();
+    Bytes bytes = Drained(state);
+    bytes.erase(bytes.end() - 8, bytes.end());  // the two empty counts
+    const auto appendCount = [&bytes](std::size_t count) {
+        const Bytes c = testing::Written([count](ByteWriter& w) { w.Write(static_cast<std::int32_t>(count)); });
+        bytes.insert(bytes.end(), c.begin(), c.end());
+    };
+    appendCount(units.size());
+    for (const auto& unit : units) {
+        const auto group = unit->UnitGroup;
+        unit->UnitGroup.reset();
+        Bytes record = Drained(*unit);
+        record.pop_back();
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        unit->UnitGroup = group;
+    }
+    appendCount(buildings.size());
+    for (const auto& building : buildings) {
+        const Bytes record = Drained(*building);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    state.Units = std::move(units);
+    state.Buildings = std::move(buildings);
+    return bytes;
 }
 
 }  // namespace terrarch::persistence::testing

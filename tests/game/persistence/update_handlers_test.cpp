@@ -58,7 +58,7 @@ class UpdateHandlers : public ::testing::Test {
             [this](const core::SignalCoinChange& s) {
                 if (s.EventType == core::ENumeralEventType::Add) coinsAdded.push_back(s.Value);
             });
-        c.Bind<LocalStorageFolder>().FromInstance(files.folder);
+        c.Bind<PrivateDataFolder>().FromInstance(files.folder);
         c.Bind<ICrashChecker>().FromInstance(static_cast<ICrashChecker&>(files.crashChecker));
         c.Bind<IGameModeService>().FromInstance(static_cast<IGameModeService&>(mode_));
         c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefs);
@@ -77,7 +77,7 @@ class UpdateHandlers : public ::testing::Test {
     IBalanceState& Balance() { return c.Resolve<IBalanceState>(); }
 
     ProfileFolder files;
-    engine::app::PlayerPrefsStore prefs{files.folder.path};
+    engine::app::PlayerPrefsStore prefs{files.folder.Path};
     std::vector<std::int32_t> coinsAdded;
 
   private:
@@ -138,7 +138,7 @@ TEST_F(UpdateHandlers, DoublingHoldsTheBalanceAtTheLargestValue) {
 class Update_1_4_1 : public ::testing::Test {
   protected:
     ProfileFolder files;
-    engine::app::PlayerPrefsStore store{files.folder.path};
+    engine::app::PlayerPrefsStore store{files.folder.Path};
     PersistancePlayerPrefsManager prefs{store};
     UpdateHandlerTo_1_4_1 handler{files.folder, prefs};
 };

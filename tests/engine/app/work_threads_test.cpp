@@ -1,0 +1,126 @@
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/work_threads.hpp"
+
+namespace terrarch::engine::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FileWorkQueue, RunsItemsInOrderAndDeliversCompletionsOnlyThroughTheDispatcher) {
+    Dispatcher dispatcher;
+    FileWorkQueue queue(dispatcher);
+    std::vector<int> ran;  // written by the worker only
+    std::vector<std::pair<int, bool>> done;
+    std::vector<Connection> tickets;
+    for (int i = 0; i < 5; ++i) {
+        tickets.push_back(queue.Enqueue(
+            [&ran, i] {
+                ran.push_back(i);
+                if (i == 3) throw std::runtime_error("disk full");
+                return i != 1;
+            },
+            [&done, i](bool ok) { done.emplace_back(i, ok); }));
+    }
+    queue.WaitIdle();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(done.empty());  // nothing runs on the main thread before the dispatcher drains
+    dispatcher.Drain();
+    EXPECT_EQ(done, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {2, true}, {3, false}, {4, true}}));
+}
+
+TEST(FileWorkQueue, ATicketDisposedBeforeItsItemStartsKeepsItFromRunning) {
+    Dispatcher dispatcher;
+    FileWorkQueue queue(dispatcher);
+    std::promise<void> release;
+    std::atomic<bool> started{false};
+    auto blocker = queue.Enqueue([&started, future = release.get_future().share()] {
+        started = true;
+        future.wait();
+        return true;
+    });
+    bool ranSecond = false, doneSecond = false, doneThird = false;
+    auto second = queue.Enqueue([&ranSecond] { return ranSecond = true; }, [&doneSecond](bool) { doneSecond = true; });
+    auto third = queue.Enqueue([] { return true; }, [&doneThird](bool) { doneThird = true; });
+    while (!started) std::this_thread::yield();
+    EXPECT_EQ(queue.Pending(), 3u);
+    second.Dispose();
+    release.set_value();
+    queue.WaitIdle();
+    dispatcher.Drain();
+    EXPECT_FALSE(ranSecond);
+    EXPECT_FALSE(doneSecond);
+    EXPECT_TRUE(doneThird);
+}
+
+TEST(FileWorkQueue, ItsEndRunsWhatIsQueuedAndDeliversNothingAfterwards) {
+    Dispatcher dispatcher;
+    std::atomic<int> ran{0};
+    bool delivered = false;
+    {
+        FileWorkQueue queue(dispatcher);
+        for (int i = 0; i < 3; ++i)
+            queue.Enqueue([&ran] { return ++ran > 0; }, [&delivered](bool) { delivered = true; }).Release();
+    }
+    EXPECT_EQ(ran, 3);
+    dispatcher.Drain();
+    EXPECT_FALSE(delivered);
+}
+
+TEST(ThrottledThread, PausesAfterEachSliceAndPostsItsResult) {
+    Dispatcher dispatcher;
+    int pausesSeen = -1;
+    ThrottledThread thread(
+        dispatcher,
+        [&pausesSeen](Throttle& throttle, const GuardedPoster& poster) {
+            int pauses = 0;
+            for (int i = 0; i < 3; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                while (std::chrono::steady_clock::now() - start < 2ms) {
+                }
+                const auto before = std::chrono::steady_clock::now();
+                if (!throttle.Step()) return;
+                if (std::chrono::steady_clock::now() - before >= 5ms) ++pauses;
+            }
+            poster.Post([&pausesSeen, pauses] { pausesSeen = pauses; });
+        },
+        std::chrono::microseconds(1000), std::chrono::microseconds(5000));
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (pausesSeen < 0 && std::chrono::steady_clock::now() < end) {
+        dispatcher.Drain();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(pausesSeen, 3);  // every 2 ms stretch exceeded the 1 ms slice and waited the 5 ms pause
+}
+
+TEST(ThrottledThread, DisposalCutsAPauseShortAndDropsTheResult) {
+    Dispatcher dispatcher;
+    std::atomic<bool> paused{false};
+    bool delivered = false;
+    auto thread = std::make_unique<ThrottledThread>(
+        dispatcher,
+        [&paused, &delivered](Throttle& throttle, const GuardedPoster& poster) {
+            std::this_thread::sleep_for(2ms);
+            paused = true;
+            const bool goOn = throttle.Step();  // an hour-long pause, unless cut short
+            poster.Post([&delivered] { delivered = true; });
+            (void)goOn;
+        },
+        std::chrono::microseconds(0), std::chrono::hours(1));
+    while (!paused) std::this_thread::yield();
+    std::this_thread::sleep_for(5ms);
+    thread->Dispose();  // returns only once the thread has ended: the test would hang otherwise
+    dispatcher.Drain();
+    EXPECT_FALSE(delivered);
+}
+
+}  // namespace
+}  // namespace terrarch::engine::app

@@ -17,7 +17,7 @@ struct Loader {
     testing::TestGameStatePools pools;
     GameStateByteConverter converter{dispatcher,  pools.game,  pools.settlements, pools.effects,
                                      pools.items, pools.plants, pools.units,      pools.buildings};
-    testing::MapPartCheck check;
+    testing::WholeRecordCheck check;
 };
 
 }  // namespace

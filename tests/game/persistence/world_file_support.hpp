@@ -102,12 +102,27 @@ class TestGameStatePools {
     }
 };
 
-/// The whole record's check, with room for 64 sprite variants of every tile type.
+/// Room for 64 sprite variants of every tile type.
+inline const std::vector<std::int32_t>& AnyVariants() {
+    static const std::vector<std::int32_t> variants(static_cast<std::size_t>(data::EnumSlotCount<data::ETileType>()),
+                                                    64);
+    return variants;
+}
+
+/// The map's own check; the rest of a record passes (the file tests write records of any content).
 class MapPartCheck final : public IGameStateCheck {
   public:
     std::optional<std::string> Check(const GameState& state) const override {
-        static const std::vector<std::int32_t> variants(static_cast<std::size_t>(data::EnumSlotCount<data::ETileType>()), 64);
-        return CheckGameState(state, variants);
+        if (!state.MapState) return "no map record";
+        return world::map::CheckMapState(*state.MapState, AnyVariants());
+    }
+};
+
+/// The check a loaded world must pass in the game.
+class WholeRecordCheck final : public IGameStateCheck {
+  public:
+    std::optional<std::string> Check(const GameState& state) const override {
+        return CheckGameState(state, AnyVariants());
     }
 };
 

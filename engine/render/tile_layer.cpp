@@ -211,6 +211,79 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
     };
     const Material* material = GetMaterial().get();
     const int k = TileLayer::kBlockSize, bits = TileLayer::kBlockBits;
+
+    // A layer whose tiles all fit their cells with one texel size (the map's ground) is drawn a frame row at
+    // a time through the one mapping, neighbouring cells of one tile and colour as one span; such tiles
+    // never overlap, so the order of the cells does not matter.
+    int tileW = 0, tileH = 0;
+    bool uniform = true;
+    for (std::size_t n = 1; n < entries.size() && uniform; ++n) {
+        const Entry& e = entries[n];
+        if (e.texels.Empty()) continue;
+        if (!e.fitsCell) {
+            uniform = false;
+        } else if (tileW == 0) {
+            tileW = e.texels.width;
+            tileH = e.texels.height;
+        } else {
+            uniform = e.texels.width == tileW && e.texels.height == tileH;
+        }
+    }
+    if (uniform) {
+        if (tileW == 0) return;  // no tile has texels
+        mapTexels(tileW, tileH);
+        const bool plain = !material || !material->GetShader();
+        std::vector<Span>& spans = spans_;
+        for (int j = j0; j <= j1; ++j) {
+            const int y0 = std::max(raster::FirstPixel(rowEdge[static_cast<std::size_t>(j - j0) + 1]), 0);
+            const int y1 = std::min(raster::FirstPixel(rowEdge[static_cast<std::size_t>(j - j0)]), frameH);
+            if (y0 >= y1) continue;
+            spans.clear();
+            const int by = j >> bits;
+            for (int bx = i0 >> bits; bx <= i1 >> bits; ++bx) {
+                const TileLayer::Block* block = layer->FindBlock(bx, by);
+                if (!block || block->count == 0) continue;
+                const int cx0 = std::max(i0, bx * k), cx1 = std::min(i1, bx * k + k - 1);
+                const int rowBase = (j - by * k) * k;
+                for (int i = cx0; i <= cx1; ++i) {
+                    const int cell = rowBase + (i - bx * k);
+                    const std::uint16_t index = block->cells[cell];
+                    if (index == 0 || entries[index].texels.Empty()) continue;
+                    const Color tint = block->colors ? (*block->colors)[cell] : colors::White;
+                    const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
+                    const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
+                    if (x0 >= x1) continue;
+                    if (!spans.empty() && spans.back().index == index && spans.back().tint == tint &&
+                        spans.back().x1 == x0) {
+                        spans.back().x1 = x1;
+                    } else {
+                        spans.push_back({index, tint, x0, x1, plain && tint == colors::White && entries[index].opaque});
+                    }
+                }
+            }
+            for (int y = y0; y < y1; ++y) {
+                Color* out = &frame.At(0, y);
+                const int texelRow = texelRow_[static_cast<std::size_t>(y)];
+                for (const Span& span : spans) {
+                    const Entry& e = entries[span.index];
+                    if (span.copies) {
+                        const Color* texels = e.texels.Row(texelRow);
+                        const int* columns = texelColumn_.data();
+#pragma GCC unroll 4
+                        for (int x = span.x0; x < span.x1; ++x)
+                            out[x] = texels[columns[x]];
+                        continue;
+                    }
+                    raster::WithOp(material, span.tint, [&](const auto& op) {
+                        raster::BlitMapped(frame, e.texels, texelColumn_.data(), texelRow_.data(), span.x0, span.x1,
+                                           y, y + 1, op, e.opaque);
+                    });
+                }
+            }
+        }
+        return;
+    }
+
     // block coordinates as the layer makes them: the shift rounds negative cells down too
     for (int by = j0 >> bits; by <= j1 >> bits; ++by) {
         for (int bx = i0 >> bits; bx <= i1 >> bits; ++bx) {

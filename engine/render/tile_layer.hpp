@@ -95,6 +95,14 @@ class TileLayerRenderer : public Renderer {
     mutable std::vector<Entry> entries_;
     // the texel column and row under each frame column and row, for cell-sized tiles of one texel size
     mutable std::vector<int> texelColumn_, texelRow_;
+    // frame columns [x0, x1) of one frame row that show one tile in one colour
+    struct Span {
+        std::uint16_t index;  // into the palette
+        Color tint;
+        int x0, x1;
+        bool copies;  // an opaque tile, no tint, no shader: its texels are copied
+    };
+    mutable std::vector<Span> spans_;
 };
 
 }  // namespace terrarch::engine::render

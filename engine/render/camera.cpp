@@ -52,17 +52,8 @@ void OrthographicCamera::Render(SoftwareRenderer& target) {
     SetPixelSize(target.Width(), target.Height());
     if (clears_) target.Clear(background_);
     const DrawContext ctx = MakeContext(target);
-    // Renderers and their objects lie scattered over the heap, and thousands are out of view: while one is
-    // tested and drawn, the memory of those a few places on is already asked for.
-    constexpr std::size_t kRendererAhead = 16, kObjectAhead = 8;
-    const std::vector<const Renderer*>& order = Renderer::InDrawingOrder();
-    const std::size_t count = order.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kRendererAhead < count) __builtin_prefetch(order[i + kRendererAhead]);
-        if (i + kObjectAhead < count) __builtin_prefetch(&order[i + kObjectAhead]->GetGameObject());
-        const Renderer* r = order[i];
+    for (const Renderer* r : Renderer::InDrawingOrder())
         if (r->IsActiveAndEnabled()) r->Draw(ctx);
-    }
 }
 
 }  // namespace terrarch::engine::render

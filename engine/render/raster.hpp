@@ -128,6 +128,19 @@ inline Color BlendOverOpaque(Color dst, Color src) {
             detail::Div255(src.b * sa + dst.b * ia), 255};
 }
 
+/// Copies `n` pixels four at a time (short rows, where a call to memcpy would cost more than the copy).
+inline void CopyPixels(Color* out, const Color* in, int n) {
+    if (n < 4) {
+        for (int i = 0; i < n; ++i)
+            out[i] = in[i];
+        return;
+    }
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        detail::Store4(out + i, detail::Load4(in + i));
+    if (i < n) detail::Store4(out + n - 4, detail::Load4(in + n - 4));  // the last four, overlapping
+}
+
 /// Whether every one of the `n` pixels is opaque.
 inline bool AllOpaque(const Color* p, int n) {
     unsigned alpha = 255;

@@ -233,6 +233,47 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
         if (tileW == 0) return;  // no tile has texels
         mapTexels(tileW, tileH);
         const bool plain = !material || !material->GetShader();
+        // Cells whose frame columns show the same texel columns share a pattern (at one zoom there are a
+        // few, repeating across the view). An opaque tile is scaled once per pattern it shows in, and its
+        // cells then copy whole rows of that.
+        constexpr std::size_t kMaxPatterns = 16;  // cells of further patterns look their texels up one by one
+        patterns_.clear();
+        cellPattern_.resize(static_cast<std::size_t>(i1 - i0) + 1);
+        for (int i = i0; i <= i1; ++i) {
+            const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
+            const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
+            int id = -1;
+            if (x0 < x1) {
+                const int* columns = texelColumn_.data() + x0;
+                for (std::size_t p = 0; p < patterns_.size() && id < 0; ++p) {
+                    const Pattern& q = patterns_[p];
+                    if (q.width == x1 - x0 && std::equal(columns, columns + q.width, texelColumn_.data() + q.x0))
+                        id = static_cast<int>(p);
+                }
+                if (id < 0 && patterns_.size() < kMaxPatterns) {
+                    id = static_cast<int>(patterns_.size());
+                    patterns_.push_back({x0, x1 - x0});
+                }
+            }
+            cellPattern_[static_cast<std::size_t>(i - i0)] = id;
+        }
+        scaled_.clear();
+        scaledAt_.assign(entries.size() * kMaxPatterns, -1);
+        // the offset in scaled_ of the tile's texels under the pattern, made on first use
+        const auto scaledOffset = [&](std::uint16_t index, int id) {
+            int& at = scaledAt_[index * kMaxPatterns + static_cast<std::size_t>(id)];
+            if (at < 0) {
+                at = static_cast<int>(scaled_.size());
+                const Pattern& q = patterns_[static_cast<std::size_t>(id)];
+                const TexelView& texels = entries[index].texels;
+                for (int v = 0; v < texels.height; ++v) {
+                    const Color* row = texels.Row(v);
+                    for (int c = 0; c < q.width; ++c)
+                        scaled_.push_back(row[texelColumn_[static_cast<std::size_t>(q.x0 + c)]]);
+                }
+            }
+            return at;
+        };
         std::vector<Span>& spans = spans_;
         for (int j = j0; j <= j1; ++j) {
             const int y0 = std::max(raster::FirstPixel(rowEdge[static_cast<std::size_t>(j - j0) + 1]), 0);
@@ -253,11 +294,15 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                     const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
                     const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
                     if (x0 >= x1) continue;
-                    if (!spans.empty() && spans.back().index == index && spans.back().tint == tint &&
-                        spans.back().x1 == x0) {
+                    const bool copies = plain && tint == colors::White && entries[index].opaque;
+                    const int id = cellPattern_[static_cast<std::size_t>(i - i0)];
+                    if (copies && id >= 0) {
+                        spans.push_back({index, tint, x0, x1, true, scaledOffset(index, id)});
+                    } else if (!spans.empty() && spans.back().index == index && spans.back().tint == tint &&
+                               spans.back().scaled < 0 && spans.back().x1 == x0) {
                         spans.back().x1 = x1;
                     } else {
-                        spans.push_back({index, tint, x0, x1, plain && tint == colors::White && entries[index].opaque});
+                        spans.push_back({index, tint, x0, x1, copies, -1});
                     }
                 }
             }
@@ -266,6 +311,11 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                 const int texelRow = texelRow_[static_cast<std::size_t>(y)];
                 for (const Span& span : spans) {
                     const Entry& e = entries[span.index];
+                    if (span.scaled >= 0) {
+                        const int width = span.x1 - span.x0;
+                        raster::CopyPixels(out + span.x0, scaled_.data() + span.scaled + texelRow * width, width);
+                        continue;
+                    }
                     if (span.copies) {
                         const Color* texels = e.texels.Row(texelRow);
                         const int* columns = texelColumn_.data();

@@ -101,8 +101,17 @@ class TileLayerRenderer : public Renderer {
         Color tint;
         int x0, x1;
         bool copies;  // an opaque tile, no tint, no shader: its texels are copied
+        int scaled;   // where in scaled_ its rows are, scaled for its cell; -1: looked up texel by texel
     };
     mutable std::vector<Span> spans_;
+    // frame columns [x0, x0 + width) of one cell, whose texel columns other cells of that width share
+    struct Pattern {
+        int x0, width;
+    };
+    mutable std::vector<Pattern> patterns_;
+    mutable std::vector<int> cellPattern_;  // the pattern of each cell column in view, -1 for none
+    mutable std::vector<Color> scaled_;     // tiles scaled to patterns: texel rows of pattern width
+    mutable std::vector<int> scaledAt_;     // [palette index * patterns + pattern]: offset in scaled_ or -1
 };
 
 }  // namespace terrarch::engine::render

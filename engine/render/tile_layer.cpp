@@ -237,13 +237,14 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
         // few, repeating across the view). An opaque tile is scaled once per pattern it shows in, and its
         // cells then copy whole rows of that.
         constexpr std::size_t kMaxPatterns = 16;  // cells of further patterns look their texels up one by one
+        constexpr int kMinScaledWidth = 8;        // narrower cells are cheaper as spans of neighbours
         patterns_.clear();
         cellPattern_.resize(static_cast<std::size_t>(i1 - i0) + 1);
         for (int i = i0; i <= i1; ++i) {
             const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
             const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
             int id = -1;
-            if (x0 < x1) {
+            if (x1 - x0 >= kMinScaledWidth) {
                 const int* columns = texelColumn_.data() + x0;
                 for (std::size_t p = 0; p < patterns_.size() && id < 0; ++p) {
                     const Pattern& q = patterns_[p];

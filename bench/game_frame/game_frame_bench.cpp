@@ -1,6 +1,9 @@
 // The real game scene's frame, headless with seed 42 as `terrarch --headless --seed 42` runs it: the time of
 // a steady frame split into the systems (the frame loop's phases) and the drawing, and the heap allocations
 // of each, counted by the tests' allocation counter, which replaces the global operator new of this program.
+// Frames in which the world makes things (a building placed, a unit born) allocate for the new entities and
+// their views; `systems_alloc_frames` is the share of frames that allocated at all, so that a steady frame
+// that allocates shows apart from those bursts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,13 +39,14 @@ void BM_GameFrame(benchmark::State& state) {
         game.Render(screen);
     }
     double systemsSeconds = 0, drawSeconds = 0;
-    long systemsAllocations = 0, drawAllocations = 0;
+    long systemsAllocations = 0, drawAllocations = 0, allocatingFrames = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         {
             const terrarch::testing::AllocationScope systems;
             loop.RunFrame();
             systemsAllocations += systems.Count();
+            allocatingFrames += systems.Count() > 0 ? 1 : 0;
         }
         const Clock::time_point t1 = Clock::now();
         {
@@ -60,6 +64,7 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["draw_ms"] = drawSeconds * 1e3 / frames;
     state.counters["systems_allocs"] = static_cast<double>(systemsAllocations) / frames;
     state.counters["draw_allocs"] = static_cast<double>(drawAllocations) / frames;
+    state.counters["systems_alloc_frames"] = static_cast<double>(allocatingFrames) / frames;
 }
 
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);

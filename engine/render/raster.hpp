@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/color.hpp"
@@ -78,20 +80,119 @@ class ShadedRow {
     alignas(Color) unsigned char bytes_[kSize * sizeof(Color)];
 };
 
-/// Blends a run of shaded texels over `out`; a run that is wholly opaque is copied.
+namespace detail {
+
+// Four pixels at a time as eight 16-bit lanes, each holding two channels of one pixel; GCC and clang lower
+// these to the target's vector instructions (or to plain integer code where it has none).
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+
+inline constexpr std::uint32_t kAlphaBits = std::bit_cast<std::uint32_t>(Color{0, 0, 0, 255});
+inline constexpr int kAlphaShift = std::countr_zero(kAlphaBits);
+
+inline U32x4 Load4(const Color* p) {
+    U32x4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store4(Color* p, U32x4 v) {
+    std::memcpy(static_cast<void*>(p), &v, sizeof v);
+}
+
+/// x / 255 rounded down, exact for every x up to 255 * 255 + 255 (each lane).
+inline U16x8 Div255(U16x8 x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+inline std::uint8_t Div255(unsigned x) {
+    return static_cast<std::uint8_t>((x + 1 + (x >> 8)) >> 8);
+}
+
+/// Four pixels of `src` over four opaque pixels of `dst`, with each pixel's coverage in both 16-bit lanes of
+/// its 32 bits in `sa`.
+inline U32x4 OverOpaque4(U32x4 src, U32x4 dst, U16x8 sa) {
+    const U16x8 ia = 255 - sa;
+    const auto s = std::bit_cast<U16x8>(src | kAlphaBits);  // an alpha of 255 makes the result's alpha 255
+    const auto d = std::bit_cast<U16x8>(dst);
+    const U16x8 lo = Div255((s & 0xFF) * sa + (d & 0xFF) * ia);
+    const U16x8 hi = Div255((s >> 8) * sa + (d >> 8) * ia);
+    return std::bit_cast<U32x4>(lo | (hi << 8));
+}
+
+}  // namespace detail
+
+/// Blend(dst, src) for an opaque `dst`: the output alpha is then 255, so each channel is
+/// (s sa + d (255 - sa)) / 255 rounded down, the very value Blend computes, without its divisions.
+inline Color BlendOverOpaque(Color dst, Color src) {
+    const unsigned sa = src.a, ia = 255 - sa;
+    return {detail::Div255(src.r * sa + dst.r * ia), detail::Div255(src.g * sa + dst.g * ia),
+            detail::Div255(src.b * sa + dst.b * ia), 255};
+}
+
+/// Copies `n` pixels four at a time (short rows, where a call to memcpy would cost more than the copy).
+inline void CopyPixels(Color* out, const Color* in, int n) {
+    if (n < 4) {
+        for (int i = 0; i < n; ++i)
+            out[i] = in[i];
+        return;
+    }
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        detail::Store4(out + i, detail::Load4(in + i));
+    if (i < n) detail::Store4(out + n - 4, detail::Load4(in + n - 4));  // the last four, overlapping
+}
+
+/// Whether every one of the `n` pixels is opaque.
+inline bool AllOpaque(const Color* p, int n) {
+    unsigned alpha = 255;
+    for (int i = 0; i < n; ++i)
+        alpha &= p[i].a;
+    return alpha == 255;
+}
+
+/// Blends a run of shaded texels over `out`; a run that is wholly opaque is copied. The pixels come out as
+/// Blend gives them; over an opaque frame (the camera clears to an opaque colour) four are blended at a time.
 inline void BlendRow(Color* out, const Color* row, int n, bool opaque) {
     if (opaque) {
         std::memcpy(out, row, static_cast<std::size_t>(n) * sizeof(Color));
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        const Color c = row[i];
-        if (c.a == 255) {
-            out[i] = c;
-        } else if (c.a != 0) {
-            out[i] = Blend(out[i], c);
-        }
+    if (!AllOpaque(out, n)) {
+        for (int i = 0; i < n; ++i)
+            out[i] = Blend(out[i], row[i]);
+        return;
     }
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const detail::U32x4 src = detail::Load4(row + i);
+        const detail::U32x4 a = (src & detail::kAlphaBits) >> detail::kAlphaShift;
+        detail::Store4(out + i, detail::OverOpaque4(src, detail::Load4(out + i),
+                                                    std::bit_cast<detail::U16x8>(a | (a << 16))));
+    }
+    for (; i < n; ++i)
+        out[i] = BlendOverOpaque(out[i], row[i]);
+}
+
+/// Blends one colour over `n` pixels, as Blend would each of them.
+inline void BlendFill(Color* out, Color c, int n) {
+    if (c.a == 255) {
+        std::fill(out, out + n, c);
+        return;
+    }
+    if (c.a == 0) return;
+    if (!AllOpaque(out, n)) {
+        for (int i = 0; i < n; ++i)
+            out[i] = Blend(out[i], c);
+        return;
+    }
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(c);
+    const detail::U32x4 src = {bits, bits, bits, bits};
+    const auto sa = static_cast<std::uint16_t>(c.a);
+    const detail::U16x8 coverage = {sa, sa, sa, sa, sa, sa, sa, sa};
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        detail::Store4(out + i, detail::OverOpaque4(src, detail::Load4(out + i), coverage));
+    for (; i < n; ++i)
+        out[i] = BlendOverOpaque(out[i], c);
 }
 
 /// Blends into frame pixels [px0, px1) x [py0, py1) (clipped to the frame) the texel of `src` under each
@@ -99,7 +200,9 @@ inline void BlendRow(Color* out, const Color* row, int n, bool opaque) {
 /// texel of `src` is opaque (IsOpaque), which lets the pixels be written without blending.
 ///
 /// The texel column of each pixel column is found once per call and the shaded texels of a texel row once
-/// per run of pixel rows that show it; the pixel loops then only copy or blend.
+/// per run of pixel rows that show it; the pixel loops then only copy or blend. A sprite stretched to at
+/// least two pixels a texel is shaded and blended a run of equal texels at a time, and a wholly transparent
+/// run of pixels is skipped, so the cost follows the texels shown rather than the pixels covered.
 template <typename Op>
 void BlitSpan(Image& frame, const TexelView& src, int px0, int px1, int py0, int py1, RectF rect, bool flipX,
               bool flipY, const Op& op, bool srcOpaque = false) {
@@ -112,24 +215,36 @@ void BlitSpan(Image& frame, const TexelView& src, int px0, int px1, int py0, int
     constexpr int kChunk = ShadedRow::kSize;  // pixel columns handled at a time: the buffers stay on the stack
     int columns[kChunk];
     ShadedRow shaded;
+    // runs of pixel columns showing one texel column: runStart[r] .. runStart[r + 1]
+    int runStart[kChunk + 1];
     for (int cx0 = px0; cx0 < px1; cx0 += kChunk) {
         const int n = std::min(kChunk, px1 - cx0);
+        int runs = 0;
         for (int i = 0; i < n; ++i) {
             int u = std::clamp(static_cast<int>((cx0 + i + 0.5f - rect.x) * su), 0, src.width - 1);
             columns[i] = flipX ? src.width - 1 - u : u;
+            if (i == 0 || columns[i] != columns[i - 1]) runStart[runs++] = i;
         }
+        runStart[runs] = n;
         if (srcOpaque && op.KeepsOpaque()) {
-            // every pixel is replaced: shade straight into the frame
+            // every pixel is replaced: shade straight into the frame, and copy rows that show one texel row
+            int shownRow = -1;
             for (int y = py0; y < py1; ++y) {
                 int v = std::clamp(static_cast<int>((y + 0.5f - rect.y) * sv), 0, src.height - 1);
                 if (flipY) v = src.height - 1 - v;
-                const Color* texels = src.Row(v);
                 Color* out = &frame.At(cx0, y);
+                if (v == shownRow) {
+                    std::memcpy(out, &frame.At(cx0, y - 1), static_cast<std::size_t>(n) * sizeof(Color));
+                    continue;
+                }
+                const Color* texels = src.Row(v);
                 for (int i = 0; i < n; ++i)
                     out[i] = op(texels[columns[i]]);
+                shownRow = v;
             }
             continue;
         }
+        const bool byRuns = runs * 2 <= n;  // each texel spans two pixels or more on average
         int shadedRow = -1;
         bool opaque = true;
         bool clear = false;  // a run of wholly transparent texels leaves its pixels as they are
@@ -138,19 +253,35 @@ void BlitSpan(Image& frame, const TexelView& src, int px0, int px1, int py0, int
             if (flipY) v = src.height - 1 - v;
             if (v != shadedRow) {
                 const Color* texels = src.Row(v);
-                for (int i = 0; i < n; ++i)
-                    shaded[i] = op(texels[columns[i]]);
                 unsigned alpha = 255;
                 unsigned any = 0;
-                for (int i = 0; i < n; ++i) {
-                    alpha &= shaded[i].a;
-                    any |= shaded[i].a;
+                if (byRuns) {
+                    for (int r = 0; r < runs; ++r) {
+                        const Color c = op(texels[columns[runStart[r]]]);
+                        shaded[r] = c;
+                        alpha &= c.a;
+                        any |= c.a;
+                    }
+                } else {
+                    for (int i = 0; i < n; ++i)
+                        shaded[i] = op(texels[columns[i]]);
+                    for (int i = 0; i < n; ++i) {
+                        alpha &= shaded[i].a;
+                        any |= shaded[i].a;
+                    }
                 }
                 opaque = alpha == 255;
                 clear = any == 0;
                 shadedRow = v;
             }
-            if (!clear) BlendRow(&frame.At(cx0, y), shaded.Data(), n, opaque);
+            if (clear) continue;
+            Color* out = &frame.At(cx0, y);
+            if (!byRuns) {
+                BlendRow(out, shaded.Data(), n, opaque);
+                continue;
+            }
+            for (int r = 0; r < runs; ++r)
+                BlendFill(out + runStart[r], shaded[r], runStart[r + 1] - runStart[r]);
         }
     }
 }
@@ -162,6 +293,7 @@ template <typename Op>
 void BlitMapped(Image& frame, const TexelView& src, const int* columns, const int* rows, int px0, int px1,
                 int py0, int py1, const Op& op, bool srcOpaque) {
     const bool replaces = srcOpaque && op.KeepsOpaque();
+    ShadedRow shaded;
     for (int y = py0; y < py1; ++y) {
         const Color* texels = src.Row(rows[y]);
         Color* out = &frame.At(0, y);
@@ -169,9 +301,13 @@ void BlitMapped(Image& frame, const TexelView& src, const int* columns, const in
 #pragma GCC unroll 4
             for (int x = px0; x < px1; ++x)
                 out[x] = op(texels[columns[x]]);
-        } else {
-            for (int x = px0; x < px1; ++x)
-                out[x] = Blend(out[x], op(texels[columns[x]]));
+            continue;
+        }
+        for (int x0 = px0; x0 < px1; x0 += ShadedRow::kSize) {
+            const int n = std::min(ShadedRow::kSize, px1 - x0);
+            for (int i = 0; i < n; ++i)
+                shaded[i] = op(texels[columns[x0 + i]]);
+            BlendRow(out + x0, shaded.Data(), n, false);
         }
     }
 }

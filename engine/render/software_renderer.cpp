@@ -14,12 +14,7 @@ void SoftwareRenderer::Clear(Color color) { frame_.Fill(color); }
 void SoftwareRenderer::FillRect(RectI rect, Color color) {
     const RectI r = Intersect(rect, {0, 0, frame_.Width(), frame_.Height()});
     for (int y = r.y; y < r.y + r.h; ++y) {
-        Color* row = &frame_.At(r.x, y);
-        if (color.a == 255) {
-            std::fill(row, row + r.w, color);
-        } else {
-            for (int x = 0; x < r.w; ++x) row[x] = Blend(row[x], color);
-        }
+        raster::BlendFill(&frame_.At(r.x, y), color, r.w);
     }
 }
 

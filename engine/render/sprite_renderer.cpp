@@ -18,7 +18,6 @@ constexpr float kAxisEpsilon = 1e-5f;
 
 void SpriteRenderer::Draw(const DrawContext& ctx) const {
     if (!sprite_ || color_.a == 0) return;
-    const TexelView texels = sprite_->Texels();
     const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
     const float ppu = sprite_->PixelsPerUnit();
     const scene::Vector2 size = sprite_->Size(), pivot = sprite_->Pivot();
@@ -41,7 +40,9 @@ void SpriteRenderer::Draw(const DrawContext& ctx) const {
     map.ty = ctx.originY - k * (m[1][0] * a0 + m[1][1] * b0 + m[1][3]);
 
     Image& frame = ctx.target.MutableFrame();
-    const float w = static_cast<float>(texels.width), h = static_cast<float>(texels.height);
+    // the sprite's own size first: most sprites out of view are dropped without touching their texture
+    const RectI region = sprite_->Rect();
+    const float w = static_cast<float>(region.w), h = static_cast<float>(region.h);
     if (std::fabs(map.b) < kAxisEpsilon && std::fabs(map.c) < kAxisEpsilon) {
         const float x0 = map.tx, x1 = map.a * w + map.tx;
         const float y0 = map.ty, y1 = map.d * h + map.ty;
@@ -50,10 +51,12 @@ void SpriteRenderer::Draw(const DrawContext& ctx) const {
             rect.y + rect.h <= 0) {
             return;
         }
+        const TexelView texels = sprite_->Texels();
         raster::WithOp(GetMaterial().get(), color_, [&](const auto& op) {
             raster::BlitRect(frame, texels, rect, map.a < 0, map.d < 0, op);
         });
     } else {
+        const TexelView texels = sprite_->Texels();
         raster::WithOp(GetMaterial().get(), color_,
                        [&](const auto& op) { raster::BlitAffine(frame, texels, map, op); });
     }

@@ -211,6 +211,130 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
     };
     const Material* material = GetMaterial().get();
     const int k = TileLayer::kBlockSize, bits = TileLayer::kBlockBits;
+
+    // A layer whose tiles all fit their cells with one texel size (the map's ground) is drawn a frame row at
+    // a time through the one mapping, neighbouring cells of one tile and colour as one span; such tiles
+    // never overlap, so the order of the cells does not matter.
+    int tileW = 0, tileH = 0;
+    bool uniform = true;
+    for (std::size_t n = 1; n < entries.size() && uniform; ++n) {
+        const Entry& e = entries[n];
+        if (e.texels.Empty()) continue;
+        if (!e.fitsCell) {
+            uniform = false;
+        } else if (tileW == 0) {
+            tileW = e.texels.width;
+            tileH = e.texels.height;
+        } else {
+            uniform = e.texels.width == tileW && e.texels.height == tileH;
+        }
+    }
+    if (uniform) {
+        if (tileW == 0) return;  // no tile has texels
+        mapTexels(tileW, tileH);
+        const bool plain = !material || !material->GetShader();
+        // Cells whose frame columns show the same texel columns share a pattern (at one zoom there are a
+        // few, repeating across the view). An opaque tile is scaled once per pattern it shows in, and its
+        // cells then copy whole rows of that.
+        constexpr std::size_t kMaxPatterns = 16;  // cells of further patterns look their texels up one by one
+        constexpr int kMinScaledWidth = 8;        // narrower cells are cheaper as spans of neighbours
+        patterns_.clear();
+        cellPattern_.resize(static_cast<std::size_t>(i1 - i0) + 1);
+        for (int i = i0; i <= i1; ++i) {
+            const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
+            const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
+            int id = -1;
+            if (x1 - x0 >= kMinScaledWidth) {
+                const int* columns = texelColumn_.data() + x0;
+                for (std::size_t p = 0; p < patterns_.size() && id < 0; ++p) {
+                    const Pattern& q = patterns_[p];
+                    if (q.width == x1 - x0 && std::equal(columns, columns + q.width, texelColumn_.data() + q.x0))
+                        id = static_cast<int>(p);
+                }
+                if (id < 0 && patterns_.size() < kMaxPatterns) {
+                    id = static_cast<int>(patterns_.size());
+                    patterns_.push_back({x0, x1 - x0});
+                }
+            }
+            cellPattern_[static_cast<std::size_t>(i - i0)] = id;
+        }
+        scaled_.clear();
+        scaledAt_.assign(entries.size() * kMaxPatterns, -1);
+        // the offset in scaled_ of the tile's texels under the pattern, made on first use
+        const auto scaledOffset = [&](std::uint16_t index, int id) {
+            int& at = scaledAt_[index * kMaxPatterns + static_cast<std::size_t>(id)];
+            if (at < 0) {
+                at = static_cast<int>(scaled_.size());
+                const Pattern& q = patterns_[static_cast<std::size_t>(id)];
+                const TexelView& texels = entries[index].texels;
+                for (int v = 0; v < texels.height; ++v) {
+                    const Color* row = texels.Row(v);
+                    for (int c = 0; c < q.width; ++c)
+                        scaled_.push_back(row[texelColumn_[static_cast<std::size_t>(q.x0 + c)]]);
+                }
+            }
+            return at;
+        };
+        std::vector<Span>& spans = spans_;
+        for (int j = j0; j <= j1; ++j) {
+            const int y0 = std::max(raster::FirstPixel(rowEdge[static_cast<std::size_t>(j - j0) + 1]), 0);
+            const int y1 = std::min(raster::FirstPixel(rowEdge[static_cast<std::size_t>(j - j0)]), frameH);
+            if (y0 >= y1) continue;
+            spans.clear();
+            const int by = j >> bits;
+            for (int bx = i0 >> bits; bx <= i1 >> bits; ++bx) {
+                const TileLayer::Block* block = layer->FindBlock(bx, by);
+                if (!block || block->count == 0) continue;
+                const int cx0 = std::max(i0, bx * k), cx1 = std::min(i1, bx * k + k - 1);
+                const int rowBase = (j - by * k) * k;
+                for (int i = cx0; i <= cx1; ++i) {
+                    const int cell = rowBase + (i - bx * k);
+                    const std::uint16_t index = block->cells[cell];
+                    if (index == 0 || entries[index].texels.Empty()) continue;
+                    const Color tint = block->colors ? (*block->colors)[cell] : colors::White;
+                    const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
+                    const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
+                    if (x0 >= x1) continue;
+                    const bool copies = plain && tint == colors::White && entries[index].opaque;
+                    const int id = cellPattern_[static_cast<std::size_t>(i - i0)];
+                    if (copies && id >= 0) {
+                        spans.push_back({index, tint, x0, x1, true, scaledOffset(index, id)});
+                    } else if (!spans.empty() && spans.back().index == index && spans.back().tint == tint &&
+                               spans.back().scaled < 0 && spans.back().x1 == x0) {
+                        spans.back().x1 = x1;
+                    } else {
+                        spans.push_back({index, tint, x0, x1, copies, -1});
+                    }
+                }
+            }
+            for (int y = y0; y < y1; ++y) {
+                Color* out = &frame.At(0, y);
+                const int texelRow = texelRow_[static_cast<std::size_t>(y)];
+                for (const Span& span : spans) {
+                    const Entry& e = entries[span.index];
+                    if (span.scaled >= 0) {
+                        const int width = span.x1 - span.x0;
+                        raster::CopyPixels(out + span.x0, scaled_.data() + span.scaled + texelRow * width, width);
+                        continue;
+                    }
+                    if (span.copies) {
+                        const Color* texels = e.texels.Row(texelRow);
+                        const int* columns = texelColumn_.data();
+#pragma GCC unroll 4
+                        for (int x = span.x0; x < span.x1; ++x)
+                            out[x] = texels[columns[x]];
+                        continue;
+                    }
+                    raster::WithOp(material, span.tint, [&](const auto& op) {
+                        raster::BlitMapped(frame, e.texels, texelColumn_.data(), texelRow_.data(), span.x0, span.x1,
+                                           y, y + 1, op, e.opaque);
+                    });
+                }
+            }
+        }
+        return;
+    }
+
     // block coordinates as the layer makes them: the shift rounds negative cells down too
     for (int by = j0 >> bits; by <= j1 >> bits; ++by) {
         for (int bx = i0 >> bits; bx <= i1 >> bits; ++bx) {

@@ -95,6 +95,23 @@ class TileLayerRenderer : public Renderer {
     mutable std::vector<Entry> entries_;
     // the texel column and row under each frame column and row, for cell-sized tiles of one texel size
     mutable std::vector<int> texelColumn_, texelRow_;
+    // frame columns [x0, x1) of one frame row that show one tile in one colour
+    struct Span {
+        std::uint16_t index;  // into the palette
+        Color tint;
+        int x0, x1;
+        bool copies;  // an opaque tile, no tint, no shader: its texels are copied
+        int scaled;   // where in scaled_ its rows are, scaled for its cell; -1: looked up texel by texel
+    };
+    mutable std::vector<Span> spans_;
+    // frame columns [x0, x0 + width) of one cell, whose texel columns other cells of that width share
+    struct Pattern {
+        int x0, width;
+    };
+    mutable std::vector<Pattern> patterns_;
+    mutable std::vector<int> cellPattern_;  // the pattern of each cell column in view, -1 for none
+    mutable std::vector<Color> scaled_;     // tiles scaled to patterns: texel rows of pattern width
+    mutable std::vector<int> scaledAt_;     // [palette index * patterns + pattern]: offset in scaled_ or -1
 };
 
 }  // namespace terrarch::engine::render

@@ -4,19 +4,26 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
+#include <memory_resource>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
 
 namespace terrarch::core {
 
-/// Enqueue, Dequeue, Contains and Remove in constant time on average. Iterates front first.
+/// Enqueue, Dequeue, Contains and Remove in constant time on average. Iterates front first. The nodes of
+/// items that left are kept for the next ones, so a queue that is filled and drained every frame stops
+/// allocating once it has held its largest count.
 template <typename T, typename Hash = std::hash<T>, typename KeyEqual = std::equal_to<T>>
 class HashQueue {
 public:
     HashQueue() = default;
     /// A queue that tells items apart with the given hash and equality.
-    explicit HashQueue(Hash hash, KeyEqual equal = KeyEqual()) : dictionary_(0, hash, equal) {}
+    explicit HashQueue(Hash hash, KeyEqual equal = KeyEqual()) : dictionary_(0, hash, equal, nodes_.get()) {}
+    // the containers hold on to the node pool of this queue
+    HashQueue(const HashQueue&) = delete;
+    HashQueue& operator=(const HashQueue&) = delete;
 
     /// Appends `item` unless it is already queued; true when appended.
     bool Enqueue(const T& item) {
@@ -73,8 +80,11 @@ public:
     auto end() const { return linkedList_.end(); }
 
 private:
-    std::list<T> linkedList_;
-    std::unordered_map<T, typename std::list<T>::iterator, Hash, KeyEqual> dictionary_;
+    // declared first: it outlives the containers whose nodes it keeps
+    std::unique_ptr<std::pmr::unsynchronized_pool_resource> nodes_ =
+        std::make_unique<std::pmr::unsynchronized_pool_resource>();
+    std::pmr::list<T> linkedList_{nodes_.get()};
+    std::pmr::unordered_map<T, typename std::pmr::list<T>::iterator, Hash, KeyEqual> dictionary_{nodes_.get()};
     std::int32_t count_ = 0;
 };
 

@@ -1,7 +1,9 @@
 // Tile layers: cells, colours, and drawing through a camera without gaps or overlaps.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/raster.hpp"
 #include "engine/render/tile_layer.hpp"
@@ -159,6 +161,58 @@ TEST(TileLayerRenderer, LargerTilesSitOnTheirCellCentreAndLayersSort) {
     EXPECT_EQ(stage.Picture(kPalette), "........\n........\n...gwwg.\n...gwwg.\n");
     topRenderer.SetSortingOrder(-6);
     EXPECT_EQ(stage.Picture(kPalette), "........\n........\n...gggg.\n...gggg.\n");
+}
+
+TEST(TileLayerRenderer, EachCellShowsWhatItsTileDrawnAloneOverTheCellWouldAtAnyZoom) {
+    // textured tiles, opaque and see-through, some cells tinted: the layer's row-by-row drawing, its scaled
+    // copies and its spans of neighbours must give the pixels of each cell blitted on its own
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto tile = [&](bool opaque) {
+        auto texture = std::make_shared<Texture>(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                texture->SetPixel(x, y, {static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                                         static_cast<std::uint8_t>(byte(rng)),
+                                         static_cast<std::uint8_t>(opaque ? 255 : byte(rng))});
+        return Sprite::Create(texture, {0.5f, 0.5f}, 16);
+    };
+    const std::vector<std::shared_ptr<const Sprite>> tiles = {tile(true), tile(true), tile(true), tile(false)};
+    for (const float ppu : {12.8f, 16.0f, 9.3f, 3.7f, 23.0f}) {
+        SCOPED_TRACE(::testing::Message() << ppu << " pixels a unit");
+        Stage stage(200, 120, ppu);
+        stage.camera->GetTransform().SetPosition({6.37f, 3.71f, 0});
+        GameObject& go = stage.scene.CreateObject("ground");
+        TileLayer& layer = go.AddComponent<TileLayer>();
+        go.AddComponent<TileLayerRenderer>();
+        for (int y = -2; y < 40; ++y) {
+            for (int x = -3; x < 60; ++x) {
+                const int pick = (x * 7 + y * 3) % 11;  // runs of one tile and lone others
+                layer.SetTile(x, y, tiles[pick < 6 ? 0 : pick < 8 ? 1 : pick < 10 ? 2 : 3]);
+                if ((x + y) % 13 == 0) layer.SetColor(x, y, {200, 150, 255, 255});
+            }
+        }
+        const Image drawn = stage.Draw();
+
+        Image expected(drawn.Width(), drawn.Height(), kBack);
+        const DrawContext ctx = stage.camera->MakeContext(stage.frame);
+        for (int y = -2; y < 40; ++y) {
+            for (int x = -3; x < 60; ++x) {
+                const float left = ctx.FrameX(static_cast<float>(x)), right = ctx.FrameX(static_cast<float>(x + 1));
+                const float top = ctx.FrameY(static_cast<float>(y + 1)), bottom = ctx.FrameY(static_cast<float>(y));
+                const TexelView texels = layer.GetTile(x, y)->Texels();
+                raster::WithOp(nullptr, layer.GetColor(x, y), [&](const auto& op) {
+                    raster::BlitSpan(expected, texels, raster::FirstPixel(left), raster::FirstPixel(right),
+                                     raster::FirstPixel(top), raster::FirstPixel(bottom),
+                                     {left, top, right - left, bottom - top}, false, false, op);
+                });
+            }
+        }
+        int different = 0;
+        for (int y = 0; y < drawn.Height(); ++y)
+            for (int x = 0; x < drawn.Width(); ++x) different += drawn.At(x, y) != expected.At(x, y);
+        EXPECT_EQ(different, 0);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/hash_queue.hpp"
 #include "game/core/ordered_dictionary.hpp"
 #include "game/core/singleton_list.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::core {
 namespace {
@@ -118,6 +119,26 @@ TEST(HashQueue, KeepsQueueOrderAndUsesTheGivenEquality) {
     EXPECT_THROW(queue.CopyTo(copy, 2), std::out_of_range);
     queue.Clear();
     EXPECT_FALSE(queue.Contains("x"));
+}
+
+TEST(HashQueue, ANewRoundOfItemsReusesTheMemoryOfTheLastOne) {
+    // the way a system queues requests and drains them every frame
+    HashQueue<int> queue;
+    const auto round = [&queue] {
+        for (int i = 0; i < 200; ++i)
+            queue.Enqueue(i * 7);
+        for (int i = 0; i < 200; i += 3)
+            queue.Remove(i * 7);
+        while (queue.Count() > 0)
+            queue.Dequeue();
+    };
+    round();
+    const terrarch::testing::AllocationScope again;
+    round();
+    queue.Enqueue(1);
+    queue.Clear();
+    round();
+    EXPECT_EQ(again.Count(), 0);
 }
 
 TEST(SingletonList, OneReadOnlyItem) {

@@ -24,9 +24,17 @@ class FakeSkillService final : public ISkillService {
         return found;
     }
     bool IsSkillAvailable(ecs::generated::GameEntity&) override { return available; }
-    void Execute(ecs::generated::GameEntity&, ecs::generated::SkillEntity&, const data::SkillLevelVariableVo&) override {
+    void Execute(ecs::generated::GameEntity& owner, ecs::generated::SkillEntity&,
+                 const data::SkillLevelVariableVo& row) override {
         ++executed;
+        casts.push_back({&owner, row.level, row.cooldown});
     }
+    struct Cast {
+        ecs::generated::GameEntity* owner;
+        std::int32_t level;  // of the row the cast was given
+        float cooldown;
+    };
+    std::vector<Cast> casts;
     ecs::generated::SkillEntity* skill = nullptr;
     bool found = false;
     bool available = false;

@@ -63,6 +63,7 @@
 #include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
 #include "game/world/tools/tools_installer.hpp"
+#include "game/world/units/skills_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
 namespace terrarch::app {
@@ -271,6 +272,7 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
+        c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<PendingActionLibrary>().AsSingle();
         c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
@@ -301,6 +303,7 @@ struct GameScene::Parts {
         // the touch surface, hidden until the HUD window that shows it exists
         world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
         c.Install<world::units::UnitsInstaller>();
+        c.Install<world::units::SkillsInstaller>();  // the summons reach the action library lazily
         BindUnitViews(c, scene, *databases->units, *databases->unitSettings);
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<world::settlements::SettlementsInstaller>();

@@ -63,6 +63,10 @@
 #include "game/world/units/health_service.hpp"
 #include "game/world/units/unit_ai_systems.hpp"
 #include "game/world/units/unit_strategies.hpp"
+#include "game/data/combat_and_skills.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/world/units/skill_service.hpp"
+#include "game/world/units/skill_systems.hpp"
 #include "game/world/units/unit_life_systems.hpp"
 #include "game/world/units/unit_service.hpp"
 #include "game/world/units/unit_spawn_systems.hpp"
@@ -130,10 +134,10 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::ConfigureSystem>();
     binder.Bind<world::map::ExplosionRequestsSystem>();
     binder.Bind<world::settlements::CloudSystem>();
-    // SkillCreateSystem
+    binder.Bind<world::units::SkillCreateSystem>();
     // ConfigureSettlementSystem
-    // SkillExecuteSystem
-    // SkillCooldownSystem
+    binder.Bind<world::units::SkillExecuteSystem>();
+    binder.Bind<world::units::SkillCooldownSystem>();
     binder.Bind<world::settlements::InstantiateSystem>();
     binder.Bind<world::settlements::ItemsSpawnSystem>();
     binder.Bind<world::units::OnUnitSpawnSystem>();

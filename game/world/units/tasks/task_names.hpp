@@ -48,6 +48,16 @@ inline constexpr std::string_view TASK_TYPE_IS_GARDEN_BED_MAKE_CONDITION = "task
 
 inline constexpr std::string_view APPLY_TARGET = "apply target";
 inline constexpr std::string_view HAS_PURSUIT_COOLDOWN_CONDITION = "has pursuit cooldown condition";
+
+// fighting and skills
+inline constexpr std::string_view INIT_ATTACK = "init attack";
+inline constexpr std::string_view KILL_TARGET = "kill target";
+inline constexpr std::string_view CLOSE_TO_TARGET = "close to target";
+inline constexpr std::string_view PROTECT_INHABITANT = "protect inhabitant";
+inline constexpr std::string_view START_PROTECTION = "start protection";
+inline constexpr std::string_view FIND_TARGET_FOR_SKILL_IN_RANGE = "find target for skill in range";
+inline constexpr std::string_view IS_SKILL_AVAILABLE = "is skill available";
+inline constexpr std::string_view SKILL_USING = "skill using";
 }  // namespace TaskNames
 
 }  // namespace terrarch::world::units

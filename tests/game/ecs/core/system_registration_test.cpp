@@ -48,6 +48,7 @@
 #include "game/world/units/effect_systems.hpp"
 #include "game/world/units/move_end_point_systems.hpp"
 #include "game/world/units/move_path_systems.hpp"
+#include "game/world/units/skill_systems.hpp"
 #include "game/world/units/unit_ai_systems.hpp"
 #include "game/world/units/unit_life_systems.hpp"
 #include "game/world/units/unit_spawn_systems.hpp"
@@ -257,6 +258,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::GrassDistributionSystem>,
         &Is<world::map::GrassTileSleepSystem>,
         &Is<world::settlements::CloudSystem>,
+        &Is<world::units::SkillCooldownSystem>,
         &Is<world::settlements::BuildingProduceResourcesSystem>,
         &Is<world::settlements::BuildingVisionSystem>,
         &Is<world::map::FireDistributionSystem>,
@@ -311,6 +313,9 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::ConfigureSystem>,
         &Is<world::map::ExplosionRequestsSystem>,
         &Is<world::settlements::CloudSystem>,
+        &Is<world::units::SkillCreateSystem>,
+        &Is<world::units::SkillExecuteSystem>,
+        &Is<world::units::SkillCooldownSystem>,
         &Is<world::settlements::InstantiateSystem>,
         &Is<world::settlements::ItemsSpawnSystem>,
         &Is<world::units::OnUnitSpawnSystem>,

@@ -10,11 +10,13 @@
 #include "game/data/data_check.hpp"
 #include "game/data/unit_ai.hpp"
 #include "game/data/unit_settings.hpp"
+#include "game/ecs/core/commands_buffer.hpp"
 #include "game/world/units/action_library.hpp"
 #include "game/world/units/ai_installer.hpp"
 #include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
+#include "tests/game/world/units/skill_doubles.hpp"
 
 namespace terrarch::world::units {
 namespace {
@@ -42,6 +44,10 @@ struct InstallerFixture : testing::WorldFixture {
     NoUnitSettings settings;
     ecs::core::Impls::MirelRandomProvider random;
     NoActions actions;
+    testing::FakeSkillService skills;
+    testing::RecordingApplyDamage damage;
+    testing::FixedCombat combat;
+    ecs::core::Impls::CommandsesBuffer commands;
     data::Impls::BehaviourTreesDatabase trees{data::Impls::BehaviourTreesDatabase::Data{{data::ActionGraph{
         "Idle",
         {ActionNode{0, EActionNodeKind::Root, "", {1}},
@@ -63,6 +69,11 @@ struct InstallerFixture : testing::WorldFixture {
             static_cast<data::IItemsHarvestingActionDatabase&>(actions));
         container.Bind<data::IBehaviourTreesDatabase>().FromInstance(
             static_cast<data::IBehaviourTreesDatabase&>(trees));
+        container.Bind<ecs::core::IGameUtils>().FromInstance(static_cast<ecs::core::IGameUtils&>(utils));
+        container.Bind<ISkillService>().FromInstance(static_cast<ISkillService&>(skills));
+        container.Bind<IApplyDamageService>().FromInstance(static_cast<IApplyDamageService&>(damage));
+        container.Bind<data::ICombatDatabase>().FromInstance(static_cast<data::ICombatDatabase&>(combat));
+        container.Bind<ecs::core::ICommandsBuffer>().FromInstance(static_cast<ecs::core::ICommandsBuffer&>(commands));
         container.Install<AiInstaller>();
         container.Start();
     }
@@ -72,7 +83,7 @@ TEST_F(InstallerFixture, CompositesComeFirstAndEveryRegisteredNameIsKnownToTheDa
     std::vector<std::string> names;
     for (ITaskBuilder* builder : container.ResolveAll<ITaskBuilder>())
         names.emplace_back(builder->Name());
-    ASSERT_EQ(names.size(), 11u + 19u);
+    ASSERT_EQ(names.size(), 11u + 19u + 8u);  // composites, conventions, fighting and skills
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 11),
               (std::vector<std::string>{"sequence", "sequence repeater", "selector", "selector repeater", "parallel",
                                         "inverter", "repeat forever", "repeat until failure", "repeat until success",

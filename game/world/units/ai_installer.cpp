@@ -9,6 +9,7 @@
 #include "game/world/units/behaviour_tree_bindings.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
 #include "game/world/units/tasks/cooldown_tasks.hpp"
+#include "game/world/units/tasks/moving_targeting_bindings.hpp"
 #include "game/world/units/tasks/task_condition_tasks.hpp"
 #include "game/world/units/tasks/waiting_tasks.hpp"
 
@@ -38,6 +39,7 @@ void AiInstaller::InstallBindings(engine::di::Container& c) {
     BindTask<TaskTypeIsGardenBedMakeConditionTask>(c);
     BindTask<ApplyTargetTaskActionBuilder>(c);
     BindTask<HasPursuitCooldownConditionTask>(c);
+    BindMovingAndTargetingTasks(c);
 
     c.BindInterfacesTo<Impls::TaskBuildersLibrary>().AsSingle();
     c.BindInterfacesTo<Impls::BehaviourTreeFactory>().AsSingle();

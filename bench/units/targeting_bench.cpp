@@ -53,7 +53,10 @@ float Coordinate(std::uint32_t seed) {
 /// Every type holds meat at its first level.
 class MeatEverywhere final : public data::IObjectParametersDatabase {
   public:
-    MeatEverywhere() { row_.levelParameters.resize(1); row_.levelParameters[0].objectItem = data::EItemType::Meat; }
+    MeatEverywhere() {
+        row_.levelParameters.resize(1);
+        row_.levelParameters[0].objectItem = data::EItemType::Meat;
+    }
     const data::ObjectParametersVo& Get(EObjectType) const override { return row_; }
     data::EConsumeFoodStrategy GetObjectComposition(EObjectType, int) const override { return {}; }
     data::EObjectSize GetObjectSize(EObjectType, int) const override { return {}; }
@@ -66,7 +69,9 @@ class MeatEverywhere final : public data::IObjectParametersDatabase {
 class SquareBuildings final : public data::IBuildingParametersDatabase {
   public:
     std::int32_t GetBuildingLayerMask(EObjectType) const override { return 0; }
-    const data::BuildingParametersLevelVo& GetBuildingLevel(EObjectType, int) const override { return level_; }
+    const data::BuildingParametersLevelVo& GetBuildingLevel(EObjectType, int) const override {
+        return level_;
+    }
     core::RectPoints GetPlacementArea(EObjectType) const override { return {0, 0, 2, 2}; }
     bool HasLevel(EObjectType, int) const override { return true; }
     const data::BuildingParametersVo& Get(EObjectType) const override { return row_; }
@@ -105,13 +110,14 @@ struct Crowd {
             if (kind % 4 == 0) unit.IsPredator(true);
             if (kind % 2 == 1) unit.AddRace(data::ERaceType::Human);
             units.push_back(&unit);
-            GameEntity& building =
-                utils.CreateBuilding(EObjectType::HumanMainHut, {static_cast<std::int16_t>(p.y), static_cast<std::int16_t>(p.x)});
+            GameEntity& building = utils.CreateBuilding(
+                EObjectType::HumanMainHut, {static_cast<std::int16_t>(p.y), static_cast<std::int16_t>(p.x)});
             if (kind % 2 == 0) building.AddRace(data::ERaceType::Human);
             buildings.push_back(&building);
         }
         for (std::uint32_t i = 0; i < kCandidates; i += 3)  // attackers, so the attack counts are read
-            units[(i * 7u) % kCandidates]->AddTarget(units[i]->Uid().Value, ETaskType::Attacking, ETargetType::GameEntity);
+            units[(i * 7u) % kCandidates]->AddTarget(units[i]->Uid().Value, ETaskType::Attacking,
+                                                     ETargetType::GameEntity);
         for (std::uint32_t s = 0; s < kUnits; ++s) {
             const Vector2 p{Coordinate(s * 3u + 90001u), Coordinate(s * 3u + 90002u)};
             GameEntity& seer = utils.CreateUnit(EObjectType::Zombie, p, 0);
@@ -120,7 +126,8 @@ struct Crowd {
             for (std::uint32_t k = 0; k < kSeen; ++k) {
                 const std::uint32_t pick = Hash(s * 131u + k) % kCandidates;
                 vision->GetGroupWithWriteAccess(world::map::EVisibleObjectGroup::Units).Add(units[pick]);
-                vision->GetGroupWithWriteAccess(world::map::EVisibleObjectGroup::Buildings).Add(buildings[pick]);
+                vision->GetGroupWithWriteAccess(world::map::EVisibleObjectGroup::Buildings)
+                    .Add(buildings[pick]);
                 const core::Vector2Short tile = units[pick]->MapPosition().Value;
                 positions.push_back({static_cast<float>(tile.x), static_cast<float>(tile.y)});
             }

@@ -126,7 +126,8 @@ MovePoint ChooseFarWanderPointTask::FindPoint(const GameEntity& entity) {
 
 ETaskStatus ChoosePointInSettlementTask::OnUpdate(GameEntity& entity) {
     if (!entity.HasInSettlement() || !entity.HasObjectType()) return ETaskStatus::Failure;
-    const ecs::generated::SettlementEntity* settlement = settlementUtils_.GetEntityWithUid(entity.InSettlement().Uid);
+    const ecs::generated::SettlementEntity* settlement =
+        settlementUtils_.GetEntityWithUid(entity.InSettlement().Uid);
     if (settlement == nullptr || !settlement->HasGrid() || settlement->Grid().Value == nullptr)
         return ETaskStatus::Failure;
     const std::optional<core::Vector2Short> point = gridService_.GetRandomPoint(*settlement->Grid().Value);

@@ -167,9 +167,13 @@ class ChoosePointInSettlementTask final : public AActionTask {
     using Inject = engine::di::Inject<ecs::core::ISettlementUtils&, settlements::ISettlementGridService&,
                                       const map::IMapEntityHolder&, const IAllowForMovingService&>;
     ChoosePointInSettlementTask(ecs::core::ISettlementUtils& settlementUtils,
-                                settlements::ISettlementGridService& gridService, const map::IMapEntityHolder& tiles,
+                                settlements::ISettlementGridService& gridService,
+                                const map::IMapEntityHolder& tiles,
                                 const IAllowForMovingService& allowForMoving)
-        : settlementUtils_(settlementUtils), gridService_(gridService), tiles_(tiles), allowForMoving_(allowForMoving) {}
+        : settlementUtils_(settlementUtils),
+          gridService_(gridService),
+          tiles_(tiles),
+          allowForMoving_(allowForMoving) {}
     std::string_view Name() const override { return TaskNames::CHOOSE_POINT_IN_SETTLEMENT; }
     ETaskStatus OnUpdate(GameEntity& entity) override;
 
@@ -186,12 +190,17 @@ class AssignEndPointNearOwnerTask final : public AActionTask {
   public:
     static constexpr std::string_view BRUSH = "circle";
     static constexpr std::int32_t BRUSH_SIZE = 0;
-    using Inject = engine::di::Inject<ecs::core::IGameUtils&, const data::IBrushDatabase&, const map::IMapMath&,
-                                      const IAllowForMovingService&, const ecs::core::IRandomProvider&>;
+    using Inject =
+        engine::di::Inject<ecs::core::IGameUtils&, const data::IBrushDatabase&, const map::IMapMath&,
+                           const IAllowForMovingService&, const ecs::core::IRandomProvider&>;
     AssignEndPointNearOwnerTask(ecs::core::IGameUtils& gameUtils, const data::IBrushDatabase& brushes,
                                 const map::IMapMath& mapMath, const IAllowForMovingService& allowForMoving,
                                 const ecs::core::IRandomProvider& random)
-        : gameUtils_(gameUtils), brushes_(brushes), mapMath_(mapMath), allowForMoving_(allowForMoving), random_(random) {}
+        : gameUtils_(gameUtils),
+          brushes_(brushes),
+          mapMath_(mapMath),
+          allowForMoving_(allowForMoving),
+          random_(random) {}
     std::string_view Name() const override { return TaskNames::ASSIGN_END_POINT_NEAR_OWNER; }
     ETaskStatus OnUpdate(GameEntity& entity) override;
 

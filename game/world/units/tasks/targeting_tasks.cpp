@@ -34,7 +34,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::max();
 /// The closest object of the unit's vision set within `maxDistance` that `filter` accepts; nullptr also
 /// for a unit that has no vision or no Position.
 template <typename Filter>
-GameEntity* FindClosestSeen(const GameEntity& unit, EVisibleObjectGroup group, Filter&& filter, float maxDistance) {
+GameEntity* FindClosestSeen(const GameEntity& unit, EVisibleObjectGroup group, Filter&& filter,
+                            float maxDistance) {
     if (!unit.HasVision() || unit.Vision().Value == nullptr || !unit.HasPosition()) return nullptr;
     return FindClosestEntity(unit.Vision().Value->GetGroup(group), unit.Position().Value,
                              std::forward<Filter>(filter), maxDistance);
@@ -85,7 +86,8 @@ bool FindClosestMeatEntityTask::Filter(GameEntity& candidate) {
     const auto level = static_cast<std::size_t>(candidate.Level().Index);
     if (candidate.Level().Index < 0 || level >= parameters.levelParameters.size())
         throw std::out_of_range(fmt::format("[FindClosestMeatEntityTask] {} has no level {}",
-                                            data::EnumName(candidate.ObjectType().Value), candidate.Level().Index));
+                                            data::EnumName(candidate.ObjectType().Value),
+                                            candidate.Level().Index));
     return parameters.levelParameters[level].objectItem == data::EItemType::Meat;
 }
 
@@ -119,8 +121,8 @@ ETaskStatus FindEnemySettlerTask::OnUpdate(GameEntity& entity) {
     GameEntity* found = FindClosestSeen(
         entity, EVisibleObjectGroup::Units,
         [this, settlement](GameEntity& candidate) {
-            return !candidate.IsDead() && candidate.HasInSettlement() && candidate.InSettlement().Uid != settlement &&
-                   gameUtils_.CanAttackTarget(candidate);
+            return !candidate.IsDead() && candidate.HasInSettlement() &&
+                   candidate.InSettlement().Uid != settlement && gameUtils_.CanAttackTarget(candidate);
         },
         RangeViewOf(entity));
     return AttackFound(entity, found);
@@ -130,7 +132,9 @@ ETaskStatus FindEnemyBuildingTask::OnUpdate(GameEntity& entity) {
     const Uid settlement = SettlementOf(entity);
     GameEntity* found = FindClosestSeen(
         entity, EVisibleObjectGroup::Buildings,
-        [this, settlement](GameEntity& candidate) { return attackHelping_.IsEnemyBuilding(settlement, candidate); },
+        [this, settlement](GameEntity& candidate) {
+            return attackHelping_.IsEnemyBuilding(settlement, candidate);
+        },
         RangeViewOf(entity));
     return AttackFound(entity, found);
 }
@@ -141,12 +145,14 @@ ETaskStatus FindFoodTask::OnUpdate(GameEntity& entity) {
 
 ETaskStatus TargetNearestUnitActionTask::OnUpdate(GameEntity& entity) {
     GameEntity* found = FindClosestSeen(
-        entity, EVisibleObjectGroup::Units, [](GameEntity& candidate) { return !candidate.IsDead(); }, kUnlimited);
+        entity, EVisibleObjectGroup::Units, [](GameEntity& candidate) { return !candidate.IsDead(); },
+        kUnlimited);
     return AttackFound(entity, found);
 }
 
 ETaskStatus AssignClosestEnemyAsTargetTask::OnUpdate(GameEntity& entity) {
-    if (!entity.HasVision() || entity.Vision().Value == nullptr || !entity.HasPosition()) return ETaskStatus::Failure;
+    if (!entity.HasVision() || entity.Vision().Value == nullptr || !entity.HasPosition())
+        return ETaskStatus::Failure;
     auto enemies = core::ListPool<GameEntity*>::Instance().Obtain();
     ecs::core::GameEntityFindExtensions::GetEnemies(
         entity, enemies.List(), entity.Vision().Value->GetGroup(EVisibleObjectGroup::Units));

@@ -43,7 +43,9 @@ class AFindTargetInRangeTask : public AActionTask {
 class FindClosestHumanBuildingTask final : public AFindTargetInRangeTask {
   public:
     std::string_view Name() const override { return TaskNames::FIND_CLOSEST_HUMAN_BUILDING; }
-    map::EVisibleObjectGroup VisibleObjectGroup() const override { return map::EVisibleObjectGroup::Buildings; }
+    map::EVisibleObjectGroup VisibleObjectGroup() const override {
+        return map::EVisibleObjectGroup::Buildings;
+    }
     bool Filter(GameEntity& candidate) override;
 };
 
@@ -190,7 +192,8 @@ class AssignTargetAsGroupMemberTargetTask final : public AActionTask {
 /// The first static object on the planned building's area becomes a Harvesting target.
 class AssignTargetToClearForPlannedBuildingTask final : public AActionTask {
   public:
-    using Inject = engine::di::Inject<const settlements::IBuildingPlacementService&, const map::IPlacedOnTileService&>;
+    using Inject =
+        engine::di::Inject<const settlements::IBuildingPlacementService&, const map::IPlacedOnTileService&>;
     AssignTargetToClearForPlannedBuildingTask(const settlements::IBuildingPlacementService& placement,
                                               const map::IPlacedOnTileService& placedOnTile)
         : placement_(placement), placedOnTile_(placedOnTile) {}
@@ -287,7 +290,8 @@ class TargetInAttackDistanceConditionTask final : public AConditionTask {
   public:
     using Inject = engine::di::Inject<ecs::core::IGameUtils&, const map::IObjectRectService&,
                                       const data::ICombatDatabase&>;
-    TargetInAttackDistanceConditionTask(ecs::core::IGameUtils& gameUtils, const map::IObjectRectService& rects,
+    TargetInAttackDistanceConditionTask(ecs::core::IGameUtils& gameUtils,
+                                        const map::IObjectRectService& rects,
                                         const data::ICombatDatabase& combat)
         : gameUtils_(gameUtils), rects_(rects), combat_(combat) {}
     std::string_view Name() const override { return TaskNames::TARGET_IN_ATTACK_DISTANCE; }

@@ -38,7 +38,8 @@ class ScriptedMoves final : public IMoveService {
         asked.push_back({radius});
         return answer;
     }
-    MovePoint TryFindPointForWander(const GameEntity&, std::int32_t minDistance, std::int32_t maxDistance) override {
+    MovePoint TryFindPointForWander(const GameEntity&, std::int32_t minDistance,
+                                    std::int32_t maxDistance) override {
         asked.push_back({minDistance, maxDistance});
         return answer;
     }
@@ -49,7 +50,9 @@ class ScriptedBorderPoints final : public IBorderPointFindService {
   public:
     MovePoint answer;
     mutable std::vector<std::string> asked;
-    Vector2Short FindBorderPoint(Vector2Short, Vector2Short, EObjectType, std::int32_t) const override { return {}; }
+    Vector2Short FindBorderPoint(Vector2Short, Vector2Short, EObjectType, std::int32_t) const override {
+        return {};
+    }
     Vector2Short FindBorderPoint(Vector2Short, const GameEntity&) const override { return {}; }
     MovePoint TryFindBorderPoint(const GameEntity&, Vector2Short building, EObjectType type,
                                  std::int32_t level) const override {
@@ -187,7 +190,8 @@ TEST_F(MovingTasksTest, TheTargetEntityEndPointNeedsAnAliveTargetOnTheMap) {
     const Case failures[] = {
         {"dead", [](GameEntity& p, GameEntity&) { p.IsDead(true); }},
         {"inside a building", [](GameEntity& p, GameEntity&) { p.AddInside(Uid{123456}); }},
-        {"a tile target", [](GameEntity& p, GameEntity& h) {
+        {"a tile target",
+         [](GameEntity& p, GameEntity& h) {
              h.ReplaceTarget(p.Uid().Value, ETaskType::Attacking, ETargetType::Tile);
          }},
         {"gone", [](GameEntity& p, GameEntity&) { p.Destroy(); }},
@@ -228,7 +232,8 @@ TEST_F(MovingTasksTest, ThePlannedBuildingEndPointIsItsBorderPoint) {
     borders.answer = {true, {3, 5}};
     EXPECT_EQ(task.OnUpdate(builder), S::Success);
     EXPECT_EQ(builder.EndPoint().Value, (Vector2{3, 5}));
-    EXPECT_EQ(borders.asked, (std::vector<std::string>{"area (4, 5) HumanMainHut 2", "area (4, 5) HumanMainHut 2"}));
+    EXPECT_EQ(borders.asked,
+              (std::vector<std::string>{"area (4, 5) HumanMainHut 2", "area (4, 5) HumanMainHut 2"}));
 }
 
 TEST_F(MovingTasksTest, TheBorderEndPointFollowsTheTargetTypeAndLogsAMissingTargetAtDebugLevel) {
@@ -261,8 +266,8 @@ TEST_F(MovingTasksTest, TheBorderEndPointFollowsTheTargetTypeAndLogsAMissingTarg
     house.Destroy();
     unit.ReplaceTarget(houseUid, ETaskType::Construct, ETargetType::GameEntity);
     EXPECT_EQ(task.OnUpdate(unit), S::Failure);  // gone: not asked
-    EXPECT_EQ(borders.asked, (std::vector<std::string>{"entity " + houseUid.ToString(), "entity " + houseUid.ToString(),
-                                                       "tile (2, 6)"}));
+    EXPECT_EQ(borders.asked, (std::vector<std::string>{"entity " + houseUid.ToString(),
+                                                       "entity " + houseUid.ToString(), "tile (2, 6)"}));
     EXPECT_EQ(unit.EndPoint().Value, (Vector2{2, 5}));
 }
 
@@ -363,31 +368,35 @@ class FixedTiles final : public map::IMapMath {
         out.insert(out.end(), tiles.begin(), tiles.end());
     }
     void GetTilePositions(Vector2Short, const data::Brush&, std::vector<Vector2Short>&) const override {}
-    void GetTilePositions(Vector2, std::string_view, std::int32_t, std::vector<Vector2Short>&) const override {}
+    void GetTilePositions(Vector2, std::string_view, std::int32_t,
+                          std::vector<Vector2Short>&) const override {}
     core::RectPoints LocalToWorldRect(Vector2Short, const data::Brush&) const override { return {}; }
     bool InsideMapRect(core::RectPoints) const override { return false; }
     core::RectPoints GetExecutionRect(core::RectPoints) const override { return {}; }
-    map::MapEntity FindClosest(Vector2Short, std::span<const Vector2Short>, const map::TileFilter&) const override {
+    map::MapEntity FindClosest(Vector2Short, std::span<const Vector2Short>,
+                               const map::TileFilter&) const override {
         return {};
     }
-    map::MapEntity FindClosest(Vector2Short, std::string_view, std::int32_t, const map::TileFilter&) const override {
+    map::MapEntity FindClosest(Vector2Short, std::string_view, std::int32_t,
+                               const map::TileFilter&) const override {
         return {};
     }
-    map::MapEntity FindClosest(Vector2Short, std::span<const map::MapEntity>, const map::TileFilter&) const override {
+    map::MapEntity FindClosest(Vector2Short, std::span<const map::MapEntity>,
+                               const map::TileFilter&) const override {
         return {};
     }
     map::MapEntity FindClosest(Vector2Short, std::span<const map::MapEntity>) const override { return {}; }
     void GetTilePositionsWithRotate(Vector2Short, const data::Brush&, std::vector<Vector2Short>&,
                                     std::int32_t) const override {}
-    void GetTilePositionsWithRotate(core::RectPoints, core::RectPoints, const data::Brush&, std::vector<Vector2Short>&,
-                                    std::int32_t) const override {}
+    void GetTilePositionsWithRotate(core::RectPoints, core::RectPoints, const data::Brush&,
+                                    std::vector<Vector2Short>&, std::int32_t) const override {}
 };
 
 TEST_F(MovingTasksTest, NearTheOwnerForbiddenDrawsLeaveTheListUntilOneIsWalkableOrNoneIsLeft) {
     FixedTiles circle;
     circle.tiles = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
-    AssignEndPointNearOwnerTask task(Utils(), Get<data::IBrushDatabase>(), circle, Get<IAllowForMovingService>(),
-                                     random);
+    AssignEndPointNearOwnerTask task(Utils(), Get<data::IBrushDatabase>(), circle,
+                                     Get<IAllowForMovingService>(), random);
     GameEntity& owner = At({2, 2});
     struct Case {
         const char* name;

@@ -42,14 +42,16 @@ class TargetingTasksTest : public test::UnitsFixture, public ::testing::Test {
         seer.AddRangeView(range);
         return seer;
     }
-    static GameEntity& See(GameEntity& seer, GameEntity& seen, EVisibleObjectGroup group = EVisibleObjectGroup::Units) {
+    static GameEntity& See(GameEntity& seer, GameEntity& seen,
+                           EVisibleObjectGroup group = EVisibleObjectGroup::Units) {
         seer.Vision().Value->GetGroupWithWriteAccess(group).Add(&seen);
         return seen;
     }
     /// `count` new units that attack `target`.
     void Attackers(GameEntity& target, int count) {
         for (int i = 0; i < count; ++i)
-            Unit({7, 7}, EObjectType::Wolf).AddTarget(target.Uid().Value, ETaskType::Attacking, ETargetType::GameEntity);
+            Unit({7, 7}, EObjectType::Wolf)
+                .AddTarget(target.Uid().Value, ETaskType::Attacking, ETargetType::GameEntity);
     }
     static GameEntity& Human(GameEntity& e) {
         e.AddRace(data::ERaceType::Human);
@@ -87,12 +89,14 @@ TEST_F(TargetingTasksTest, SightFindersTakeTheClosestAcceptedObjectWithinRangeVi
          [&](GameEntity& s) {
              See(s, utils.CreateBuilding(EObjectType::ZombieHouse, {2, 1}), EVisibleObjectGroup::Buildings);
              Human(See(s, Unit({1, 2}), EVisibleObjectGroup::Buildings));  // a human, not a building
-             return &Human(See(s, utils.CreateBuilding(EObjectType::HumanMainHut, {3, 3}), EVisibleObjectGroup::Buildings));
+             return &Human(See(s, utils.CreateBuilding(EObjectType::HumanMainHut, {3, 3}),
+                               EVisibleObjectGroup::Buildings));
          }},
         {"human", &human, 5,
          [&](GameEntity& s) {
              See(s, Unit({1, 2}, EObjectType::Wolf));
-             Human(See(s, utils.CreateBuilding(EObjectType::HumanMainHut, {2, 1})));  // a building, not a unit
+             Human(
+                 See(s, utils.CreateBuilding(EObjectType::HumanMainHut, {2, 1})));  // a building, not a unit
              return &Human(See(s, Unit({3, 3})));
          }},
         {"meat", &meat, 5,
@@ -162,7 +166,8 @@ TEST_F(TargetingTasksTest, SightFindersTakeTheClosestAcceptedObjectWithinRangeVi
              s.AddInSettlement(ours);
              See(s, utils.CreateBuilding(EObjectType::HumanMainHut, {1, 2}), EVisibleObjectGroup::Buildings)
                  .AddInSettlement(ours);
-             return &See(s, utils.CreateBuilding(EObjectType::ZombieHouse, {3, 3}), EVisibleObjectGroup::Buildings);
+             return &See(s, utils.CreateBuilding(EObjectType::ZombieHouse, {3, 3}),
+                         EVisibleObjectGroup::Buildings);
          }},
         {"any unit, however far, but not a dead one", &anyUnit, 0,
          [&](GameEntity& s) {
@@ -170,15 +175,18 @@ TEST_F(TargetingTasksTest, SightFindersTakeTheClosestAcceptedObjectWithinRangeVi
              return &See(s, Unit({7, 7}));
          }},
         // RangeView 0: no squared distance is below 0, not even 0
-        {"range 0", &human, 0, [&](GameEntity& s) {
+        {"range 0", &human, 0,
+         [&](GameEntity& s) {
              Human(See(s, Unit({0, 0})));
              return nullptr;
          }},
-        {"just out of range", &human, 3, [&](GameEntity& s) {
+        {"just out of range", &human, 3,
+         [&](GameEntity& s) {
              Human(See(s, Unit({3, 0})));  // d² 9 is not below 3²
              return nullptr;
          }},
-        {"a tie keeps the first seen", &human, 5, [&](GameEntity& s) {
+        {"a tie keeps the first seen", &human, 5,
+         [&](GameEntity& s) {
              GameEntity& first = Human(See(s, Unit({2, 0})));
              Human(See(s, Unit({0, 2})));
              return &first;
@@ -222,7 +230,7 @@ TEST_F(TargetingTasksTest, TheClosestAttackerBecomesAWalkingTarget) {
     IsTargetTypeAttackingConditionTask attacking;
     GameEntity& sheep = Seer({0, 0}, 1, EObjectType::Sheep);
     GameEntity& idler = See(sheep, Unit({1, 0}, EObjectType::Wolf));  // near, but not attacking
-    GameEntity& unseen = Unit({1, 1}, EObjectType::Wolf);              // attacking, but not seen
+    GameEntity& unseen = Unit({1, 1}, EObjectType::Wolf);             // attacking, but not seen
     unseen.AddTarget(sheep.Uid().Value, ETaskType::Attacking, ETargetType::GameEntity);
     GameEntity& eating = See(sheep, Unit({0, 1}, EObjectType::Wolf));  // aiming at it to eat it
     eating.AddTarget(sheep.Uid().Value, ETaskType::ConsumingFood, ETargetType::GameEntity);
@@ -320,7 +328,8 @@ TEST_F(TargetingTasksTest, TargetConditionsReadTheTargetAndItsEntity) {
     IsTargetTypeAttackingConditionTask isAttacking;
     GameEntityTargetIsExistConditionTask exists(Utils());
     TargetIsDeadConditionTask isDead(Utils());
-    std::vector<AConditionTask*> conditions = {&has, &isEntity, &isTile, &isUnit, &isAlive, &isAttacking, &exists, &isDead};
+    std::vector<AConditionTask*> conditions = {&has,     &isEntity,    &isTile, &isUnit,
+                                               &isAlive, &isAttacking, &exists, &isDead};
 
     GameEntity& wolf = Unit({5, 5}, EObjectType::Wolf);
     GameEntity& deadWolf = Unit({5, 6}, EObjectType::Wolf);
@@ -337,18 +346,24 @@ TEST_F(TargetingTasksTest, TargetConditionsReadTheTargetAndItsEntity) {
     const auto entity = ETargetType::GameEntity;
     const Case cases[] = {
         {"no target", std::nullopt, {false, false, false, false, false, false, false, true}},
-        {"attacking a unit", std::tuple{wolf.Uid().Value, ETaskType::Attacking, entity},
+        {"attacking a unit",
+         std::tuple{wolf.Uid().Value, ETaskType::Attacking, entity},
          {true, true, false, true, true, true, true, false}},
-        {"walking to a building", std::tuple{hut.Uid().Value, ETaskType::Walking, entity},
+        {"walking to a building",
+         std::tuple{hut.Uid().Value, ETaskType::Walking, entity},
          {true, true, false, false, true, false, true, false}},
         // dead targets exist; the alive test reads the entity whatever the target type
-        {"a dead unit", std::tuple{deadWolf.Uid().Value, ETaskType::Attacking, entity},
+        {"a dead unit",
+         std::tuple{deadWolf.Uid().Value, ETaskType::Attacking, entity},
          {true, true, false, true, false, true, true, true}},
-        {"a unit inside a building", std::tuple{hidden.Uid().Value, ETaskType::Attacking, entity},
+        {"a unit inside a building",
+         std::tuple{hidden.Uid().Value, ETaskType::Attacking, entity},
          {true, true, false, true, true, true, false, true}},
-        {"a unit's uid as a tile", std::tuple{wolf.Uid().Value, ETaskType::Walking, ETargetType::Tile},
+        {"a unit's uid as a tile",
+         std::tuple{wolf.Uid().Value, ETaskType::Walking, ETargetType::Tile},
          {true, false, true, false, true, false, false, true}},
-        {"a uid that names nothing", std::tuple{Uid{909090}, ETaskType::Attacking, entity},
+        {"a uid that names nothing",
+         std::tuple{Uid{909090}, ETaskType::Attacking, entity},
          {true, true, false, false, false, true, false, true}},
     };
     for (const Case& c : cases) {
@@ -425,7 +440,8 @@ TEST_F(TargetingTasksTest, AttackDistanceIsInsideTheTargetsAreaOrWithinReachOfIt
         {"dead", [](GameEntity& t, GameEntity&) { t.IsDead(true); }},
         {"inside a building", [](GameEntity& t, GameEntity&) { t.AddInside(Uid{808}); }},
         {"gone", [](GameEntity& t, GameEntity&) { t.Destroy(); }},
-        {"a tile target", [](GameEntity& t, GameEntity& u) {
+        {"a tile target",
+         [](GameEntity& t, GameEntity& u) {
              u.ReplaceTarget(t.Uid().Value, ETaskType::Attacking, ETargetType::Tile);
          }},
     };

@@ -31,12 +31,17 @@ class ScriptedSettlementGrid final : public settlements::ISettlementGridService 
                                                 core::Vector2Short) override {
         throw Unused();
     }
-    settlements::BuildingZone AddBuildingToGrid(settlements::SettlementGridZones&, const settlements::BuildingZone&,
+    settlements::BuildingZone AddBuildingToGrid(settlements::SettlementGridZones&,
+                                                const settlements::BuildingZone&,
                                                 core::Vector2Short) override {
         throw Unused();
     }
-    void RemoveBuildingFromGrid(settlements::SettlementGridZones&, core::Vector2Short) override { throw Unused(); }
-    bool IsInside(const settlements::SettlementGridZones&, core::Vector2Short) const override { throw Unused(); }
+    void RemoveBuildingFromGrid(settlements::SettlementGridZones&, core::Vector2Short) override {
+        throw Unused();
+    }
+    bool IsInside(const settlements::SettlementGridZones&, core::Vector2Short) const override {
+        throw Unused();
+    }
     int GetArea(const settlements::SettlementGridZones&) const override { throw Unused(); }
     float GetClosestSqrDistance(const settlements::SettlementGridZones&, core::Vector2Short) const override {
         throw Unused();
@@ -58,7 +63,9 @@ class ScriptedSettlementGrid final : public settlements::ISettlementGridService 
     }
 
   private:
-    static std::logic_error Unused() { return std::logic_error("[ScriptedSettlementGrid] not used by the tasks"); }
+    static std::logic_error Unused() {
+        return std::logic_error("[ScriptedSettlementGrid] not used by the tasks");
+    }
 };
 
 /// FindFood answers `found` and notes who searched; when found, it plans like the real service: a
@@ -71,8 +78,7 @@ class ScriptedFood final : public settlements::IConsumeFoodService {
 
     bool FindFood(ecs::generated::GameEntity& entity) override {
         searched.push_back(&entity);
-        if (found)
-            entity.ReplaceTarget(food, ETaskType::ConsumingFood, ETargetType::GameEntity);
+        if (found) entity.ReplaceTarget(food, ETaskType::ConsumingFood, ETargetType::GameEntity);
         return found;
     }
     std::int32_t ConsumeFood(ecs::core::Uid, ecs::core::Uid, std::int32_t) override { throw Unused(); }
@@ -94,11 +100,13 @@ class SizedBuildingPlacement final : public settlements::IBuildingPlacementServi
     core::Vector2Short size{2, 2};
     mutable std::vector<Request> requests;
 
-    core::RectPoints GetRect(core::Vector2Short position, data::EObjectType type, std::int32_t level) const override {
+    core::RectPoints GetRect(core::Vector2Short position, data::EObjectType type,
+                             std::int32_t level) const override {
         requests.push_back({position, type, level});
         return {position.x, position.y, size.x, size.y};
     }
-    ecs::generated::GameEntity* TryCreateBuilding(data::EObjectType, core::Vector2Short, bool, std::int32_t) override {
+    ecs::generated::GameEntity* TryCreateBuilding(data::EObjectType, core::Vector2Short, bool,
+                                                  std::int32_t) override {
         throw Unused();
     }
     core::Vector2Short GetRandomBuildingPosition(core::Vector2Short) override { throw Unused(); }
@@ -108,7 +116,9 @@ class SizedBuildingPlacement final : public settlements::IBuildingPlacementServi
     }
 
   private:
-    static std::logic_error Unused() { return std::logic_error("[SizedBuildingPlacement] not used by the tasks"); }
+    static std::logic_error Unused() {
+        return std::logic_error("[SizedBuildingPlacement] not used by the tasks");
+    }
 };
 
 }  // namespace terrarch::world::units::test

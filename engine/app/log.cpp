@@ -25,6 +25,7 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "Debug";
         case LogLevel::Info: return "Info";
         case LogLevel::Warning: return "Warning";
         case LogLevel::Error: return "Error";

@@ -1,4 +1,4 @@
-// Log lines of four kinds (info, warning, error, exception; assertions too) sent to replaceable sinks.
+// Log lines of five kinds (debug, info, warning, error, exception; assertions too) sent to replaceable sinks.
 #pragma once
 
 #include <exception>
@@ -12,7 +12,9 @@
 
 namespace terrarch::engine::app {
 
-enum class LogLevel { Info, Warning, Error, Assert, Exception };
+/// Debug lines are for developers reading a local log: below the default standard-error level, and never
+/// forwarded by the remote log.
+enum class LogLevel { Debug, Info, Warning, Error, Assert, Exception };
 
 /// Name of a level as printed ("Info", "Warning", ...).
 std::string_view LogLevelName(LogLevel level);
@@ -23,12 +25,17 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 class Log {
 public:
     static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Assert(std::string_view message) { Write(LogLevel::Assert, message); }
     static void Exception(const std::exception& e) { Write(LogLevel::Exception, e.what()); }
 
+    template <typename... Args>
+    static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    }
     template <typename... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));

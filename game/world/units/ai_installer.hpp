@@ -1,6 +1,7 @@
 // AiInstaller: binds the AI of a game scene: the composite builders, then the leaf tasks, the task
 // builders library, the tree factory, the action library and the default-brain service. The scene binds
-// beside it the databases, the providers, the cooldown, damage and skill services the tasks need.
+// beside it the databases, the providers, the cooldown, damage and skill services and the other services the
+// tasks need (BindMovingAndTargetingTasks lists those of its tasks).
 #pragma once
 
 #include "engine/di/installer.hpp"

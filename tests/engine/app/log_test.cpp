@@ -26,5 +26,17 @@ TEST(Log, SinksReceiveLinesUntilDisposed) {
     EXPECT_EQ(lines[3], (std::pair{LogLevel::Exception, std::string("[Test] boom")}));
 }
 
+TEST(Log, DebugLinesReachSinksAtTheirOwnLevel) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    {
+        Connection sink = Log::AddSink([&](LogLevel l, std::string_view m) { lines.emplace_back(l, std::string(m)); });
+        Log::Debug("[Test] debug {}", 7);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], (std::pair{LogLevel::Debug, std::string("[Test] debug 7")}));
+    EXPECT_EQ(LogLevelName(LogLevel::Debug), "Debug");
+    EXPECT_LT(LogLevel::Debug, LogLevel::Info);  // below the default standard-error level
+}
+
 }  // namespace
 }  // namespace terrarch::engine::app

@@ -58,6 +58,50 @@ inline constexpr std::string_view START_PROTECTION = "start protection";
 inline constexpr std::string_view FIND_TARGET_FOR_SKILL_IN_RANGE = "find target for skill in range";
 inline constexpr std::string_view IS_SKILL_AVAILABLE = "is skill available";
 inline constexpr std::string_view SKILL_USING = "skill using";
+
+// moving and navigation
+inline constexpr std::string_view START_MOVING = "start moving";
+inline constexpr std::string_view START_MOVING_TO_GAME_ENTITY = "start moving to game entity";
+inline constexpr std::string_view STOP_MOVE = "stop move";
+inline constexpr std::string_view HAS_END_POINT_CONDITION = "has end point condition";
+inline constexpr std::string_view CLOSE_TO_END_POINT_CONDITION = "close to end point condition";
+inline constexpr std::string_view ASSIGN_TARGET_GAME_ENTITY_AS_END_POINT = "assign target game entity as end point";
+inline constexpr std::string_view ASSIGN_END_POINT_FROM_TILE_TARGET = "assign end point from tile target";
+inline constexpr std::string_view ASSIGN_END_POINT_FOR_PLANNED_BUILDING = "assign end point for planned building";
+inline constexpr std::string_view ASSIGN_END_BORDER_POINT_FOR_MOVING = "assign end border point for moving";
+inline constexpr std::string_view CHOOSE_WANDER_POINT = "choose wander point";
+inline constexpr std::string_view CHOOSE_FAR_WANDER_POINT = "choose far wander point";
+inline constexpr std::string_view CHOOSE_POINT_IN_SETTLEMENT = "choose point in settlement";
+inline constexpr std::string_view ASSIGN_END_POINT_NEAR_OWNER = "assign end point near owner";
+inline constexpr std::string_view GET_FLEE_END_POINT = "get flee end point";
+
+// finding and targeting
+inline constexpr std::string_view FIND_CLOSEST_HUMAN_BUILDING = "find closest human building";
+inline constexpr std::string_view FIND_CLOSEST_HUMAN = "find closest human";
+inline constexpr std::string_view FIND_CLOSEST_MEAT_ENTITY = "find closest meat entity";
+inline constexpr std::string_view FIND_PREDATOR = "find predator";
+inline constexpr std::string_view FIND_TARGET_FOR_ACID_SLIME = "find target for acid slime";
+inline constexpr std::string_view FIND_TARGET_FOR_ZOMBIE = "find target for zombie";
+inline constexpr std::string_view FIND_CLOSEST_ENEMY_NOT_ANIMAL = "find closest enemy not animal";
+inline constexpr std::string_view FIND_ENEMY_SETTLER = "find enemy settler";
+inline constexpr std::string_view FIND_ATTACK_ENEMY_BUILDING = "find enemy building";
+inline constexpr std::string_view FIND_FOOD = "find food";
+inline constexpr std::string_view TARGET_ANY_UNIT_IN_RANGE = "target any unit in range";
+inline constexpr std::string_view ASSIGN_CLOSEST_ENEMY_AS_TARGET = "assign closest enemy as target";
+inline constexpr std::string_view ASSIGN_TARGET_AS_SUBORDINATE_TARGET = "assign target as subordinate target";
+inline constexpr std::string_view ASSIGN_TARGET_AS_GROUP_MEMBER_TARGET = "assign target as group member target";
+inline constexpr std::string_view ASSIGN_TARGET_TO_CLEAR_FOR_PLANNED_BUILDING =
+    "assign target to clear for planned building";
+inline constexpr std::string_view REMOVE_TARGET = "remove target";
+inline constexpr std::string_view HAS_TARGET_CONDITION = "has target condition";
+inline constexpr std::string_view IS_TARGET_GAME_ENTITY = "is target game entity";
+inline constexpr std::string_view IS_TARGET_TILE = "is target tile";
+inline constexpr std::string_view IS_TARGET_UNIT = "is target unit";
+inline constexpr std::string_view IS_TARGET_ALIVE = "is target alive";
+inline constexpr std::string_view IS_TARGET_TYPE_ATTACKING = "is target type attacking condition";
+inline constexpr std::string_view GAME_ENTITY_TARGET_IS_EXIST_CONDITION = "game entity target is exist condition";
+inline constexpr std::string_view TARGET_IS_DEAD_CONDITION = "target is dead condition";
+inline constexpr std::string_view TARGET_IN_ATTACK_DISTANCE = "target in attack distance";
 }  // namespace TaskNames
 
 }  // namespace terrarch::world::units

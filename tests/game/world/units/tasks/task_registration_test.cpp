@@ -3,20 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/di/container.hpp"
+#include "game/core/substitution_registry.hpp"
+#include "game/data/building_parameters.hpp"
 #include "game/data/data_check.hpp"
+#include "game/data/moving_layers.hpp"
 #include "game/data/unit_ai.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/system_registration.hpp"
+#include "game/world/units/action_helping_services.hpp"
 #include "game/world/units/action_library.hpp"
 #include "game/world/units/ai_installer.hpp"
+#include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
+#include "game/world/units/border_point_find_service.hpp"
+#include "game/world/units/move_service.hpp"
+#include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 #include "tests/game/world/units/skill_doubles.hpp"
+#include "tests/game/world/units/task_service_fakes.hpp"
 
 namespace terrarch::world::units {
 namespace {
@@ -31,59 +43,80 @@ class NoUnitSettings final : public data::IUnitSettingsDatabase {
     data::UnitLevelParametersVo GetParameters(data::EObjectType, int) const override { return {}; }
 };
 
-class NoActions final : public data::IBrainActionsDatabase, public data::IItemsHarvestingActionDatabase {
+/// The trees table of these tests, and no unit settings, in place of the shipped ones while it lives; made
+/// before the map fixture, which binds the tables.
+class TreesSubstitute {
   public:
-    const std::vector<data::EActionType>& GetActionTypes(data::EObjectType) const override { return none; }
-    const std::vector<data::HarvestingAction>& HarvestingActions() const override { return rows; }
-    std::vector<data::EActionType> none;
-    std::vector<data::HarvestingAction> rows;
+    TreesSubstitute() {
+        auto trees = std::make_shared<data::Impls::BehaviourTreesDatabase>(
+            data::Impls::BehaviourTreesDatabase::Data{{data::ActionGraph{
+                "Idle",
+                {ActionNode{0, EActionNodeKind::Root, "", {1}},
+                 ActionNode{1, EActionNodeKind::Collection, "sequence", {2, 3, 4}},
+                 ActionNode{2, EActionNodeKind::Task, "apply target", {}},
+                 ActionNode{3, EActionNodeKind::Task, "idle", {}},
+                 ActionNode{4, EActionNodeKind::Task, "task type none condition", {}}}}}});
+        trees->Initialize();
+        core::ResourceSubstitute::AddSubstitute<data::IBehaviourTreesDatabase>(trees);
+        core::ResourceSubstitute::AddSubstitute<data::IUnitSettingsDatabase>(std::make_shared<NoUnitSettings>());
+    }
+    ~TreesSubstitute() { core::ResourceSubstitute::Clear(); }
+    TreesSubstitute(const TreesSubstitute&) = delete;
+    TreesSubstitute& operator=(const TreesSubstitute&) = delete;
 };
 
-struct InstallerFixture : testing::WorldFixture {
+/// The shipped tables and the map's services with the units' and settlements' services the leaf tasks
+/// call: what a game scene gives the AI installer.
+struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Test {
+    testing::ManualTime time;
     testing::FakeCooldowns cooldowns{time};
-    NoUnitSettings settings;
-    ecs::core::Impls::MirelRandomProvider random;
-    NoActions actions;
     testing::FakeSkillService skills;
     testing::RecordingApplyDamage damage;
-    testing::FixedCombat combat;
     ecs::core::Impls::CommandsesBuffer commands;
-    data::Impls::BehaviourTreesDatabase trees{data::Impls::BehaviourTreesDatabase::Data{{data::ActionGraph{
-        "Idle",
-        {ActionNode{0, EActionNodeKind::Root, "", {1}},
-         ActionNode{1, EActionNodeKind::Collection, "sequence", {2, 3, 4}},
-         ActionNode{2, EActionNodeKind::Task, "apply target", {}},
-         ActionNode{3, EActionNodeKind::Task, "idle", {}},
-         ActionNode{4, EActionNodeKind::Task, "task type none condition", {}}}}}}};
-    engine::di::Container container;
+    test::ScriptedSettlementGrid grid;
+    test::ScriptedFood food;
+    test::SizedBuildingPlacement placement;
+    engine::di::Container& container = c;
 
     void SetUp() override {
-        trees.Initialize();
         container.Bind<settlements::ICooldownService>().FromInstance(
             static_cast<settlements::ICooldownService&>(cooldowns));
-        container.Bind<data::IUnitSettingsDatabase>().FromInstance(static_cast<data::IUnitSettingsDatabase&>(settings));
-        container.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
         container.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
-        container.Bind<data::IBrainActionsDatabase>().FromInstance(static_cast<data::IBrainActionsDatabase&>(actions));
-        container.Bind<data::IItemsHarvestingActionDatabase>().FromInstance(
-            static_cast<data::IItemsHarvestingActionDatabase&>(actions));
-        container.Bind<data::IBehaviourTreesDatabase>().FromInstance(
-            static_cast<data::IBehaviourTreesDatabase&>(trees));
-        container.Bind<ecs::core::IGameUtils>().FromInstance(static_cast<ecs::core::IGameUtils&>(utils));
+        // what the moving and targeting tasks call beyond the map
+        ecs::core::BindContextFromInstance(container, contexts.Settlement());
+        container.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
+        container.BindInterfacesTo<Impls::AllowForMovingService>().AsSingle();
+        container.BindInterfacesTo<Impls::BorderPointFindService>().AsSingle();
+        container.BindInterfacesTo<Impls::MoveService>().AsSingle();
+        container.BindInterfacesTo<Impls::AttackHelpingService>().AsSingle();
+        container.Bind<settlements::ISettlementGridService>().FromInstance(
+            static_cast<settlements::ISettlementGridService&>(grid));
+        container.Bind<settlements::IConsumeFoodService>().FromInstance(
+            static_cast<settlements::IConsumeFoodService&>(food));
+        container.Bind<settlements::IBuildingPlacementService>().FromInstance(
+            static_cast<settlements::IBuildingPlacementService&>(placement));
+        // and the fighting and skill tasks
         container.Bind<ISkillService>().FromInstance(static_cast<ISkillService&>(skills));
         container.Bind<IApplyDamageService>().FromInstance(static_cast<IApplyDamageService&>(damage));
-        container.Bind<data::ICombatDatabase>().FromInstance(static_cast<data::ICombatDatabase&>(combat));
         container.Bind<ecs::core::ICommandsBuffer>().FromInstance(static_cast<ecs::core::ICommandsBuffer&>(commands));
         container.Install<AiInstaller>();
-        container.Start();
+        Build(8, 8);
     }
+
+    GameEntity& NewUnit() {
+        GameEntity& unit = Get<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::None, {0.0f, 0.0f}, 0);
+        unit.AddMemory(std::make_shared<std::vector<std::int32_t>>());
+        return unit;
+    }
+    static std::vector<std::int32_t>& Memory(GameEntity& unit) { return *unit.Memory().Value; }
 };
 
 TEST_F(InstallerFixture, CompositesComeFirstAndEveryRegisteredNameIsKnownToTheDataChecker) {
     std::vector<std::string> names;
     for (ITaskBuilder* builder : container.ResolveAll<ITaskBuilder>())
         names.emplace_back(builder->Name());
-    ASSERT_EQ(names.size(), 11u + 19u + 8u);  // composites, conventions, fighting and skills
+    // composites, conventions, moving and targeting, fighting and skills
+    ASSERT_EQ(names.size(), 11u + 19u + 39u + 8u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 11),
               (std::vector<std::string>{"sequence", "sequence repeater", "selector", "selector repeater", "parallel",
                                         "inverter", "repeat forever", "repeat until failure", "repeat until success",

@@ -14,7 +14,6 @@
 #include "game/data/moving_layers.hpp"
 #include "game/data/unit_ai.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/units/action_helping_services.hpp"
@@ -72,7 +71,6 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
     testing::FakeCooldowns cooldowns{time};
     testing::FakeSkillService skills;
     testing::RecordingApplyDamage damage;
-    ecs::core::Impls::CommandsesBuffer commands;
     test::ScriptedSettlementGrid grid;
     test::ScriptedFood food;
     test::SizedBuildingPlacement placement;
@@ -98,7 +96,6 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
         // and the fighting and skill tasks
         container.Bind<ISkillService>().FromInstance(static_cast<ISkillService&>(skills));
         container.Bind<IApplyDamageService>().FromInstance(static_cast<IApplyDamageService&>(damage));
-        container.Bind<ecs::core::ICommandsBuffer>().FromInstance(static_cast<ecs::core::ICommandsBuffer&>(commands));
         container.Install<AiInstaller>();
         Build(8, 8);
     }

@@ -19,8 +19,10 @@ namespace {
 
 constexpr const char* kProgressEvent = "game.progress";
 
-/// A record from the pool filled with the running world; a capture that fails gives it back.
-GameState* Capture(IAccess<GameState>& access, IGameStatePool& pool) {
+/// Captures the running world into a record from the pool (a capture that fails gives it back) and
+/// starts `dao`'s save of it; `save` holds both until the completion.
+void StartSave(std::optional<WorldSaveInFlight>& save, IAccess<GameState>& access, IGameStatePool& pool,
+               std::unique_ptr<IGameStateDao> dao, std::function<void(bool)> onComplete) {
     GameState* state = pool.Spawn();
     try {
         access.WriteState(*state);
@@ -28,7 +30,25 @@ GameState* Capture(IAccess<GameState>& access, IGameStatePool& pool) {
         pool.Despawn(state);
         throw;
     }
-    return state;
+    save.emplace();
+    save->state = state;
+    save->dao = std::move(dao);
+    save->handle = save->dao->Save(*state, std::move(onComplete));
+}
+
+/// The save is over: its record goes back to the pool and its handle goes.
+void EndSave(std::optional<WorldSaveInFlight>& save, IGameStatePool& pool) {
+    GameState* state = save->state;
+    const engine::app::Connection handle = std::move(save->handle);  // disposed on return, not from inside it
+    save.reset();
+    pool.Despawn(state);
+}
+
+/// The scene ends: a save in flight is finished now; its completion runs before this returns.
+void FinishSave(std::optional<WorldSaveInFlight>& save) {
+    if (!save) return;
+    const std::unique_ptr<IGameStateDao> dao = std::move(save->dao);  // alive while it finishes
+    dao->FinishSave();
 }
 
 void SendProgressEvent(const char* what, std::int32_t slotId) {
@@ -84,11 +104,8 @@ void ProgressService::LoadProgress() {
 
 void ProgressService::SaveProgress() {
     if (_crashChecker.HasExceptions() || _save) return;
-    GameState* state = Capture(_gameStateAccess, _gameStatePool);
-    _save.emplace();
-    _save->state = state;
-    _save->dao = _gameStateDaoFactory.Create();
-    _save->handle = _save->dao->Save(*state, [this](bool ok) { OnSaved(ok); });
+    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(),
+              [this](bool ok) { OnSaved(ok); });
 }
 
 void ProgressService::RemoveProgress() {
@@ -99,22 +116,16 @@ void ProgressService::StopSave() {
     if (!_save) return;
     _queue.WaitIdle();
     _save->handle.Dispose();  // a conversion still running stops; a completed write's completion is dropped
-    _gameStatePool.Despawn(_save->state);
-    _save.reset();
+    EndSave(_save, _gameStatePool);
 }
 
 void ProgressService::Dispose() {
-    if (!_save) return;
-    const std::unique_ptr<IGameStateDao> dao = std::move(_save->dao);  // alive while it finishes
-    dao->FinishSave();
+    FinishSave(_save);
 }
 
 void ProgressService::OnSaved(bool ok) {
     if (!ok) engine::app::Log::Error("[ProgressService] The autosave was not written; the next one tries again");
-    GameState* state = _save->state;
-    engine::app::Connection handle = std::move(_save->handle);
-    _save.reset();
-    _gameStatePool.Despawn(state);
+    EndSave(_save, _gameStatePool);
 }
 
 SaveOrLoadWorldService::SaveOrLoadWorldService(IAccess<GameState>& gameStateAccess, IGameStatePool& gameStatePool,
@@ -152,11 +163,8 @@ void SaveOrLoadWorldService::LoadProgress(std::int32_t slotId) {
 void SaveOrLoadWorldService::SaveProgress(std::int32_t slotId) {
     if (_save) return;
     _worldPreviewService.SaveCurrentPreview(slotId);
-    GameState* state = Capture(_gameStateAccess, _gameStatePool);
-    _save.emplace();
-    _save->state = state;
-    _save->dao = _gameStateDaoFactory.Create(slotId);
-    _save->handle = _save->dao->Save(*state, [this, slotId](bool ok) { OnSaved(slotId, ok); });
+    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(slotId),
+              [this, slotId](bool ok) { OnSaved(slotId, ok); });
 }
 
 void SaveOrLoadWorldService::RemoveProgress(std::int32_t slotId) {
@@ -166,16 +174,11 @@ void SaveOrLoadWorldService::RemoveProgress(std::int32_t slotId) {
 }
 
 void SaveOrLoadWorldService::Dispose() {
-    if (!_save) return;
-    const std::unique_ptr<IGameStateDao> dao = std::move(_save->dao);
-    dao->FinishSave();
+    FinishSave(_save);
 }
 
 void SaveOrLoadWorldService::OnSaved(std::int32_t slotId, bool ok) {
-    GameState* state = _save->state;
-    engine::app::Connection handle = std::move(_save->handle);
-    _save.reset();
-    _gameStatePool.Despawn(state);
+    EndSave(_save, _gameStatePool);
     if (!ok) {
         engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} was not saved", slotId);
         return;

@@ -138,15 +138,7 @@ class ProgressRig {
     bool Has(const std::string& name) const { return fs::exists(File(name)); }
 
     /// Drains the dispatcher until `done` answers true; false after 20 s.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            dispatcher.Drain();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return testing::PumpUntil(dispatcher, done); }
     /// Drains the dispatcher for a while, as frames would.
     void PumpFor(std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;

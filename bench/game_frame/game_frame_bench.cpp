@@ -31,6 +31,7 @@ void BM_GameFrame(benchmark::State& state) {
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     // the player preferences go to a scratch folder, not the player's own
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "terrarch-bench-game-frame";
+    std::filesystem::remove_all(prefs);  // an earlier run's autosave would replace the seeded world
     std::filesystem::create_directories(prefs);
     app::GameScene game(loop, data::DefaultDataFolder(), prefs);
     engine::render::SoftwareRenderer screen(kScreenWidth, kScreenHeight);

@@ -42,6 +42,7 @@ constexpr Vector2Short kSearchEnd{24, 44};  // 42 cells away: out of reach
 std::filesystem::path Prefs() {
     const std::filesystem::path prefs =
         std::filesystem::temp_directory_path() / "terrarch-bench-walkways-prefs";
+    std::filesystem::remove_all(prefs);  // an earlier run's autosave would replace the seeded world
     std::filesystem::create_directories(prefs);
     return prefs;
 }

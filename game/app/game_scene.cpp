@@ -2,6 +2,7 @@
 #include "game/app/game_scene.hpp"
 
 #include "engine/app/player_prefs.hpp"
+#include "engine/app/work_threads.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
@@ -39,6 +40,7 @@
 #include "game/persistence/dao.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/game_save_dao_installer.hpp"
+#include "game/persistence/progress_service.hpp"
 #include "game/persistence/world_preview.hpp"
 #include "game/persistence/unlocked_world_slots_state.hpp"
 #include "game/persistence/world_slots_service.hpp"
@@ -191,6 +193,9 @@ struct GameScene::Parts {
         c.BindInterfacesTo<persistence::PreviewTextureFactory>().AsSingle();
         c.BindInterfacesTo<persistence::WorldPreviewService>().AsSingle();
         c.BindInterfacesTo<persistence::WorldSlotsService>().AsSingle();
+        // the autosave and the slot saves; the scene's end finishes a save in flight
+        c.BindInterfacesTo<persistence::ProgressService>().AsSingle();
+        c.BindInterfacesTo<persistence::SaveOrLoadWorldService>().AsSingle();
     }
 
     /// The three overlay views over the map, with their materials.

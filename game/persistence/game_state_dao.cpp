@@ -126,6 +126,10 @@ Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncCon
     return Connection([thread] { thread->Dispose(); });
 }
 
+Bytes GameStateByteConverter::ToBytesNow(const GameState& state) {
+    return *Convert(state, nullptr);
+}
+
 GameState* GameStateByteConverter::FromBytes(std::span<const std::uint8_t> bytes) {
     GameState* state = _gameStatePool.Spawn();
     try {
@@ -156,11 +160,37 @@ struct GameStateDao::SaveRun {
     std::string versionKey;
     std::shared_ptr<Version> currentVersion;
     std::function<void(bool)> onComplete;
+    const GameState* state = nullptr;
     Connection toBytes;
     Connection save;
+    bool writing = false;  // the bytes went to the queue
+    // what the write answered, set on the file-work thread: -1 until it ran
+    std::shared_ptr<std::atomic<int>> written = std::make_shared<std::atomic<int>>(-1);
 
     void Complete(bool ok) {
         if (auto callback = std::exchange(onComplete, nullptr)) callback(ok);
+    }
+
+    /// Queues the write of the converted record; its completion runs through the dispatcher.
+    void StartWrite(const std::shared_ptr<SaveRun>& self, Bytes bytes) {
+        // a kill after the first write must not leave a current file under a missing key
+        if (!storage.Exists() && !storage.BackupExists()) SaveCurrentVersion(services, versionKey, *currentVersion);
+        writing = true;
+        std::weak_ptr<SaveRun> weak = self;
+        save = services.queue.Enqueue(
+            [&steps = services.steps, path = storage.Path(), bytes = std::move(bytes), result = written] {
+                const bool ok = BytesStorageAsyncDao::Write(steps, path, bytes);
+                result->store(ok ? 1 : 0);
+                return ok;
+            },
+            [weak](bool ok) {
+                if (auto r = weak.lock()) r->Written(ok);
+            });
+    }
+
+    void Written(bool ok) {
+        if (ok) SaveCurrentVersion(services, versionKey, *currentVersion);
+        Complete(ok);
     }
 };
 
@@ -177,31 +207,28 @@ bool GameStateDao::Exists() {
     return _bytesStorage.Exists();
 }
 
+namespace {
+void LogConversionError(const std::exception_ptr& error) {
+    std::string kind;
+    const std::string text = ExceptionText(error, &kind);
+    engine::app::Log::Error(fmt::format("[{0}] {1} \r\n {2} \r\n", "GameStateDao", text, kind));
+}
+}  // namespace
+
 Connection GameStateDao::Save(const GameState& state, std::function<void(bool)> onComplete) {
     auto run = std::make_shared<SaveRun>(
-        SaveRun{_services, _bytesStorage, _versionKey, _currentVersion, std::move(onComplete), {}, {}});
+        SaveRun{_services, _bytesStorage, _versionKey, _currentVersion, std::move(onComplete), &state, {}, {}});
+    _lastRun = run;
     std::weak_ptr<SaveRun> weak = run;
     run->toBytes = _services.converter.ToBytes(
         state, _saveAsync,
         [weak](Bytes bytes) {
-            auto r = weak.lock();
-            if (!r) return;
-            // a kill after the first write must not leave a current file under a missing key
-            if (!r->storage.Exists() && !r->storage.BackupExists())
-                SaveCurrentVersion(r->services, r->versionKey, *r->currentVersion);
-            r->save = r->storage.SaveBytes(std::move(bytes), [weak](bool ok) {
-                auto written = weak.lock();
-                if (!written) return;
-                if (ok) SaveCurrentVersion(written->services, written->versionKey, *written->currentVersion);
-                written->Complete(ok);
-            });
+            if (auto r = weak.lock()) r->StartWrite(r, std::move(bytes));
         },
         [weak](std::exception_ptr error) {
             auto r = weak.lock();
             if (!r) return;
-            std::string kind;
-            const std::string text = ExceptionText(error, &kind);
-            engine::app::Log::Error(fmt::format("[{0}] {1} \r\n {2} \r\n", "GameStateDao", text, kind));
+            LogConversionError(error);
             r->Complete(false);
         });
     return Connection([run] {
@@ -209,6 +236,29 @@ Connection GameStateDao::Save(const GameState& state, std::function<void(bool)> 
         run->save.Dispose();
         run->onComplete = nullptr;
     });
+}
+
+bool GameStateDao::FinishSave() {
+    const std::shared_ptr<SaveRun> run = _lastRun.lock();
+    if (!run || !run->onComplete) return false;
+    if (!run->writing) {
+        // the throttled conversion stops (its result, if any, is dropped) and is done here in one go
+        run->toBytes.Dispose();
+        Bytes bytes;
+        try {
+            bytes = _services.converter.ToBytesNow(*run->state);
+        } catch (...) {
+            LogConversionError(std::current_exception());
+            run->Complete(false);
+            return false;
+        }
+        run->StartWrite(run, std::move(bytes));
+    }
+    _services.queue.WaitIdle();
+    run->save.Dispose();  // its posted completion is dropped: it runs here
+    const bool ok = run->written->load() == 1;
+    run->Written(ok);
+    return ok;
 }
 
 GameState* GameStateDao::Load() {

@@ -57,6 +57,8 @@ class IGameStateByteConverter {
     /// own. Disposing the handle stops the conversion and drops its result.
     [[nodiscard]] virtual engine::app::Connection ToBytes(const GameState& state, bool asyncConvert, OnBytes onBytes,
                                                           OnError onError) = 0;
+    /// The record's bytes, converted on the calling thread with no pause; throws what stopped it.
+    virtual Bytes ToBytesNow(const GameState& state) = 0;
     /// A pooled record read from `bytes`, which must hold exactly one record. A short, malformed or
     /// overlong input throws, with every record taken so far back in its pool.
     virtual GameState* FromBytes(std::span<const std::uint8_t> bytes) = 0;
@@ -80,6 +82,7 @@ class GameStateByteConverter final : public IGameStateByteConverter {
 
     [[nodiscard]] engine::app::Connection ToBytes(const GameState& state, bool asyncConvert, OnBytes onBytes,
                                                   OnError onError) override;
+    Bytes ToBytesNow(const GameState& state) override;
     GameState* FromBytes(std::span<const std::uint8_t> bytes) override;
     void Release(GameState* state) override { _gameStatePool.Despawn(state); }
 
@@ -96,7 +99,14 @@ class GameStateByteConverter final : public IGameStateByteConverter {
 
 /// Stores a loaded record is given by `Load`: the caller gives it back with the converter's `Release`
 /// (or its pool). Nothing when neither the file nor its backup gave a sound world.
-using IGameStateDao = IAsyncDao<GameState, GameState*>;
+class IGameStateDao : public IAsyncDao<GameState, GameState*> {
+  public:
+    /// Finishes the latest save of this DAO, if it is still in flight, before returning (main thread):
+    /// a conversion not done yet is done again at once with no pause, the write is awaited, and the
+    /// completion (the version key and the preferences with it) runs now instead of at a later drain.
+    /// Answers whether the world is stored whole; false when no save was in flight.
+    virtual bool FinishSave() = 0;
+};
 
 /// The services every world file needs.
 struct GameStateDaoServices {
@@ -128,6 +138,7 @@ class GameStateDao final : public IGameStateDao {
     /// next. A migrated record is written back (the key follows once that write completed).
     GameState* Load() override;
     void Remove() override { _bytesStorage.Remove(); }
+    bool FinishSave() override;
 
     const std::string& VersionKey() const { return _versionKey; }
     BytesStorageAsyncDao& Storage() { return _bytesStorage; }
@@ -143,6 +154,7 @@ class GameStateDao final : public IGameStateDao {
     std::string _versionKey;
     bool _saveAsync;
     std::shared_ptr<Version> _currentVersion;
+    std::weak_ptr<SaveRun> _lastRun;  // the latest save, while its handle lives
 };
 
 class IGameStateDaoFactory {

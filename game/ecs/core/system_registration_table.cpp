@@ -9,6 +9,7 @@
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/persistence/progress_systems.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/map/pixel_block_processors.hpp"
 #include "game/world/settlements/add_settlement_grid_system.hpp"
@@ -84,7 +85,7 @@ void EcsGameSystems::Install(engine::di::Container& container, bool isDebug) {
 }
 
 void EcsGameSystems::Urgent(SystemBinder& binder) {
-    // InitializeProgressSystem
+    binder.Bind<persistence::InitializeProgressSystem>();  // the autosave is applied before the map initializes
     binder.Bind<world::map::MapInitializeSystem>();
     // DebugSlotMachineEnabledWindowSystem (debug)
 }
@@ -266,7 +267,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::SingleBurntPixelBlocksProcessor>();
     binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
     binder.Bind<world::map::MapEntityTileChangeCollectorSystem>();
-    // SaveProgressSystem
+    binder.Bind<persistence::SaveProgressSystem>();
     // DebugTechnologiesSystem (debug)
     // DisposeSettlementSystem
     // DebugRestoreEnergySystem (debug)

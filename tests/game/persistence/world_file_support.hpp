@@ -192,6 +192,17 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+/// Drains `dispatcher` until `done` answers true; false after 20 s.
+inline bool PumpUntil(engine::app::Dispatcher& dispatcher, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        dispatcher.Drain();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 /// Everything a world-file DAO needs, in one folder.
 struct WorldFileRig {
     explicit WorldFileRig(const std::string& tag, Version appVersion = Version(1, 7, 0))
@@ -201,15 +212,7 @@ struct WorldFileRig {
         return GameStateDaoServices{converter, migration, prefs, version, check, queue, steps, folder.Path()};
     }
     /// Drains the dispatcher until `done` answers true; false after 20 s.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            dispatcher.Drain();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return testing::PumpUntil(dispatcher, done); }
     /// Waits for the file work queued so far and delivers its completions.
     void Settle() {
         queue.WaitIdle();

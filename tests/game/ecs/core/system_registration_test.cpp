@@ -18,6 +18,7 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
+#include "game/persistence/progress_systems.hpp"
 #include "game/world/map/fire_systems.hpp"
 #include "game/world/map/map_generation_systems.hpp"
 #include "game/world/map/spill_systems.hpp"
@@ -241,6 +242,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     const auto& initialize = runner.InitializeSystems();
     // the table's initialize systems in table order, then the eight event features
     const std::vector<bool (*)(engine::ecs::ISystem*)> initializeOrder{
+        &Is<persistence::InitializeProgressSystem>,  // first: the autosave is applied before the map starts
         &Is<world::map::MapInitializeSystem>,
         &Is<world::settlements::InitializeWorldSystem>,
         &Is<world::map::GenerateGroundInitializeSystem>,
@@ -288,6 +290,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::SingleFirePixelBlocksProcessor>,
         &Is<world::map::SingleBurntPixelBlocksProcessor>,
         &Is<world::map::SingleBlinkPixelBlocksProcessor>,
+        &Is<persistence::SaveProgressSystem>,
     };
     ASSERT_EQ(initialize.size(), initializeOrder.size() + 8u);
     for (std::size_t i = 0; i < initializeOrder.size(); ++i)
@@ -431,6 +434,11 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(
         (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[17])),
         nullptr);
+
+    // the autosave's cadence is the table's only end-of-frame system
+    const auto& endOfFrame = runner.EndOfFrameSystems();
+    ASSERT_EQ(endOfFrame.size(), 1u);
+    EXPECT_TRUE(Is<persistence::SaveProgressSystem>(endOfFrame[0]));
 
     // not a row: the settlements' installer binds the unit-profession cache, a dispose system of the runner
     const auto& dispose = runner.DisposeSystems();

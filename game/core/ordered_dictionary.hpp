@@ -14,12 +14,14 @@
 namespace terrarch::core {
 
 /// Entries in insertion order; lookups by key go through a hash index of positions.
-template <typename TKey, typename TValue, typename Hash = std::hash<TKey>>
+template <typename TKey, typename TValue, typename Hash = std::hash<TKey>, typename KeyEqual = std::equal_to<TKey>>
 class OrderedDictionary {
 public:
     using Pair = std::pair<TKey, TValue>;
 
     OrderedDictionary() = default;
+    /// Empty, with the key hashing and equality it is given (for keys whose rules are chosen at run time).
+    OrderedDictionary(Hash hash, KeyEqual equal) : index_(0, std::move(hash), std::move(equal)) {}
     /// Filled from `source`'s pairs in its iteration order; a duplicate key throws std::invalid_argument.
     template <typename Range>
     explicit OrderedDictionary(const Range& source) {
@@ -58,6 +60,15 @@ public:
     bool Contains(const Pair& pair) const {
         const auto found = index_.find(pair.first);
         return found != index_.end() && entries_[found->second].second == pair.second;
+    }
+    /// The value of `key` in place, or nullptr; valid until the next insertion or removal.
+    TValue* Find(const TKey& key) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
+    }
+    const TValue* Find(const TKey& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
     }
     std::optional<TValue> TryGetValue(const TKey& key) const {
         const auto found = index_.find(key);
@@ -128,7 +139,7 @@ private:
     }
 
     std::vector<Pair> entries_;
-    std::unordered_map<TKey, std::size_t, Hash> index_;  // key to position in entries_
+    std::unordered_map<TKey, std::size_t, Hash, KeyEqual> index_;  // key to position in entries_
 };
 
 }  // namespace terrarch::core

@@ -4,21 +4,13 @@
 #include <vector>
 
 #include "game/ecs/core/uid.hpp"
+#include "game/world/units/diplomacy.hpp"
 
 namespace terrarch::world::settlements {
 
-/// Something one party did to another that changes the other's attitude by its weight.
-class ADiplomaticEvent {
-  public:
-    virtual ~ADiplomaticEvent() = default;
-    virtual float GetEventWeight() const = 0;
-};
-
-/// One settlement's attitude toward another (`Unit`).
-struct SettlementAttitude {
-    ecs::core::Uid Unit;
-    float Attitude = 0.0f;
-};
+using units::ADiplomaticEvent;
+/// One settlement's attitude toward another (`Unit`), as the diplomatic manager lists it.
+using SettlementAttitude = units::UnitAttitude<ecs::core::Uid>;
 
 class ISettlementDiplomaticService {
   public:

@@ -43,11 +43,15 @@ void AiInstaller::InstallBindings(engine::di::Container& c) {
     BindFightingAndSkillTasks(c);
     BindMovingAndTargetingTasks(c);
 
+    BindAiServices(c);
+}
+
+void BindAiServices(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::TaskBuildersLibrary>().AsSingle();
-    c.BindInterfacesTo<Impls::BehaviourTreeFactory>().AsSingle();
-    c.BindInterfacesTo<Impls::ActionLibrary>().AsSingle();
     c.BindInitializableExecutionOrder<Impls::ActionLibrary>(Impls::ActionLibrary::kInitializationOrder);
+    c.BindInterfacesTo<Impls::ActionLibrary>().AsSingle();
     c.BindInterfacesTo<Impls::ActionInitializeService>().AsSingle();
+    c.BindInterfacesTo<Impls::BehaviourTreeFactory>().AsSingle();
 }
 
 }  // namespace terrarch::world::units

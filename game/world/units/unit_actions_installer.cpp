@@ -17,29 +17,34 @@ void UnitActionsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::WeightHelpingService>().AsSingle();
     c.BindInterfacesTo<Impls::AttackHelpingService>().AsSingle();
 
+    BindUnitActions(c);
+}
+
+void BindUnitActions(engine::di::Container& c) {
+    c.BindInterfacesTo<AttackEnemySettlement>().AsSingle();
+    c.BindInterfacesTo<EatAction>().AsSingle();
     c.BindInterfacesTo<AvoidEnemyAction>().AsSingle();
     c.BindInterfacesTo<HerbivorousWandering>().AsSingle();
-    c.BindInterfacesTo<ZombieHuntingAction>().AsSingle();
     c.BindInterfacesTo<MadnessAction>().AsSingle();
     c.BindInterfacesTo<CockroachHuntingAction>().AsSingle();
+    c.BindInterfacesTo<ZombieHuntingAction>().AsSingle();
     c.BindInterfacesTo<SelfDefenceAction>().AsSingle();
     c.BindInterfacesTo<FoundationPlacementTreeAction>().AsSingle();
+    c.BindInterfacesTo<MoveToGameEntityAction>().AsSingle();
     c.BindInterfacesTo<BuildingConstructionAction>().AsSingle();
     c.BindInterfacesTo<BuildingUpgradeAction>().AsSingle();
     c.BindInterfacesTo<WheatPlantingAction>().AsSingle();
     c.BindInterfacesTo<WalkwayMakingAction>().AsSingle();
     c.BindInterfacesTo<HarvestTreeAction>().AsSingle();
     c.BindInterfacesTo<HarvestStrawAction>().AsSingle();
-    c.BindInterfacesTo<MoveToGameEntityAction>().AsSingle();
-    c.BindInterfacesTo<AttackPredatorInRangeAction>().AsSingle();
     c.BindInterfacesTo<ProtectInhabitantAction>().AsSingle();
-    c.BindInterfacesTo<AttackEnemySettlement>().AsSingle();
+    c.BindInterfacesTo<AttackPredatorInRangeAction>().AsSingle();
     c.BindInterfacesTo<GardenBedCreationAction>().AsSingle();
     c.BindInterfacesTo<HarvestWheatAction>().AsSingle();
     c.BindInterfacesTo<SettlementWanderingAction>().AsSingle();
+    c.BindInterfacesTo<SettlementEatAction>().AsSingle();
     c.BindInterfacesTo<MoveToEndPointAction>().AsSingle();
     c.BindInterfacesTo<SlimeHuntingAction>().AsSingle();
-    c.BindInterfacesTo<SettlementEatAction>().AsSingle();
     c.BindInterfacesTo<AttackEnemyBuildingAction>().AsSingle();
     c.BindInterfacesTo<TowerDefenceAction>().AsSingle();
     c.BindInterfacesTo<BuildingProduceResourceAction>().AsSingle();
@@ -52,7 +57,6 @@ void UnitActionsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<ProtectSubordinatesAction>().AsSingle();
     c.BindInterfacesTo<WanderingAroundOwnerAction>().AsSingle();
     c.BindInterfacesTo<ProtectOwnerGroupAction>().AsSingle();
-    c.BindInterfacesTo<EatAction>().AsSingle();
 }
 
 }  // namespace terrarch::world::units

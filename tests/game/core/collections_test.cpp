@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/array_comparer.hpp"
@@ -206,6 +208,23 @@ TEST(OrderedDictionary, LookupsAndErrors) {
     EXPECT_EQ(dict.Get("y"), 9);
     dict.RemoveAt(0);
     EXPECT_EQ(dict.Count(), 0);
+}
+
+TEST(OrderedDictionary, TellsKeysApartByTheRulesItIsGivenAndEditsValuesInPlace) {
+    // keys equal by their last digit
+    using Dict = OrderedDictionary<int, int, std::function<std::size_t(const int&)>, std::function<bool(const int&, const int&)>>;
+    Dict dict([](const int& key) { return static_cast<std::size_t>(key % 10); },
+              [](const int& x, const int& y) { return x % 10 == y % 10; });
+    dict.Add(11, 1);
+    dict.Add(2, 2);
+    EXPECT_THROW(dict.Add(21, 5), std::invalid_argument);
+    ASSERT_NE(dict.Find(31), nullptr);
+    *dict.Find(31) += 10;
+    EXPECT_EQ(dict.Get(11), 11);
+    EXPECT_EQ(std::as_const(dict).Find(3), nullptr);
+    dict.Clear();  // the rules stay
+    dict.Add(12, 0);
+    EXPECT_TRUE(dict.ContainsKey(2));
 }
 
 #define FRUIT(X) X(Apple, 0) X(Pear, 1) X(Plum, 2)

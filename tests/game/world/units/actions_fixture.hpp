@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,8 +115,8 @@ class FixedRandom final : public ecs::core::IRandomProvider {
     engine::scene::Vector2 GetVector2() const override { return {}; }
 };
 
-/// The unit actions bound by their installer over the doubles; `Action(type)` is the bound action of
-/// that type.
+/// The unit actions bound by their installer over the doubles, in binding order; `Action(type)` is the
+/// bound action of that type.
 struct ActionsFixture : WorldFixture {
     RecordingTreeFactory factory;
     FakeEffects effects;
@@ -135,7 +137,11 @@ struct ActionsFixture : WorldFixture {
         actions = container.ResolveAll<IAction>();
     }
 
-    IAction& Action(EActionType type) { return *actions.at(static_cast<std::size_t>(type)); }
+    IAction& Action(EActionType type) {
+        auto found = std::find_if(actions.begin(), actions.end(), [type](IAction* action) { return action->Type() == type; });
+        if (found == actions.end()) throw std::out_of_range("no action of that type");
+        return **found;
+    }
     float Weight(EActionType type, GameEntity& entity) { return Action(type).GetWeight(entity); }
 
     /// A unit of that type with an empty vision.

@@ -28,31 +28,32 @@ struct Row {
     const char* tree;
 };
 
-TEST_F(ActionsFixture, TheInstallerBindsOneActionPerTypeInOrderEachBuildingItsTreeOnce) {
+TEST_F(ActionsFixture, TheInstallerBindsOneActionPerTypeInTheGameOrderEachBuildingItsTreeOnce) {
     const std::vector<Row> rows = {
+        {A::AttackEnemySettlement, 0.5f, "Attack enemy settlement"},
+        {A::Eating, 5, "Eating"},
         {A::EnemyAvoiding, 2, "Avoid enemy"},
         {A::HerbivorousWandering, 5, "Herbivorous wandering"},
-        {A::ZombieHunting, 1, "Zombie hunting"},
         {A::Madness, 1, "Madness"},
         {A::CockroachHunting, 1, "Cockroach hunting"},
+        {A::ZombieHunting, 1, "Zombie hunting"},
         {A::SelfDefence, 0.5f, "Self defence"},
         {A::FoundationPlacement, 1, "Place foundation"},
+        {A::MoveToGameEntity, 1, "Move to game entity without end point"},
         {A::BuildingConstruction, 1, "Building construction"},
         {A::BuildingUpgrade, 1, "Upgrade building"},
         {A::WheatPlanting, 1, "Plant wheat"},
         {A::WalkwayMaking, 1, "Make walkway"},
         {A::HarvestTree, 1, "Harvest tree"},
         {A::HarvestStraw, 1, "Harvest straw"},
-        {A::MoveToGameEntity, 1, "Move to game entity without end point"},
-        {A::AttackPredatorInRange, 1, "Attack predator in range"},
         {A::ProtectInhabitant, 1, "Protect inhabitant"},
-        {A::AttackEnemySettlement, 0.5f, "Attack enemy settlement"},
+        {A::AttackPredatorInRange, 1, "Attack predator in range"},
         {A::GardenBedCreation, 1, "Garden bed creation"},
         {A::HarvestWheat, 1, "Harvest wheat"},
         {A::SettlementWandering, 5, "Settlement wandering"},
+        {A::SettlementEat, 4.5f, "Settlement eat"},
         {A::MoveToEndPoint, 1, "Move to end point"},
         {A::SlimeHunting, 1, "Slime hunting"},
-        {A::SettlementEat, 4.5f, "Settlement eat"},
         {A::AttackEnemyBuilding, 2, "Attack enemy building"},
         {A::TowerDefence, 1, "Tower defence"},
         {A::BuildingProduceResource, 1, "Building produce resource"},
@@ -65,7 +66,6 @@ TEST_F(ActionsFixture, TheInstallerBindsOneActionPerTypeInOrderEachBuildingItsTr
         {A::ProtectSubordinates, 1, "Protect subordinates"},
         {A::WanderingAroundOwner, 0.5f, "Wandering around owner"},
         {A::ProtectOwnerGroup, 1, "Protect owner group"},
-        {A::Eating, 5, "Eating"},
     };
     ASSERT_EQ(actions.size(), rows.size());
     std::vector<std::string> trees;

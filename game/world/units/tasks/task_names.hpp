@@ -58,6 +58,16 @@ inline constexpr std::string_view START_PROTECTION = "start protection";
 inline constexpr std::string_view FIND_TARGET_FOR_SKILL_IN_RANGE = "find target for skill in range";
 inline constexpr std::string_view IS_SKILL_AVAILABLE = "is skill available";
 inline constexpr std::string_view SKILL_USING = "skill using";
+
+// harvest, planning, items and eating
+inline constexpr std::string_view HAS_PLANNED_HARVESTING_CONDITION = "has planned harvesting condition";
+inline constexpr std::string_view PLANT_TREE_HARVESTING = "plan tree harvesting";
+inline constexpr std::string_view PLANT_STRAW_HARVESTING = "plan straw harvesting";
+inline constexpr std::string_view PLAN_WHEAT_HARVESTING = "plan wheat harvesting";
+inline constexpr std::string_view HARVEST_FOR_SETTLEMENT = "harvest for settlement";
+inline constexpr std::string_view CONSUME_SETTLEMENT_FOOD = "consume settlement food";
+inline constexpr std::string_view MOVE_ITEMS_TO_TARGET = "move items to target";
+inline constexpr std::string_view CONSUME_TARGET_AS_FOOD = "consume target as food";
 }  // namespace TaskNames
 
 }  // namespace terrarch::world::units

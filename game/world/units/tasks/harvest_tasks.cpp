@@ -151,11 +151,7 @@ ETaskStatus APlanHarvestingResourceByVision::OnUpdate(GameEntity& entity) {
     return ETaskStatus::Success;
 }
 
-bool PlanTreeHarvestingTask::TargetFilter(GameEntity& target, GameEntity&) {
-    return !target.IsDestroyed() && target.IsTree() && NoOneHarvests(gameUtils_, target);
-}
-
-bool PlanStrawHarvestingTask::TargetFilter(GameEntity& target, GameEntity&) {
+bool APlanFreePlantHarvesting::TargetFilter(GameEntity& target, GameEntity&) {
     return !target.IsDestroyed() && NoOneHarvests(gameUtils_, target);
 }
 

@@ -164,14 +164,11 @@ class APlanHarvestingResourceByVision : public APlanHarvestingResource {
     virtual map::EVisibleObjectGroup VisibleObjectGroup() const = 0;
 };
 
-/// "plan tree harvesting": Wood of a seen tree that is not destroyed and that no unit harvests.
-class PlanTreeHarvestingTask final : public APlanHarvestingResourceByVision {
+/// The seen plants that are not destroyed and that no unit has as a Harvesting target.
+class APlanFreePlantHarvesting : public APlanHarvestingResourceByVision {
   public:
-    using Inject = engine::di::Inject<settlements::IItemService&, ecs::core::IGameUtils&>;
-    PlanTreeHarvestingTask(settlements::IItemService& itemService, ecs::core::IGameUtils& gameUtils)
+    APlanFreePlantHarvesting(settlements::IItemService& itemService, ecs::core::IGameUtils& gameUtils)
         : APlanHarvestingResourceByVision(itemService), gameUtils_(gameUtils) {}
-    std::string_view Name() const override { return TaskNames::PLANT_TREE_HARVESTING; }
-    data::EItemType TargetResourceType() const override { return data::EItemType::Wood; }
     ETaskType TaskType() const override { return ETaskType::Harvesting; }
     map::EVisibleObjectGroup VisibleObjectGroup() const override { return map::EVisibleObjectGroup::Plants; }
     bool TargetFilter(GameEntity& target, GameEntity& executor) override;
@@ -180,20 +177,25 @@ class PlanTreeHarvestingTask final : public APlanHarvestingResourceByVision {
     ecs::core::IGameUtils& gameUtils_;
 };
 
-/// "plan straw harvesting": Straw of a seen plant that is not destroyed and that no unit harvests.
-class PlanStrawHarvestingTask final : public APlanHarvestingResourceByVision {
+/// "plan tree harvesting": Wood of a free tree.
+class PlanTreeHarvestingTask final : public APlanFreePlantHarvesting {
   public:
     using Inject = engine::di::Inject<settlements::IItemService&, ecs::core::IGameUtils&>;
-    PlanStrawHarvestingTask(settlements::IItemService& itemService, ecs::core::IGameUtils& gameUtils)
-        : APlanHarvestingResourceByVision(itemService), gameUtils_(gameUtils) {}
+    using APlanFreePlantHarvesting::APlanFreePlantHarvesting;
+    std::string_view Name() const override { return TaskNames::PLANT_TREE_HARVESTING; }
+    data::EItemType TargetResourceType() const override { return data::EItemType::Wood; }
+    bool TargetFilter(GameEntity& target, GameEntity& executor) override {
+        return target.IsTree() && APlanFreePlantHarvesting::TargetFilter(target, executor);
+    }
+};
+
+/// "plan straw harvesting": Straw of any free plant.
+class PlanStrawHarvestingTask final : public APlanFreePlantHarvesting {
+  public:
+    using Inject = engine::di::Inject<settlements::IItemService&, ecs::core::IGameUtils&>;
+    using APlanFreePlantHarvesting::APlanFreePlantHarvesting;
     std::string_view Name() const override { return TaskNames::PLANT_STRAW_HARVESTING; }
     data::EItemType TargetResourceType() const override { return data::EItemType::Straw; }
-    ETaskType TaskType() const override { return ETaskType::Harvesting; }
-    map::EVisibleObjectGroup VisibleObjectGroup() const override { return map::EVisibleObjectGroup::Plants; }
-    bool TargetFilter(GameEntity& target, GameEntity& executor) override;
-
-  private:
-    ecs::core::IGameUtils& gameUtils_;
 };
 
 /// "plan wheat harvesting": the ripe wheat on the settlement's garden beds nearest the unit's tile that no

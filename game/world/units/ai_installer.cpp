@@ -11,6 +11,7 @@
 #include "game/world/units/tasks/cooldown_tasks.hpp"
 #include "game/world/units/tasks/fighting_task_bindings.hpp"
 #include "game/world/units/tasks/moving_targeting_bindings.hpp"
+#include "game/world/units/tasks/harvest_task_bindings.hpp"
 #include "game/world/units/tasks/task_condition_tasks.hpp"
 #include "game/world/units/tasks/waiting_tasks.hpp"
 
@@ -42,6 +43,7 @@ void AiInstaller::InstallBindings(engine::di::Container& c) {
     BindTask<HasPursuitCooldownConditionTask>(c);
     BindFightingAndSkillTasks(c);
     BindMovingAndTargetingTasks(c);
+    BindHarvestTasks(c);
 
     BindAiServices(c);
 }

@@ -102,6 +102,16 @@ inline constexpr std::string_view IS_TARGET_TYPE_ATTACKING = "is target type att
 inline constexpr std::string_view GAME_ENTITY_TARGET_IS_EXIST_CONDITION = "game entity target is exist condition";
 inline constexpr std::string_view TARGET_IS_DEAD_CONDITION = "target is dead condition";
 inline constexpr std::string_view TARGET_IN_ATTACK_DISTANCE = "target in attack distance";
+
+// harvest, planning, items and eating
+inline constexpr std::string_view HAS_PLANNED_HARVESTING_CONDITION = "has planned harvesting condition";
+inline constexpr std::string_view PLANT_TREE_HARVESTING = "plan tree harvesting";
+inline constexpr std::string_view PLANT_STRAW_HARVESTING = "plan straw harvesting";
+inline constexpr std::string_view PLAN_WHEAT_HARVESTING = "plan wheat harvesting";
+inline constexpr std::string_view HARVEST_FOR_SETTLEMENT = "harvest for settlement";
+inline constexpr std::string_view CONSUME_SETTLEMENT_FOOD = "consume settlement food";
+inline constexpr std::string_view MOVE_ITEMS_TO_TARGET = "move items to target";
+inline constexpr std::string_view CONSUME_TARGET_AS_FOOD = "consume target as food";
 }  // namespace TaskNames
 
 }  // namespace terrarch::world::units

@@ -27,6 +27,7 @@
 #include "game/world/units/move_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
+#include "tests/game/world/units/harvest_doubles.hpp"
 #include "tests/game/world/units/skill_doubles.hpp"
 #include "tests/game/world/units/task_service_fakes.hpp"
 
@@ -76,6 +77,7 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
     test::ScriptedFood food;
     test::SizedBuildingPlacement placement;
     engine::di::Container& container = c;
+    testing::HarvestWorld harvest{contexts};
 
     void SetUp() override {
         container.Bind<settlements::ICooldownService>().FromInstance(
@@ -97,6 +99,14 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
         // and the fighting and skill tasks
         container.Bind<ISkillService>().FromInstance(static_cast<ISkillService&>(skills));
         container.Bind<IApplyDamageService>().FromInstance(static_cast<IApplyDamageService&>(damage));
+        // and the harvest tasks
+        container.Bind<settlements::IItemService>().FromInstance(static_cast<settlements::IItemService&>(harvest.items));
+        container.Bind<IPlagueService>().FromInstance(static_cast<IPlagueService&>(harvest.plague));
+        container.Bind<settlements::ISettlementBotContextsHolder>().FromInstance(
+            static_cast<settlements::ISettlementBotContextsHolder&>(harvest.botContexts));
+        container.Bind<settlements::IGardenBedSettlementService>().FromInstance(
+            static_cast<settlements::IGardenBedSettlementService&>(harvest.gardenBeds));
+        container.Bind<settlements::IPlantService>().FromInstance(static_cast<settlements::IPlantService&>(harvest.plants));
         container.Install<AiInstaller>();
         Build(8, 8);
     }
@@ -113,8 +123,8 @@ TEST_F(InstallerFixture, CompositesComeFirstAndEveryRegisteredNameIsKnownToTheDa
     std::vector<std::string> names;
     for (ITaskBuilder* builder : container.ResolveAll<ITaskBuilder>())
         names.emplace_back(builder->Name());
-    // composites, conventions, moving and targeting, fighting and skills
-    ASSERT_EQ(names.size(), 11u + 19u + 39u + 8u);
+    // composites, conventions, moving and targeting, fighting and skills, harvest
+    ASSERT_EQ(names.size(), 11u + 19u + 39u + 8u + 8u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 11),
               (std::vector<std::string>{"sequence", "sequence repeater", "selector", "selector repeater", "parallel",
                                         "inverter", "repeat forever", "repeat until failure", "repeat until success",

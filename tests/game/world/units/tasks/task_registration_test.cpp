@@ -106,7 +106,6 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
             static_cast<settlements::ISettlementBotContextsHolder&>(harvest.botContexts));
         container.Bind<settlements::IGardenBedSettlementService>().FromInstance(
             static_cast<settlements::IGardenBedSettlementService&>(harvest.gardenBeds));
-        container.Bind<settlements::IPlantService>().FromInstance(static_cast<settlements::IPlantService&>(harvest.plants));
         container.Install<AiInstaller>();
         Build(8, 8);
     }
@@ -186,7 +185,7 @@ TEST_F(InstallerFixture, EveryShippedTreeOfRegisteredLeavesBuildsAndTheOthersNam
         }
     }
     EXPECT_EQ(shipped.Trees().size(), 38u);
-    EXPECT_EQ(built.size(), 19u);
+    EXPECT_EQ(built.size(), 23u);
     for (const char* name : {"Herbivorous wandering", "Avoid enemy", "Use skill"})
         EXPECT_NE(std::find(built.begin(), built.end(), name), built.end()) << name;
 }

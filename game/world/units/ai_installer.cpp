@@ -10,6 +10,7 @@
 #include "game/world/units/behaviour_tree_factory.hpp"
 #include "game/world/units/tasks/cooldown_tasks.hpp"
 #include "game/world/units/tasks/fighting_task_bindings.hpp"
+#include "game/world/units/tasks/settlement_and_creature_task_bindings.hpp"
 #include "game/world/units/tasks/task_condition_tasks.hpp"
 #include "game/world/units/tasks/waiting_tasks.hpp"
 
@@ -40,6 +41,7 @@ void AiInstaller::InstallBindings(engine::di::Container& c) {
     BindTask<ApplyTargetTaskActionBuilder>(c);
     BindTask<HasPursuitCooldownConditionTask>(c);
     BindFightingAndSkillTasks(c);
+    BindSettlementAndCreatureTasks(c);
 
     c.BindInterfacesTo<Impls::TaskBuildersLibrary>().AsSingle();
     c.BindInterfacesTo<Impls::BehaviourTreeFactory>().AsSingle();

@@ -58,6 +58,28 @@ inline constexpr std::string_view START_PROTECTION = "start protection";
 inline constexpr std::string_view FIND_TARGET_FOR_SKILL_IN_RANGE = "find target for skill in range";
 inline constexpr std::string_view IS_SKILL_AVAILABLE = "is skill available";
 inline constexpr std::string_view SKILL_USING = "skill using";
+
+// settlement and building
+inline constexpr std::string_view HAS_SETTLEMENT = "has settlement condition";
+inline constexpr std::string_view JOIN_TO_SETTLEMENT = "join to settlement";
+inline constexpr std::string_view MAKE_WALKWAY = "make walkway";
+inline constexpr std::string_view MAKE_GARDEN_BED = "make garden bed";
+inline constexpr std::string_view PLANT_WHEAT = "plant wheat";
+inline constexpr std::string_view ATTACK_ENEMY_SETTLEMENT = "attack enemy settlement";
+inline constexpr std::string_view ASSIGN_AS_TARGET_CLOSEST_WAREHOUSE = "assign as target closest warehouse";
+inline constexpr std::string_view CAN_CLEAR_BUILDING_AREA = "can clear building area";
+inline constexpr std::string_view FOUNDATION_PLACE_IS_CLEAR = "foundation place is clear";
+inline constexpr std::string_view HAS_RESOURCES_FOR_BUILD = "has resources for build";
+inline constexpr std::string_view PLACE_FOUNDATION = "place foundation";
+inline constexpr std::string_view CONSTRUCT_BUILDING = "construct building";
+inline constexpr std::string_view UPGRADE_BUILDING = "upgrade building";
+
+// creature-specific
+inline constexpr std::string_view RETURN_TRUE = "return true";
+inline constexpr std::string_view COCKROACH_GROWING = "cockroach growing";
+inline constexpr std::string_view TRANSFORMATION_TARGET_TO_ZOMBIE = "transformation target to zombie";
+inline constexpr std::string_view HIDE_UNIT = "hide unit";
+inline constexpr std::string_view DESTROY_FOR_SETTLEMENT = "destroy for settlement";
 }  // namespace TaskNames
 
 }  // namespace terrarch::world::units

@@ -16,6 +16,7 @@
 #include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
+#include "tests/game/world/units/settlement_task_doubles.hpp"
 #include "tests/game/world/units/skill_doubles.hpp"
 
 namespace terrarch::world::units {
@@ -48,6 +49,7 @@ struct InstallerFixture : testing::WorldFixture {
     testing::RecordingApplyDamage damage;
     testing::FixedCombat combat;
     ecs::core::Impls::CommandsesBuffer commands;
+    testing::SettlementTaskServices settlementTasks;
     data::Impls::BehaviourTreesDatabase trees{data::Impls::BehaviourTreesDatabase::Data{{data::ActionGraph{
         "Idle",
         {ActionNode{0, EActionNodeKind::Root, "", {1}},
@@ -74,6 +76,7 @@ struct InstallerFixture : testing::WorldFixture {
         container.Bind<IApplyDamageService>().FromInstance(static_cast<IApplyDamageService&>(damage));
         container.Bind<data::ICombatDatabase>().FromInstance(static_cast<data::ICombatDatabase&>(combat));
         container.Bind<ecs::core::ICommandsBuffer>().FromInstance(static_cast<ecs::core::ICommandsBuffer&>(commands));
+        settlementTasks.Bind(container);
         container.Install<AiInstaller>();
         container.Start();
     }
@@ -83,7 +86,8 @@ TEST_F(InstallerFixture, CompositesComeFirstAndEveryRegisteredNameIsKnownToTheDa
     std::vector<std::string> names;
     for (ITaskBuilder* builder : container.ResolveAll<ITaskBuilder>())
         names.emplace_back(builder->Name());
-    ASSERT_EQ(names.size(), 11u + 19u + 8u);  // composites, conventions, fighting and skills
+    // composites, conventions, fighting and skills, settlement and creatures
+    ASSERT_EQ(names.size(), 11u + 19u + 8u + 18u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 11),
               (std::vector<std::string>{"sequence", "sequence repeater", "selector", "selector repeater", "parallel",
                                         "inverter", "repeat forever", "repeat until failure", "repeat until success",

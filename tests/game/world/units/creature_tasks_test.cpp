@@ -3,6 +3,7 @@
 // torn down through the destroy animation once.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct Growth {
     std::int32_t level;
     S result;
     std::int32_t events;
+    friend void PrintTo(const Growth& growth, std::ostream* os) { *os << "level " << growth.level; }
 };
 
 struct CockroachFixture : CreatureTasksFixture, ::testing::WithParamInterface<Growth> {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ TEST_F(FoundationFixture, ATreeOnTheAreaFailsAndKeepsTheItems) {
 struct Refusal {
     const char* what;
     void (*arrange)(FoundationFixture&);
+    friend void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.what; }
 };
 
 struct FoundationRefusalFixture : FoundationFixture, ::testing::WithParamInterface<Refusal> {};

@@ -51,6 +51,11 @@ struct ObjectDestroyedByToolEvent {
     }
 };
 
+/// A cockroach grew into its last stage.
+struct BugUpgradeEvent {
+    void Set() {}
+};
+
 /// A humanoid was turned into a zombie.
 struct TransformHumanToZombieEvent {
     void Set() {}

@@ -12,6 +12,7 @@
 #include "game/world/units/tasks/fighting_task_bindings.hpp"
 #include "game/world/units/tasks/moving_targeting_bindings.hpp"
 #include "game/world/units/tasks/harvest_task_bindings.hpp"
+#include "game/world/units/tasks/settlement_and_creature_task_bindings.hpp"
 #include "game/world/units/tasks/task_condition_tasks.hpp"
 #include "game/world/units/tasks/waiting_tasks.hpp"
 
@@ -44,6 +45,7 @@ void AiInstaller::InstallBindings(engine::di::Container& c) {
     BindFightingAndSkillTasks(c);
     BindMovingAndTargetingTasks(c);
     BindHarvestTasks(c);
+    BindSettlementAndCreatureTasks(c);
 
     BindAiServices(c);
 }

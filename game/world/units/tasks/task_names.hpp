@@ -112,6 +112,28 @@ inline constexpr std::string_view HARVEST_FOR_SETTLEMENT = "harvest for settleme
 inline constexpr std::string_view CONSUME_SETTLEMENT_FOOD = "consume settlement food";
 inline constexpr std::string_view MOVE_ITEMS_TO_TARGET = "move items to target";
 inline constexpr std::string_view CONSUME_TARGET_AS_FOOD = "consume target as food";
+
+// settlement and building
+inline constexpr std::string_view HAS_SETTLEMENT = "has settlement condition";
+inline constexpr std::string_view JOIN_TO_SETTLEMENT = "join to settlement";
+inline constexpr std::string_view MAKE_WALKWAY = "make walkway";
+inline constexpr std::string_view MAKE_GARDEN_BED = "make garden bed";
+inline constexpr std::string_view PLANT_WHEAT = "plant wheat";
+inline constexpr std::string_view ATTACK_ENEMY_SETTLEMENT = "attack enemy settlement";
+inline constexpr std::string_view ASSIGN_AS_TARGET_CLOSEST_WAREHOUSE = "assign as target closest warehouse";
+inline constexpr std::string_view CAN_CLEAR_BUILDING_AREA = "can clear building area";
+inline constexpr std::string_view FOUNDATION_PLACE_IS_CLEAR = "foundation place is clear";
+inline constexpr std::string_view HAS_RESOURCES_FOR_BUILD = "has resources for build";
+inline constexpr std::string_view PLACE_FOUNDATION = "place foundation";
+inline constexpr std::string_view CONSTRUCT_BUILDING = "construct building";
+inline constexpr std::string_view UPGRADE_BUILDING = "upgrade building";
+
+// creature-specific
+inline constexpr std::string_view RETURN_TRUE = "return true";
+inline constexpr std::string_view COCKROACH_GROWING = "cockroach growing";
+inline constexpr std::string_view TRANSFORMATION_TARGET_TO_ZOMBIE = "transformation target to zombie";
+inline constexpr std::string_view HIDE_UNIT = "hide unit";
+inline constexpr std::string_view DESTROY_FOR_SETTLEMENT = "destroy for settlement";
 }  // namespace TaskNames
 
 }  // namespace terrarch::world::units

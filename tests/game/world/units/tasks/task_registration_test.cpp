@@ -28,6 +28,7 @@
 #include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 #include "tests/game/world/units/harvest_doubles.hpp"
+#include "tests/game/world/units/settlement_task_doubles.hpp"
 #include "tests/game/world/units/skill_doubles.hpp"
 #include "tests/game/world/units/task_service_fakes.hpp"
 
@@ -78,6 +79,7 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
     test::SizedBuildingPlacement placement;
     engine::di::Container& container = c;
     testing::HarvestWorld harvest{contexts};
+    testing::SettlementTaskServices settlementTasks;
 
     void SetUp() override {
         container.Bind<settlements::ICooldownService>().FromInstance(
@@ -106,6 +108,21 @@ struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Tes
             static_cast<settlements::ISettlementBotContextsHolder&>(harvest.botContexts));
         container.Bind<settlements::IGardenBedSettlementService>().FromInstance(
             static_cast<settlements::IGardenBedSettlementService&>(harvest.gardenBeds));
+        // and the settlement and creature tasks
+        container.Bind<settlements::ISettlementService>().FromInstance(
+            static_cast<settlements::ISettlementService&>(settlementTasks.settlementService));
+        container.Bind<settlements::ISettlementBuildingService>().FromInstance(
+            static_cast<settlements::ISettlementBuildingService&>(settlementTasks.settlementBuildings));
+        container.Bind<settlements::ISettlementBuildingGroupCache>().FromInstance(
+            static_cast<settlements::ISettlementBuildingGroupCache&>(settlementTasks.buildingGroups));
+        container.Bind<settlements::ISettlementWalkwayService>().FromInstance(
+            static_cast<settlements::ISettlementWalkwayService&>(settlementTasks.walkways));
+        container.Bind<settlements::IBuildingResourceService>().FromInstance(
+            static_cast<settlements::IBuildingResourceService&>(settlementTasks.buildingResources));
+        container.Bind<settlements::IBuildingService>().FromInstance(
+            static_cast<settlements::IBuildingService&>(settlementTasks.buildings));
+        container.Bind<IUnitService>().FromInstance(static_cast<IUnitService&>(settlementTasks.units));
+        container.Bind<IPlaceInObjectService>().FromInstance(static_cast<IPlaceInObjectService&>(settlementTasks.placeInObject));
         container.Install<AiInstaller>();
         Build(8, 8);
     }
@@ -122,8 +139,8 @@ TEST_F(InstallerFixture, CompositesComeFirstAndEveryRegisteredNameIsKnownToTheDa
     std::vector<std::string> names;
     for (ITaskBuilder* builder : container.ResolveAll<ITaskBuilder>())
         names.emplace_back(builder->Name());
-    // composites, conventions, moving and targeting, fighting and skills, harvest
-    ASSERT_EQ(names.size(), 11u + 19u + 39u + 8u + 8u);
+    // composites, conventions, moving and targeting, fighting and skills, harvest, settlement and creatures
+    ASSERT_EQ(names.size(), 11u + 19u + 39u + 8u + 8u + 18u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 11),
               (std::vector<std::string>{"sequence", "sequence repeater", "selector", "selector repeater", "parallel",
                                         "inverter", "repeat forever", "repeat until failure", "repeat until success",

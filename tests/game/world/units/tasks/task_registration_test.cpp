@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,39 +171,13 @@ TEST_F(InstallerFixture, TheFactoryBuildsAndRunsATreeOfRegisteredLeavesOnce) {
     EXPECT_EQ(container.Resolve<IActionLibrary>().Get(data::EActionType::Madness), nullptr);
 }
 
-/// Whether every leaf of the task, through the trees it names, has a registered builder.
-bool AllLeavesRegistered(const data::IBehaviourTreesDatabase& trees, const ITaskBuildersLibrary& builders,
-                         const data::BTreeTaskVo& task) {
-    if (const data::BTreeTaskVo* tree = trees.Get(task.taskName)) return AllLeavesRegistered(trees, builders, *tree);
-    if (!builders.Get(task.taskName)) return false;
-    if (task.childTasks)
-        for (const data::BTreeTaskVo& child : *task.childTasks)
-            if (!AllLeavesRegistered(trees, builders, child)) return false;
-    return true;
-}
-
-TEST_F(InstallerFixture, EveryShippedTreeOfRegisteredLeavesBuildsAndTheOthersNameTheirMissingTask) {
+TEST_F(InstallerFixture, EveryShippedTreeBuildsFromTheRegisteredTasks) {
     data::Impls::BehaviourTreesDatabase& shipped = *databases->behaviourTrees;
     shipped.Initialize();
-    const ITaskBuildersLibrary& builders = container.Resolve<ITaskBuildersLibrary>();
     Impls::BehaviourTreeFactory factory(shipped, container.Resolve<ITaskBuildersLibrary>());
-    std::vector<std::string> built;
-    for (const data::BTreeVo& tree : shipped.Trees()) {
-        const bool buildable = AllLeavesRegistered(shipped, builders, tree.task);
-        try {
-            factory.Create(tree.name);
-            EXPECT_TRUE(buildable) << tree.name;
-            built.push_back(tree.name);
-        } catch (const std::runtime_error& error) {
-            EXPECT_FALSE(buildable) << tree.name << ": " << error.what();
-            EXPECT_EQ(std::string(error.what()).rfind("[BehaviourTreeFactory] No task builder ", 0), 0u)
-                << error.what();
-        }
-    }
-    EXPECT_EQ(shipped.Trees().size(), 38u);
-    EXPECT_EQ(built.size(), 23u);
-    for (const char* name : {"Herbivorous wandering", "Avoid enemy", "Use skill"})
-        EXPECT_NE(std::find(built.begin(), built.end(), name), built.end()) << name;
+    ASSERT_EQ(shipped.Trees().size(), 38u);
+    for (const data::BTreeVo& tree : shipped.Trees())
+        EXPECT_NO_THROW(factory.Create(tree.name)) << tree.name;
 }
 
 }  // namespace

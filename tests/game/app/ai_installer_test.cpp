@@ -1,10 +1,11 @@
-// The game's AI installer over test doubles: the composites, then the tasks in the game's order, every
-// name one the data checker knows; the 36 actions in the game's order, one per type, each with its tree
-// built at start; the action library ready before the default initialization order; a task seen only by
-// its builder.
+// The game's AI installer over the map fixture's scene and the task services: the composites, then the
+// 92 tasks in the game's order, every name one the data checker knows; the 36 actions in the game's order,
+// one per type, each with its tree built at start; the action library ready before the default
+// initialization order; a task seen only by its builder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/di/container.hpp"
 #include "engine/di/exception.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "game/core/substitution_registry.hpp"
 #include "game/app/ai_installer.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/unit_ai.hpp"
@@ -26,7 +28,8 @@
 #include "game/world/units/tasks/waiting_tasks.hpp"
 #include "game/world/units/tree_actions.hpp"
 #include "tests/game/world/units/actions_fixture.hpp"
-#include "tests/game/world/units/skill_doubles.hpp"
+#include "tests/game/world/map/map_fixture.hpp"
+#include "tests/game/world/units/tasks/ai_task_services.hpp"
 
 namespace terrarch::app {
 namespace {
@@ -37,105 +40,100 @@ using world::units::EActionType;
 using namespace world::units::testing;
 namespace units = world::units;
 
-// Every leaf task in the order the game binds it; `bound` is false for a task whose family has not
-// landed (its row in the installer is a PENDING comment).
-struct TaskRow {
-    std::string_view name;
-    bool bound;
-};
-constexpr TaskRow kTaskOrder[] = {
-    {"task type attack condition", true},
-    {"task type construct condition", true},
-    {"task type upgrade condition", true},
-    {"task type place foundation condition", true},
-    {"task type harvest condition", true},
-    {"task type none condition", true},
-    {"task type walk condition", true},
-    {"task type walkway make condition", true},
-    {"task type garden bed make condition", true},
-    {"has target condition", false},
-    {"close to end point condition", false},
-    {"has end point condition", false},
-    {"assign target as group member target", false},
-    {"is target game entity", false},
-    {"is target tile", false},
-    {"is target unit", false},
-    {"is target alive", false},
-    {"can clear building area", false},
-    {"has pursuit cooldown condition", true},
-    {"has planned harvesting condition", false},
-    {"game entity target is exist condition", false},
-    {"is target type attacking condition", false},
-    {"target is dead condition", false},
-    {"target in attack distance", false},
-    {"close to target", true},
-    {"has settlement condition", false},
-    {"is skill available", true},
-    {"replace garden bed making cooldown", true},
-    {"add pursuit cooldown", true},
-    {"harvest cooldown", true},
-    {"replace walkway making cooldown", true},
-    {"replace wheat planting cooldown", true},
-    {"consume food cooldown", true},
-    {"kill target", true},
-    {"has resources for build", false},
-    {"harvest for settlement", false},
-    {"place foundation", false},
-    {"idle", true},
-    {"choose wander point", false},
-    {"find food", false},
-    {"choose far wander point", false},
-    {"choose point in settlement", false},
-    {"plan tree harvesting", false},
-    {"plan straw harvesting", false},
-    {"stop move", false},
-    {"plan wheat harvesting", false},
-    {"consume settlement food", false},
-    {"find target for zombie", false},
-    {"find target for acid slime", false},
-    {"transformation target to zombie", false},
-    {"construct building", false},
-    {"upgrade building", false},
-    {"assign end border point for moving", false},
-    {"get flee end point", false},
-    {"assign closest enemy as target", false},
-    {"start moving", false},
-    {"assign end point from tile target", false},
-    {"assign target game entity as end point", false},
-    {"assign end point for planned building", false},
-    {"remove target", false},
-    {"target any unit in range", false},
-    {"cockroach growing", false},
-    {"init attack", true},
-    {"start moving to game entity", false},
-    {"plant wheat", false},
-    {"make walkway", false},
-    {"protect inhabitant", true},
-    {"find predator", false},
-    {"find enemy settler", false},
-    {"start protection", true},
-    {"make garden bed", false},
-    {"attack enemy settlement", false},
-    {"assign target to clear for planned building", false},
-    {"foundation place is clear", false},
-    {"destroy for settlement", false},
-    {"place foundation cooldown", true},
-    {"assign as target closest warehouse", false},
-    {"find enemy building", false},
-    {"hide unit", false},
-    {"move items to target", false},
-    {"find closest human building", false},
-    {"find closest human", false},
-    {"find closest enemy not animal", false},
-    {"find target for skill in range", true},
-    {"skill using", true},
-    {"assign target as subordinate target", false},
-    {"apply target", true},
-    {"join to settlement", false},
-    {"assign end point near owner", false},
-    {"consume target as food", false},
-    {"return true", false},
-    {"find closest meat entity", false},
+// Every leaf task in the order the game binds it.
+constexpr std::string_view kTaskOrder[] = {
+    "task type attack condition",
+    "task type construct condition",
+    "task type upgrade condition",
+    "task type place foundation condition",
+    "task type harvest condition",
+    "task type none condition",
+    "task type walk condition",
+    "task type walkway make condition",
+    "task type garden bed make condition",
+    "has target condition",
+    "close to end point condition",
+    "has end point condition",
+    "assign target as group member target",
+    "is target game entity",
+    "is target tile",
+    "is target unit",
+    "is target alive",
+    "can clear building area",
+    "has pursuit cooldown condition",
+    "has planned harvesting condition",
+    "game entity target is exist condition",
+    "is target type attacking condition",
+    "target is dead condition",
+    "target in attack distance",
+    "close to target",
+    "has settlement condition",
+    "is skill available",
+    "replace garden bed making cooldown",
+    "add pursuit cooldown",
+    "harvest cooldown",
+    "replace walkway making cooldown",
+    "replace wheat planting cooldown",
+    "consume food cooldown",
+    "kill target",
+    "has resources for build",
+    "harvest for settlement",
+    "place foundation",
+    "idle",
+    "choose wander point",
+    "find food",
+    "choose far wander point",
+    "choose point in settlement",
+    "plan tree harvesting",
+    "plan straw harvesting",
+    "stop move",
+    "plan wheat harvesting",
+    "consume settlement food",
+    "find target for zombie",
+    "find target for acid slime",
+    "transformation target to zombie",
+    "construct building",
+    "upgrade building",
+    "assign end border point for moving",
+    "get flee end point",
+    "assign closest enemy as target",
+    "start moving",
+    "assign end point from tile target",
+    "assign target game entity as end point",
+    "assign end point for planned building",
+    "remove target",
+    "target any unit in range",
+    "cockroach growing",
+    "init attack",
+    "start moving to game entity",
+    "plant wheat",
+    "make walkway",
+    "protect inhabitant",
+    "find predator",
+    "find enemy settler",
+    "start protection",
+    "make garden bed",
+    "attack enemy settlement",
+    "assign target to clear for planned building",
+    "foundation place is clear",
+    "destroy for settlement",
+    "place foundation cooldown",
+    "assign as target closest warehouse",
+    "find enemy building",
+    "hide unit",
+    "move items to target",
+    "find closest human building",
+    "find closest human",
+    "find closest enemy not animal",
+    "find target for skill in range",
+    "skill using",
+    "assign target as subordinate target",
+    "apply target",
+    "join to settlement",
+    "assign end point near owner",
+    "consume target as food",
+    "return true",
+    "find closest meat entity",
 };
 
 constexpr EActionType kActionOrder[] = {
@@ -207,44 +205,45 @@ class WantsATask {
     explicit WantsATask(units::IdleWaitingTask&) {}
 };
 
-struct AiInstallerFixture : WorldFixture {
-    FakeCooldowns cooldowns{time};
-    NoUnitSettings settings;
-    FractionRandom random;
-    ChickenActions actions;
-    FakeSkillService skills;
-    RecordingApplyDamage damage;
-    FixedCombat combat;
+/// Each action's small tree, no unit settings and a chicken's works in place of the shipped tables while it
+/// lives; made before the map fixture, which binds the tables.
+class ActionTablesSubstitute {
+  public:
+    ActionTablesSubstitute() {
+        auto trees = std::make_shared<data::Impls::BehaviourTreesDatabase>(ActionTrees());
+        trees->Initialize();
+        terrarch::core::ResourceSubstitute::AddSubstitute<data::IBehaviourTreesDatabase>(trees);
+        terrarch::core::ResourceSubstitute::AddSubstitute<data::IUnitSettingsDatabase>(
+            std::make_shared<NoUnitSettings>());
+        terrarch::core::ResourceSubstitute::AddSubstitute<data::IBrainActionsDatabase>(actions);
+        terrarch::core::ResourceSubstitute::AddSubstitute<data::IItemsHarvestingActionDatabase>(actions);
+    }
+    ~ActionTablesSubstitute() { terrarch::core::ResourceSubstitute::Clear(); }
+    ActionTablesSubstitute(const ActionTablesSubstitute&) = delete;
+    ActionTablesSubstitute& operator=(const ActionTablesSubstitute&) = delete;
+
+    std::shared_ptr<ChickenActions> actions = std::make_shared<ChickenActions>();
+};
+
+/// The game's installer over the map fixture's scene and the services the tasks call.
+struct AiInstallerFixture : ActionTablesSubstitute, world::map::test::MapFixture, ::testing::Test {
+    units::testing::AiTaskServices services{contexts};
     FakeEffects effects;
-    FakeMoves moves;
-    ecs::core::Impls::CommandsesBuffer commands;
-    data::Impls::BehaviourTreesDatabase trees{ActionTrees()};
-    engine::di::Container container;
+    engine::di::Container& container = c;
 
     void SetUp() override {
-        trees.Initialize();
-        container.Bind<world::settlements::ICooldownService>().FromInstance(
-            static_cast<world::settlements::ICooldownService&>(cooldowns));
-        container.Bind<data::IUnitSettingsDatabase>().FromInstance(static_cast<data::IUnitSettingsDatabase&>(settings));
-        container.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
-        container.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
-        container.Bind<data::IBrainActionsDatabase>().FromInstance(static_cast<data::IBrainActionsDatabase&>(actions));
-        container.Bind<data::IItemsHarvestingActionDatabase>().FromInstance(
-            static_cast<data::IItemsHarvestingActionDatabase&>(actions));
-        container.Bind<data::IBehaviourTreesDatabase>().FromInstance(
-            static_cast<data::IBehaviourTreesDatabase&>(trees));
-        container.Bind<ecs::core::IGameUtils>().FromInstance(static_cast<ecs::core::IGameUtils&>(utils));
-        container.Bind<units::ISkillService>().FromInstance(static_cast<units::ISkillService&>(skills));
-        container.Bind<units::IApplyDamageService>().FromInstance(static_cast<units::IApplyDamageService&>(damage));
-        container.Bind<data::ICombatDatabase>().FromInstance(static_cast<data::ICombatDatabase&>(combat));
-        container.Bind<ecs::core::ICommandsBuffer>().FromInstance(static_cast<ecs::core::ICommandsBuffer&>(commands));
+        services.Bind(container, contexts);
         container.Bind<units::IEffectService>().FromInstance(static_cast<units::IEffectService&>(effects));
-        container.Bind<units::IAllowForMovingService>().FromInstance(static_cast<units::IAllowForMovingService&>(moves));
         container.BindInterfacesTo<units::Impls::WeightHelpingService>().AsSingle();
-        container.BindInterfacesTo<units::Impls::AttackHelpingService>().AsSingle();
         container.BindInterfacesAndSelfTo<DefaultOrderProbe>().AsSingle();
         container.Install<AiInstaller>();
-        container.Start();
+        Build(8, 8);
+    }
+
+    ecs::generated::GameEntity& NewUnit(data::EObjectType type) {
+        ecs::generated::GameEntity& unit = Get<ecs::core::IGameUtils>().CreateUnit(type, {0.0f, 0.0f}, 0);
+        unit.AddMemory(std::make_shared<std::vector<std::int32_t>>());
+        return unit;
     }
 };
 
@@ -257,16 +256,15 @@ TEST_F(AiInstallerFixture, TheLibraryListsTheCompositesThenTheTasksInTheGameOrde
                                               "repeat forever",     "repeat until failure", "repeat until success",
                                               "return success",     "return failure"};
     std::vector<std::string> expected = composites;
-    for (const TaskRow& row : kTaskOrder)
-        if (row.bound) expected.emplace_back(row.name);
+    for (std::string_view name : kTaskOrder)
+        expected.emplace_back(name);
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(expected.size(), 11u + 27u);  // grows to 11 + 92 as the task families land
 }
 
 TEST(AiInstallerTaskOrder, NamesEveryTaskTheDataCheckerKnowsOnce) {
     std::multiset<std::string_view> ordered;
-    for (const TaskRow& row : kTaskOrder)
-        ordered.insert(row.name);
+    for (std::string_view name : kTaskOrder)
+        ordered.insert(name);
     const auto checker = data::TreeLeafTaskNames();
     EXPECT_EQ(ordered, std::multiset<std::string_view>(checker.begin(), checker.end()));
     EXPECT_EQ(std::size(kTaskOrder), 92u);
@@ -295,7 +293,7 @@ TEST_F(AiInstallerFixture, TheActionLibraryIsFilledBeforeTheDefaultOrderAndGives
     std::vector<EActionType> works;
     for (const units::IWork* work : chicken.Brain().Value->Works())
         works.push_back(work->ActionType());
-    EXPECT_EQ(works, actions.chicken);
+    EXPECT_EQ(works, actions->chicken);
 }
 
 TEST_F(AiInstallerFixture, ATaskIsSeenOnlyByItsBuilder) {

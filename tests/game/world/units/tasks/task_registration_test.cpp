@@ -14,22 +14,13 @@
 #include "game/data/moving_layers.hpp"
 #include "game/data/unit_ai.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/system_registration.hpp"
-#include "game/world/units/action_helping_services.hpp"
 #include "game/world/units/action_library.hpp"
 #include "game/world/units/ai_installer.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/behaviour_tree_builders.hpp"
 #include "game/world/units/behaviour_tree_factory.hpp"
-#include "game/world/units/border_point_find_service.hpp"
-#include "game/world/units/move_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
-#include "tests/game/world/units/ai_fixture.hpp"
-#include "tests/game/world/units/harvest_doubles.hpp"
-#include "tests/game/world/units/settlement_task_doubles.hpp"
-#include "tests/game/world/units/skill_doubles.hpp"
-#include "tests/game/world/units/task_service_fakes.hpp"
+#include "tests/game/world/units/tasks/ai_task_services.hpp"
 
 namespace terrarch::world::units {
 namespace {
@@ -69,59 +60,11 @@ class TreesSubstitute {
 /// The shipped tables and the map's services with the units' and settlements' services the leaf tasks
 /// call: what a game scene gives the AI installer.
 struct InstallerFixture : TreesSubstitute, map::test::MapFixture, ::testing::Test {
-    testing::ManualTime time;
-    testing::FakeCooldowns cooldowns{time};
-    testing::FakeSkillService skills;
-    testing::RecordingApplyDamage damage;
-    test::ScriptedSettlementGrid grid;
-    test::ScriptedFood food;
-    test::SizedBuildingPlacement placement;
+    testing::AiTaskServices services{contexts};
     engine::di::Container& container = c;
-    testing::HarvestWorld harvest{contexts};
-    testing::SettlementTaskServices settlementTasks;
 
     void SetUp() override {
-        container.Bind<settlements::ICooldownService>().FromInstance(
-            static_cast<settlements::ICooldownService&>(cooldowns));
-        container.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
-        // what the moving and targeting tasks call beyond the map
-        ecs::core::BindContextFromInstance(container, contexts.Settlement());
-        container.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
-        container.BindInterfacesTo<Impls::AllowForMovingService>().AsSingle();
-        container.BindInterfacesTo<Impls::BorderPointFindService>().AsSingle();
-        container.BindInterfacesTo<Impls::MoveService>().AsSingle();
-        container.BindInterfacesTo<Impls::AttackHelpingService>().AsSingle();
-        container.Bind<settlements::ISettlementGridService>().FromInstance(
-            static_cast<settlements::ISettlementGridService&>(grid));
-        container.Bind<settlements::IConsumeFoodService>().FromInstance(
-            static_cast<settlements::IConsumeFoodService&>(food));
-        container.Bind<settlements::IBuildingPlacementService>().FromInstance(
-            static_cast<settlements::IBuildingPlacementService&>(placement));
-        // and the fighting and skill tasks
-        container.Bind<ISkillService>().FromInstance(static_cast<ISkillService&>(skills));
-        container.Bind<IApplyDamageService>().FromInstance(static_cast<IApplyDamageService&>(damage));
-        // and the harvest tasks
-        container.Bind<settlements::IItemService>().FromInstance(static_cast<settlements::IItemService&>(harvest.items));
-        container.Bind<IPlagueService>().FromInstance(static_cast<IPlagueService&>(harvest.plague));
-        container.Bind<settlements::ISettlementBotContextsHolder>().FromInstance(
-            static_cast<settlements::ISettlementBotContextsHolder&>(harvest.botContexts));
-        container.Bind<settlements::IGardenBedSettlementService>().FromInstance(
-            static_cast<settlements::IGardenBedSettlementService&>(harvest.gardenBeds));
-        // and the settlement and creature tasks
-        container.Bind<settlements::ISettlementService>().FromInstance(
-            static_cast<settlements::ISettlementService&>(settlementTasks.settlementService));
-        container.Bind<settlements::ISettlementBuildingService>().FromInstance(
-            static_cast<settlements::ISettlementBuildingService&>(settlementTasks.settlementBuildings));
-        container.Bind<settlements::ISettlementBuildingGroupCache>().FromInstance(
-            static_cast<settlements::ISettlementBuildingGroupCache&>(settlementTasks.buildingGroups));
-        container.Bind<settlements::ISettlementWalkwayService>().FromInstance(
-            static_cast<settlements::ISettlementWalkwayService&>(settlementTasks.walkways));
-        container.Bind<settlements::IBuildingResourceService>().FromInstance(
-            static_cast<settlements::IBuildingResourceService&>(settlementTasks.buildingResources));
-        container.Bind<settlements::IBuildingService>().FromInstance(
-            static_cast<settlements::IBuildingService&>(settlementTasks.buildings));
-        container.Bind<IUnitService>().FromInstance(static_cast<IUnitService&>(settlementTasks.units));
-        container.Bind<IPlaceInObjectService>().FromInstance(static_cast<IPlaceInObjectService&>(settlementTasks.placeInObject));
+        services.Bind(container, contexts);
         container.Install<AiInstaller>();
         Build(8, 8);
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 #include "engine/ui/event_system.hpp"
+#include "game/app/ai_installer.hpp"
 #include "game/app/pending_services.hpp"
 #include "game/app/unit_view_templates.hpp"
 #include "game/core/camera_components.hpp"
@@ -65,6 +66,7 @@
 #include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
 #include "game/world/tools/tools_installer.hpp"
+#include "game/world/units/action_helping_services.hpp"
 #include "game/world/units/skills_installer.hpp"
 #include "game/world/units/units_installer.hpp"
 
@@ -279,8 +281,6 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
-        c.BindInterfacesTo<PendingActionLibrary>().AsSingle();
-        c.BindInterfacesTo<PendingActionInitializeService>().AsSingle();
         c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
         world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
         world::tools::BindDisasterViewPools(c, scene, *effectSprites);
@@ -314,6 +314,10 @@ struct GameScene::Parts {
         c.Install<world::settlements::SettlementsInstaller>();
         world::settlements::BindSettlementViewPools(c, scene);
         BindCloudPool(c);
+        // every action builds its tree here: a task the shipped trees name but nobody bound stops the start
+        c.BindInterfacesTo<world::units::Impls::WeightHelpingService>().AsSingle();
+        c.BindInterfacesTo<world::units::Impls::AttackHelpingService>().AsSingle();
+        c.Install<AiInstaller>();
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };

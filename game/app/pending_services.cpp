@@ -3,14 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <utility>
 
 #include "engine/app/log.hpp"
-#include "game/core/enum_traits.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/brain_impl.hpp"
 
 namespace terrarch::app {
 
@@ -44,20 +40,6 @@ std::span<const world::settlements::AvailableBuilding> PendingAvailableBuildingM
     data::ERaceType) const {
     NoteOnce(noted_, "[PendingAvailableBuildingManager] No building level is unlocked yet: no settlement bot");
     return {};
-}
-
-world::units::IAction* PendingActionLibrary::Get(world::units::EActionType type) const {
-    NoteOnce(noted_, fmt::format("[PendingActionLibrary] No unit action is bound yet: no AI installer (first: {})",
-                                 core::EnumToString(type))
-                         .c_str());
-    return nullptr;
-}
-
-void PendingActionInitializeService::InitializeDefaultBrain(ecs::generated::GameEntity& entity) {
-    NoteOnce(noted_, "[PendingActionInitializeService] Brains get no works yet: no AI installer");
-    entity.ReplaceBrain(std::make_shared<world::units::Impls::Brain>(entity, time_));
-    entity.ReplaceMemory(std::make_shared<std::vector<std::int32_t>>());
-    entity.ReplaceTask(world::units::ETaskType::None);
 }
 
 void PendingSettlementBotContextsHolder::NoteUse() const {

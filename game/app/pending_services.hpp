@@ -15,8 +15,6 @@
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/tools/brush_button_view.hpp"
-#include "game/world/units/action_initialize_service.hpp"
-#include "game/world/units/action_library.hpp"
 
 namespace terrarch::app {
 
@@ -42,31 +40,6 @@ class PendingAvailableBuildingManager final : public world::settlements::IAvaila
 
   private:
     mutable bool noted_ = false;
-};
-
-/// Until the AI installer is bound there are no unit actions: none is found, none harvests. Logs once.
-class PendingActionLibrary final : public world::units::IActionLibrary {
-  public:
-    using Contracts = engine::di::Contracts<world::units::IActionLibrary>;
-    world::units::IAction* Get(world::units::EActionType type) const override;
-    world::units::IAction* GetForItemHarvest(data::EItemType) const override { return nullptr; }
-    bool IsHarvestingAction(world::units::EActionType) const override { return false; }
-
-  private:
-    mutable bool noted_ = false;
-};
-
-/// Until the AI installer is bound, a building or unit gets a brain without works. Logs once.
-class PendingActionInitializeService final : public world::units::IActionInitializeService {
-  public:
-    using Inject = engine::di::Inject<const ecs::core::ITimeProvider&>;
-    using Contracts = engine::di::Contracts<world::units::IActionInitializeService>;
-    explicit PendingActionInitializeService(const ecs::core::ITimeProvider& time) : time_(time) {}
-    void InitializeDefaultBrain(ecs::generated::GameEntity& entity) override;
-
-  private:
-    const ecs::core::ITimeProvider& time_;
-    bool noted_ = false;
 };
 
 /// Until settlements have bots there are no bot states: no context, none found; logs that once.

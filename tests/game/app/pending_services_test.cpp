@@ -1,5 +1,5 @@
 // The game scene's stand-ins for services still to come: the settlement-bot services that do nothing yet
-// and say so once, and brains without works.
+// and say so once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,6 @@
 
 #include "engine/app/log.hpp"
 #include "game/app/pending_services.hpp"
-#include "game/data/particle_effect_type.hpp"
-#include "game/data/particles.hpp"
-#include "game/ecs/core/contexts.hpp"
-#include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::app {
 namespace {
@@ -30,18 +26,6 @@ TEST(PendingServices, TheSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) 
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts",
                          "[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot"}));
-}
-
-TEST(PendingServices, ABuildingGetsABrainWithoutWorks) {
-    ecs::core::Contexts contexts;
-    ecs::core::test::ManualTime time;
-    PendingActionInitializeService actions(time);
-    auto& tower = contexts.Game().CreateEntity();
-    actions.InitializeDefaultBrain(tower);
-    ASSERT_TRUE(tower.HasBrain());
-    EXPECT_TRUE(tower.Brain().Value->Works().empty());
-    EXPECT_EQ(tower.Task().Value, world::units::ETaskType::None);
-    EXPECT_TRUE(tower.Memory().Value->empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Spawning in the running game scene on seed 42 with 1,000 mana: taps of the chicken, sheep, wolf and
 // human tools near the map's centre, through the tool requests of the Input context, and a zombie house
-// beside them. After 20 s of game time the house holds its three zombies, the world's figures equal a
-// count of the entities, and the picture is kept as spawn.png.
+// beside them. After 20 s of game time, the creatures acting meanwhile, the house has made its three
+// zombies, the world's figures equal a count of the entities, and the picture is kept as spawn.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,36 +134,37 @@ TEST(SpawnScene, TappedCreaturesAndAZombieHouseWithItsZombiesAreCountedAndShown)
     EXPECT_EQ(house.ObjectType().Value, EObjectType::ZombieHouse);
     EXPECT_EQ(house.MapPosition().Value, spot.house);
     EXPECT_TRUE(house.HasLink());  // instantiated in the update that made it
+    std::vector<EObjectType> units;
+    {
+        auto tapped = game.UnitsOnMapGroup();
+        for (GameEntity* e : tapped.List())
+            if (e->IsUnit() && e->ObjectType().Value != EObjectType::Zombie) units.push_back(e->ObjectType().Value);
+    }
+    EXPECT_EQ(units, (std::vector<EObjectType>{EObjectType::Chicken, EObjectType::Sheep, EObjectType::Wolf,
+                                               EObjectType::Human}));
 
+    // the creatures act meanwhile: a zombie may bite the human, who rises as a zombie of nobody's
     for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame)
         loop.RunFrame();
 
+    EXPECT_EQ(game.GetEntitiesWithOwner(house.Uid().Value).Count(), 3u);  // one at once, then one every 8 s
     auto onMap = game.UnitsOnMapGroup();
     const std::vector<GameEntity*> all(onMap.List().begin(), onMap.List().end());
-    std::vector<EObjectType> units;
-    int zombies = 0;
     int animals = 0;
     int people = 0;
     for (GameEntity* e : all) {
         if (!e->IsUnit() || e->IsDestroyed()) continue;
-        if (e->ObjectType().Value == EObjectType::Zombie) {
-            ++zombies;
+        if (e->ObjectType().Value == EObjectType::Zombie && e->HasOwner()) {
             EXPECT_EQ(e->Owner().Uid, house.Uid().Value);
-        } else {
-            units.push_back(e->ObjectType().Value);
         }
         animals += e->HasUnitType() && e->UnitType().Value != data::EUnitType::Humanoid ? 1 : 0;
         people += e->HasRace() && e->Race().Value == data::ERaceType::Human ? 1 : 0;
     }
-    EXPECT_EQ(units, (std::vector<EObjectType>{EObjectType::Chicken, EObjectType::Sheep, EObjectType::Wolf,
-                                               EObjectType::Human}));
-    EXPECT_EQ(zombies, 3);  // one at once, then one every 8 s
     ecs::generated::WorldEntity& info = c.Resolve<ecs::core::IWorldUtils>().InfoEntity();
     EXPECT_EQ(info.Animals().Value, animals);
     EXPECT_EQ(info.Population().Value, people);
     EXPECT_EQ(info.Buildings().Value, static_cast<std::int32_t>(game.BuildingsGroup()->size()));
-    EXPECT_GE(animals, 3);  // the chicken, the sheep and the wolf at least
-    EXPECT_GE(people, 1);
+    EXPECT_GE(animals, 3);  // the chicken, the sheep and the wolf at least (zombies are undead, not humanoid)
 
     engine::render::SoftwareRenderer renderer(240, 160);
     scene.Render(renderer);

@@ -54,6 +54,7 @@
 #include "game/world/settlements/settlement_building_group_cache.hpp"
 #include "game/world/settlements/settlement_building_service.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
+#include "game/world/settlements/settlement_diplomacy.hpp"
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/settlements/settlement_name_factory.hpp"
@@ -125,6 +126,10 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<IConsumeFoodStrategy>().To<Impls::GrassConsumeFoodStrategy>().AsSingle();
     c.Bind<IConsumeFoodStrategy>().To<Impls::MeatConsumeFoodStrategy>().AsSingle();
     c.BindInterfacesTo<Impls::ConsumeFoodService>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementDiplomaticBias>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementEventReaction>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementDiplomaticManager>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementDiplomaticService>().AsSingle();
 }
 
 }  // namespace terrarch::world::settlements

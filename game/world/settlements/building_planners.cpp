@@ -1,8 +1,6 @@
 #include "game/world/settlements/building_planners.hpp"
 
 #include <algorithm>
-#include <array>
-#include <stdexcept>
 #include <string>
 
 #include "game/core/list_pool.hpp"
@@ -108,10 +106,6 @@ void BuildingUpgradeSettlementBotProcessor::EvaluatePlans(ISettlementBotContext&
 
 namespace {
 
-// Unit types run from 200 to 398: one counter slot per type, summed in type order.
-constexpr std::int32_t FIRST_UNIT_TYPE = 200;
-constexpr std::size_t UNIT_TYPE_SLOTS = 199;
-
 /// A unit without work whose type and level some entry of the price accepts; the first in the list.
 GameEntity* FindUnitForProduce(const GameEntities& units, const data::UnitLevelPrice& price) {
     for (GameEntity* unit : units) {
@@ -134,20 +128,10 @@ void UnitProduceSettlementBotProcessor::EvaluatePlans(ISettlementBotContext& con
     const GameEntities units = _settlementUnitProfessionCache.GetSettlementUnits(settlementUid);
 
     // The profile: One plus, type by type in type order, countCoeff × count × the type's parameters.
-    std::array<std::int32_t, UNIT_TYPE_SLOTS> counts{};
-    for (const GameEntity* unit : units) {
-        const data::EObjectType type = unit->ObjectType().Value;
-        const auto slot = static_cast<std::int64_t>(type) - FIRST_UNIT_TYPE;
-        if (slot < 0 || slot >= static_cast<std::int64_t>(UNIT_TYPE_SLOTS))
-            throw std::out_of_range("[UnitProduceSettlementBotProcessor] Not a unit type: " + data::EnumToString(type));
-        ++counts[static_cast<std::size_t>(slot)];
-    }
     BehaviourParameters current = data::BehaviourOne;
-    for (std::size_t slot = 0; slot < UNIT_TYPE_SLOTS; ++slot) {
-        if (counts[slot] == 0) continue;
-        const data::UnitBehaviourVo row = _unitsParametersDatabase.GetBehaviour(
-            static_cast<data::EObjectType>(FIRST_UNIT_TYPE + static_cast<std::int32_t>(slot)));
-        current += row.parameters * (row.countCoeff * static_cast<float>(counts[slot]));
+    for (const UnitCountByType::Entry& entry : _settlementUnitProfessionCache.GetSettlementUnitsCount(settlementUid)) {
+        const data::UnitBehaviourVo row = _unitsParametersDatabase.GetBehaviour(entry.ObjectType);
+        current += row.parameters * (row.countCoeff * static_cast<float>(entry.Value));
     }
     current = data::Normalized(current);
 

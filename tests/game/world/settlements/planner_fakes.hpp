@@ -99,8 +99,14 @@ class FakeProfessionCache final : public ISettlementUnitProfessionCache {
         NotAsked("GetSettlementUnitsCount");
     }
     GameEntities GetSettlementUnits(ecs::core::Uid settlement) override { return units[settlement]; }
-    std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid) override {
-        NotAsked("GetSettlementUnitsCount by type");
+    /// Counted from the settlement's list, in type order, as the real cache files them.
+    std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlement) override {
+        UnitCountByType counts;
+        for (const ecs::generated::GameEntity* unit : units[settlement]) {
+            const data::EObjectType type = unit->ObjectType().Value;
+            counts.Set(type, counts.Has(type) ? counts.Get(type) + 1 : 1);
+        }
+        return {counts.Entries().begin(), counts.Entries().end()};
     }
     CountUnitInSettlementByProfession GetMaxUnitsOfType(EUnitProfessionType) override { NotAsked("GetMaxUnitsOfType"); }
     void Dispose() override { NotAsked("Dispose"); }

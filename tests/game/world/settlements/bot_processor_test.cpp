@@ -24,6 +24,7 @@
 #include "game/world/settlements/settlement_grid_service.hpp"
 #include "game/world/units/action_library.hpp"
 #include "game/world/units/brain_impl.hpp"
+#include "tests/game/world/settlements/planner_fakes.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements {
@@ -167,25 +168,7 @@ class AttackLibrary final : public units::IActionLibrary {
     bool IsHarvestingAction(EActionType) const override { return false; }
 };
 
-class FakeBotContext final : public ISettlementBotContext {
-  public:
-    explicit FakeBotContext(ecs::generated::SettlementEntity& settlement) : settlement_(settlement) {}
-    void ItemsAdded(std::span<const data::ItemVo>) override { throw std::logic_error("not used"); }
-    void ItemsAdded(data::ItemVo) override { throw std::logic_error("not used"); }
-    ecs::generated::SettlementEntity& SettlementEntity() override { return settlement_; }
-    std::vector<settlements::RequiredItems>& RequiredItems() override { return required; }
-    ItemsCollectorsMap& ItemsCollectors() override { return collectors; }
-    // the processors read none of these
-    data::BehaviourParameters Behaviour() const override { throw std::logic_error("not used"); }
-    std::vector<data::ItemVo>& AvailableItems() override { throw std::logic_error("not used"); }
-    ReserveItemsAction& FoodReserve() override { throw std::logic_error("not used"); }
-
-    std::vector<settlements::RequiredItems> required;
-    ItemsCollectorsMap collectors;
-
-  private:
-    ecs::generated::SettlementEntity& settlement_;
-};
+using test::FakeBotContext;
 
 class BotProcessorFixture : public test::SettlementsFixture {
   protected:
@@ -194,7 +177,7 @@ class BotProcessorFixture : public test::SettlementsFixture {
         if (withGrid)
             settlement.AddGrid(std::make_shared<SettlementGridZones>(
                 SettlementGridZones{BuildingZone({0, 0, 1, 1}, {0, 0, 3, 3}, {1, 1})}));
-        contextsKept.push_back(std::make_unique<FakeBotContext>(settlement));
+        contextsKept.push_back(std::make_unique<FakeBotContext>(&settlement));
         return settlement;
     }
     FakeBotContext& ContextOf(const SettlementEntity& settlement) {

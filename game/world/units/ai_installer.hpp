@@ -1,8 +1,7 @@
-// AiInstaller: binds the composite builders, then the leaf tasks family by family, then the AI services;
-// the tests of the task families install it. The game binds the same in its own order, task by task
-// (game/app/ai_installer.*). Whoever installs it binds beside it the databases, the providers, the
-// cooldown, damage and skill services and the other services the tasks need (BindMovingAndTargetingTasks
-// lists those of its tasks).
+// AiInstaller: binds the composite builders, then the leaf tasks (BindLeafTasks, the game's one order),
+// then the AI services; the tests of the task families install it, the game its own installer
+// (game/app/ai_installer.*) over the same functions. Whoever installs it binds beside it the databases,
+// the providers, the cooldown, damage and skill services and the other services the tasks need.
 #pragma once
 
 #include "engine/di/installer.hpp"

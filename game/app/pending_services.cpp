@@ -56,6 +56,17 @@ world::settlements::ISettlementBotContext* PendingSettlementBotContextsHolder::F
     return nullptr;
 }
 
+void PendingSettlementBotContextsHolder::Add(std::unique_ptr<world::settlements::ISettlementBotContext>) {
+    NoteUse();
+}
+
+std::unique_ptr<world::settlements::ISettlementBotContext> PendingSettlementBotContextsHolder::Remove(ecs::core::Uid) {
+    NoteUse();
+    return nullptr;
+}
+
+void PendingSettlementBotContextsHolder::Clear() {}
+
 void PendingSettlementBotExecutor::Execute(std::span<world::settlements::ISettlementBotContext* const>) {
     if (steps_++ == 0)
         engine::app::Log::Info("[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot");

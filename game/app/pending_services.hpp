@@ -48,6 +48,10 @@ class PendingSettlementBotContextsHolder final : public world::settlements::ISet
     using Contracts = engine::di::Contracts<world::settlements::ISettlementBotContextsHolder>;
     std::span<world::settlements::ISettlementBotContext* const> Contexts() const override;
     world::settlements::ISettlementBotContext* Find(ecs::core::Uid settlementUid) const override;
+    /// No bot keeps a context yet: what is added is dropped.
+    void Add(std::unique_ptr<world::settlements::ISettlementBotContext> context) override;
+    std::unique_ptr<world::settlements::ISettlementBotContext> Remove(ecs::core::Uid settlementUid) override;
+    void Clear() override;
 
   private:
     void NoteUse() const;

@@ -30,6 +30,7 @@
 #include "game/world/settlements/reserve_items.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
+#include "game/world/settlements/work_action.hpp"
 
 namespace terrarch::world::settlements::test {
 
@@ -48,6 +49,7 @@ class FakeBotContext final : public ISettlementBotContext {
     void ItemsAdded(std::span<const data::ItemVo> items) override { added.insert(added.end(), items.begin(), items.end()); }
     void ItemsAdded(data::ItemVo item) override { added.push_back(item); }
     data::BehaviourParameters Behaviour() const override { return behaviour; }
+    void Behaviour(data::BehaviourParameters value) override { behaviour = value; }
     ecs::generated::SettlementEntity& SettlementEntity() override {
         if (!settlement) NotAsked("the settlement of a context without one");
         return *settlement;
@@ -56,6 +58,9 @@ class FakeBotContext final : public ISettlementBotContext {
     std::vector<settlements::RequiredItems>& RequiredItems() override { return required; }
     ReserveItemsAction& FoodReserve() override { return *food; }
     ItemsCollectorsMap& ItemsCollectors() override { return collectors; }
+    ReserveItemsList& ReserveItemsActions() override { return reserves; }
+    WorkActionList& WorkActions() override { return works; }
+    std::int32_t GetNextWorkId() override { return ++workId; }
 
     data::BehaviourParameters behaviour;
     ecs::generated::SettlementEntity* settlement;
@@ -65,6 +70,8 @@ class FakeBotContext final : public ISettlementBotContext {
     ReserveItemsList::iterator food;
     std::vector<data::ItemVo> added;
     ItemsCollectorsMap collectors;
+    WorkActionList works;
+    std::int32_t workId = 0;
 };
 
 /// Buildings by settlement and group, in the order they were filed.

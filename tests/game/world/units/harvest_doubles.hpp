@@ -89,11 +89,15 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
     void ItemsAdded(std::span<const data::ItemVo>) override { NotUsedByTheTasks("ItemsAdded"); }
     void ItemsAdded(data::ItemVo) override { NotUsedByTheTasks("ItemsAdded"); }
     data::BehaviourParameters Behaviour() const override { NotUsedByTheTasks("Behaviour"); }
+    void Behaviour(data::BehaviourParameters) override { NotUsedByTheTasks("Behaviour"); }
     ecs::generated::SettlementEntity& SettlementEntity() override { return settlement_; }
     std::vector<data::ItemVo>& AvailableItems() override { return available; }
     std::vector<settlements::RequiredItems>& RequiredItems() override { return required; }
     settlements::ReserveItemsAction& FoodReserve() override { return *food; }
     settlements::ItemsCollectorsMap& ItemsCollectors() override { return collectors; }
+    settlements::ReserveItemsList& ReserveItemsActions() override { return reserves; }
+    settlements::WorkActionList& WorkActions() override { NotUsedByTheTasks("WorkActions"); }
+    std::int32_t GetNextWorkId() override { NotUsedByTheTasks("GetNextWorkId"); }
 
   private:
     ecs::generated::SettlementEntity& settlement_;
@@ -114,6 +118,9 @@ class FiledBotContexts final : public settlements::ISettlementBotContextsHolder 
         const auto it = byUid_.find(static_cast<std::int32_t>(settlementUid));
         return it == byUid_.end() ? nullptr : it->second;
     }
+    void Add(std::unique_ptr<settlements::ISettlementBotContext>) override { NotUsedByTheTasks("Add"); }
+    std::unique_ptr<settlements::ISettlementBotContext> Remove(Uid) override { NotUsedByTheTasks("Remove"); }
+    void Clear() override { NotUsedByTheTasks("Clear"); }
     void File(Uid settlementUid, settlements::ISettlementBotContext& context) {
         byUid_[static_cast<std::int32_t>(settlementUid)] = &context;
         list_.push_back(&context);

@@ -1,6 +1,7 @@
 // The unit AI systems in a frame: hunger for units that can starve, fire caught by stepping onto a
 // burning tile, the moving flags after a target change, tile reactions after a move, animations after a
 // task change, the settlement bot's step, vision refreshes, and the clean-up after a unit's death.
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,6 +44,9 @@ class FixedBotContexts final : public settlements::ISettlementBotContextsHolder 
   public:
     std::span<ISettlementBotContext* const> Contexts() const override { return contexts; }
     ISettlementBotContext* Find(ecs::core::Uid) const override { return nullptr; }
+    void Add(std::unique_ptr<ISettlementBotContext>) override { throw std::logic_error("not asked: Add"); }
+    std::unique_ptr<ISettlementBotContext> Remove(ecs::core::Uid) override { throw std::logic_error("not asked: Remove"); }
+    void Clear() override { throw std::logic_error("not asked: Clear"); }
     std::vector<ISettlementBotContext*> contexts = std::vector<ISettlementBotContext*>(2, nullptr);
 };
 

@@ -210,7 +210,8 @@ void UnitUpgradeWorkAction::WorkAttachedToUnit(GameEntity& unitEntity) {
         _actionLibrary, unitEntity, data::EActionType::MoveToGameEntity,
         [unit, building] { unit->ReplaceTarget(building, ETaskType::Walking, ETargetType::GameEntity); },
         [this, unit](ETaskStatus status) {
-            if (status == ETaskStatus::Success) Spawn(*unit);
+            // complete already: the building went while the unit walked
+            if (status == ETaskStatus::Success && !_isComplete) Spawn(*unit);
             _isComplete = true;
         });
 }

@@ -256,17 +256,19 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::LavaTimeoutSetSystem>();
     binder.Bind<world::units::LowUnitHealthSystem>();
     binder.Bind<world::settlements::RemoveBuildingFromSettlementSystem>();
-    binder.Bind<world::settlements::RemoveUnitFromSettlementSystem>();
     binder.Bind<world::map::BlocksInitializeSystem>();
     // DebugDrawBuildingZoneSystem (debug)
     binder.Bind<world::map::SetTileBurntColorSystem>();
     binder.Bind<world::map::DrawFireParticleSystem>();
-    binder.Bind<world::settlements::PopulationCounterSystem>();
     binder.Bind<world::settlements::RemoveEffectsSystem>();
     // Right after the effects of destroyed owners are flagged, while those owners are still present: the
     // plague of a destroyed unit lowers Infected, and each such effect runs its End.
     binder.Bind<world::settlements::RemoveInfectedInWorldSystem>();
     binder.Bind<world::units::RemoveEffectSystem>();
+    // A destroyed unit leaves its settlement, and is counted out, only once its effects have ended: the
+    // plague's end lowers Infected of the settlement the unit is still in.
+    binder.Bind<world::settlements::RemoveUnitFromSettlementSystem>();
+    binder.Bind<world::settlements::PopulationCounterSystem>();
     binder.Bind<world::settlements::EmptySettlementSystem>();
     binder.Bind<world::settlements::RemoveSettlementSystem>();
     binder.Bind<world::map::SingleFirePixelBlocksProcessor>();

@@ -418,14 +418,14 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::LavaTimeoutSetSystem>,
         &Is<world::units::LowUnitHealthSystem>,
         &Is<world::settlements::RemoveBuildingFromSettlementSystem>,
-        &Is<world::settlements::RemoveUnitFromSettlementSystem>,
         &Is<world::map::BlocksInitializeSystem>,
         &Is<world::map::SetTileBurntColorSystem>,
         &Is<world::map::DrawFireParticleSystem>,
-        &Is<world::settlements::PopulationCounterSystem>,
         &Is<world::settlements::RemoveEffectsSystem>,
         &Is<world::settlements::RemoveInfectedInWorldSystem>,
         &Is<world::units::RemoveEffectSystem>,
+        &Is<world::settlements::RemoveUnitFromSettlementSystem>,  // after the effects' ends
+        &Is<world::settlements::PopulationCounterSystem>,
         &Is<world::settlements::EmptySettlementSystem>,
         &Is<world::settlements::RemoveSettlementSystem>,
     };

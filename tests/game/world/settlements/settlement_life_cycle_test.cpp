@@ -190,6 +190,22 @@ TEST_F(SettlementLifeCycle, ASettlementWhoseOnlyPersonDiesIsRemovedAtTheNextChec
     EXPECT_TRUE(Get<ISettlementUnitProfessionCache>().GetSettlementUnits(uid).empty());
 }
 
+TEST_F(SettlementLifeCycle, ASettlementDestroyedWithPeopleLetsThemGo) {
+    GameEntity& founder = Person(Place(EObjectType::HumanMainHut));
+    SettlementEntity& town = Found(founder);
+    const Uid uid = town.Uid().Value;
+    Frames(1);
+    town.IsDestroyed(true);
+    Frames(1);
+    EXPECT_EQ(Find(uid), nullptr);
+    EXPECT_FALSE(founder.HasInSettlement());
+    EXPECT_EQ(bots->removed, std::vector<Uid>{uid});
+    EXPECT_THROW(Get<ISettlementDiplomaticService>().GetAttitudes(uid), std::exception);
+    Frames(1);  // the count hears of the departure
+    EXPECT_TRUE(Get<ISettlementUnitProfessionCache>().GetSettlementUnits(uid).empty());
+    EXPECT_FALSE(founder.IsDestroyed());
+}
+
 TEST_F(SettlementLifeCycle, ABuildingKeepsASettlementWithoutPeopleUntilItIsDestroyed) {
     GameEntity& founder = Person(Place(EObjectType::HumanMainHut));
     SettlementEntity& town = Found(founder);
@@ -237,6 +253,27 @@ TEST_F(SettlementLifeCycle, WhenTheLeaderDiesOneOfTheTwoLeftLeads) {
     EXPECT_TRUE(leader == second.Uid().Value || leader == third.Uid().Value);
     Frames(12);
     EXPECT_EQ(Find(town.Uid().Value), &town);
+}
+
+TEST_F(SettlementLifeCycle, DeathsAreCountedPerSettlementAndThoseOfASettlementThatIsGoneAreSkipped) {
+    const Vector2Short at = Place(EObjectType::HumanMainHut);
+    SettlementEntity& north = Found(Person(at));
+    SettlementEntity& south = Found(Person(at));
+    std::vector<GameEntity*> dying;
+    for (SettlementEntity* town : {&north, &south}) {
+        dying.push_back(&Person(at));
+        dying.back()->AddInSettlement(town->Uid().Value);
+    }
+    dying.push_back(&Person(at));
+    dying.back()->AddInSettlement(Uid(987654));  // of no settlement
+    Frames(1);
+    for (GameEntity* unit : dying)
+        unit->IsDestroyed(true);
+    Frames(1);
+    EXPECT_EQ(north.Deaths().Value, 1);
+    EXPECT_EQ(south.Deaths().Value, 1);
+    EXPECT_EQ(north.Population().Value, 1);
+    EXPECT_EQ(south.Population().Value, 1);
 }
 
 TEST_F(SettlementLifeCycle, SettingTheSameSettlementAgainCountsAsLeavingAndJoiningWithOneEvent) {

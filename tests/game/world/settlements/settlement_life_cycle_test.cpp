@@ -177,12 +177,11 @@ TEST_F(SettlementLifeCycle, ASettlementWhoseOnlyPersonDiesIsRemovedAtTheNextChec
     Frames(1);
     founder.IsDestroyed(true);
     Frames(1);
-    if (SettlementEntity* left = Find(uid)) {  // unless the check came in that very frame
-        EXPECT_EQ(left->Population().Value, 0);
-        EXPECT_EQ(left->Deaths().Value, 1);
-        EXPECT_FALSE(left->HasLeader());  // the leader was the last person
-    }
-    Frames(6);
+    ASSERT_EQ(Find(uid), &town);  // the check has not come yet
+    EXPECT_EQ(town.Population().Value, 0);
+    EXPECT_EQ(town.Deaths().Value, 1);
+    EXPECT_FALSE(town.HasLeader());  // the leader was the last person
+    Frames(6);  // one check
     EXPECT_EQ(Find(uid), nullptr);
     EXPECT_EQ(bots->removed, std::vector<Uid>{uid});
     EXPECT_EQ(bots->unitsLet, (std::vector<std::pair<Uid, Uid>>{{uid, founderUid}}));
@@ -224,11 +223,10 @@ TEST_F(SettlementLifeCycle, ABuildingKeepsASettlementWithoutPeopleUntilItIsDestr
 
     hut.IsDestroyed(true);
     Frames(1);
-    if (Find(uid)) {
-        EXPECT_EQ(town.Buildings().Value, 0);
-        EXPECT_EQ(Zones(town), 0u);
-    }
-    Frames(6);
+    ASSERT_EQ(Find(uid), &town);  // the check has not come yet
+    EXPECT_EQ(town.Buildings().Value, 0);
+    EXPECT_EQ(Zones(town), 0u);
+    Frames(6);  // one check
     EXPECT_EQ(Find(uid), nullptr);
 }
 

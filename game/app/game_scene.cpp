@@ -290,6 +290,11 @@ struct GameScene::Parts {
         // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
+        // what the settlement life-cycle systems call; scenarios and tests may put their own bot manager in
+        core::ResourceSubstitute::BindSubstituteInterfacesTo<world::settlements::ISettlementBotManager,
+                                                             PendingSettlementBotManager>(c)
+            .AsSingle();
+        c.BindInterfacesTo<PendingItemsManager>().AsSingle();
         world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);

@@ -72,6 +72,57 @@ void PendingSettlementBotExecutor::Execute(std::span<world::settlements::ISettle
         engine::app::Log::Info("[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot");
 }
 
+void PendingSettlementBotManager::NoteUse() {
+    NoteOnce(noted_, "[PendingSettlementBotManager] Settlements get no bot yet: no settlement bot manager");
+}
+
+void PendingSettlementBotManager::AddBotFor(ecs::generated::SettlementEntity&) {
+    NoteUse();
+}
+
+void PendingSettlementBotManager::RemoveBotFor(ecs::generated::SettlementEntity&) {
+    NoteUse();
+}
+
+void PendingSettlementBotManager::RemoveUnitFromSettlement(ecs::generated::SettlementEntity&,
+                                                           ecs::generated::GameEntity&) {
+    NoteUse();
+}
+
+void PendingItemsManager::NoteUse() {
+    NoteOnce(noted_, "[PendingItemsManager] Nobody harvests for a settlement yet: no items manager");
+}
+
+bool PendingItemsManager::IsUnitHarvestItem(const ecs::generated::GameEntity&) {
+    NoteUse();
+    return false;
+}
+
+bool PendingItemsManager::CollectItem(world::settlements::ISettlementBotContext&, ecs::generated::GameEntity&,
+                                      data::EItemType) {
+    NoteUse();
+    return false;
+}
+
+void PendingItemsManager::RemoveCollect(world::settlements::ISettlementBotContext&, ecs::generated::GameEntity&) {
+    NoteUse();
+}
+
+void PendingItemsManager::RemoveCollect(world::settlements::ISettlementBotContext&, ecs::generated::GameEntity&,
+                                        data::EItemType) {
+    NoteUse();
+}
+
+std::pair<data::EItemType, ecs::generated::GameEntity*> PendingItemsManager::GetFreeCollector(
+    world::settlements::ISettlementBotContext&) {
+    NoteUse();
+    return {data::EItemType::None, nullptr};
+}
+
+void PendingItemsManager::Release(world::settlements::ISettlementBotContext&) {
+    NoteUse();
+}
+
 const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
     if (!logged_) {
         logged_ = true;

@@ -12,6 +12,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/world/settlements/items_manager.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/tools/brush_button_view.hpp"
@@ -67,6 +68,39 @@ class PendingSettlementBotExecutor final : public world::settlements::ISettlemen
 
   private:
     std::int32_t steps_ = 0;
+};
+
+/// Until the settlement bot lands, a settlement gets no bot and a leaving unit has none to leave; logs once.
+class PendingSettlementBotManager final : public world::settlements::ISettlementBotManager {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementBotManager>;
+    void AddBotFor(ecs::generated::SettlementEntity& settlement) override;
+    void RemoveBotFor(ecs::generated::SettlementEntity& settlement) override;
+    void RemoveUnitFromSettlement(ecs::generated::SettlementEntity& settlement,
+                                  ecs::generated::GameEntity& unit) override;
+
+  private:
+    void NoteUse();
+    bool noted_ = false;
+};
+
+/// Until the settlement bot lands nobody harvests for a settlement: no collector, no harvest; logs once.
+class PendingItemsManager final : public world::settlements::IItemsManager {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::IItemsManager>;
+    bool IsUnitHarvestItem(const ecs::generated::GameEntity& worker) override;
+    bool CollectItem(world::settlements::ISettlementBotContext& context, ecs::generated::GameEntity& worker,
+                     data::EItemType itemType) override;
+    void RemoveCollect(world::settlements::ISettlementBotContext& context, ecs::generated::GameEntity& worker) override;
+    void RemoveCollect(world::settlements::ISettlementBotContext& context, ecs::generated::GameEntity& worker,
+                       data::EItemType itemType) override;
+    std::pair<data::EItemType, ecs::generated::GameEntity*> GetFreeCollector(
+        world::settlements::ISettlementBotContext& context) override;
+    void Release(world::settlements::ISettlementBotContext& context) override;
+
+  private:
+    void NoteUse();
+    bool noted_ = false;
 };
 
 /// Until the sound packs are loaded there are none: the first request is logged, then each is silent.

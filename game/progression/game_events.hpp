@@ -123,4 +123,18 @@ struct SettlementCompleteBuildingEvent {
     void Set(data::EObjectType objectType) { ObjectType = objectType; }
 };
 
+/// A settlement's population gained a unit of that type and level (Count is always 1).
+struct SettlementProduceUnitEvent {
+    data::EObjectType ObjectType = data::EObjectType::None;
+    std::int32_t UnitLevel = 0;
+    ecs::core::Uid UidSettlement;
+    std::int32_t Count = 0;
+    void Set(data::EObjectType objectType, std::int32_t unitLevel, ecs::core::Uid uidSettlement, std::int32_t count) {
+        ObjectType = objectType;
+        UnitLevel = unitLevel;
+        UidSettlement = uidSettlement;
+        Count = count;
+    }
+};
+
 }  // namespace terrarch::progression::Events

@@ -33,6 +33,12 @@
 #include "game/world/settlements/object_systems.hpp"
 #include "game/world/settlements/plant_growth_systems.hpp"
 #include "game/world/settlements/plant_systems.hpp"
+#include "game/world/settlements/settlement_life_cycle_systems.hpp"
+// what the life-cycle systems are built with
+#include "game/world/settlements/items_manager.hpp"
+#include "game/world/settlements/settlement_caches.hpp"
+#include "game/world/settlements/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/settlement_service.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/volcano_systems.hpp"
 #include "game/world/settlements/walkway_systems.hpp"
@@ -136,7 +142,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::map::ExplosionRequestsSystem>();
     binder.Bind<world::settlements::CloudSystem>();
     binder.Bind<world::units::SkillCreateSystem>();
-    // ConfigureSettlementSystem
+    binder.Bind<world::settlements::ConfigureSettlementSystem>();
     binder.Bind<world::units::SkillExecuteSystem>();
     binder.Bind<world::units::SkillCooldownSystem>();
     binder.Bind<world::settlements::InstantiateSystem>();
@@ -158,7 +164,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::UpdateVisionSystem>();
     binder.Bind<world::units::UnitUpdateMapPositionSystem>();
     binder.Bind<world::settlements::AddSettlementGridSystem>();
-    // AddBuildingToSettlementSystem
+    binder.Bind<world::settlements::AddBuildingToSettlementSystem>();
     binder.Bind<world::settlements::ConfigureGardenBedAfterLoadSystem>();
     binder.Bind<world::units::SettlementBotSystem>();
     binder.Bind<world::units::BrainSystem>();
@@ -195,7 +201,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::ApplyEffectSystem>();
     binder.Bind<world::units::UniqueEffectFilterSystem>();
     binder.Bind<world::units::ExecuteEffectSystem>();
-    // DeathCountedInSettlementSystem
+    binder.Bind<world::settlements::DeathCountedInSettlementSystem>();
     binder.Bind<world::units::RemoveHungerEffectFromDeadSystem>();
     binder.Bind<world::units::DisableAiFromDeadSystem>();
     binder.Bind<world::tools::SimpleMoveParticleSystem>();
@@ -214,7 +220,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::SwitchSpritePackDeliveringRemovedSystem>();
     binder.Bind<world::settlements::SwitchSpritePackDeliveringAddedSystem>();
     binder.Bind<RemoveLinkSystem>();
-    // AddBuildingCounterSystem
+    binder.Bind<world::settlements::AddBuildingCounterSystem>();
 }
 
 void EcsGameSystems::Low(SystemBinder& binder) {
@@ -223,7 +229,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::settlements::BuildingCompletedSystem>();
     binder.Bind<world::map::LavaCoolingSystem>();
     binder.Bind<world::settlements::VolcanoEruptionSystem>();
-    // TargetCleaner
+    binder.Bind<world::settlements::TargetCleaner>();
     binder.Bind<world::settlements::ReleaseTilesSystem>();
     binder.Bind<world::settlements::ItemCleanSystem>();
     binder.Bind<world::map::FireDistributeOnPlacedObjectSystem>();
@@ -249,27 +255,29 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::AcidFireReactionSystem>();
     binder.Bind<world::map::LavaTimeoutSetSystem>();
     binder.Bind<world::units::LowUnitHealthSystem>();
-    // RemoveBuildingFromSettlementSystem
-    // RemoveUnitFromSettlementSystem
+    binder.Bind<world::settlements::RemoveBuildingFromSettlementSystem>();
     binder.Bind<world::map::BlocksInitializeSystem>();
     // DebugDrawBuildingZoneSystem (debug)
     binder.Bind<world::map::SetTileBurntColorSystem>();
     binder.Bind<world::map::DrawFireParticleSystem>();
-    // PopulationCounterSystem
     binder.Bind<world::settlements::RemoveEffectsSystem>();
     // Right after the effects of destroyed owners are flagged, while those owners are still present: the
     // plague of a destroyed unit lowers Infected, and each such effect runs its End.
     binder.Bind<world::settlements::RemoveInfectedInWorldSystem>();
     binder.Bind<world::units::RemoveEffectSystem>();
-    // EmptySettlementSystem
-    // RemoveSettlementSystem
+    // A destroyed unit leaves its settlement, and is counted out, only once its effects have ended: the
+    // plague's end lowers Infected of the settlement the unit is still in.
+    binder.Bind<world::settlements::RemoveUnitFromSettlementSystem>();
+    binder.Bind<world::settlements::PopulationCounterSystem>();
+    binder.Bind<world::settlements::EmptySettlementSystem>();
+    binder.Bind<world::settlements::RemoveSettlementSystem>();
     binder.Bind<world::map::SingleFirePixelBlocksProcessor>();
     binder.Bind<world::map::SingleBurntPixelBlocksProcessor>();
     binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
     binder.Bind<world::map::MapEntityTileChangeCollectorSystem>();
     binder.Bind<persistence::SaveProgressSystem>();
     // DebugTechnologiesSystem (debug)
-    // DisposeSettlementSystem
+    binder.Bind<world::settlements::DisposeSettlementSystem>();
     // DebugRestoreEnergySystem (debug)
     // DebugLocalPushNotificationSystem (debug)
     binder.Bind<GameEntityCleanupSystem>();  // always the last of Low

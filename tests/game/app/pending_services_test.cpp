@@ -7,6 +7,7 @@
 
 #include "engine/app/log.hpp"
 #include "game/app/pending_services.hpp"
+#include "game/ecs/core/contexts.hpp"
 
 namespace terrarch::app {
 namespace {
@@ -26,6 +27,26 @@ TEST(PendingServices, TheSettlementBotStandInsDoNothingAndSayWhatIsMissingOnce) 
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[PendingSettlementBotContextsHolder] No settlement has a bot yet: no bot contexts",
                          "[PendingSettlementBotExecutor] Settlement bots do not run yet: no settlement bot"}));
+}
+
+TEST(PendingServices, TheBotManagerAndItemsManagerStandInsSayWhatIsMissingOnce) {
+    std::vector<std::string> lines;
+    engine::app::Connection sink = engine::app::Log::AddSink(
+        [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ecs::core::Contexts contexts;
+    ecs::generated::SettlementEntity& town = contexts.Settlement().CreateEntity();
+    ecs::generated::GameEntity& man = contexts.Game().CreateEntity();
+    PendingSettlementBotManager bots;
+    PendingItemsManager items;
+    for (int frame = 0; frame < 2; ++frame) {
+        bots.AddBotFor(town);
+        bots.RemoveUnitFromSettlement(town, man);
+        bots.RemoveBotFor(town);
+        EXPECT_FALSE(items.IsUnitHarvestItem(man));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[PendingSettlementBotManager] Settlements get no bot yet: no settlement bot manager",
+                         "[PendingItemsManager] Nobody harvests for a settlement yet: no items manager"}));
 }
 
 }  // namespace

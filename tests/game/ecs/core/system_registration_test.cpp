@@ -38,6 +38,7 @@
 #include "game/world/settlements/object_systems.hpp"
 #include "game/world/settlements/plant_growth_systems.hpp"
 #include "game/world/settlements/plant_systems.hpp"
+#include "game/world/settlements/settlement_life_cycle_systems.hpp"
 #include "game/world/settlements/settlement_material_setter_system.hpp"
 #include "game/world/settlements/settlement_unit_profession_cache.hpp"
 #include "game/world/settlements/walkway_systems.hpp"
@@ -287,6 +288,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::AddWorldAgeSystem>,
         &Is<world::map::TileAwakeningSystem>,
         &Is<world::map::BlocksInitializeSystem>,
+        &Is<world::settlements::EmptySettlementSystem>,
         &Is<world::map::SingleFirePixelBlocksProcessor>,
         &Is<world::map::SingleBurntPixelBlocksProcessor>,
         &Is<world::map::SingleBlinkPixelBlocksProcessor>,
@@ -317,6 +319,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::ExplosionRequestsSystem>,
         &Is<world::settlements::CloudSystem>,
         &Is<world::units::SkillCreateSystem>,
+        &Is<world::settlements::ConfigureSettlementSystem>,
         &Is<world::units::SkillExecuteSystem>,
         &Is<world::units::SkillCooldownSystem>,
         &Is<world::settlements::InstantiateSystem>,
@@ -337,6 +340,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::UpdateVisionSystem>,
         &Is<world::units::UnitUpdateMapPositionSystem>,
         &Is<world::settlements::AddSettlementGridSystem>,
+        &Is<world::settlements::AddBuildingToSettlementSystem>,
         &Is<world::settlements::ConfigureGardenBedAfterLoadSystem>,
         &Is<world::units::SettlementBotSystem>,
         &Is<world::units::BrainSystem>,
@@ -370,6 +374,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::units::ApplyEffectSystem>,
         &Is<world::units::UniqueEffectFilterSystem>,
         &Is<world::units::ExecuteEffectSystem>,
+        &Is<world::settlements::DeathCountedInSettlementSystem>,
         &Is<world::units::RemoveHungerEffectFromDeadSystem>,
         &Is<world::units::DisableAiFromDeadSystem>,
         &Is<world::tools::SimpleMoveParticleSystem>,
@@ -387,10 +392,12 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::SwitchSpritePackDeliveringRemovedSystem>,
         &Is<world::settlements::SwitchSpritePackDeliveringAddedSystem>,
         &Is<RemoveLinkSystem>,
+        &Is<world::settlements::AddBuildingCounterSystem>,
         &Is<world::units::UnitDeadSystem>,  // the Low group's
         &Is<world::settlements::BuildingCompletedSystem>,
         &Is<world::map::LavaCoolingSystem>,
         &Is<world::settlements::VolcanoEruptionSystem>,
+        &Is<world::settlements::TargetCleaner>,
         &Is<world::settlements::ReleaseTilesSystem>,
         &Is<world::settlements::ItemCleanSystem>,
         &Is<world::map::FireDistributeOnPlacedObjectSystem>,
@@ -410,12 +417,17 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::AcidFireReactionSystem>,
         &Is<world::map::LavaTimeoutSetSystem>,
         &Is<world::units::LowUnitHealthSystem>,
+        &Is<world::settlements::RemoveBuildingFromSettlementSystem>,
         &Is<world::map::BlocksInitializeSystem>,
         &Is<world::map::SetTileBurntColorSystem>,
         &Is<world::map::DrawFireParticleSystem>,
         &Is<world::settlements::RemoveEffectsSystem>,
         &Is<world::settlements::RemoveInfectedInWorldSystem>,
         &Is<world::units::RemoveEffectSystem>,
+        &Is<world::settlements::RemoveUnitFromSettlementSystem>,  // after the effects' ends
+        &Is<world::settlements::PopulationCounterSystem>,
+        &Is<world::settlements::EmptySettlementSystem>,
+        &Is<world::settlements::RemoveSettlementSystem>,
     };
     ASSERT_EQ(update.size(), updateOrder.size() + 8u);
     for (std::size_t i = 0; i < updateOrder.size(); ++i)
@@ -446,6 +458,11 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
                             [](IDisposeSystem* system) {
                                 return dynamic_cast<world::settlements::Impls::SettlementUnitProfessionCache*>(
                                            system) != nullptr;
+                            }),
+              1);
+    EXPECT_EQ(std::count_if(dispose.begin(), dispose.end(),
+                            [](IDisposeSystem* system) {
+                                return dynamic_cast<world::settlements::DisposeSettlementSystem*>(system) != nullptr;
                             }),
               1);
 

@@ -71,10 +71,12 @@ void ProductionSettlementBotProcessor::InternalExecute(ISettlementBotContext& co
         }
     }
     if (completed->empty()) return;
-    std::erase_if(works, [&completed](const std::unique_ptr<IWorkAction>& work) {
-        for (std::int32_t id : *completed)
-            if (work->Id() == id) return true;
-        return false;
+    // The ids were noted walking this list in this order, so one walk in step with them finds them all.
+    std::size_t next = 0;
+    std::erase_if(works, [&completed, &next](const std::unique_ptr<IWorkAction>& work) {
+        if (next == completed->size() || work->Id() != (*completed)[next]) return false;
+        ++next;
+        return true;
     });
 }
 

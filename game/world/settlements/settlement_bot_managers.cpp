@@ -140,8 +140,13 @@ GameEntity* UnitManager::FindFreeWorker(ISettlementBotContext& context) {
 
 bool WorkManager::CreateWork(ISettlementBotContext& context, const IPlannedAction& plannedAction) {
     WorkActionList& works = context.WorkActions();
-    for (const std::unique_ptr<IWorkAction>& work : works)
-        if (work->PlannedAction().Equals(plannedAction)) return false;
+    // Equal plans have equal hashes: the hash is a cheap first test before the type comparison of Equals,
+    // which every plan of a pass makes against every running work.
+    const std::int32_t hash = plannedAction.GetHashCode();
+    for (const std::unique_ptr<IWorkAction>& work : works) {
+        const IPlannedAction& running = work->PlannedAction();
+        if (running.GetHashCode() == hash && running.Equals(plannedAction)) return false;
+    }
     std::unique_ptr<IWorkAction> work = InternalCreateWork(context, plannedAction);
     works.push_back(std::move(work));
     return true;

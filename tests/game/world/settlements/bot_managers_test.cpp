@@ -270,6 +270,9 @@ TEST_F(WorkManagerFixture, APlanEqualToARunningWorksPlanIsRefusedAndUsesNoId) {
     EXPECT_TRUE(works.CreateWork(bot, BuildingUpgradePlannedAction(Uid(6), 0.5f)));
     ASSERT_EQ(bot.works.size(), 2u);
     EXPECT_EQ(bot.works[1]->Id(), 2);
+    // the same target and so the same hash, but another kind of job
+    EXPECT_TRUE(works.CreateWork(bot, BuildingConstructionPlannedAction(Uid(5), 0.5f)));
+    EXPECT_EQ(bot.works.size(), 3u);
 }
 
 TEST_F(WorkManagerFixture, APlanOfAnUnknownKindUsesAnIdThenThrowsNamingIt) {

@@ -24,6 +24,14 @@ class IPlanningSettlementBotProcessor {
     virtual void EvaluatePlans(ISettlementBotContext& context, PlannedActions& plannedActions) = 0;
 };
 
+/// Knows every planner and says which are due on this call.
+class IPlanningSettlementBotManager {
+  public:
+    virtual ~IPlanningSettlementBotManager() = default;
+    /// Counts one call on every planner, in list order, and appends those that are due to `processors`.
+    virtual void GetForEvaluate(std::vector<IPlanningSettlementBotProcessor*>& processors) = 0;
+};
+
 class APlanningSettlementBotProcessor : public IPlanningSettlementBotProcessor {
   public:
     static constexpr std::int32_t DEFAULT_FREQUENCY = 10;

@@ -22,6 +22,7 @@ using ISettlementBotProcessor = IBotProcessor<ISettlementBotContext>;
 // They add nothing; the bot's driver holds one of each.
 class IHarvestSettlementBotProcessor : public ISettlementBotProcessor {};
 class ICombatSettlementBotProcessor : public ISettlementBotProcessor {};
+class IProductionSettlementBotProcessor : public ISettlementBotProcessor {};
 
 /// Counts calls, not time: acts on every Frequency()-th call, for every context at once. The count lives
 /// as long as the processor, so a world reset does not restart it. `TInterface` is the processor contract

@@ -1,0 +1,59 @@
+// The settlement bot's bindings.
+#include "game/world/settlements/settlement_bot_bindings.hpp"
+
+#include "engine/di/container.hpp"
+#include "game/core/substitution_registry.hpp"
+#include "game/data/building_parameters.hpp"
+#include "game/data/building_races.hpp"
+#include "game/data/building_upgrades.hpp"
+#include "game/data/combat_and_skills.hpp"
+#include "game/data/settlement_tables.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/world/settlements/building_service.hpp"
+#include "game/world/settlements/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/item_service.hpp"
+#include "game/world/settlements/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/building_planners.hpp"
+#include "game/world/settlements/needs_planners.hpp"
+#include "game/world/settlements/production_processor.hpp"
+#include "game/world/settlements/settlement_bot_driver.hpp"
+#include "game/world/settlements/settlement_bot_managers.hpp"
+#include "game/world/settlements/settlement_bot_processors.hpp"
+#include "game/world/settlements/settlement_caches.hpp"
+
+namespace terrarch::world::settlements {
+
+void BindSettlementBotManagers(engine::di::Container& c) {
+    c.BindInterfacesTo<Impls::SettlementBotContextsHolder>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementBotManager>().AsSingle();
+    c.BindInterfacesTo<Impls::AvailableBuildingManager>().AsSingle();
+    c.BindInterfacesTo<Impls::AvailableUnitManager>().AsSingle();
+    // The built-in scenarios may put a scripted planning manager in its place.
+    core::ResourceSubstitute::BindSubstituteInterfacesTo<IPlanningSettlementBotManager,
+                                                         Impls::PlanningSettlementBotManager>(c)
+        .AsSingle();
+    c.BindInterfacesTo<Impls::WorkManager>().AsSingle();
+    c.BindInterfacesTo<Impls::UnitManager>().AsSingle();
+    c.BindInterfacesTo<Impls::ItemsManager>().AsSingle();
+}
+
+void BindSettlementBotProcessors(engine::di::Container& c) {
+    c.BindInterfacesTo<Impls::ProductionSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<CombatSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<HarvestSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::SettlementBotExecutor>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingConstructionSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingProduceSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::BuildingUpgradeSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::UnitProduceSettlementBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::FarmingProduceBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::FoodBufferBotProcessor>().AsSingle();
+    c.BindInterfacesTo<Impls::ResourceProduceSettlementBotProcessor>().AsSingle();
+}
+
+}  // namespace terrarch::world::settlements

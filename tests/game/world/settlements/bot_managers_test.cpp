@@ -1,0 +1,290 @@
+// The settlement bot's managers: unlocked building and unit levels, collectors and their holds, the choice
+// of a worker, and the making of work from plans.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/data/building_races.hpp"
+#include "game/ecs/core/game_entity_extensions.hpp"
+#include "game/world/settlements/garden_bed_area.hpp"
+#include "game/world/settlements/settlement_bot_managers.hpp"
+#include "game/world/units/brain_impl.hpp"
+#include "tests/game/ecs/core/runner_fixture.hpp"
+#include "tests/game/world/settlements/bot_doubles.hpp"
+
+namespace terrarch::world::settlements {
+namespace {
+
+using data::EActionType;
+using data::EItemType;
+using data::EObjectType;
+using data::ERaceType;
+using ecs::core::Uid;
+using ecs::generated::GameEntity;
+
+/// Races by building type; a type it does not list has race None.
+class FakeRaces final : public data::IBuildingRaceDatabase {
+  public:
+    ERaceType GetRace(EObjectType type) const override {
+        const auto it = races.find(type);
+        return it == races.end() ? ERaceType::None : it->second;
+    }
+    const std::vector<EObjectType>& GetRaceBuildings(ERaceType) const override { test::NotAsked("GetRaceBuildings"); }
+    std::map<EObjectType, ERaceType> races{{EObjectType::HumanBarrack, ERaceType::Human},
+                                           {EObjectType::HumanHut, ERaceType::Human}};
+};
+
+TEST(AvailableBuilding, ItsTextNamesTheTypeAndTheLevel) {
+    EXPECT_EQ(ToString(AvailableBuilding(EObjectType::HumanBarrack, 2)), "Type: HumanBarrack, Level: 2");
+    EXPECT_EQ(ToString(AvailableBuilding(EObjectType::HumanHut)), "Type: HumanHut, Level: 0");
+}
+
+TEST(AvailableBuildingManager, KeepsTheHighestLevelPerTypeInUnlockOrderPerRace) {
+    FakeRaces races;
+    Impls::AvailableBuildingManager unlocks(races);
+    EXPECT_FALSE(unlocks.IsUpgradeAvailable(EObjectType::HumanBarrack, 0));
+    EXPECT_TRUE(unlocks.GetAvailableTechnologies(ERaceType::Human).empty());
+
+    unlocks.AddAvailableBuilding(EObjectType::HumanBarrack, 2);
+    unlocks.AddAvailableBuilding(EObjectType::HumanHut, -3);  // a negative level leaves the new entry at 0
+    unlocks.AddAvailableBuilding(EObjectType::HumanBarrack, 1);
+    EXPECT_TRUE(unlocks.IsUpgradeAvailable(EObjectType::HumanBarrack, 2));
+    EXPECT_FALSE(unlocks.IsUpgradeAvailable(EObjectType::HumanBarrack, 3));
+    EXPECT_TRUE(unlocks.IsUpgradeAvailable(EObjectType::HumanHut, 0));
+    EXPECT_FALSE(unlocks.IsUpgradeAvailable(EObjectType::HumanHut, 1));
+    // a Human type never unlocked, and a type of a race without a list
+    EXPECT_FALSE(unlocks.IsUpgradeAvailable(EObjectType::HumanMine, 0));
+    EXPECT_FALSE(unlocks.IsUpgradeAvailable(EObjectType::ZombieHouse, 0));
+
+    std::vector<std::string> listed;
+    for (const AvailableBuilding& b : unlocks.GetAvailableTechnologies(ERaceType::Human))
+        listed.push_back(ToString(b));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Type: HumanBarrack, Level: 2", "Type: HumanHut, Level: 0"}));
+    EXPECT_TRUE(unlocks.GetAvailableTechnologies(ERaceType::None).empty());
+}
+
+TEST(AvailableUnitManager, ALowerLevelChangesNothingAndAnUnknownTypeIsUnavailable) {
+    Impls::AvailableUnitManager unlocks;
+    EXPECT_FALSE(unlocks.IsUnitAvailable(EObjectType::Human, 0));
+    unlocks.AddAvailableUnit(EObjectType::Human, 3);
+    unlocks.AddAvailableUnit(EObjectType::Human, 0);
+    EXPECT_TRUE(unlocks.IsUnitAvailable(EObjectType::Human, 3));
+    EXPECT_FALSE(unlocks.IsUnitAvailable(EObjectType::Human, 4));
+    unlocks.AddAvailableUnit(EObjectType::Human, 5);
+    EXPECT_TRUE(unlocks.IsUnitAvailable(EObjectType::Human, 5));
+    EXPECT_FALSE(unlocks.IsUnitAvailable(EObjectType::HumanArcher, 0));
+}
+
+struct CollectorsFixture : test::PlannerFixture {
+    ecs::core::test::ManualTime time;
+    test::HarvestLibrary library;
+    Impls::ItemsManager itemsManager{library};
+    test::FakeWorkerCache workerCache;
+    Impls::UnitManager unitManager{workerCache, itemsManager};
+
+    /// A settlement worker with a brain, filed in the worker cache.
+    GameEntity& Worker() {
+        GameEntity& unit = Unit(EObjectType::Human, 0);
+        unit.AddBrain(std::make_shared<units::Impls::Brain>(unit, time));
+        workerCache.workers[settlement.Uid().Value].push_back(&unit);
+        return unit;
+    }
+    /// A worker sent to collect the item type.
+    GameEntity& Collector(EItemType type) {
+        GameEntity& unit = Worker();
+        EXPECT_TRUE(itemsManager.CollectItem(bot, unit, type));
+        return unit;
+    }
+    std::size_t SetSize(EItemType type) {
+        const auto it = bot.collectors.find(type);
+        return it == bot.collectors.end() ? 0 : it->second.size();
+    }
+};
+
+TEST_F(CollectorsFixture, CollectingGivesTheHarvestWorkFilesAndHoldsTheWorkerUnlessNoActionHarvestsTheType) {
+    GameEntity& worker = Worker();
+    const int held = worker.RetainCount();
+    EXPECT_FALSE(itemsManager.CollectItem(bot, worker, EItemType::Stone));
+    EXPECT_FALSE(worker.HasAction());
+    EXPECT_TRUE(bot.collectors.empty());
+
+    EXPECT_TRUE(itemsManager.CollectItem(bot, worker, EItemType::Wood));
+    ASSERT_TRUE(worker.HasAction());
+    EXPECT_EQ(worker.Action().Value, EActionType::HarvestTree);
+    EXPECT_EQ(worker.Brain().Value->Works().size(), 1u);
+    EXPECT_EQ(SetSize(EItemType::Wood), 1u);
+    EXPECT_EQ(worker.RetainCount(), held + 1);
+    EXPECT_TRUE(itemsManager.IsUnitHarvestItem(worker));
+}
+
+TEST_F(CollectorsFixture, TheLargestSetWithALivingMemberGivesItsFirstLivingOneTiesToTheFirstInMapOrder) {
+    for (int i = 0; i < 3; ++i)
+        Collector(EItemType::Wood).IsDead(true);
+    GameEntity& deadStraw = Collector(EItemType::Straw);
+    deadStraw.IsDestroyed(true);
+    GameEntity& livingStraw = Collector(EItemType::Straw);
+    EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::Straw, &livingStraw));
+
+    GameEntity& wheat1 = Collector(EItemType::Wheat);
+    Collector(EItemType::Wheat);
+    // Wheat comes first in map order; Wood's larger set has no living member, and Straw's 2 do not beat 2.
+    EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::Wheat, &wheat1));
+
+    bot.collectors.clear();
+    EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::None, static_cast<GameEntity*>(nullptr)));
+}
+
+TEST_F(CollectorsFixture, ACollectorLeavesItsSetAndItsHoldButKeepsAWorkThatIsNoHarvest) {
+    struct Case {
+        const char* name;
+        bool replacedByWandering;
+        bool actionAfter;
+    };
+    for (const Case& c : {Case{"harvesting", false, false}, Case{"wandering since", true, true}}) {
+        SCOPED_TRACE(c.name);
+        GameEntity& worker = Collector(EItemType::Wood);
+        const int held = worker.RetainCount();
+        if (c.replacedByWandering) ecs::core::GameEntityExtensions::ReplaceWork(worker, library.wander);
+        itemsManager.RemoveCollect(bot, worker);
+        EXPECT_EQ(SetSize(EItemType::Wood), 0u);
+        EXPECT_EQ(worker.RetainCount(), held - 1);
+        EXPECT_EQ(worker.HasAction(), c.actionAfter);
+    }
+}
+
+TEST_F(CollectorsFixture, AWorkerNoSetHoldsIsNotReleasedButLosesItsHarvest) {
+    GameEntity& worker = Worker();
+    ecs::core::GameEntityExtensions::AddWork(worker, library.tree);
+    const int held = worker.RetainCount();
+    itemsManager.RemoveCollect(bot, worker);
+    EXPECT_EQ(worker.RetainCount(), held);
+    EXPECT_FALSE(worker.HasAction());
+}
+
+TEST_F(CollectorsFixture, ReleaseLetsEveryCollectorGoAndEmptiesTheMapButKeepsTheirWorks) {
+    GameEntity& wood = Collector(EItemType::Wood);
+    GameEntity& straw = Collector(EItemType::Straw);
+    const int woodHeld = wood.RetainCount(), strawHeld = straw.RetainCount();
+    itemsManager.Release(bot);
+    EXPECT_TRUE(bot.collectors.empty());
+    EXPECT_EQ(wood.RetainCount(), woodHeld - 1);
+    EXPECT_EQ(straw.RetainCount(), strawHeld - 1);
+    EXPECT_TRUE(wood.HasAction());
+    EXPECT_TRUE(straw.HasAction());
+}
+
+TEST_F(CollectorsFixture, AnIdleWorkerOutsideIsPreferredToEveryCollector) {
+    Collector(EItemType::Wood);
+    Unit(EObjectType::Human, 0);  // no brain, and not filed: never a candidate
+    GameEntity& brainless = Worker();
+    brainless.RemoveBrain();
+    GameEntity& inside = Worker();
+    inside.AddInside(Uid(77));
+    GameEntity& busy = Worker();
+    ecs::core::GameEntityExtensions::AddWork(busy, library.wander);
+    GameEntity& idle = Worker();
+
+    EXPECT_EQ(unitManager.FindFreeWorker(bot), &idle);
+    EXPECT_EQ(unitManager.GetFreeWorker(bot), &idle);
+    EXPECT_EQ(SetSize(EItemType::Wood), 1u);
+}
+
+TEST_F(CollectorsFixture, WithoutAnIdleWorkerACollectorIsFoundWithoutChangeAndTakenOffItsHarvest) {
+    Collector(EItemType::Wood);
+    GameEntity& straw1 = Collector(EItemType::Straw);
+    Collector(EItemType::Straw);
+    const int held = straw1.RetainCount();
+
+    EXPECT_EQ(unitManager.FindFreeWorker(bot), &straw1);
+    EXPECT_EQ(SetSize(EItemType::Straw), 2u);
+    EXPECT_TRUE(straw1.HasAction());
+
+    EXPECT_EQ(unitManager.GetFreeWorker(bot), &straw1);
+    EXPECT_EQ(SetSize(EItemType::Straw), 1u);
+    EXPECT_EQ(straw1.RetainCount(), held - 1);
+    EXPECT_FALSE(straw1.HasAction());
+
+    ecs::core::GameEntityExtensions::AddWork(straw1, library.wander);  // busy again, and no collector left
+    itemsManager.Release(bot);
+    EXPECT_EQ(unitManager.FindFreeWorker(bot), nullptr);
+    EXPECT_EQ(unitManager.GetFreeWorker(bot), nullptr);
+}
+
+/// A kind of plan no factory makes.
+class MysteryPlan final : public APlannedAction<MysteryPlan> {
+  public:
+    MysteryPlan() : APlannedAction(1.0f) {}
+    using APlannedAction::Equals;
+    bool Equals(const MysteryPlan&) const { return true; }
+    std::int32_t GetHashCode() const override { return 0; }
+};
+
+/// A kind derived from the produce-resource plan: its factory makes it too.
+class NightShiftPlan final : public BuildingProduceResourcePlannedAction {
+  public:
+    using BuildingProduceResourcePlannedAction::BuildingProduceResourcePlannedAction;
+};
+
+struct WorkManagerFixture : test::PlannerFixture {
+    test::WorkJournal journal;
+    test::NineFactories factories{journal};
+    IWorkManager& works = factories.manager;
+};
+
+TEST_F(WorkManagerFixture, EachKindOfPlanGoesToItsFactoryWithTheNextIdAndTheContext) {
+    GardenBedArea area;
+    const Uid target(5), unit(6);
+    std::vector<std::unique_ptr<IPlannedAction>> plans;
+    plans.push_back(std::make_unique<BuildingPlacementPlannedAction>(EObjectType::HumanHut, 1, 1.0f));
+    plans.push_back(std::make_unique<BuildingConstructionPlannedAction>(target, 2.0f));
+    plans.push_back(std::make_unique<GardenBedBuildingPlannedAction>(core::Vector2Short{1, 2}, 3.0f));
+    plans.push_back(std::make_unique<PlantPlannedAction>(EObjectType::Wheat, &area, 4.0f));
+    plans.push_back(std::make_unique<UnitCreatePlannedAction>(target, EObjectType::Human, 0, 5.0f));
+    plans.push_back(std::make_unique<UnitUpgradePlannedAction>(target, unit, EObjectType::HumanArcher, 1, 6.0f));
+    plans.push_back(std::make_unique<UnitEatPlannedAction>(bot, unit, 3, 7.0f));
+    plans.push_back(std::make_unique<BuildingUpgradePlannedAction>(target, 8.0f));
+    plans.push_back(std::make_unique<BuildingProduceResourcePlannedAction>(target, 9.0f));
+    plans.push_back(std::make_unique<NightShiftPlan>(Uid(7), 10.0f));
+    for (const auto& plan : plans)
+        EXPECT_TRUE(works.CreateWork(bot, *plan));
+
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"make placement 1 1", "make construction 2 2", "make garden-bed 3 3",
+                                        "make plant 4 4", "make unit-create 5 5", "make unit-upgrade 6 6",
+                                        "make eat 7 7", "make building-upgrade 8 8", "make produce 9 9",
+                                        "make produce 10 10"}));
+    ASSERT_EQ(bot.works.size(), 10u);
+    for (std::size_t i = 0; i < bot.works.size(); ++i)
+        EXPECT_EQ(bot.works[i]->Id(), static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(factories.plant.contexts, (std::vector<ISettlementBotContext*>{&bot}));
+}
+
+TEST_F(WorkManagerFixture, APlanEqualToARunningWorksPlanIsRefusedAndUsesNoId) {
+    EXPECT_TRUE(works.CreateWork(bot, BuildingUpgradePlannedAction(Uid(5), 0.5f)));
+    EXPECT_FALSE(works.CreateWork(bot, BuildingUpgradePlannedAction(Uid(5), 0.9f)));
+    EXPECT_EQ(bot.works.size(), 1u);
+    EXPECT_EQ(bot.workId, 1);
+
+    EXPECT_TRUE(works.CreateWork(bot, BuildingUpgradePlannedAction(Uid(6), 0.5f)));
+    ASSERT_EQ(bot.works.size(), 2u);
+    EXPECT_EQ(bot.works[1]->Id(), 2);
+    // the same target and so the same hash, but another kind of job
+    EXPECT_TRUE(works.CreateWork(bot, BuildingConstructionPlannedAction(Uid(5), 0.5f)));
+    EXPECT_EQ(bot.works.size(), 3u);
+}
+
+TEST_F(WorkManagerFixture, APlanOfAnUnknownKindUsesAnIdThenThrowsNamingIt) {
+    try {
+        works.CreateWork(bot, MysteryPlan());
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "[WorkManager] No factory for action MysteryPlan");
+    }
+    EXPECT_TRUE(bot.works.empty());
+    EXPECT_EQ(bot.workId, 1);
+}
+
+}  // namespace
+}  // namespace terrarch::world::settlements

@@ -2,6 +2,8 @@
 #include "game/app/ai_installer.hpp"
 
 #include "engine/di/container.hpp"
+#include "game/world/settlements/settlement_bot_bindings.hpp"
+#include "game/world/settlements/work_action_bindings.hpp"
 #include "game/world/units/ai_installer.hpp"
 #include "game/world/units/behaviour_tree_bindings.hpp"
 #include "game/world/units/tasks/leaf_task_bindings.hpp"
@@ -10,8 +12,10 @@
 namespace terrarch::app {
 
 void AiInstaller::InstallBindings(engine::di::Container& c) {
-    // The settlement bot (its context holder, managers, the nine work-action factories, its executor and
-    // processors) binds here first once it is built.
+    // the settlement bot: its managers, the nine work-action factories, its processors, driver and planners
+    world::settlements::BindSettlementBotManagers(c);
+    world::settlements::BindWorkActionFactories(c);
+    world::settlements::BindSettlementBotProcessors(c);
     world::units::BindAiServices(c);
     world::units::BindTaskExtensions::BindCompositeBuilders(c);
     world::units::BindLeafTasks(c);

@@ -280,21 +280,12 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();
-        c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
         world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
         world::tools::BindDisasterViewPools(c, scene, *effectSprites);
         // the tools open the not-enough-mana window on the local layer (heard by no window yet)
         c.InstallSignalBus();
         ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
-        // what the unit AI systems call, until the settlement bot lands
-        c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
-        // what the settlement life-cycle systems call; scenarios and tests may put their own bot manager in
-        core::ResourceSubstitute::BindSubstituteInterfacesTo<world::settlements::ISettlementBotManager,
-                                                             PendingSettlementBotManager>(c)
-            .AsSingle();
-        c.BindInterfacesTo<PendingItemsManager>().AsSingle();
         world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);

@@ -30,7 +30,9 @@ namespace terrarch::world::settlements {
 
 void BindSettlementBotManagers(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::SettlementBotContextsHolder>().AsSingle();
-    c.BindInterfacesTo<Impls::SettlementBotManager>().AsSingle();
+    // substitutable so that a test can watch which settlements get and lose a bot
+    core::ResourceSubstitute::BindSubstituteInterfacesTo<ISettlementBotManager, Impls::SettlementBotManager>(c)
+        .AsSingle();
     c.BindInterfacesTo<Impls::AvailableBuildingManager>().AsSingle();
     c.BindInterfacesTo<Impls::AvailableUnitManager>().AsSingle();
     // The built-in scenarios may put a scripted planning manager in its place.

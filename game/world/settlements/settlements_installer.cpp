@@ -59,6 +59,8 @@
 #include "game/world/settlements/settlement_material_service.hpp"
 #include "game/world/settlements/settlement_name_factory.hpp"
 #include "game/world/settlements/settlement_service.hpp"
+#include "game/world/settlements/settlement_spawn_service.hpp"
+#include "game/world/units/unit_service.hpp"
 #include "game/world/settlements/settlement_unit_profession_cache.hpp"
 #include "game/world/settlements/settlement_walkway_service_impl.hpp"
 #include "game/world/units/action_initialize_service.hpp"
@@ -101,6 +103,7 @@ void SettlementsInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<ShipyardFindPlaceStrategy>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementBuildingService>().AsSingle();
     c.BindInterfacesTo<Impls::SettlementBuildingGroupCache>().AsSingle();
+    c.BindInterfacesTo<SettlementSpawnService>().AsSingle();  // the bot's new units, born at a building
     // also a dispose system: the runner receives it with the table's systems
     c.BindInterfacesTo<Impls::SettlementUnitProfessionCache>().AsSingle();
     c.BindInterfacesTo<Impls::PierService>().AsSingle();

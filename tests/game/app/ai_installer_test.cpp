@@ -232,7 +232,7 @@ struct AiInstallerFixture : ActionTablesSubstitute, world::map::test::MapFixture
     engine::di::Container& container = c;
 
     void SetUp() override {
-        services.Bind(container, contexts);
+        services.Bind(container, contexts, /*bindBotContexts=*/false);  // the installer binds the bot's
         container.Bind<units::IEffectService>().FromInstance(static_cast<units::IEffectService&>(effects));
         container.BindInterfacesTo<units::Impls::WeightHelpingService>().AsSingle();
         container.BindInterfacesAndSelfTo<DefaultOrderProbe>().AsSingle();

@@ -24,8 +24,9 @@ namespace terrarch::world::units::testing {
 struct AiTaskServices {
     explicit AiTaskServices(ecs::core::Contexts& contexts) : harvest(contexts) {}
 
-    /// Binds the services over the contexts the map fixture's container already holds.
-    void Bind(engine::di::Container& c, ecs::core::Contexts& contexts) {
+    /// Binds the services over the contexts the map fixture's container already holds; the bot's context
+    /// holder only where no installer binds the real one.
+    void Bind(engine::di::Container& c, ecs::core::Contexts& contexts, bool bindBotContexts = true) {
         c.Bind<settlements::ICooldownService>().FromInstance(static_cast<settlements::ICooldownService&>(cooldowns));
         c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
         // the moving and targeting tasks
@@ -45,8 +46,9 @@ struct AiTaskServices {
         // the harvest tasks
         c.Bind<settlements::IItemService>().FromInstance(static_cast<settlements::IItemService&>(harvest.items));
         c.Bind<IPlagueService>().FromInstance(static_cast<IPlagueService&>(harvest.plague));
-        c.Bind<settlements::ISettlementBotContextsHolder>().FromInstance(
-            static_cast<settlements::ISettlementBotContextsHolder&>(harvest.botContexts));
+        if (bindBotContexts)
+            c.Bind<settlements::ISettlementBotContextsHolder>().FromInstance(
+                static_cast<settlements::ISettlementBotContextsHolder&>(harvest.botContexts));
         c.Bind<settlements::IGardenBedSettlementService>().FromInstance(
             static_cast<settlements::IGardenBedSettlementService&>(harvest.gardenBeds));
         // the settlement and creature tasks

@@ -59,6 +59,7 @@ eui::Button& Button(GameObject& parent, const char* name, Vector2 anchor, Vector
 
 engine::scene::Template DebugCanvasTemplate() {
     return {"DebugCanvas", [](GameObject& root) {
+                eui::RectTransform::Of(root);  // a top-level canvas spans the screen through its rectangle
                 root.AddComponent<eui::Canvas>().SetSortingOrder(kDebugCanvasOrder);
                 root.AddComponent<eui::GraphicRaycaster>();
             }};

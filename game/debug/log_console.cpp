@@ -61,6 +61,7 @@ void LogConsole::OnDestroy() {
 engine::scene::Template LogConsoleTemplate() {
     return {"LogConsole", [](engine::scene::GameObject& root) {
                 namespace eui = engine::ui;
+                eui::RectTransform::Of(root);
                 root.AddComponent<eui::Canvas>().SetSortingOrder(kConsoleCanvasOrder);
                 LogConsole& console = root.AddComponent<LogConsole>();
                 engine::scene::GameObject& window = eui::CreateUiObject(root.GetScene(), "Window", &root.GetTransform());

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/platform_shims.hpp"
@@ -64,6 +65,9 @@ TEST_F(InstallFixture, ADebugBuildHasTheViewUnderItsOwnCanvasTheSettingsAndTheCo
     const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(view.GetGameObject());
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->GetGameObject().Name(), "DebugCanvas");
+    // the panel spans the screen, so its corner readouts and buttons are on it
+    engine::ui::Canvas::SetScreenSize(960, 640);
+    EXPECT_EQ(engine::ui::RectTransform::Of(view.GetGameObject()).Size(), (engine::scene::Vector2{960, 640}));
     EXPECT_EQ(&container.Resolve<ILogConsole>(), scene.Find("LogConsole")->GetComponent<LogConsole>());
     EXPECT_EQ(&container.Resolve<data::IDebugSettingsDatabase>(),
               static_cast<data::IDebugSettingsDatabase*>(databases->debugSettings.get()));

@@ -14,7 +14,8 @@ namespace terrarch::debug {
 class IDebugDrawTarget {
   public:
     virtual ~IDebugDrawTarget() = default;
-    virtual void Line(engine::scene::Vector3 from, engine::scene::Vector3 to, engine::render::Color color) = 0;
+    virtual void Line(engine::scene::Vector3 from, engine::scene::Vector3 to,
+                      engine::render::Color color) = 0;
     virtual void Sphere(engine::scene::Vector3 centre, float radius, engine::render::Color color) = 0;
     virtual void WireRect(engine::scene::Vector3 centre, engine::scene::Vector2 size,
                           engine::render::Color color) = 0;
@@ -36,7 +37,8 @@ class DebugDraw {
     static void Sphere(engine::scene::Vector3 centre, float radius, engine::render::Color color) {
         if (IsDrawing()) target_->Sphere(centre, radius, color);
     }
-    static void WireRect(engine::scene::Vector3 centre, engine::scene::Vector2 size, engine::render::Color color) {
+    static void WireRect(engine::scene::Vector3 centre, engine::scene::Vector2 size,
+                         engine::render::Color color) {
         if (IsDrawing()) target_->WireRect(centre, size, color);
     }
     static void Label(float x, float y, float width, float height, std::string_view text, int fontSize) {

@@ -70,7 +70,8 @@ void DebugBrainSystem::Gui() {
         const float x = screen.x, y = screenHeight - screen.y;
         DebugDraw::Label(x, y, kLabelWidth, kLabelHeight, brain->WorkName(), kFontSize);
         DebugDraw::Label(x, y + kAnimationOffset, kLabelWidth, kLabelHeight,
-                         entity->HasCurrentAnimation() ? entity->CurrentAnimation().Value : "None", kFontSize);
+                         entity->HasCurrentAnimation() ? entity->CurrentAnimation().Value : "None",
+                         kFontSize);
     }
 }
 

@@ -66,40 +66,41 @@ engine::scene::Template DebugCanvasTemplate() {
 }
 
 engine::scene::Template DebugViewTemplate() {
-    return {"DebugView", [](GameObject& root) {
-                eui::RectTransform::Of(root).Stretch();
-                DebugView& view = root.AddComponent<DebugView>();
-                view.debugViewGroup = &root.AddComponent<eui::CanvasGroup>();
-                view.fpsText = &Readout(root, "Fps", -12);
-                view.timeScaleText = &Readout(root, "TimeScale", -30);
-                view.totalAllocatedMemoryText = &Readout(root, "TotalAllocatedMemory", -48);
-                view.totalReservedMemoryText = &Readout(root, "TotalReservedMemory", -66);
-                view.openDebugButton = &Button(root, "OpenDebug", {1, 1}, {-40, -20}, {70, 28}, "Debug");
-                view.hideUiButton = &Button(root, "HideUi", {1, 1}, {-115, -20}, {70, 28}, "Hide");
+    return {
+        "DebugView", [](GameObject& root) {
+            eui::RectTransform::Of(root).Stretch();
+            DebugView& view = root.AddComponent<DebugView>();
+            view.debugViewGroup = &root.AddComponent<eui::CanvasGroup>();
+            view.fpsText = &Readout(root, "Fps", -12);
+            view.timeScaleText = &Readout(root, "TimeScale", -30);
+            view.totalAllocatedMemoryText = &Readout(root, "TotalAllocatedMemory", -48);
+            view.totalReservedMemoryText = &Readout(root, "TotalReservedMemory", -66);
+            view.openDebugButton = &Button(root, "OpenDebug", {1, 1}, {-40, -20}, {70, 28}, "Debug");
+            view.hideUiButton = &Button(root, "HideUi", {1, 1}, {-115, -20}, {70, 28}, "Hide");
 
-                GameObject& panel = Child(root, "Panel", {1, 1}, {-110, -190}, {210, 300});
-                panel.AddComponent<eui::Image>().SetColor(kPanelColor);
-                view.rootGo = &panel;
-                view.debugPanelGroup = &panel.AddComponent<eui::CanvasGroup>();
-                GameObject& slider = Child(panel, "TimeScaleSlider", {0.5f, 1}, {0, -20}, {180, 16});
-                slider.AddComponent<eui::Image>().SetColor(Color::Hex(0x2b2f3a));
-                GameObject& fill = Child(slider, "Fill", {0, 0}, {0, 0}, {0, 0});
-                fill.AddComponent<eui::Image>().SetColor(Color::Hex(0x4fb04a));
-                GameObject& handle = Child(slider, "Handle", {0, 0}, {0, 0}, {12, 22});
-                handle.AddComponent<eui::Image>().SetColor(engine::render::colors::White);
-                view.timeScaleSlider = &slider.AddComponent<eui::Slider>();
-                view.timeScaleSlider->SetFillRect(&eui::RectTransform::Of(fill));
-                view.timeScaleSlider->SetHandleRect(&eui::RectTransform::Of(handle));
-                view.consoleButton = &Button(panel, "Console", {0.5f, 1}, {0, -60}, {180, 30}, "Console");
-                view.dropDailyLimitButton =
-                    &Button(panel, "DropDailyLimit", {0.5f, 1}, {0, -100}, {180, 30}, "Drop daily limit");
-                view.openAllTechnologiesButton =
-                    &Button(panel, "OpenAllTechnologies", {0.5f, 1}, {0, -140}, {180, 30}, "Open technologies");
-                view.nullifyRestoreEnergyButton =
-                    &Button(panel, "NullifyRestoreEnergy", {0.5f, 1}, {0, -180}, {180, 30}, "Restore energy now");
-                view.localPushButton = &Button(panel, "LocalPush", {0.5f, 1}, {0, -220}, {180, 30}, "Local push");
-                panel.SetActive(false);  // opened by the Debug button
-            }};
+            GameObject& panel = Child(root, "Panel", {1, 1}, {-110, -190}, {210, 300});
+            panel.AddComponent<eui::Image>().SetColor(kPanelColor);
+            view.rootGo = &panel;
+            view.debugPanelGroup = &panel.AddComponent<eui::CanvasGroup>();
+            GameObject& slider = Child(panel, "TimeScaleSlider", {0.5f, 1}, {0, -20}, {180, 16});
+            slider.AddComponent<eui::Image>().SetColor(Color::Hex(0x2b2f3a));
+            GameObject& fill = Child(slider, "Fill", {0, 0}, {0, 0}, {0, 0});
+            fill.AddComponent<eui::Image>().SetColor(Color::Hex(0x4fb04a));
+            GameObject& handle = Child(slider, "Handle", {0, 0}, {0, 0}, {12, 22});
+            handle.AddComponent<eui::Image>().SetColor(engine::render::colors::White);
+            view.timeScaleSlider = &slider.AddComponent<eui::Slider>();
+            view.timeScaleSlider->SetFillRect(&eui::RectTransform::Of(fill));
+            view.timeScaleSlider->SetHandleRect(&eui::RectTransform::Of(handle));
+            view.consoleButton = &Button(panel, "Console", {0.5f, 1}, {0, -60}, {180, 30}, "Console");
+            view.dropDailyLimitButton =
+                &Button(panel, "DropDailyLimit", {0.5f, 1}, {0, -100}, {180, 30}, "Drop daily limit");
+            view.openAllTechnologiesButton =
+                &Button(panel, "OpenAllTechnologies", {0.5f, 1}, {0, -140}, {180, 30}, "Open technologies");
+            view.nullifyRestoreEnergyButton =
+                &Button(panel, "NullifyRestoreEnergy", {0.5f, 1}, {0, -180}, {180, 30}, "Restore energy now");
+            view.localPushButton = &Button(panel, "LocalPush", {0.5f, 1}, {0, -220}, {180, 30}, "Local push");
+            panel.SetActive(false);  // opened by the Debug button
+        }};
 }
 
 }  // namespace terrarch::debug

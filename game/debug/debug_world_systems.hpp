@@ -119,7 +119,8 @@ class DebugProjectileSystem final : public engine::ecs::IUpdateSystem {
 class DebugSettlementSystem final : public engine::ecs::IUpdateSystem {
   public:
     using Inject = engine::di::Inject<ecs::core::ISettlementUtils&, world::settlements::IItemService&>;
-    DebugSettlementSystem(ecs::core::ISettlementUtils& settlementUtils, world::settlements::IItemService& items)
+    DebugSettlementSystem(ecs::core::ISettlementUtils& settlementUtils,
+                          world::settlements::IItemService& items)
         : settlementUtils_(settlementUtils), items_(items) {}
     void Update() override;
 
@@ -135,8 +136,9 @@ class DebugAllEnemiesSpawnHungerSystem final
   public:
     using Inject = engine::di::Inject<ecs::core::ICollectorFactory<ecs::generated::GameEntity>&,
                                       const data::IDebugSettingsDatabase&>;
-    DebugAllEnemiesSpawnHungerSystem(ecs::core::ICollectorFactory<ecs::generated::GameEntity>& collectorFactory,
-                                     const data::IDebugSettingsDatabase& settings)
+    DebugAllEnemiesSpawnHungerSystem(
+        ecs::core::ICollectorFactory<ecs::generated::GameEntity>& collectorFactory,
+        const data::IDebugSettingsDatabase& settings)
         : AReactiveSystemWithPool(collectorFactory, &DebugAllEnemiesSpawnHungerSystem::GetTrigger),
           settings_(settings) {}
 

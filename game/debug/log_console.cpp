@@ -64,10 +64,12 @@ engine::scene::Template LogConsoleTemplate() {
                 eui::RectTransform::Of(root);
                 root.AddComponent<eui::Canvas>().SetSortingOrder(kConsoleCanvasOrder);
                 LogConsole& console = root.AddComponent<LogConsole>();
-                engine::scene::GameObject& window = eui::CreateUiObject(root.GetScene(), "Window", &root.GetTransform());
+                engine::scene::GameObject& window =
+                    eui::CreateUiObject(root.GetScene(), "Window", &root.GetTransform());
                 eui::RectTransform::Of(window).Place({0.5f, 0}, {0, 160}, {900, 300});
                 window.AddComponent<eui::Image>().SetColor({0, 0, 0, 190});
-                engine::scene::GameObject& lines = eui::CreateUiObject(root.GetScene(), "Lines", &window.GetTransform());
+                engine::scene::GameObject& lines =
+                    eui::CreateUiObject(root.GetScene(), "Lines", &window.GetTransform());
                 eui::RectTransform::Of(lines).Stretch(8);
                 eui::Text& text = lines.AddComponent<eui::Text>();
                 text.SetFontSize(kConsoleFont);

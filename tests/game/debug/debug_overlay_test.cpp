@@ -86,7 +86,8 @@ TEST_F(OverlayFixture, BuildingZonesShowTheirTwoAreasHalfATileDownAndLeft) {
     auto& settlement = settlementUtils.Create();
     settlement.AddAge({});
     settlement.AddGrid(std::make_shared<std::vector<world::settlements::BuildingZone>>(
-        std::vector<world::settlements::BuildingZone>{{core::RectPoints(1, 0, 2, 1), core::RectPoints(0, 0, 4, 2)}}));
+        std::vector<world::settlements::BuildingZone>{
+            {core::RectPoints(1, 0, 2, 1), core::RectPoints(0, 0, 4, 2)}}));
     settlementUtils.Create().AddAge({});  // a settlement without a grid draws nothing
     DebugDrawBuildingZoneSystem system(settlementUtils);
     DebugDraw::Scope pass(recorder);
@@ -131,9 +132,9 @@ TEST_F(OverlayFixture, EachRunningBrainShowsItsWorkAndItsAnimationBelow) {
     DebugBrainSystem system(gameUtils, camera);
     DebugDraw::Scope pass(recorder);
     system.Gui();
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"label 544,256 300x30 Harvest 20", "label 544,291 300x30 Walk 20",
-                                                        "label 480,320 300x30 Harvest 20",
-                                                        "label 480,355 300x30 None 20"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"label 544,256 300x30 Harvest 20", "label 544,291 300x30 Walk 20",
+                                        "label 480,320 300x30 Harvest 20", "label 480,355 300x30 None 20"}));
     recorder.calls.clear();
     DebugDraw::IsHidden = true;  // the first hide click
     system.Gui();
@@ -143,7 +144,9 @@ TEST_F(OverlayFixture, EachRunningBrainShowsItsWorkAndItsAnimationBelow) {
 /// A gizmo that draws one line across the world's origin.
 class OriginLine final : public core::IGizmoRenderable {
   public:
-    void GizmoRender() override { DebugDraw::Line({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0, 255, 255, 255}); }
+    void GizmoRender() override {
+        DebugDraw::Line({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0, 255, 255, 255});
+    }
 };
 
 TEST(DebugOverlayPass, DrawsTheGizmosThroughTheSceneCameraInDebugBuildsOnly) {
@@ -159,8 +162,9 @@ TEST(DebugOverlayPass, DrawsTheGizmosThroughTheSceneCameraInDebugBuildsOnly) {
         bool hidden;
         bool drawn;
     };
-    for (const Case c : {Case{core::EBuildType::Debug, false, true}, Case{core::EBuildType::Release, false, false},
-                         Case{core::EBuildType::Debug, true, false}}) {
+    for (const Case c :
+         {Case{core::EBuildType::Debug, false, true}, Case{core::EBuildType::Release, false, false},
+          Case{core::EBuildType::Debug, true, false}}) {
         core::Impls::BuildSetting setting(c.build, core::EStoreType::Editor);
         engine::di::Container container;
         container.Bind<core::IBuildSetting>().FromInstance(static_cast<core::IBuildSetting&>(setting));

@@ -68,10 +68,10 @@ TEST_F(PanelFixture, ThreeHideClicksRestoreEverythingAndAFourthHidesAgain) {
         int clicks;
     };
     const std::vector<Step> steps = {
-        {false, true, 1},  // the panel and the overlays go
+        {false, true, 1},   // the panel and the overlays go
         {false, false, 2},  // then every other canvas
-        {true, true, 0},   // then everything comes back
-        {false, true, 1},  // and the cycle starts again
+        {true, true, 0},    // then everything comes back
+        {false, true, 1},   // and the cycle starts again
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         view.hideUiButton->Press();

@@ -19,9 +19,11 @@
 #include "game/core/canvas_holders.hpp"
 #include "game/core/number_suffix.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/data/technology_tables.hpp"
 #include "game/debug/debug_draw.hpp"
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
+#include "game/persistence/technologies_state.hpp"
 
 namespace terrarch::debug {
 
@@ -70,6 +72,14 @@ void DebugButtonSystem::OnHideClick() {
 void LogConsoleDebugButton::Initialize() {
     subscriptions_.Add(view_.consoleButton->OnClickAsObservable().Subscribe(
         [this](engine::rx::Unit) { console_.SetShowWindow(!console_.IsShowWindow()); }));
+}
+
+void DebugTechnologiesSystem::Initialize() {
+    subscription_ =
+        view_.openAllTechnologiesButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+            for (const data::TechnologySettings& technology : technologies_.Settings())
+                state_.SetLearned(technology.id);
+        });
 }
 
 // ---- time scale

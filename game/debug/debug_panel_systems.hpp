@@ -24,6 +24,10 @@ class ISceneCamera;
 }  // namespace terrarch::core
 namespace terrarch::data {
 class ICameraSettingDatabase;
+class ITechnologyDatabase;
+}  // namespace terrarch::data
+namespace terrarch::persistence {
+class ITechnologiesState;
 }
 
 namespace terrarch::debug {
@@ -69,6 +73,25 @@ class LogConsoleDebugButton final : public engine::di::IInitializable, public en
     DebugView& view_;
     ILogConsole& console_;
     engine::rx::CompositeDisposable subscriptions_;
+};
+
+/// The open-all-technologies button learns every technology of the technology table.
+class DebugTechnologiesSystem final : public engine::ecs::IInitializeSystem {
+  public:
+    using Inject =
+        engine::di::Inject<DebugView&, const data::ITechnologyDatabase&, persistence::ITechnologiesState&>;
+    DebugTechnologiesSystem(DebugView& view, const data::ITechnologyDatabase& technologies,
+                            persistence::ITechnologiesState& state)
+        : view_(view), technologies_(technologies), state_(state) {}
+
+    /// Listens to the button; a world start again replaces the subscription.
+    void Initialize() override;
+
+  private:
+    DebugView& view_;
+    const data::ITechnologyDatabase& technologies_;
+    persistence::ITechnologiesState& state_;
+    engine::rx::Disposable subscription_;
 };
 
 /// The slider sets the engine's time scale to a whole number from 1 to 10; every world start begins at 1.

@@ -269,7 +269,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
     binder.Bind<world::map::MapEntityTileChangeCollectorSystem>();
     binder.Bind<persistence::SaveProgressSystem>();
-    // DebugTechnologiesSystem (debug)
+    binder.BindDebug<debug::DebugTechnologiesSystem>();
     // DisposeSettlementSystem
     // DebugRestoreEnergySystem (debug)
     // DebugLocalPushNotificationSystem (debug)

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,12 @@
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/data/render_settings.hpp"
+#include "game/data/technology_tables.hpp"
 #include "game/debug/debug_draw.hpp"
 #include "game/debug/debug_panel_systems.hpp"
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
+#include "game/persistence/technologies_state.hpp"
 
 namespace terrarch::debug {
 namespace {
@@ -215,6 +219,44 @@ TEST_F(PanelFixture, TheConsoleButtonTogglesTheLogConsole) {
     EXPECT_FALSE(console.IsShowWindow());
     EXPECT_FALSE(console.window->ActiveSelf());
     system.Dispose();
+}
+
+class TwoTechnologies final : public data::ITechnologyDatabase {
+  public:
+    TwoTechnologies() {
+        rows.resize(2);
+        rows[0].id = data::TechnologyId(11);
+        rows[1].id = data::TechnologyId(12);
+    }
+    const std::vector<data::TechnologySettings>& Settings() const override { return rows; }
+    data::TechnologySettings Get(data::TechnologyId) const override { throw std::logic_error("not used"); }
+    data::TechnologySettings Get(data::ETechnologyType) const override { throw std::logic_error("not used"); }
+    void GetEraTechnologies(data::EEraType, std::vector<data::TechnologyId>&) const override {}
+    data::TechnologyId GetTechnologyIdByType(data::ETechnologyType) const override { return {}; }
+    std::int32_t GetBuildingLevelByEra(data::EObjectType, data::EEraType) const override { return 0; }
+    std::vector<data::TechnologySettings> rows;
+};
+
+class NotingTechnologies final : public persistence::ITechnologiesState {
+  public:
+    engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType::Prehistoric};
+    std::vector<std::int32_t> learned;
+    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
+    bool IsLearned(data::TechnologyId id) const override {
+        return std::find(learned.begin(), learned.end(), id.value) != learned.end();
+    }
+    void SetLearned(data::TechnologyId id) override { learned.push_back(id.value); }
+};
+
+TEST_F(PanelFixture, OpenAllTechnologiesLearnsEveryRowOnceAWorldStartResubscribing) {
+    TwoTechnologies table;
+    NotingTechnologies state;
+    DebugTechnologiesSystem system(view, table, state);
+    system.Initialize();
+    system.Initialize();  // a world reset: still one subscription
+    view.rootGo->SetActive(true);
+    view.openAllTechnologiesButton->Press();
+    EXPECT_EQ(state.learned, (std::vector<std::int32_t>{11, 12}));
 }
 
 }  // namespace

@@ -213,8 +213,9 @@ TEST(SystemRegistration, TheDebugRowsNeedADebugBuildButThePathOverlay) {
                   debug::DebugProjectileSystem, debug::DebugDailyBonusSystem, debug::DebugUiHider,
                   debug::DebugTimeScaleSystem, debug::DebugSettlementSystem, debug::DebugCameraZoomSystem,
                   debug::DebugAllEnemiesSpawnHungerSystem, debug::DebugBrainSystem, debug::DebugMemorySystem,
-                  debug::DebugFpsSystem, debug::DebugDrawBuildingZoneSystem, debug::DebugButtonSystem>(c);
-        EXPECT_EQ(bound, std::vector<bool>(17, isDebug)) << isDebug;
+                  debug::DebugFpsSystem, debug::DebugDrawBuildingZoneSystem, debug::DebugTechnologiesSystem,
+                  debug::DebugButtonSystem>(c);
+        EXPECT_EQ(bound, std::vector<bool>(18, isDebug)) << isDebug;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.hpp"
+#include "game/data/progression_types.hpp"
 #include "game/data/building_parameters.hpp"
 #include "game/data/building_upgrades.hpp"
 #include "game/data/settlement_tables.hpp"
@@ -176,6 +177,8 @@ class Names final : public world::units::INameGeneratorService {
 class FirstEra final : public persistence::ITechnologiesState {
   public:
     engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
+    bool IsLearned(data::TechnologyId) const override { return false; }
+    void SetLearned(data::TechnologyId) override {}
     engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType{}};
 };
 class NoAllowances final : public data::IBuildingsAvailableByEraDatabase {

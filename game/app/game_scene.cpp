@@ -28,6 +28,8 @@
 #include "game/data/static_databases.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/unit_settings.hpp"
+#include "game/debug/debug_installers.hpp"
+#include "game/debug/debug_overlay.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -314,6 +316,7 @@ struct GameScene::Parts {
         c.BindInterfacesTo<world::units::Impls::WeightHelpingService>().AsSingle();
         c.BindInterfacesTo<world::units::Impls::AttackHelpingService>().AsSingle();
         c.Install<AiInstaller>();
+        c.Install<debug::GameDebugUiInstaller>(scene);  // Debug builds: the debug panel and the overlay pass
         c.Install<ecs::core::GameEcsInstaller>();
     }
 };
@@ -326,6 +329,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::Render(engine::render::SoftwareRenderer& renderer) {
     parts_->eye->Render(renderer);
+    debug::DrawDebugOverlays(parts_->container, renderer);  // Debug builds: the gizmo and GUI overlays
     engine::ui::DrawCanvases(renderer);  // the interface over the world
 }
 

@@ -227,8 +227,8 @@ class TechnologiesState final : public APersistentData<TechnologiesVo>, public I
     }
     /// Not stored: false at every start.
     engine::rx::ReactiveProperty<bool>& IsNewEraAvailable() { return _isNewEraAvailable; }
-    bool IsLearned(data::TechnologyId id) const;
-    void SetLearned(data::TechnologyId id);
+    bool IsLearned(data::TechnologyId id) const override;
+    void SetLearned(data::TechnologyId id) override;
 
   private:
     const TechnologiesVo& ConvertToVo() override;

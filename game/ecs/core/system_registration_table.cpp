@@ -7,6 +7,7 @@
 #include "game/data/moving_layers.hpp"
 #include "game/data/plants.hpp"
 #include "game/data/unit_settings.hpp"
+#include "game/debug/debug_systems.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/persistence/progress_systems.hpp"
@@ -93,17 +94,17 @@ void EcsGameSystems::Install(engine::di::Container& container, bool isDebug) {
 void EcsGameSystems::Urgent(SystemBinder& binder) {
     binder.Bind<persistence::InitializeProgressSystem>();  // the autosave is applied before the map initializes
     binder.Bind<world::map::MapInitializeSystem>();
-    // DebugSlotMachineEnabledWindowSystem (debug)
+    binder.BindDebug<debug::DebugSlotMachineEnabledWindowSystem>();
 }
 
 void EcsGameSystems::High(SystemBinder& binder) {
     // InitializeTutorialSystem
     // DebugDailyEnergySystem (debug)
     // DebugSlotCombinationSystem (debug)
-    // DebugStartCoinsSystem (debug)
-    // DebugStartEnergySystem (debug)
-    // DebugStartManaSystem (debug)
-    // LogConsoleDebugButton (debug)
+    binder.BindDebug<debug::DebugStartCoinsSystem>();
+    binder.BindDebug<debug::DebugStartEnergySystem>();
+    binder.BindDebug<debug::DebugStartManaSystem>();
+    binder.BindDebug<debug::LogConsoleDebugButton>();
     // DebugInitializeSettingsSystem (debug)
     // InitializeProfileSystem
     (void)binder;
@@ -112,16 +113,16 @@ void EcsGameSystems::High(SystemBinder& binder) {
 void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::InitializeWorldSystem>();
     // TutorialExecuteSystem
-    // DebugProjectileSystem (debug)
-    // DebugDailyBonusSystem (debug)
+    binder.BindDebug<debug::DebugProjectileSystem>();
+    binder.BindDebug<debug::DebugDailyBonusSystem>();
     binder.Bind<world::map::GenerateGroundInitializeSystem>();
     binder.Bind<world::map::TileInitializeSystem>();
     binder.Bind<world::settlements::GardenBedInitializeSystem>();
-    // DebugUiHider (debug)
-    // DebugTimeScaleSystem (debug)
-    // DebugSettlementSystem (debug)
+    binder.BindDebug<debug::DebugUiHider>();
+    binder.BindDebug<debug::DebugTimeScaleSystem>();
+    binder.BindDebug<debug::DebugSettlementSystem>();
     binder.Bind<world::settlements::PlantSpreadSystem>();
-    // DebugCameraZoomSystem (debug)
+    binder.BindDebug<debug::DebugCameraZoomSystem>();
     binder.Bind<world::map::GenerateSandInitializeSystem>();
     binder.Bind<world::settlements::GrowSystem>();
     binder.Bind<world::units::FedRegenerationSystem>();
@@ -149,7 +150,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::ItemsSpawnSystem>();
     binder.Bind<world::units::OnUnitSpawnSystem>();
     binder.Bind<world::settlements::VolcanoCreatedSystem>();
-    // DebugAllEnemiesSpawnHungerSystem (debug)
+    binder.BindDebug<debug::DebugAllEnemiesSpawnHungerSystem>();
     binder.Bind<world::settlements::PlantUpgradeSystem>();
     binder.Bind<SchedulerActionSystem>();
     binder.Bind<world::settlements::BuildingProduceResourcesSystem>();
@@ -185,7 +186,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::FishPlaceGenerationSystem>();
     binder.Bind<world::settlements::BuildingLoadSystem>();
     binder.Bind<world::units::AcidSlimeSpawnSystem>();
-    // DebugBrainSystem (debug)
+    binder.BindDebug<debug::DebugBrainSystem>();
     binder.Bind<world::units::DeathChiefSystem>();
     binder.Bind<world::units::AnimalSpawnSystem>();
     binder.Bind<world::units::AcidDamageSystem>();
@@ -234,9 +235,9 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::settlements::ItemCleanSystem>();
     binder.Bind<world::map::FireDistributeOnPlacedObjectSystem>();
     binder.Bind<world::settlements::AddAnimalInWorldSystem>();
-    // DebugPathSystem (every build)
-    // DebugMemorySystem (debug)
-    // DebugFpsSystem (debug)
+    binder.Bind<debug::DebugPathSystem>();  // every build
+    binder.BindDebug<debug::DebugMemorySystem>();
+    binder.BindDebug<debug::DebugFpsSystem>();
     binder.Bind<world::settlements::RemoveItemViewSystem>();
     binder.Bind<world::map::CleanMapGeneratorSystem>();
     binder.Bind<GameDestroyAfterSystem>();
@@ -257,7 +258,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::units::LowUnitHealthSystem>();
     binder.Bind<world::settlements::RemoveBuildingFromSettlementSystem>();
     binder.Bind<world::map::BlocksInitializeSystem>();
-    // DebugDrawBuildingZoneSystem (debug)
+    binder.BindDebug<debug::DebugDrawBuildingZoneSystem>();
     binder.Bind<world::map::SetTileBurntColorSystem>();
     binder.Bind<world::map::DrawFireParticleSystem>();
     binder.Bind<world::settlements::RemoveEffectsSystem>();
@@ -276,7 +277,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::map::SingleBlinkPixelBlocksProcessor>();
     binder.Bind<world::map::MapEntityTileChangeCollectorSystem>();
     binder.Bind<persistence::SaveProgressSystem>();
-    // DebugTechnologiesSystem (debug)
+    binder.BindDebug<debug::DebugTechnologiesSystem>();
     binder.Bind<world::settlements::DisposeSettlementSystem>();
     // DebugRestoreEnergySystem (debug)
     // DebugLocalPushNotificationSystem (debug)
@@ -284,7 +285,6 @@ void EcsGameSystems::Low(SystemBinder& binder) {
 }
 
 void EcsGameSystems::None(SystemBinder& binder) {
-    // DebugButtonSystem (debug)
-    (void)binder;
+    binder.BindDebug<debug::DebugButtonSystem>();
 }
 }  // namespace terrarch::ecs::core

@@ -24,6 +24,8 @@ using testing::ProfileFolder;
 class FixedEra final : public ITechnologiesState {
   public:
     engine::rx::IReadOnlyReactiveProperty<EEraType>& Era() override { return era; }
+    bool IsLearned(data::TechnologyId) const override { return false; }
+    void SetLearned(data::TechnologyId) override {}
     engine::rx::ReactiveProperty<EEraType> era{EEraType::Medieval};
 };
 

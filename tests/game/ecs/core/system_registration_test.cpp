@@ -15,6 +15,7 @@
 #include "engine/ecs/feature.hpp"
 #include "game/app/game_scene.hpp"
 #include "game/data/static_databases.hpp"
+#include "game/debug/debug_systems.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/core/system_registration.hpp"
@@ -194,6 +195,28 @@ TEST(SystemRegistration, BindingOrderIsPhaseOrderAndDebugRowsNeedADebugBuild) {
         Calls().clear();
         loop.RunFrame();
         EXPECT_EQ(Calls(), c.frame);
+    }
+}
+
+template <typename... TSystems>
+std::vector<bool> Bound(di::Container& c) {
+    return {c.HasBinding<TSystems>()...};
+}
+
+TEST(SystemRegistration, TheDebugRowsNeedADebugBuildButThePathOverlay) {
+    for (const bool isDebug : {false, true}) {
+        di::Container c;
+        EcsGameSystems::Install(c, isDebug);  // binding needs none of their services yet
+        EXPECT_TRUE(c.HasBinding<debug::DebugPathSystem>());
+        const std::vector<bool> bound =
+            Bound<debug::DebugSlotMachineEnabledWindowSystem, debug::DebugStartCoinsSystem,
+                  debug::DebugStartEnergySystem, debug::DebugStartManaSystem, debug::LogConsoleDebugButton,
+                  debug::DebugProjectileSystem, debug::DebugDailyBonusSystem, debug::DebugUiHider,
+                  debug::DebugTimeScaleSystem, debug::DebugSettlementSystem, debug::DebugCameraZoomSystem,
+                  debug::DebugAllEnemiesSpawnHungerSystem, debug::DebugBrainSystem, debug::DebugMemorySystem,
+                  debug::DebugFpsSystem, debug::DebugDrawBuildingZoneSystem, debug::DebugTechnologiesSystem,
+                  debug::DebugButtonSystem>(c);
+        EXPECT_EQ(bound, std::vector<bool>(18, isDebug)) << isDebug;
     }
 }
 
@@ -446,6 +469,12 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     EXPECT_NE(
         (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[17])),
         nullptr);
+
+    // a Release build: of the debug systems only the path overlay, which draws in no pass of its own
+    ASSERT_EQ(runner.GizmoSystems().size(), 1u);
+    EXPECT_TRUE(Is<debug::DebugPathSystem>(runner.GizmoSystems()[0]));
+    EXPECT_TRUE(runner.GuiSystems().empty());
+    EXPECT_EQ(c.TryResolve<debug::DebugView>(), nullptr);
 
     // the autosave's cadence is the table's only end-of-frame system
     const auto& endOfFrame = runner.EndOfFrameSystems();

@@ -8,6 +8,7 @@
 
 #include "engine/app/log.hpp"
 #include "engine/render/material.hpp"
+#include "game/data/progression_types.hpp"
 #include "game/data/building_upgrades.hpp"
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/context_utils.hpp"
@@ -58,6 +59,8 @@ class RecordingNames final : public units::INameGeneratorService {
 class FixedEra final : public persistence::ITechnologiesState {
   public:
     engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
+    bool IsLearned(data::TechnologyId) const override { return false; }
+    void SetLearned(data::TechnologyId) override {}
     engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType::Primal};
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "game/data/progression_types.hpp"
 #include "game/data/building_races.hpp"
 #include "game/data/moving_layers.hpp"
 #include "game/persistence/technologies_state.hpp"
@@ -77,6 +78,8 @@ class ScriptedSettlements final : public settlements::ISettlementService {
 class FirstEra final : public persistence::ITechnologiesState {
   public:
     engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
+    bool IsLearned(data::TechnologyId) const override { return false; }
+    void SetLearned(data::TechnologyId) override {}
     engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType{}};
 };
 

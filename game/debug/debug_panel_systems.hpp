@@ -1,0 +1,167 @@
+// The debug systems of the panel: its buttons, the time-scale slider, the readouts, the console button,
+// the H key that hides every canvas and the wheel zoom.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/di/inject.hpp"
+#include "engine/di/lifecycle.hpp"
+#include "engine/ecs/systems.hpp"
+#include "engine/rx/disposable.hpp"
+#include "game/ecs/core/interval_systems.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+
+namespace terrarch::engine::scene {
+class Scene;
+}
+namespace terrarch::engine::ui {
+class Canvas;
+}
+namespace terrarch::core {
+class ICanvasHolder;
+class IGameCanvasHolder;
+class ISceneCamera;
+}  // namespace terrarch::core
+namespace terrarch::data {
+class ICameraSettingDatabase;
+class ITechnologyDatabase;
+}  // namespace terrarch::data
+namespace terrarch::persistence {
+class ITechnologiesState;
+}
+
+namespace terrarch::debug {
+
+class DebugView;
+class ILogConsole;
+
+/// Enables or disables every canvas of `scene`, inactive objects included, except `except` (nullable).
+void SetCanvasesEnabled(engine::scene::Scene& scene, bool enabled, const engine::ui::Canvas* except);
+
+/// The open button shows and hides the panel; the hide button steps through hiding the panel and the
+/// overlays, then every other canvas, then showing everything again.
+class DebugButtonSystem final : public engine::di::IInitializable, public engine::di::IDisposable {
+  public:
+    using Inject = engine::di::Inject<DebugView&>;
+    explicit DebugButtonSystem(DebugView& view) : view_(view) {}
+
+    void Initialize() override;
+    void Dispose() override { subscriptions_.Clear(); }
+
+    /// Clicks of the hide button so far in the current cycle (0, 1 or 2).
+    std::int32_t HideClicks() const { return hideClicks_; }
+
+  private:
+    void OnHideClick();
+    void SetPanelShown(bool shown);
+
+    DebugView& view_;
+    engine::rx::CompositeDisposable subscriptions_;
+    std::int32_t hideClicks_ = 0;
+};
+
+/// The console button toggles the log console's window.
+class LogConsoleDebugButton final : public engine::di::IInitializable, public engine::di::IDisposable {
+  public:
+    using Inject = engine::di::Inject<DebugView&, ILogConsole&>;
+    LogConsoleDebugButton(DebugView& view, ILogConsole& console) : view_(view), console_(console) {}
+
+    void Initialize() override;
+    void Dispose() override { subscriptions_.Clear(); }
+
+  private:
+    DebugView& view_;
+    ILogConsole& console_;
+    engine::rx::CompositeDisposable subscriptions_;
+};
+
+/// The open-all-technologies button learns every technology of the technology table.
+class DebugTechnologiesSystem final : public engine::ecs::IInitializeSystem {
+  public:
+    using Inject =
+        engine::di::Inject<DebugView&, const data::ITechnologyDatabase&, persistence::ITechnologiesState&>;
+    DebugTechnologiesSystem(DebugView& view, const data::ITechnologyDatabase& technologies,
+                            persistence::ITechnologiesState& state)
+        : view_(view), technologies_(technologies), state_(state) {}
+
+    /// Listens to the button; a world start again replaces the subscription.
+    void Initialize() override;
+
+  private:
+    DebugView& view_;
+    const data::ITechnologyDatabase& technologies_;
+    persistence::ITechnologiesState& state_;
+    engine::rx::Disposable subscription_;
+};
+
+/// The slider sets the engine's time scale to a whole number from 1 to 10; every world start begins at 1.
+class DebugTimeScaleSystem final : public engine::ecs::IInitializeSystem, public ecs::core::IDisposeSystem {
+  public:
+    static constexpr float MIN_VALUE = 1;
+    static constexpr float MAX_VALUE = 10;
+    using Inject = engine::di::Inject<DebugView&>;
+    explicit DebugTimeScaleSystem(DebugView& view) : view_(view) {}
+
+    void Initialize() override;
+    void Dispose() override { subscription_.Dispose(); }
+
+  private:
+    DebugView& view_;
+    engine::rx::Disposable subscription_;
+};
+
+/// "FPS: n" every half second of game time, n from the frame's unscaled length.
+class DebugFpsSystem final : public ecs::core::IntervalExecuteSystem {
+  public:
+    static constexpr float kInterval = 0.5f;
+    using Inject = engine::di::Inject<DebugView&, const ecs::core::ITimeProvider&>;
+    DebugFpsSystem(DebugView& view, const ecs::core::ITimeProvider& timeProvider)
+        : IntervalExecuteSystem(timeProvider, kInterval, "DebugFpsSystem"), view_(view) {}
+
+  protected:
+    void UpdateInterval() override;
+
+  private:
+    DebugView& view_;
+};
+
+/// "TAM: " the resident and "TRM: " the virtual size of the process, every frame.
+class DebugMemorySystem final : public engine::ecs::IUpdateSystem {
+  public:
+    using Inject = engine::di::Inject<DebugView&>;
+    explicit DebugMemorySystem(DebugView& view) : view_(view) {}
+    void Update() override;
+
+  private:
+    DebugView& view_;
+};
+
+/// The H key hides every canvas of the game scene, the debug panel's included, and shows them again.
+class DebugUiHider final : public engine::ecs::IUpdateSystem {
+  public:
+    /// The game canvas only leads to the scene whose canvases the key switches.
+    using Inject = engine::di::Inject<core::IGameCanvasHolder&>;
+    explicit DebugUiHider(core::IGameCanvasHolder& canvasHolder);
+    void Update() override;
+    bool IsHidden() const { return isHidden_; }
+
+  private:
+    core::ICanvasHolder& canvasHolder_;
+    bool isHidden_ = false;
+};
+
+/// The mouse wheel zooms the scene camera, and its size is kept within the camera settings every frame.
+class DebugCameraZoomSystem final : public engine::ecs::IUpdateSystem {
+  public:
+    static constexpr float kWheelFactor = 500;
+    using Inject = engine::di::Inject<core::ISceneCamera&, const data::ICameraSettingDatabase&>;
+    DebugCameraZoomSystem(core::ISceneCamera& camera, const data::ICameraSettingDatabase& settings)
+        : camera_(camera), settings_(settings) {}
+    void Update() override;
+
+  private:
+    core::ISceneCamera& camera_;
+    const data::ICameraSettingDatabase& settings_;
+};
+
+}  // namespace terrarch::debug

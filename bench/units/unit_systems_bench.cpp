@@ -19,6 +19,7 @@
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/pending_services.hpp"
+#include "game/world/settlements/settlement_bot_driver.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
@@ -114,7 +115,13 @@ class IdleAction final : public units::IAction {
     units::IBehaviourTree& tree_;
 };
 
-/// The systems of one frame, in the registration table's order.
+/// The units' world has no settlements: the bot's step has nobody to run.
+class NoSettlementBots final : public world::settlements::ISettlementBotExecutor {
+  public:
+    using Contracts = engine::di::Contracts<world::settlements::ISettlementBotExecutor>;
+    void Execute(std::span<world::settlements::ISettlementBotContext* const>) override {}
+};
+
 /// No unit shoots in this benchmark: a projectile would never arrive.
 class UnseenProjectiles final : public world::tools::IProjectileViewerService {
   public:
@@ -124,6 +131,7 @@ class UnseenProjectiles final : public world::tools::IProjectileViewerService {
     }
 };
 
+/// The systems of one frame, in the registration table's order.
 void BindFrameSystems(engine::di::Container& c) {
     ecs::core::BindSystem<units::FedRegenerationSystem>(c);
     ecs::core::BindSystem<units::UnitSpawnSystem>(c);
@@ -194,8 +202,8 @@ struct UnitWorld {
         c.BindInterfacesTo<world::settlements::Impls::BuildingSpriteSource>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::BuildingTileService>().AsSingle();
         c.BindInterfacesTo<UnseenProjectiles>().AsSingle();
-        c.BindInterfacesTo<app::PendingSettlementBotExecutor>().AsSingle();
-        c.BindInterfacesTo<app::PendingSettlementBotContextsHolder>().AsSingle();
+        c.BindInterfacesTo<NoSettlementBots>().AsSingle();
+        c.BindInterfacesTo<world::settlements::Impls::SettlementBotContextsHolder>().AsSingle();
         c.Install<world::map::MapInstaller>();
         c.Install<units::UnitsInstaller>();
         BindFrameSystems(c);

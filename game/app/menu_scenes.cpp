@@ -33,6 +33,19 @@ using core::EStoreType;
 namespace {
 constexpr const char* kSplashContext = "SplashContext";
 constexpr float kCameraDepth = -10.0f;
+
+/// Releases a scene's context when the scene goes, before its objects: the controllers let go of their
+/// views while the views still live.
+class ContextRelease {
+  public:
+    explicit ContextRelease(di::SceneContext& context) : context_(context) {}
+    ContextRelease(const ContextRelease&) = delete;
+    ContextRelease& operator=(const ContextRelease&) = delete;
+    ~ContextRelease() { context_.Release(); }
+
+  private:
+    di::SceneContext& context_;
+};
 }  // namespace
 
 std::string InstallerPackageName() {
@@ -108,6 +121,7 @@ void DiscordSocialViewerInstaller::InstallBindings(di::Container& c) {
 
 void BuildSplashScene(engine::scene::Scene& scene, di::Container& project) {
     auto& context = scene.CreateObject(kSplashContext).AddComponent<di::SceneContext>(project, true);
+    scene.Keep(std::make_shared<ContextRelease>(context));
     context.AddInstaller([&scene](di::Container& c) {
         BindAllScenesHandlers(c);
         UiInstaller(fw::EWindowLayer::Local).InstallBindings(c);
@@ -123,6 +137,7 @@ void BuildMenuScene(engine::scene::Scene& scene, di::Container& project) {
     eye.SetBackgroundColor(engine::render::Color::Hex(0x1d3b5c));
     auto& camera = cameraObject.AddComponent<core::Impls::SceneCamera>(&eye, nullptr);
     auto& context = scene.CreateObject(SceneService::kMenuContext).AddComponent<di::SceneContext>(project, false);
+    scene.Keep(std::make_shared<ContextRelease>(context));
     context.AddInstaller([&scene, &camera](di::Container& c) {
         BindAllScenesHandlers(c);
         UiInstaller(fw::EWindowLayer::Local).InstallBindings(c);

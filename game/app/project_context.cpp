@@ -31,6 +31,8 @@ struct ProjectContext::Parts {
         c.SetFrameLoop(loop);
         c.Bind<engine::app::FrameLoop>().FromInstance(loop);
         c.Bind<engine::scene::SceneManager>().FromInstance(scenes);
+        // the loaded tables as a set, for the scene builders that make objects from them
+        c.Bind<data::StaticDatabases>().FromInstance(*databases);
         c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefsStore);
         c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
         if (first) first(c);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/di/scene_context.hpp"
+#include "game/app/project_installers.hpp"
 #include "game/app/scene_service.hpp"
 
 #include "engine/app/player_prefs.hpp"
@@ -157,6 +158,7 @@ struct GameScene::Parts {
 
         context = &scene.CreateObject(SceneService::kGameContext).AddComponent<di::SceneContext>(project, false);
         context->AddInstaller([this, first](di::Container& c) {
+            BindAllScenesHandlers(c);  // the project's handlers, made anew in every scene
             if (first) first(c);
             Bind(c);
         });

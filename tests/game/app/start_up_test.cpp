@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <typeindex>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@
 #include "game/persistence/game_mode_service.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/game_hud_window.hpp"
+#include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/loading_window.hpp"
 #include "game/ui/framework/main_menu.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -57,6 +60,23 @@ struct JournalAnalytics final : platform::IAnalyticWrapper {
 struct QuietUrls final : platform::IUrlOpener {
     void OpenUrl(const std::string&) override {}
 };
+
+/// The scene's own handlers, beside the project's, each new for every injection.
+void ExpectHandlersOfItsOwn(engine::di::Container& c) {
+    using namespace ui::framework;
+    EXPECT_EQ(c.ResolveAll<ILoadingHandler>().size(), 2u);
+    EXPECT_EQ(c.ResolveAll<IClosableHandler>().size(), 2u);
+    EXPECT_EQ(c.ResolveAll<IBackgroundClosableHandler>().size(), 2u);
+    EXPECT_NE(&c.Resolve<ILoadingHandler>(), &c.Resolve<ILoadingHandler>());
+    EXPECT_NE(&c.Resolve<IClosableHandler>(), &c.Resolve<IClosableHandler>());
+    EXPECT_NE(&c.Resolve<IBackgroundClosableHandler>(), &c.Resolve<IBackgroundClosableHandler>());
+}
+
+engine::di::Container& ContextContainer(engine::scene::SceneManager& scenes, const std::string& name) {
+    for (auto* context : engine::di::FindSceneContexts(scenes))
+        if (context->Name() == name && context->GetContainer()) return *context->GetContainer();
+    throw std::logic_error("no running context " + name);
+}
 
 class StartUpTest : public ::testing::Test {
   protected:
@@ -149,6 +169,7 @@ TEST_F(StartUpTest, StepsFromTheSplashToTheGameWithTheClassicButton) {
     EXPECT_EQ(FrameOf("Game +GameContext "), 15);
     EXPECT_TRUE(watch->HasPressed());
     EXPECT_FALSE(watch->HasFailed());
+    ExpectHandlersOfItsOwn(ContextContainer(*scenes, SceneService::kGameContext));
     EXPECT_EQ(project->Container().Resolve<persistence::IGameModeService>().GameMode(), persistence::EGameMode::Classic);
 }
 
@@ -157,6 +178,7 @@ TEST_F(StartUpTest, WithoutAModeTheMenuWaits) {
     Run(90);
     EXPECT_EQ(journal.back(), "Menu +MenuContext menu ");
     EXPECT_FALSE(watch->HasPressed());
+    ExpectHandlersOfItsOwn(ContextContainer(*scenes, SceneService::kMenuContext));
 }
 
 TEST_F(StartUpTest, TheMenuPictureShowsTheMainMenuWithTheLoadingWindowGone) {

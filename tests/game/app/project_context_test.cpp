@@ -15,6 +15,7 @@
 #include "game/app/installer_bases.hpp"
 #include "game/app/project_installers.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
+#include "game/core/audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/scene_service.hpp"
 #include "game/core/substitution_registry.hpp"
@@ -179,6 +180,11 @@ TEST_F(ProjectContextTest, StartsWithTheShippedBuildAndTheProjectServices) {
     // the loading window's view waits hidden under the project canvas
     EXPECT_NE(project->Scene().Find("ProjectCanvas"), nullptr);
     EXPECT_FALSE(c.Resolve<ui::framework::FullScreenView>().GetGameObject().ActiveSelf());
+    // the main audio engine takes the process's slot while the project lives, and gives it back
+    core::IMainAudioEngine* engine = &c.Resolve<core::IMainAudioEngine>();
+    EXPECT_EQ(&core::AudioEngine::Main(), engine);
+    project.reset();
+    EXPECT_NE(&core::AudioEngine::Main(), engine);
 }
 
 /// A laser ray table of its own, to be told from the shipped one.

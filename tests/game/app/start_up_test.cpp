@@ -193,6 +193,16 @@ TEST_F(StartUpTest, TheMenuPictureShowsTheMainMenuWithTheLoadingWindowGone) {
     EXPECT_EQ(frame.At(215, 386), engine::render::Color::Hex(0x4fb04a));  // the Sandbox button's
 }
 
+TEST_F(StartUpTest, TheLoadingWindowIsDrawnOverTheScenesWhileTheChainRuns) {
+    Start(PlayMode::Classic);
+    Run(8);  // Classic was pressed in frame 6: the menu is still there under the loading window
+    ASSERT_NE(MenuView(), nullptr);
+    engine::render::SoftwareRenderer screen(960, 640);
+    DrawFrame(screen, *scenes);
+    EXPECT_EQ(screen.Frame().At(40, 320), engine::render::Color::Hex(0x10202f));  // the loading window's
+    EXPECT_NE(screen.Frame().At(555, 386), engine::render::Color::Hex(0xd08a3a));  // no Classic button
+}
+
 TEST_F(StartUpTest, TheSandboxButtonStartsASandboxGame) {
     Start(PlayMode::Sandbox);
     Run(60);

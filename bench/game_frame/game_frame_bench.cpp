@@ -14,6 +14,7 @@
 #include "engine/app/random.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/database_set.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
@@ -33,7 +34,7 @@ void BM_GameFrame(benchmark::State& state) {
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "terrarch-bench-game-frame";
     std::filesystem::remove_all(prefs);  // an earlier run's autosave would replace the seeded world
     std::filesystem::create_directories(prefs);
-    app::GameScene game(loop, data::DefaultDataFolder(), prefs);
+    app::testing::GameSceneFixture game(loop, data::DefaultDataFolder(), prefs);
     engine::render::SoftwareRenderer screen(kScreenWidth, kScreenHeight);
     for (int i = 0; i < kWarmUpFrames; ++i) {
         loop.RunFrame();

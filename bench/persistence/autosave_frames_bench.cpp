@@ -16,6 +16,7 @@
 #include "engine/app/random.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/persistence/progress_interfaces.hpp"
 
@@ -45,7 +46,7 @@ void RunFrames(benchmark::State& state, bool withAutosave) {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "terrarch-bench-autosave";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        app::GameScene game(loop, data::DefaultDataFolder(), folder);
+        app::testing::GameSceneFixture game(loop, data::DefaultDataFolder(), folder);
         // the crash flag refuses every autosave: the run without one
         if (!withAutosave) engine::app::Log::Exception(std::runtime_error("bench: no autosave in this run"));
         engine::render::SoftwareRenderer screen(kScreenWidth, kScreenHeight);

@@ -16,6 +16,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/world/settlements/plant_service.hpp"
@@ -57,12 +58,12 @@ std::filesystem::path Prefs() {
 /// A started scene whose world holds `count` bushes of the Bush spread kind spread over the map.
 struct DensityWorld {
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
-    std::unique_ptr<app::GameScene> scene;
+    std::unique_ptr<app::testing::GameSceneFixture> scene;
     world::settlements::Impls::PlantService* service = nullptr;
 
     explicit DensityWorld(int count) {
         engine::app::Random::InitState(kSeed);
-        scene = std::make_unique<app::GameScene>(loop, data::DefaultDataFolder(), Prefs());
+        scene = std::make_unique<app::testing::GameSceneFixture>(loop, data::DefaultDataFolder(), Prefs());
         auto& c = scene->Container();
         service = &dynamic_cast<world::settlements::Impls::PlantService&>(c.Resolve<world::settlements::IPlantService>());
         auto& game = c.Resolve<ecs::core::IGameUtils>();
@@ -115,7 +116,7 @@ void BM_FirstFrame256(benchmark::State& state) {
         state.PauseTiming();
         engine::app::Random::InitState(kSeed);
         engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
-        auto scene = std::make_unique<app::GameScene>(loop, folder, Prefs());
+        auto scene = std::make_unique<app::testing::GameSceneFixture>(loop, folder, Prefs());
         state.ResumeTiming();
         loop.RunFrame();
         state.PauseTiming();

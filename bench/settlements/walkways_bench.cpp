@@ -14,6 +14,7 @@
 #include "bench/ratio_reporter.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
@@ -57,13 +58,13 @@ Vector2Short CellOf(int s, int w, int i) {
 /// 500 road commands, each on a cell of one settlement's walkway.
 struct WalkwayWorld {
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
-    std::unique_ptr<app::GameScene> scene;
+    std::unique_ptr<app::testing::GameSceneFixture> scene;
     world::settlements::Impls::SettlementWalkwayService* service = nullptr;
     std::optional<world::settlements::UpdateWalkwaySystem> system;
     std::vector<SettlementEntity*> settlements;
 
     WalkwayWorld() {
-        scene = std::make_unique<app::GameScene>(loop, data::DefaultDataFolder(), Prefs());
+        scene = std::make_unique<app::testing::GameSceneFixture>(loop, data::DefaultDataFolder(), Prefs());
         auto& c = scene->Container();
         service = &dynamic_cast<world::settlements::Impls::SettlementWalkwayService&>(
             c.Resolve<world::settlements::ISettlementWalkwayService>());

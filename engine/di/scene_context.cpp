@@ -12,8 +12,15 @@ SceneContext::~SceneContext() {
 
 const std::string& SceneContext::Name() const { return GetGameObject().Name(); }
 
+void SceneContext::Release() {
+    released_ = true;
+    if (!container_) return;
+    container_->Dispose();
+    container_.reset();
+}
+
 void SceneContext::Run() {
-    if (container_) return;
+    if (container_ || released_) return;
     std::unique_ptr<Container> container = parent_.CreateSubContainer();
     for (auto& install : installers_) install(*container);
     container->Start();

@@ -30,6 +30,9 @@ class SceneContext : public scene::Component {
     /// half-built container is dropped, the exception passes on and the context counts as not run.
     void Run();
     bool HasRun() const { return container_ != nullptr; }
+    /// Disposes and frees the running container now, before the scene's objects go (nothing when it has
+    /// not run); the context cannot run again.
+    void Release();
     bool AutoRun() const { return autoRun_; }
     /// The running container; nullptr before Run.
     Container* GetContainer() const { return container_.get(); }
@@ -43,6 +46,7 @@ class SceneContext : public scene::Component {
     bool autoRun_;
     std::vector<InstallerFn> installers_;
     std::unique_ptr<Container> container_;
+    bool released_ = false;
 };
 
 /// Every scene context on the objects of the loaded scenes, scenes in load order, objects in hierarchy order.

@@ -33,6 +33,8 @@ Scene::Scene(std::string name, app::FrameLoop* loop) : name_(std::move(name)) {
 
 Scene::~Scene() {
     hooks_.clear();
+    while (!kept_.empty())
+        kept_.pop_back();
     while (!roots_.empty())
         DestroyImmediate(roots_.back()->GetGameObject());
 }

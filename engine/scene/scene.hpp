@@ -50,6 +50,10 @@ class Scene {
     /// Carries out the Destroy calls made so far.
     void FlushDestroyed();
 
+    /// Keeps `owned` until the scene is destroyed, and releases it then before any object goes (the last
+    /// kept first): the place for what builds and tears down the scene's objects in an order of its own.
+    void Keep(std::shared_ptr<void> owned) { kept_.push_back(std::move(owned)); }
+
   private:
     friend class GameObject;
     friend class Transform;
@@ -78,6 +82,7 @@ class Scene {
     std::vector<ComponentRef> pendingStart_;
     std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue_;
     std::vector<app::Connection> hooks_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace terrarch::engine::scene

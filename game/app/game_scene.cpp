@@ -1,6 +1,12 @@
 // The game scene's bindings and scene objects.
 #include "game/app/game_scene.hpp"
 
+#include <stdexcept>
+
+#include "engine/di/scene_context.hpp"
+#include "game/app/project_installers.hpp"
+#include "game/app/scene_service.hpp"
+
 #include "engine/app/player_prefs.hpp"
 #include "engine/app/work_threads.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -109,20 +115,13 @@ struct FreshIdentities {
 
 struct GameScene::Parts {
     FreshIdentities identities;  // first: before any entity of this scene takes an identity
-    std::unique_ptr<data::StaticDatabases> databases;
-    core::Impls::BuildSetting buildSetting{core::EBuildType::Release, core::EStoreType::Editor};
-    ecs::core::Impls::MirelTimeProvider time;
-    ecs::core::Impls::MirelRandomProvider random;
-    ecs::core::Impls::MirelSeedProvider seeds;
-    engine::app::PlayerPrefsStore prefsStore;
-    persistence::PrivateDataFolder privateData;
+    data::StaticDatabases* databases;  // the project's
     engine::app::FrameLoop& frameLoop;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingBrushButtonView brushButton;
-    PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
-    world::tools::ParticleTemplates particleTemplates;  // before the scene: its pools' views are made from it
-    engine::scene::Scene scene;
-    engine::tween::TweenManager tweens;  // after the scene: gone before the objects it moves
+    world::tools::ParticleTemplates particleTemplates;  // outlives the objects: its pools' views are made from it
+    engine::scene::Scene& scene;
+    std::unique_ptr<engine::tween::TweenManager> tweens;  // gone before the objects it moves
     std::unique_ptr<core::PixelSpriteCatalogue> effectSprites;
     core::Impls::SceneCamera* camera = nullptr;
     render::OrthographicCamera* eye = nullptr;
@@ -131,19 +130,15 @@ struct GameScene::Parts {
     world::map::BurntPixelBlocksView* burntView = nullptr;
     world::map::FirePixelBlocksView* fireView = nullptr;
     world::map::BlinkPixelBlocksView* blinkView = nullptr;
-    core::Impls::MirelMainAudioEngine* mainAudio = nullptr;
     core::Impls::UiCamera* uiCamera = nullptr;
     std::unique_ptr<core::Impls::GameCanvasHolder> canvasHolder;
-    di::Container container;  // last: disposed before what it refers to
+    di::SceneContext* context = nullptr;  // on the scene's "GameContext" object: it owns the container
 
-    Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
-          const std::filesystem::path& privateFolder, const Bindings& first)
-        : databases(data::StaticDatabases::Load(dataFolder)),
-          prefsStore(privateFolder),
-          privateData{privateFolder},
-          frameLoop(loop),
-          scene("Game", &loop),
-          tweens(&loop),
+    Parts(engine::scene::Scene& gameScene, di::Container& project, const Bindings& first)
+        : databases(&project.Resolve<data::StaticDatabases>()),
+          frameLoop(project.Resolve<engine::app::FrameLoop>()),
+          scene(gameScene),
+          tweens(std::make_unique<engine::tween::TweenManager>(&frameLoop)),
           effectSprites(std::make_unique<core::PixelSpriteCatalogue>(
               core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder()))) {
         auto& cameraObject = scene.CreateObject("SceneCamera");
@@ -160,32 +155,29 @@ struct GameScene::Parts {
         BuildPixelBlockViews();
 
         BuildCanvas();
-        auto& audio = scene.CreateObject("Audio");
-        mainAudio = &audio.AddComponent<core::Impls::MirelMainAudioEngine>(
-            audioPacks, audio.AddComponent<engine::audio::AudioSource>());
-        scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(audioPacks);
+        scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(
+            project.Resolve<core::IAudioPacksDatabase>());
 
-        container.SetFrameLoop(loop);
-        if (first) first(container);
-        Bind();
-        container.Start();
+        context = &scene.CreateObject(SceneService::kGameContext).AddComponent<di::SceneContext>(project, false);
+        context->AddInstaller([this, first](di::Container& c) {
+            BindAllScenesHandlers(c);  // the project's handlers, made anew in every scene
+            if (first) first(c);
+            Bind(c);
+        });
     }
 
-    /// Player preferences, the game mode, the crash checker, the profile files and states, and the app
-    /// version with its update handlers. The "FirstStartMainMenu" flag goes to the store itself, so the
-    /// store is bound beside the manager.
+    /// The container first, while every object it refers to lives; then the tweens; then the objects,
+    /// while the templates and sprites they were made from still live.
+    ~Parts() {
+        context->Release();
+        tweens.reset();
+        while (scene.RootCount() > 0)
+            scene.DestroyImmediate(scene.GetRoot(scene.RootCount() - 1).GetGameObject());
+    }
+
+    /// The profile files and states, and the app version with its update handlers. Player preferences,
+    /// the game mode, the crash checker, the date and the build's version come from the project container.
     void BindPersistence(di::Container& c) {
-        c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefsStore);
-        core::ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
-                                                             persistence::PersistancePlayerPrefsManager>(c)
-            .AsSingle();
-        c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
-        c.BindInterfacesTo<persistence::CrashChecker>().AsSingle().NonLazy();  // observes the log from the start
-        c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
-        core::ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::IDateTimeProvider,
-                                                             ecs::core::Impls::DateTimeProvider>(c)
-            .AsSingle();
-        c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
         c.Install<persistence::DaoStatesInstaller>();  // needs the signal bus
         c.Install<persistence::AppPatchInstaller>();
         c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
@@ -257,13 +249,7 @@ struct GameScene::Parts {
             .AsSingle();
     }
 
-    void Bind() {
-        di::Container& c = container;
-        data::BindDatabases(c, *databases);
-        c.Bind<core::IBuildSetting>().FromInstance(static_cast<core::IBuildSetting&>(buildSetting));
-        c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
-        c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
-        c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
+    void Bind(di::Container& c) {
         c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
         c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
         c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
@@ -286,18 +272,11 @@ struct GameScene::Parts {
         world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
         world::tools::BindDisasterViewPools(c, scene, *effectSprites);
         // the tools open the not-enough-mana window on the local layer (heard by no window yet)
-        c.InstallSignalBus();
         ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
         world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
-        // the click sounds of every view bound in this container (none yet: the screens come later)
-        c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();
-        c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionButtonSubscriber>().AsSingle();
-        c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
-        c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
-        c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
         BindPersistence(c);
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         c.Install<world::map::MapInstaller>();
@@ -321,9 +300,8 @@ struct GameScene::Parts {
     }
 };
 
-GameScene::GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
-                     const std::filesystem::path& privateFolder, Bindings first)
-    : parts_(std::make_unique<Parts>(loop, dataFolder, privateFolder, first)) {}
+GameScene::GameScene(engine::scene::Scene& scene, engine::di::Container& project, Bindings first)
+    : parts_(std::make_unique<Parts>(scene, project, first)) {}
 
 GameScene::~GameScene() = default;
 
@@ -333,12 +311,22 @@ void GameScene::Render(engine::render::SoftwareRenderer& renderer) {
     engine::ui::DrawCanvases(renderer);  // the interface over the world
 }
 
+engine::di::SceneContext& GameScene::Context() {
+    return *parts_->context;
+}
+
 engine::di::Container& GameScene::Container() {
-    return parts_->container;
+    engine::di::Container* container = parts_->context->GetContainer();
+    if (!container) throw std::logic_error("[GameScene] The game context has not run");
+    return *container;
 }
 
 core::ISceneCamera& GameScene::Camera() {
     return *parts_->camera;
+}
+
+void BuildGameScene(engine::scene::Scene& scene, engine::di::Container& project) {
+    scene.Keep(std::make_shared<GameScene>(scene, project));
 }
 
 }  // namespace terrarch::app

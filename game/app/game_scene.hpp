@@ -1,15 +1,20 @@
-// The game scene's composition root: the databases, providers, entity world and map services bound in one
-// container, with the camera and the tile-map view, so that the program shows a generated world.
+// The "Game" scene's builder: the camera, the tile-map view, the overlays and the canvas, and the
+// "GameContext" object whose context binds the game under the project container when the chain runs it.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "engine/app/frame_loop.hpp"
 #include "engine/di/container.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/core/camera_interfaces.hpp"
+
+namespace terrarch::engine::di {
+class SceneContext;
+}
+namespace terrarch::engine::scene {
+class Scene;
+}
 
 namespace terrarch::app {
 
@@ -18,11 +23,11 @@ class GameScene {
     /// Bindings made ahead of the scene's own: systems bound here run before the game's in their phase.
     using Bindings = std::function<void(engine::di::Container&)>;
 
-    /// Loads the tables of `dataFolder`, binds everything and starts the container on `loop`, which
-    /// generates the world at once. A table that cannot be loaded throws its DataError. The player
-    /// preferences live in `privateFolder`, the app's private data folder.
-    GameScene(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
-              const std::filesystem::path& privateFolder, Bindings first = {});
+    /// Fills `scene` with the game's objects and its "GameContext", whose container is a child of
+    /// `project` (the tables, providers, preferences and game mode come from there). Nothing is bound
+    /// until the context runs.
+    GameScene(engine::scene::Scene& scene, engine::di::Container& project, Bindings first = {});
+    /// Disposes the game's container, then destroys the scene's objects, before what they refer to goes.
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
@@ -30,7 +35,9 @@ class GameScene {
     /// Draws what the camera sees, then the canvases over it.
     void Render(engine::render::SoftwareRenderer& renderer);
 
-    /// The scene's container: every service of the scene resolves through it.
+    /// The "GameContext" the menu-to-game chain runs.
+    engine::di::SceneContext& Context();
+    /// The running context's container; throws std::logic_error before the context has run.
     engine::di::Container& Container();
     core::ISceneCamera& Camera();
 
@@ -38,5 +45,8 @@ class GameScene {
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };
+
+/// Builds the game scene into a newly loaded "Game" scene, which keeps it until it is unloaded.
+void BuildGameScene(engine::scene::Scene& scene, engine::di::Container& project);
 
 }  // namespace terrarch::app

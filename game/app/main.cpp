@@ -1,4 +1,5 @@
-// The terrarch program: parses the options, opens a window or runs headless, and runs the frame loop.
+// The terrarch program: parses the options, opens a window or runs headless, builds the project container
+// and starts the scene flow at "Splash", and runs the frame loop.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -16,9 +17,14 @@
 #include "engine/input/input.hpp"
 #include "engine/render/png.hpp"
 #include "engine/render/window_renderer.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/di/container.hpp"
 #include "game/app/options.hpp"
-#include "game/app/game_scene.hpp"
+#include "game/app/project_context.hpp"
+#include "game/app/scene_service.hpp"
+#include "game/app/start_up.hpp"
+#include "game/platform/shell_services.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/static_databases.hpp"
 #include "terrarch_version.hpp"
@@ -83,9 +89,26 @@ int Run(const app::Options& options) {
             if (!window->PumpEvents([&](const SDL_Event& e) { input.HandleSdlEvent(e); })) loop.RequestQuit();
         }));
     }
-    app::GameScene game(loop, data::DefaultDataFolder(), dataFolder);
+    auto scenes = std::make_unique<engine::scene::SceneManager>(loop);
+    // the program's own way out to the browser, bound ahead of the project's rows
+    app::ProjectContext project(loop, *scenes, data::DefaultDataFolder(), dataFolder,
+                                [headless](engine::di::Container& c) {
+                                    c.Bind<platform::IUrlOpener>()
+                                        .FromMethod([headless](engine::di::Container&) {
+                                            return std::make_unique<platform::SystemUrlOpener>(headless);
+                                        })
+                                        .AsSingle();
+                                });
+    // the scenes' containers are children of the project's: the scenes go first
+    struct UnloadScenesFirst {
+        std::unique_ptr<engine::scene::SceneManager>& scenes;
+        ~UnloadScenesFirst() { scenes.reset(); }
+    } unloadScenesFirst{scenes};
+    app::RegisterScenes(*scenes, project.Container());
+    app::StartUpWatch watch(loop, *scenes, project.Container(), input, options.mode);
+    scenes->LoadSceneAsync(app::SceneService::kSplash, engine::scene::LoadSceneMode::Single);
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
-        game.Render(*renderer);
+        app::DrawFrame(*renderer, *scenes);
         renderer->Present();
     }));
 
@@ -97,6 +120,11 @@ int Run(const app::Options& options) {
             return 1;
         }
         std::printf("terrarch: screenshot written to %s\n", std::filesystem::absolute(*screenshot).string().c_str());
+    }
+    if (watch.HasFailed()) {
+        // a start-up that never reached its scene is not a success, whatever the frames showed
+        std::fprintf(stderr, "terrarch: a scene change failed; see the log\n");
+        return 1;
     }
     return 0;
 }

@@ -30,6 +30,7 @@ std::string UsageText() {
            "  --seed S             world seed, 0 to 4294967295\n"
            "  --screenshot FILE    write what the screen shows after the last frame as PNG\n"
            "  --data-dir DIR       private data folder (default: $XDG_DATA_HOME/terrarch)\n"
+           "  --mode classic|sandbox  press that mode's button once the main menu is open\n"
            "  --check-data [DIR]   check the data tables (default: the shipped ones) and exit\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
@@ -107,6 +108,16 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args) {
                 return result;
             }
             o.dataDir = std::filesystem::path(value);
+        } else if (name == "--mode") {
+            if (!takeValue(value)) return result;
+            if (value == "classic") {
+                o.mode = PlayMode::Classic;
+            } else if (value == "sandbox") {
+                o.mode = PlayMode::Sandbox;
+            } else {
+                result.error = fmt::format("--mode wants classic or sandbox, not '{}'", value);
+                return result;
+            }
         } else if (name == "--check-data") {
             // the folder is optional: take the next argument unless it is another option
             if (inlineValue) {

@@ -10,12 +10,16 @@
 
 namespace terrarch::app {
 
+/// The main menu's two play buttons.
+enum class PlayMode { Classic, Sandbox };
+
 struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames;            // stop after this many frames
     std::optional<std::uint32_t> seed;             // world seed; random when absent
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<PlayMode> mode;  // the play button pressed once the main menu is open; none: the menu waits
     std::optional<std::filesystem::path> checkData;  // check the data tables and exit; empty: the shipped ones
     bool help = false;
     bool version = false;

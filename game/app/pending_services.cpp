@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "engine/app/log.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/rx/subject.hpp"
 #include "game/data/particle_effect_type.hpp"
 
 namespace terrarch::app {
@@ -29,6 +32,33 @@ const core::AudioPackVo* PendingAudioPacks::Get(const std::string& name) const {
         engine::app::Log::Info("[PendingAudioPacks] Sounds are silent: no sound packs yet (asked for " + name + ")");
     }
     return nullptr;
+}
+
+engine::rx::Observable<platform::ERequestReviewStatus> PendingAppReviewService::RequestReview() {
+    return engine::rx::Empty<platform::ERequestReviewStatus>();
+}
+
+engine::rx::Observable<platform::ELaunchReviewStatus> PendingAppReviewService::LaunchReview() {
+    return engine::rx::Empty<platform::ELaunchReviewStatus>();
+}
+
+void PendingAudioService::SetMasterVolume(float value) {
+    const float volume = std::clamp(value, 0.0f, 1.0f);
+    if (auto* output = engine::audio::AudioSystem::Current()) output->SetMasterVolume(volume);
+    setting_.SetValueAndForceNotify(platform::AudioSettingDto{volume});
+}
+
+void PendingAudioService::Save() {
+    NoteOnce(noted_, "[PendingAudioService] The volume is kept for this run only: no settings file yet");
+}
+
+void PendingLanguageService::Note() {
+    NoteOnce(noted_, "[PendingLanguageService] One language only: no translations yet");
+}
+
+void PendingSocialViewerService::SetTransitionCompleted() {
+    prefs_.SetInt(kIsCompletedKey, 1);
+    prefs_.Save();
 }
 
 }  // namespace terrarch::app

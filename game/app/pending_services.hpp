@@ -10,9 +10,16 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "engine/rx/reactive_property.hpp"
 #include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/platform/app_review.hpp"
+#include "game/platform/shell_services.hpp"
 #include "game/world/tools/brush_button_view.hpp"
+
+namespace terrarch::engine::app {
+class PlayerPrefsStore;
+}
 
 namespace terrarch::app {
 
@@ -35,6 +42,60 @@ class PendingAudioPacks final : public core::IAudioPacksDatabase {
 
   private:
     mutable bool logged_ = false;
+};
+
+/// Until the store review lands no review is due: `NeedAppReview` is false and both streams complete at
+/// once without a status.
+class PendingAppReviewService final : public platform::IAppReviewService {
+  public:
+    using Contracts = engine::di::Contracts<platform::IAppReviewService>;
+    bool NeedAppReview() const override { return false; }
+    engine::rx::Observable<platform::ERequestReviewStatus> RequestReview() override;
+    engine::rx::Observable<platform::ELaunchReviewStatus> LaunchReview() override;
+    void ReviewComplete() override {}
+};
+
+/// Until the audio settings file lands the volume lives in memory only; it is applied to the sound
+/// output (where the main audio engine plays) and published. Saving logs once that nothing is written.
+class PendingAudioService final : public platform::IAudioService {
+  public:
+    using Contracts = engine::di::Contracts<platform::IAudioService>;
+    platform::AudioSettingDto Setting() const override { return setting_.Value(); }
+    /// Clamped to 0..1.
+    void SetMasterVolume(float value) override;
+    engine::rx::Observable<platform::AudioSettingDto> OnVolumeChange() const override { return setting_.AsObservable(); }
+    void Save() override;
+
+  private:
+    engine::rx::ReactiveProperty<platform::AudioSettingDto> setting_{platform::AudioSettingDto{}};
+    bool noted_ = false;
+};
+
+/// Until localization lands there is one language: the arrows change nothing and there is nothing to save.
+class PendingLanguageService final : public platform::ILanguageService {
+  public:
+    using Contracts = engine::di::Contracts<platform::ILanguageService>;
+    void Next() override { Note(); }
+    void Previous() override { Note(); }
+    void Save() override {}
+
+  private:
+    void Note();
+    bool noted_ = false;
+};
+
+/// Until the social viewer lands the invite is never offered; a completed transition is still remembered
+/// under "Discord.IsCompleted" in the player preferences.
+class PendingSocialViewerService final : public platform::ISocialViewerService {
+  public:
+    static constexpr const char* kIsCompletedKey = "Discord.IsCompleted";
+    using Inject = engine::di::Inject<engine::app::PlayerPrefsStore&>;
+    using Contracts = engine::di::Contracts<platform::ISocialViewerService>;
+    explicit PendingSocialViewerService(engine::app::PlayerPrefsStore& prefs) : prefs_(prefs) {}
+    void SetTransitionCompleted() override;
+
+  private:
+    engine::app::PlayerPrefsStore& prefs_;
 };
 
 }  // namespace terrarch::app

@@ -8,80 +8,94 @@ namespace terrarch::data {
 
 void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     using core::BindDatabase;
-    BindDatabase<IGenerationSettingsDatabase>(c, *s.generationSettings);
-    BindDatabase<ITileDatabase>(c, *s.tiles);
-    BindDatabase<ITileLayersDatabase>(c, *s.tileLayers);
-    BindDatabase<ITileFireDistributionDatabase>(c, *s.tileFireDistribution);
-    BindDatabase<ITileFireDistributionSettingsDatabase>(c, *s.tileFireDistributionSettings);
-    BindDatabase<ITileEatingTransformationDatabase>(c, *s.tileEatingTransformation);
-    BindDatabase<ITilePreviewColorDatabase>(c, *s.tilePreviewColors);
-    BindDatabase<IMovingLayersDatabase>(c, *s.movingLayers);
-    BindDatabase<IMaterialDatabase>(c, *s.materials);
-    BindDatabase<IColorsDatabase>(c, *s.colors);
-    BindDatabase<ICameraSettingDatabase>(c, *s.cameraSettings);
+    // the project's order: the build setting first, for the installers that read it
+    BindDatabase<core::IBuildSetting>(c, *s.buildSetting);
     BindDatabase<IBrushSettings>(c, *s.gameSettings);
     BindDatabase<IMapSettings>(c, *s.gameSettings);
     BindDatabase<ITutorialSettings>(c, *s.gameSettings);
-    BindDatabase<ICloudDatabase>(c, *s.clouds);
-    BindDatabase<IMeteoriteDatabase>(c, *s.meteorite);
-    BindDatabase<ILaserRayDatabase>(c, *s.laserRay);
-    BindDatabase<IObjectParametersDatabase>(c, *s.objectParameters);
-    BindDatabase<IPlacementParametersDatabase>(c, *s.placementParameters);
-    BindDatabase<IPlantPrefabsDatabase>(c, *s.plantPrefabs);
-    BindDatabase<IPlantsParametersDatabase>(c, *s.plantsParameters);
-    BindDatabase<IPlantsSpreadDatabase>(c, *s.plantsSpread);
+    BindDatabase<ILockedToolsDatabase>(c, *s.lockedTools);
+    BindDatabase<ITileDatabase>(c, *s.tiles);
+    BindDatabase<IBrushDatabase>(c, *s.brushes);
     BindDatabase<IToolsDatabase>(c, *s.tools);
     BindDatabase<IToolsManaPriceDatabase>(c, *s.toolsManaPrice);
-    BindDatabase<IToolIconsDatabase>(c, *s.toolIcons);
-    BindDatabase<IToolShakingDatabase>(c, *s.toolShaking);
-    BindDatabase<IParticleToolSettingsDatabase>(c, *s.particleToolSettings);
-    BindDatabase<IExplosionToolSettingsDatabase>(c, *s.explosionToolSettings);
-    BindDatabase<ILockedToolsDatabase>(c, *s.lockedTools);
-    BindDatabase<IBrushDatabase>(c, *s.brushes);
     BindDatabase<IParticleDatabase>(c, *s.particles);
-    BindDatabase<IParticleSystemDatabase>(c, *s.particleSystem);
-    BindDatabase<IBallisticParticleSettingsDatabase>(c, *s.ballisticParticleSettings);
-    BindDatabase<IDropParticleSettingsDatabase>(c, *s.dropParticlesSettings);
-    BindDatabase<IProjectileDatabase>(c, *s.projectiles);
-    BindDatabase<INameGeneratorSettingsDatabase>(c, *s.nameGeneratorSettings);
-    BindDatabase<IItemIconsDatabase>(c, *s.itemIcons);
-    BindDatabase<IEffectVariablesDatabase>(c, *s.effectVariables);
-    BindDatabase<IBuildingParametersDatabase>(c, *s.buildingParameters);
-    BindDatabase<IBuildingGroupDatabase>(c, *s.buildingGroups);
-    BindDatabase<IBuildingBehaviourParametersDatabase>(c, *s.buildingBehaviourParameters);
-    BindDatabase<IBuildingPrefabsDatabase>(c, *s.buildingPrefabs);
-    BindDatabase<IBuildingTilesDatabase>(c, *s.buildingTiles);
-    BindDatabase<IBuildingUpgradeDatabase>(c, *s.buildingUpgrades);
-    BindDatabase<IBuildingsAvailableByEraDatabase>(c, *s.buildingsAvailableByEra);
-    BindDatabase<IResourceBuildingSettingsDatabase>(c, *s.resourceBuildingSettings);
-    BindDatabase<IBuildingRaceDatabase>(c, *s.buildingRaces);
-    BindDatabase<IUnitRaceDatabase>(c, *s.unitRaces);
-    BindDatabase<IUnitProducingBuildingDatabase>(c, *s.unitProducingBuildings);
-    BindDatabase<ISettlementNamesDatabase>(c, *s.settlementNames);
-    BindDatabase<ISettlementColorsDatabase>(c, *s.settlementColors);
-    BindDatabase<ISettlementGridSettingsDatabase>(c, *s.settlementGridSettings);
-    BindDatabase<IItemsCollectWeightDatabase>(c, *s.itemsCollectWeights);
     BindDatabase<IUnitSettingsDatabase>(c, *s.unitSettings);
     BindDatabase<IUnitDatabase>(c, *s.units);
+    BindDatabase<IPlantPrefabsDatabase>(c, *s.plantPrefabs);
+    BindDatabase<IPlantsParametersDatabase>(c, *s.plantsParameters);
+    BindDatabase<ITileLayersDatabase>(c, *s.tileLayers);
+    BindDatabase<IPlantsSpreadDatabase>(c, *s.plantsSpread);
+    BindDatabase<IEffectVariablesDatabase>(c, *s.effectVariables);
+    BindDatabase<IBuildingParametersDatabase>(c, *s.buildingParameters);
+    BindDatabase<IBuildingPrefabsDatabase>(c, *s.buildingPrefabs);
+    BindDatabase<IPlacementParametersDatabase>(c, *s.placementParameters);
+    BindDatabase<ISettlementNamesDatabase>(c, *s.settlementNames);
+    BindDatabase<IBuildingUpgradeDatabase>(c, *s.buildingUpgrades);
+    BindDatabase<ITileFireDistributionDatabase>(c, *s.tileFireDistribution);
+    BindDatabase<ITileFireDistributionSettingsDatabase>(c, *s.tileFireDistributionSettings);
+    BindDatabase<IExplosionToolSettingsDatabase>(c, *s.explosionToolSettings);
+    BindDatabase<IMaterialDatabase>(c, *s.materials);
+    BindDatabase<ITilePreviewColorDatabase>(c, *s.tilePreviewColors);
+    BindDatabase<ISaveSlotsDatabase>(c, *s.saveSlots);
+    // BindDatabase<IAudioPacksDatabase>(c, ...);  // its table is not built yet
+    // BindDatabase<IAudioSettingDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<ICameraSettingDatabase>(c, *s.cameraSettings);
+    // BindDatabase<ITutorialIconsDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IToolIconsDatabase>(c, *s.toolIcons);
+    BindDatabase<IBehaviourTreesDatabase>(c, *s.behaviourTrees);
+    BindDatabase<IColorsDatabase>(c, *s.colors);
+    BindDatabase<IParticleToolSettingsDatabase>(c, *s.particleToolSettings);
+    BindDatabase<IItemIconsDatabase>(c, *s.itemIcons);
+    BindDatabase<IGenerationSettingsDatabase>(c, *s.generationSettings);
+    BindDatabase<IDropParticleSettingsDatabase>(c, *s.dropParticlesSettings);
+    BindDatabase<IToolShakingDatabase>(c, *s.toolShaking);
+    BindDatabase<ICloudDatabase>(c, *s.clouds);
+    BindDatabase<ISettlementColorsDatabase>(c, *s.settlementColors);
+    BindDatabase<IParticleSystemDatabase>(c, *s.particleSystem);
+    BindDatabase<ISettlementGridSettingsDatabase>(c, *s.settlementGridSettings);
+    BindDatabase<IBallisticParticleSettingsDatabase>(c, *s.ballisticParticleSettings);
+    BindDatabase<IMeteoriteDatabase>(c, *s.meteorite);
+    BindDatabase<ILaserRayDatabase>(c, *s.laserRay);
+    BindDatabase<INameGeneratorSettingsDatabase>(c, *s.nameGeneratorSettings);
+    BindDatabase<IMovingLayersDatabase>(c, *s.movingLayers);
+    BindDatabase<IBuildingTilesDatabase>(c, *s.buildingTiles);
+    BindDatabase<IBrainActionsDatabase>(c, *s.brainActions);
+    BindDatabase<IUnitPricesDatabase>(c, *s.unitPrices);
     BindDatabase<IUnitBehaviourParametersDatabase>(c, *s.unitBehaviourParameters);
-    BindDatabase<IAnimalsSpawnDatabase>(c, *s.animalsSpawn);
-    BindDatabase<IUnitConsumableDatabase>(c, *s.unitConsumables);
+    BindDatabase<ITechnologyTreeDatabase>(c, *s.technologyTrees);
+    BindDatabase<IBuildingBehaviourParametersDatabase>(c, *s.buildingBehaviourParameters);
+    BindDatabase<IBuildingRaceDatabase>(c, *s.buildingRaces);
+    BindDatabase<IItemsCollectWeightDatabase>(c, *s.itemsCollectWeights);
+    BindDatabase<IItemsHarvestingActionDatabase>(c, *s.itemsHarvestingActions);
+    BindDatabase<ITechnologyDatabase>(c, *s.technologies);
+    BindDatabase<IBuildingGroupDatabase>(c, *s.buildingGroups);
+    BindDatabase<IUnitRaceDatabase>(c, *s.unitRaces);
+    BindDatabase<IUnitProducingBuildingDatabase>(c, *s.unitProducingBuildings);
+    BindDatabase<ITechnologyIconDatabase>(c, *s.technologyIcons);
     BindDatabase<IUnitSpritePackDatabase>(c, *s.unitSpritePacks);
+    // BindDatabase<IDailyEnergyDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IProjectileDatabase>(c, *s.projectiles);
+    // BindDatabase<ISlotReelDatabase>(c, ...);  // its table is not built yet
+    // BindDatabase<ISlotWinningDatabase>(c, ...);  // its table is not built yet
+    // BindDatabase<ISlotBetsDatabase>(c, ...);  // its table is not built yet
+    // BindDatabase<ISlotReelChangeDatabase>(c, ...);  // its table is not built yet
+    // BindDatabase<ISlotMachineSettingsDatabase>(c, ...);  // its table is not built yet
     BindDatabase<ICombatDatabase>(c, *s.combat);
+    BindDatabase<IAnimalsSpawnDatabase>(c, *s.animalsSpawn);
+    // BindDatabase<IDailyBonusDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IAchievementDatabase>(c, *s.achievements);
+    BindDatabase<IEraTaskDatabase>(c, *s.eraTasks);
+    BindDatabase<IEraRewardsDatabase>(c, *s.eraRewards);
+    BindDatabase<IEraTaskIconsDatabase>(c, *s.eraTaskIcons);
+    BindDatabase<IResourceBuildingSettingsDatabase>(c, *s.resourceBuildingSettings);
+    BindDatabase<IBuildingsAvailableByEraDatabase>(c, *s.buildingsAvailableByEra);
     BindDatabase<IUnitSkillDatabase>(c, *s.unitSkills);
     BindDatabase<ISkillDatabase>(c, *s.skills);
-    BindDatabase<IUnitPricesDatabase>(c, *s.unitPrices);
-    BindDatabase<IBrainActionsDatabase>(c, *s.brainActions);
-    BindDatabase<IItemsHarvestingActionDatabase>(c, *s.itemsHarvestingActions);
-    BindDatabase<IBehaviourTreesDatabase>(c, *s.behaviourTrees);
-    BindDatabase<ITechnologyDatabase>(c, *s.technologies);
-    BindDatabase<ITechnologyIconDatabase>(c, *s.technologyIcons);
-    BindDatabase<ITechnologyTreeDatabase>(c, *s.technologyTrees);
-    BindDatabase<IEraTaskDatabase>(c, *s.eraTasks);
-    BindDatabase<IEraTaskIconsDatabase>(c, *s.eraTaskIcons);
-    BindDatabase<IEraRewardsDatabase>(c, *s.eraRewards);
-    BindDatabase<IAchievementDatabase>(c, *s.achievements);
-    BindDatabase<ISaveSlotsDatabase>(c, *s.saveSlots);
+    BindDatabase<IUnitConsumableDatabase>(c, *s.unitConsumables);
+    BindDatabase<IObjectParametersDatabase>(c, *s.objectParameters);
+    BindDatabase<ITileEatingTransformationDatabase>(c, *s.tileEatingTransformation);
+    // BindDatabase<IRestoreEnergyDatabase>(c, ...);  // its table is not built yet
+    // BindDatabase<ISlotRewardEffectDatabase>(c, ...);  // its table is not built yet
 }
 
 void BindDebugDatabases(engine::di::Container& c, StaticDatabases& s) {

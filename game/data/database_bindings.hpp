@@ -6,7 +6,8 @@
 
 namespace terrarch::data {
 
-/// Binds each table of `databases` by its interface (the game settings under their three interfaces)
+/// Binds each table of `databases` by its interface in the project's order, the build setting first (the
+/// game settings under their three interfaces)
 /// through the substitution registry; the initialisable ones are initialised at start-up before every
 /// service. `databases` must outlive the container.
 void BindDatabases(engine::di::Container& container, StaticDatabases& databases);

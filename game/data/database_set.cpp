@@ -37,6 +37,7 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     auto set = std::make_unique<StaticDatabases>();
     set->folder = folder;
     StaticDatabases& s = *set;
+    LoadInto(s.buildSetting, folder, faults);
     LoadInto(s.generationSettings, folder, faults);
     LoadInto(s.tiles, folder, faults);
     LoadInto(s.tileLayers, folder, faults);

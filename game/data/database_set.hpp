@@ -7,6 +7,7 @@
 
 #include "game/data/achievement_database.hpp"
 #include "game/data/brush_database.hpp"
+#include "game/data/build_setting.hpp"
 #include "game/data/building_parameters.hpp"
 #include "game/data/building_races.hpp"
 #include "game/data/building_upgrades.hpp"

@@ -26,6 +26,7 @@ class BuildingPrefabsDatabase;
 class BuildingRaceDatabase;
 class BuildingTilesDatabase;
 class BuildingUpgradeDatabase;
+class BuildSettingDatabase;
 class BuildingsAvailableByEraDatabase;
 class CameraSettingDatabase;
 class CloudDatabase;
@@ -135,8 +136,9 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 73;
+    static constexpr int kTableCount = 74;
 
+    std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
     std::unique_ptr<Impls::TilesDatabase> tiles;
     std::unique_ptr<Impls::TileLayersDatabase> tileLayers;

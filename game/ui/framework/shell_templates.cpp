@@ -12,6 +12,8 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/platform/localization.hpp"
+#include "game/ui/framework/generic_windows.hpp"
+#include "game/ui/framework/loading_window.hpp"
 #include "game/ui/framework/main_menu.hpp"
 #include "game/ui/framework/settings_panels.hpp"
 
@@ -155,6 +157,83 @@ engine::scene::Template SettingButtonViewTemplate() {
                 panel.mainMenuButton = &ButtonWithText(panelObject, "MainMenu", {0.5f, 1}, {0, -150}, {180, 36}, entry,
                                                        Pattern("menu.main_menu"), 16, &panel.mainMenuText);
                 panelObject.SetActive(false);  // the drop-down starts closed
+            }};
+}
+
+}  // namespace terrarch::ui::framework
+
+namespace terrarch::ui::framework {
+
+namespace {
+
+/// A dimmed full-screen button behind a centred window panel; returns the panel.
+GameObject& PopUp(GameObject& root, eui::Button** background, Vector2 size) {
+    eui::RectTransform::Of(root).Stretch();
+    eui::Image& dim = Panel(root, "Background", {0.5f, 0.5f}, {0, 0}, {0, 0}, Color{0, 0, 0, 150});
+    eui::RectTransform::Of(dim.GetGameObject()).Stretch();
+    *background = &dim.GetGameObject().AddComponent<eui::Button>();
+    return Panel(root, "Window", {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0x263445)).GetGameObject();
+}
+
+}  // namespace
+
+engine::scene::Template FullScreenViewTemplate() {
+    return {"FullScreenView", [](GameObject& root) {
+                eui::RectTransform::Of(root).Stretch();
+                root.AddComponent<eui::Image>().SetColor(Color::Hex(0x10202f));
+                FullScreenView& view = root.AddComponent<FullScreenView>();
+                view.title = &Label(root, "Title", {0.5f, 0.5f}, {0, 60}, {600, 70}, "TERRARCH", 56, Color::Hex(0xf2d16b));
+                view.slider = &Slider(root, "Slider", {0, -40}, {420, 18});
+                view.slider->SetInteractable(false);
+                view.version = &Label(root, "Version", {1, 0}, {-80, 24}, {150, 24}, "", 16);
+            }};
+}
+
+engine::scene::Template ErrorViewTemplate() {
+    return {"ErrorView", [](GameObject& root) {
+                ErrorView& view = root.AddComponent<ErrorView>();
+                GameObject& window = PopUp(root, &view.backgroundButton, {420, 260});
+                view.titleText = &Label(window, "Title", {0.5f, 1}, {0, -30}, {380, 40}, Pattern("error.title"), 28);
+                view.messageText = &Label(window, "Message", {0.5f, 0.5f}, {0, 10}, {380, 80}, "", 18);
+                view.closeButton = &ButtonWithText(window, "Close", {0.5f, 0}, {0, 40}, {160, 48}, Color::Hex(0xc0392b),
+                                                   Pattern("error.close"), 20, &view.closeButtonText);
+            }};
+}
+
+engine::scene::Template RateUsViewTemplate() {
+    return {"RateUsView", [](GameObject& root) {
+                RateUsView& view = root.AddComponent<RateUsView>();
+                GameObject& window = PopUp(root, &view.backgroundButton, {420, 260});
+                view.rateUsMessageText =
+                    &Label(window, "Message", {0.5f, 1}, {0, -60}, {380, 80}, Pattern("rate_us.message"), 20);
+                view.closeButton = &ButtonWithText(window, "Close", {1, 1}, {-26, -26}, {36, 36}, Color::Hex(0xc0392b), "X", 20);
+                view.rateUsButton = &ButtonWithText(window, "RateUs", {0.5f, 0}, {0, 40}, {200, 52}, Color::Hex(0x4fb04a),
+                                                    Pattern("rate_us.rate"), 20, &view.rateUsButtonText);
+            }};
+}
+
+engine::scene::Template InviteToDiscordViewTemplate() {
+    return {"InviteToDiscordView", [](GameObject& root) {
+                InviteToDiscordView& view = root.AddComponent<InviteToDiscordView>();
+                GameObject& window = PopUp(root, &view.backgroundCloseButton, {420, 260});
+                view.messageText = &Label(window, "Message", {0.5f, 1}, {0, -60}, {380, 80}, Pattern("discord.invite"), 20);
+                view.closeButton = &ButtonWithText(window, "Close", {1, 1}, {-26, -26}, {36, 36}, Color::Hex(0xc0392b), "X", 20);
+                view.transitionToDiscordButton = &ButtonWithText(window, "Discord", {0.5f, 0}, {0, 40}, {200, 52},
+                                                                 Color::Hex(0x5865f2), Pattern("discord.join"), 20,
+                                                                 &view.chatButtonText);
+            }};
+}
+
+engine::scene::Template RequiredInternetViewTemplate() {
+    return {"RequiredInternetView", [](GameObject& root) {
+                RequiredInternetView& view = root.AddComponent<RequiredInternetView>();
+                GameObject& window = PopUp(root, &view.backgroundButton, {420, 260});
+                view.titleText =
+                    &Label(window, "Title", {0.5f, 1}, {0, -30}, {380, 40}, Pattern("required_internet.title"), 26);
+                view.requireInternetMessageText = &Label(window, "Message", {0.5f, 0.5f}, {0, 10}, {380, 80},
+                                                         Pattern("required_internet.message"), 18);
+                view.closeButton = &ButtonWithText(window, "Close", {0.5f, 0}, {0, 40}, {160, 48}, Color::Hex(0x3f5a78),
+                                                   Pattern("required_internet.close"), 20, &view.closeButtonText);
             }};
 }
 

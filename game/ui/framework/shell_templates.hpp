@@ -13,5 +13,13 @@ engine::scene::Template SocialPanelMainMenuViewTemplate();
 engine::scene::Template SettingViewTemplate();
 /// The HUD's settings button in the top-left corner with its drop-down of four entries.
 engine::scene::Template SettingButtonViewTemplate();
+/// The loading window: title, progress slider and the version in the corner.
+engine::scene::Template FullScreenViewTemplate();
+/// The error and rate-us pop-ups over a dimmed background that closes them.
+engine::scene::Template ErrorViewTemplate();
+engine::scene::Template RateUsViewTemplate();
+/// The menu's chat-server invite and no-connection pop-ups.
+engine::scene::Template InviteToDiscordViewTemplate();
+engine::scene::Template RequiredInternetViewTemplate();
 
 }  // namespace terrarch::ui::framework

@@ -7,6 +7,7 @@
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/di/container.hpp"
+#include "engine/di/lifecycle.hpp"
 #include "engine/di/scene_context.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -84,6 +85,31 @@ TEST_F(SceneContextTest, AFailedRunLeavesTheContextNotRun) {
     Load("Menu");
     SceneContext* c = FindSceneContexts(scenes)[0];
     EXPECT_ANY_THROW(c->Run());
+    EXPECT_FALSE(c->HasRun());
+}
+
+/// Notes its disposal and whether its scene's objects were still there.
+struct Teardown final : IDisposable {
+    using Contracts = engine::di::Contracts<IDisposable>;
+    static inline std::vector<std::string>* journal = nullptr;
+    void Dispose() override { journal->push_back("disposed"); }
+};
+
+TEST_F(SceneContextTest, ReleaseDisposesNowAndTheContextNeverRunsAgain) {
+    std::vector<std::string> journal;
+    Settings shared;
+    project.Bind<Settings>().FromInstance(shared).AsSingle();
+    AddScene("Game", {{"GameContext", false}});
+    Load("Game");
+    SceneContext* c = FindSceneContexts(scenes)[0];
+    Teardown::journal = &journal;
+    c->AddInstaller([](Container& sub) { sub.BindInterfacesTo<Teardown>().AsSingle().NonLazy(); });
+    c->Run();
+    c->Release();
+    EXPECT_EQ(journal, (std::vector<std::string>{"disposed"}));
+    EXPECT_EQ(c->GetContainer(), nullptr);
+    c->Run();
+    EXPECT_EQ(runs, 1);
     EXPECT_FALSE(c->HasRun());
 }
 

@@ -130,5 +130,23 @@ TEST(Scene, ComponentsAddedDuringUpdateStartBeforeTheirFirstLateUpdate) {
     EXPECT_EQ(j, (Journal{"Start", "LateUpdate"}));
 }
 
+TEST(Scene, WhatItKeepsGoesFirstLastKeptFirstWhileTheObjectsAreStillThere) {
+    Journal j;
+    {
+        Scene scene("Game");
+        scene.CreateObject("ground");
+        struct Owned {
+            Owned(Journal& journal, Scene& s, std::string n) : j(journal), scene(s), name(std::move(n)) {}
+            ~Owned() { j.push_back(name + " sees " + std::to_string(scene.ObjectCount())); }
+            Journal& j;
+            Scene& scene;
+            std::string name;
+        };
+        scene.Keep(std::make_shared<Owned>(j, scene, "first"));
+        scene.Keep(std::make_shared<Owned>(j, scene, "second"));
+    }
+    EXPECT_EQ(j, (Journal{"second sees 1", "first sees 1"}));
+}
+
 }  // namespace
 }  // namespace terrarch::engine::scene

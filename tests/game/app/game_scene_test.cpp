@@ -15,6 +15,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "engine/app/player_prefs.hpp"
 #include "game/persistence/app_version_service.hpp"
 #include "game/persistence/crash_checker.hpp"
@@ -59,7 +60,7 @@ Shot Start(std::uint32_t seed) {
     engine::app::Random::InitState(seed);
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();  // frames without ending the run: its end is the quit, which frees the tables
     loop.RunFrame();
     render::SoftwareRenderer renderer(240, 160);
@@ -114,7 +115,7 @@ TEST(GameScene, RunsTheEffectPipelineOnItsUnits) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     auto& unit = scene.Container().Resolve<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Human, {3, 3}, 0);
     unit.ReplaceHealth(100);
@@ -133,7 +134,7 @@ TEST(GameScene, RunsTheEnvironmentAutomataOnTileChanges) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     auto& holder = scene.Container().Resolve<world::map::IMapEntityHolder>();
     for (std::int32_t x = 8; x <= 12; ++x)
@@ -169,7 +170,7 @@ struct HudView final : core::UiView, core::IReflectedView {
 TEST(GameScene, DrawsItsCanvasOverTheWorldAndClicksReachTheMainAudioEngine) {
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& c = scene.Container();
     auto& holder = c.Resolve<core::IGameCanvasHolder>();
     EXPECT_EQ(holder.CanvasTransform().WorldRect(), (engine::ui::Rect{0, 0, 960, 640}));
@@ -204,7 +205,7 @@ TEST(GameScene, StampsTheRunningVersionInThePreferencesOfItsPrivateFolder) {
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
     {
-        GameScene scene(loop, data::DefaultDataFolder(), prefs);
+        testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
         auto& c = scene.Container();
         const auto version = c.Resolve<persistence::IAppVersionService>().GetVersion();
         EXPECT_GE(version, persistence::Version(1, 7, 0));
@@ -241,7 +242,7 @@ TEST(GameScene, TheRunnersEndOfFrameAndLateFixedPhasesRun) {
     PhaseProbe::LateFixeds() = 0;
     const std::int64_t before = loop.GetClock().FrameCount();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs,
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs,
                     [](engine::di::Container& c) { ecs::core::BindSystem<PhaseProbe>(c); });
     for (int i = 0; i < 4; ++i)
         loop.RunFrame();
@@ -253,7 +254,7 @@ TEST(GameScene, AResetDropsTheTasksScheduledBeforeIt) {
     using Tasks = ecs::core::SchedulerTask<ecs::core::ScheduledAction>;
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     int before = 0;
     int after = 0;
@@ -269,7 +270,7 @@ TEST(GameScene, AResetDropsTheTasksScheduledBeforeIt) {
 TEST(GameScene, BindsTheFoodServiceWithItsStrategies) {
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     auto& food = scene.Container().Resolve<world::settlements::IConsumeFoodService>();
     auto& unit = scene.Container().Resolve<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Sheep, {3, 3}, 0);

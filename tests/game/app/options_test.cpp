@@ -14,6 +14,9 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_FALSE(r.options.mode.has_value());  // the menu waits for a click
+    EXPECT_EQ(ParseOptions({"--mode", "classic"}).options.mode, PlayMode::Classic);
+    EXPECT_EQ(ParseOptions({"--mode=sandbox"}).options.mode, PlayMode::Sandbox);
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
     EXPECT_TRUE(ParseOptions({"--version"}).options.version);
     EXPECT_TRUE(ParseOptions({}).ok());
@@ -52,6 +55,7 @@ TEST(Options, BadInputGetsAClearMessage) {
         {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--screenshot="}, "--screenshot wants a file name"},
+        {{"--mode", "Classic"}, "--mode wants classic or sandbox, not 'Classic'"},
         {{"headless"}, "unknown option 'headless'"},
     };
     for (const Case& c : cases) {

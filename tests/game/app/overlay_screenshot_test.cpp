@@ -16,6 +16,7 @@
 #include "engine/render/png.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/particle_effect_type.hpp"
@@ -42,7 +43,7 @@ constexpr int kPatch = 6;  // tiles each side of the camera's centre
 render::Image Shoot(std::uint32_t seed, bool burning) {
     engine::app::Random::InitState(seed);
     testing::TempDataFolder prefs;
-    GameScene scene(Loop(), data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(Loop(), data::DefaultDataFolder(), prefs);
     Loop().RunFrame();
     Loop().RunFrame();
     if (burning) {

@@ -1,7 +1,8 @@
-# Runs the program headless for 30 frames and checks the screenshot, then checks that a bad option exits 2
-# and that an unwritable screenshot is refused at once.
+# Runs the program headless for 60 frames (the main menu, waiting) from an empty data folder and checks
+# the screenshot, then checks that a bad option exits 2 and that an unwritable screenshot is refused at once.
 file(REMOVE ${OUT})
-execute_process(COMMAND ${PROGRAM} --headless --frames 30 --screenshot ${OUT} --data-dir ${DATA}
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${PROGRAM} --headless --frames 60 --screenshot ${OUT} --data-dir ${DATA}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "headless run failed (${rc}): ${out} ${err}")

@@ -16,6 +16,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/static_databases.hpp"
@@ -53,7 +54,7 @@ TEST(SceneAi, TheSceneBindsEveryLeafTaskTheDataCheckerKnows) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& c = scene.Container();
 
     std::multiset<std::string> bound;
@@ -70,7 +71,7 @@ TEST(SceneAi, EveryShippedTreeIsBuiltWhenTheSceneStarts) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& c = scene.Container();
 
     // each action's tree was built by the action itself at the start: the factory hands back that tree
@@ -103,7 +104,7 @@ TEST(SceneAi, OnSeed42TheWorldsAnimalsGetTheirWorksAndWander) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& c = scene.Container();
     auto& game = c.Resolve<ecs::core::IGameUtils>();
     const auto& brainActions = c.Resolve<data::IBrainActionsDatabase>();

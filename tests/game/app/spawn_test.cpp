@@ -16,6 +16,7 @@
 #include "engine/render/png.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/unit_settings.hpp"
@@ -82,7 +83,7 @@ TEST(SpawnScene, TappedCreaturesAndAZombieHouseWithItsZombiesAreCountedAndShown)
     engine::app::Random::InitState(42);
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     auto& c = scene.Container();
 

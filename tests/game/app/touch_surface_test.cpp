@@ -9,6 +9,7 @@
 #include "engine/input/synthetic_input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/data/database_set.hpp"
@@ -23,7 +24,7 @@ TEST(TouchSurface, IsBoundHiddenUnderTheCanvasAndPansTheCameraOnceShown) {
     engine::app::Random::InitState(42);
     static engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
-    GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& view = scene.Container().Resolve<world::map::DrawView>();
     EXPECT_FALSE(view.IsActiveAndEnabled());
     EXPECT_EQ(view.GetTransform().Parent(),

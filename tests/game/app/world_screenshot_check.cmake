@@ -1,11 +1,14 @@
-# Runs the program headless twice with seed 42 and checks that both runs wrote the same PNG.
+# Runs the program headless twice through the main menu's Classic button with seed 42, each from an
+# empty data folder, and checks that both runs wrote the same PNG.
 foreach(run first second)
   set(shot ${OUT})
   if(run STREQUAL "second")
     set(shot ${OUT}.again.png)
   endif()
   file(REMOVE ${shot})
-  execute_process(COMMAND ${PROGRAM} --headless --seed 42 --frames 10 --screenshot ${shot} --data-dir ${DATA}
+  file(REMOVE_RECURSE ${DATA}/${run})
+  execute_process(COMMAND ${PROGRAM} --headless --mode classic --seed 42 --frames 120 --screenshot ${shot}
+                          --data-dir ${DATA}/${run}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT EXISTS ${shot})
     message(FATAL_ERROR "headless run failed (${rc}): ${out} ${err}")

@@ -64,6 +64,10 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
         std::string expected;  // part of the fault's text
     };
     const Case cases[] = {
+        {"build_setting", [](auto& j) { j["store"] = "GooglePlay, Amazon"; },
+         "build_setting: [BuildSettingDatabase] store must be one store, not 10"},
+        {"build_setting", [](auto& j) { j["buildType"] = "Beta"; },
+         "build_setting.buildType: 'Beta' is not a member of EBuildType"},
         {"generation_settings", [](auto& j) { j["settings"]["noiseHillHigher"] = 0.2; },
          "generation_settings: settings.noiseHillHigher: must be greater than noiseForestHigher"},
         {"tiles", [](auto& j) { j["tileList"].erase(4); },

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/frame_loop.hpp"
+#include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/brush_database.hpp"
@@ -89,6 +90,21 @@ TEST_F(DatabaseBindings, ASubstituteReplacesATable) {
     c.Start();
     EXPECT_EQ(c.Resolve<ITileDatabase>().ShadowTile(), "fake_shadow");
     EXPECT_EQ(&c.Resolve<ITileLayersDatabase>(), tables->tileLayers.get());
+}
+
+TEST_F(DatabaseBindings, ShippedBuildIsAReleaseForTheEditorAndADebugSubstituteReplacesIt) {
+    engine::di::Container shipped;
+    BindDatabases(shipped, *tables);
+    shipped.Start();
+    EXPECT_EQ(shipped.Resolve<core::IBuildSetting>().BuildType(), core::EBuildType::Release);
+    EXPECT_EQ(shipped.Resolve<core::IBuildSetting>().StoreType(), core::EStoreType::Editor);
+
+    auto debug = std::make_shared<core::Impls::BuildSetting>(core::EBuildType::Debug, core::EStoreType::GooglePlay);
+    core::ResourceSubstitute::AddSubstitute<core::IBuildSetting>(debug);
+    engine::di::Container c;
+    BindDatabases(c, *tables);
+    c.Start();
+    EXPECT_EQ(&c.Resolve<core::IBuildSetting>(), debug.get());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/software_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/persistence/progress_interfaces.hpp"
@@ -30,7 +31,7 @@ class SceneRun {
   public:
     SceneRun(const fs::path& privateFolder, std::uint64_t seed) {
         engine::app::Random::InitState(seed);
-        scene_ = std::make_unique<app::GameScene>(loop_, data::DefaultDataFolder(), privateFolder);
+        scene_ = std::make_unique<app::testing::GameSceneFixture>(loop_, data::DefaultDataFolder(), privateFolder);
         render_ = loop_.On(engine::app::Phase::Render, [this] { Draw(); });
     }
     ~SceneRun() {
@@ -64,7 +65,7 @@ class SceneRun {
 
     engine::app::FrameLoop loop_{engine::app::ClockMode::Virtual};
     engine::render::SoftwareRenderer renderer_{960, 640};
-    std::unique_ptr<app::GameScene> scene_;
+    std::unique_ptr<app::testing::GameSceneFixture> scene_;
     engine::app::Connection render_;
 };
 

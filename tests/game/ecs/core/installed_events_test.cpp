@@ -20,6 +20,7 @@
 #include "engine/app/log.hpp"
 #include "engine/di/container.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/object_type.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/contexts.hpp"
@@ -127,7 +128,7 @@ class Recorder : public ISettlementAgeAddedListener,
 class GameScene {
   public:
     GameScene()
-        : scene_(std::make_unique<app::GameScene>(loop_, data::DefaultDataFolder(), prefs_, [](di::Container& c) {
+        : scene_(std::make_unique<app::testing::GameSceneFixture>(loop_, data::DefaultDataFolder(), prefs_, [](di::Container& c) {
               BindSystem<UpdateScript>(c);
               BindSystem<LateScript>(c);
               BindSystem<UseToolConsumer>(c);
@@ -151,7 +152,7 @@ class GameScene {
   private:
     engine::app::FrameLoop loop_{engine::app::ClockMode::Virtual};
     app::testing::TempDataFolder prefs_;
-    std::unique_ptr<app::GameScene> scene_;
+    std::unique_ptr<app::testing::GameSceneFixture> scene_;
 };
 
 TEST(InstalledEvents, TheFeaturesComeAfterTheTableInTheirOrderAndBeforeTheCleaners) {

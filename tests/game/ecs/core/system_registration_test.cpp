@@ -14,6 +14,7 @@
 #include "engine/di/exception.hpp"
 #include "engine/ecs/feature.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/debug/debug_systems.hpp"
 #include "game/ecs/core/contexts.hpp"
@@ -260,7 +261,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // the game scene's own container: the table's systems need the databases and the map's services
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     app::testing::TempDataFolder prefs;
-    app::GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    app::testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     di::Container& c = scene.Container();
     const auto& runner = dynamic_cast<Bootstrap&>(c.Resolve<IBootstrap>());
     const auto& initialize = runner.InitializeSystems();

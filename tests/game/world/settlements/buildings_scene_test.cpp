@@ -12,6 +12,7 @@
 #include "engine/render/png.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/audio_engine.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/building_views.hpp"
@@ -65,7 +66,7 @@ TEST(BuildingsScene, RequestedBuildingsAreShownAndTheMainHutCompletes) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     app::testing::TempDataFolder prefs;
-    app::GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    app::testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     loop.RunFrame();
     auto& c = scene.Container();
     auto& placement = c.Resolve<IBuildingPlacementService>();

@@ -9,6 +9,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_events.hpp"
@@ -156,7 +157,7 @@ TEST(FishPlacesScene, AGeneratedWorldHasAtMostFivePlacesAllOnWater) {
     engine::app::Random::InitState(42);
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     app::testing::TempDataFolder prefs;
-    app::GameScene scene(loop, data::DefaultDataFolder(), prefs);
+    app::testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& c = scene.Container();
     auto& game = c.Resolve<ecs::core::IGameUtils>();
     auto& holder = c.Resolve<map::IMapEntityHolder>();

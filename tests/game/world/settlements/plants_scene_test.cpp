@@ -8,6 +8,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/world/map/map.hpp"
@@ -53,7 +54,7 @@ TEST(PlantsScene, GenerationRequestsBecomeConfiguredPlantsWithViewsInTheFirstFra
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     app::testing::TempDataFolder prefs;
     RecordingPlantRequests* recorder = nullptr;
-    app::GameScene scene(loop, data::DefaultDataFolder(), prefs, [&recorder](engine::di::Container& c) {
+    app::testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs, [&recorder](engine::di::Container& c) {
         auto owned = std::make_unique<RecordingPlantRequests>(c);
         recorder = owned.get();
         c.Bind<IPlantService>()

@@ -11,6 +11,7 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/bootstrap.hpp"
@@ -201,7 +202,7 @@ class SceneStatistics : public ::testing::Test {
   protected:
     SceneStatistics() {
         engine::app::Random::InitState(42);
-        scene = std::make_unique<app::GameScene>(loop, data::DefaultDataFolder(), prefs);
+        scene = std::make_unique<app::testing::GameSceneFixture>(loop, data::DefaultDataFolder(), prefs);
         loop.RunFrame();
     }
     template <typename T>
@@ -217,7 +218,7 @@ class SceneStatistics : public ::testing::Test {
 
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
     app::testing::TempDataFolder prefs;
-    std::unique_ptr<app::GameScene> scene;
+    std::unique_ptr<app::testing::GameSceneFixture> scene;
 };
 
 TEST_F(SceneStatistics, EffectsOfADestroyedOwnerAreCountedOutAndEndedWhileTheOwnerIsPresent) {

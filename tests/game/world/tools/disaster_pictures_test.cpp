@@ -19,6 +19,7 @@
 #include "engine/render/software_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/database_set.hpp"
 #include "game/persistence/balance_state.hpp"
@@ -77,7 +78,7 @@ Pictures Play() {
     engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     const auto Loop = [&loop]() -> engine::app::FrameLoop& { return loop; };
     app::testing::TempDataFolder prefs;
-    app::GameScene scene(Loop(), data::DefaultDataFolder(), prefs);
+    app::testing::GameSceneFixture scene(Loop(), data::DefaultDataFolder(), prefs);
     Loop().RunFrame();
     Loop().RunFrame();
     auto& c = scene.Container();

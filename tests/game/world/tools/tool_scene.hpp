@@ -17,6 +17,7 @@
 #include "engine/input/synthetic_input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/tools_database.hpp"
@@ -123,7 +124,7 @@ class ToolScene {
     engine::input::SyntheticInput _synthetic;
 
   public:
-    app::GameScene scene;
+    app::testing::GameSceneFixture scene;
     const map::IMapEntityHolder& tiles;
 };
 

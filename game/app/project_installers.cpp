@@ -1,0 +1,167 @@
+// The project container's installers, each its table in binding order. Rows whose class is not built
+// yet are comments.
+#include "game/app/project_installers.hpp"
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/di/container.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "game/app/pending_services.hpp"
+#include "game/app/scene_service.hpp"
+#include "game/core/main_audio_engine.hpp"
+#include "game/core/platform_shims.hpp"
+#include "game/core/proxy_notifier.hpp"
+#include "game/core/signal_payloads.hpp"
+#include "game/core/substitution_registry.hpp"
+#include "game/core/ui_reflection.hpp"
+#include "game/data/database_bindings.hpp"
+#include "game/data/parameter_readers.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/crash_checker.hpp"
+#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/player_prefs_manager.hpp"
+#include "game/platform/analytics.hpp"
+#include "game/ui/framework/closing_handlers.hpp"
+#include "game/ui/framework/generic_windows.hpp"
+#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/framework/shell_templates.hpp"
+#include "game/ui/framework/ui_bind_extensions.hpp"
+#include "game/ui/framework/window_signals.hpp"
+#include "game/ui/framework/windows_controller.hpp"
+
+namespace terrarch::app {
+
+namespace di = engine::di;
+namespace fw = ui::framework;
+
+void BindAllScenesHandlers(di::Container& c) {
+    c.BindInterfacesTo<fw::LoadingHandler>().AsTransient();
+    c.BindInterfacesTo<fw::ClosableHandler>().AsTransient();
+    c.BindInterfacesTo<fw::BackgroundClosableHandler>().AsTransient();
+}
+
+void ProjectInstaller::InstallBindings(di::Container& c) {
+    c.InstallSignalBus();
+    // the tween managers are made per scene and need no settings: nothing to initialise here
+    const di::SignalOptions optional{std::nullopt, di::SignalMissingHandler::Optional};
+    c.DeclareSignal<core::SignalMethodBefore>(optional);
+    c.DeclareSignal<core::SignalMethodAfter>(optional);
+    c.DeclareSignal<core::SignalOpenErrorWindow>(optional);
+    c.DeclareSignal<core::SignalOpenRateUsWindow>(optional);
+
+    using core::ResourceSubstitute;
+    // created first when the container starts, so that it sees every exception logged after
+    c.BindInterfacesTo<persistence::CrashChecker>().AsSingle().NonLazy();
+    c.Bind<ecs::core::ITimeProvider>().To<ecs::core::Impls::MirelTimeProvider>().AsSingle();
+    c.Bind<ecs::core::IRandomProvider>().To<ecs::core::Impls::MirelRandomProvider>().AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::IDateTimeProvider, ecs::core::Impls::DateTimeProvider>(c)
+        .AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::ISeedProvider, ecs::core::Impls::MirelSeedProvider>(c)
+        .AsSingle();
+    c.BindInterfacesTo<PendingAudioService>().AsSingle();     // AudioService
+    c.BindInterfacesTo<PendingLanguageService>().AsSingle();  // LanguageService
+    c.BindInterfacesTo<core::ProxyNotifier>().AsSingle();
+    c.BindInterfacesTo<SceneService>().AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
+                                                   persistence::PersistancePlayerPrefsManager>(c)
+        .AsSingle();
+    c.BindInterfacesTo<core::Impls::NetworkService>().AsSingle();
+    // c.BindInterfacesTo<LocalNotificationService>().AsSingle();
+    c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
+    // the loading window's version line
+    c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
+
+    // c.BindInterfacesTo<LanguageSettingsDao>().AsSingle();
+    // c.BindInterfacesTo<AudioSettingDao>().AsSingle();
+
+    BindWindow<fw::LoadingWindow>(c);
+    BindWindow<fw::ErrorWindow>(c);
+    BindWindow<fw::RateUsWindow>(c);
+    BindAllScenesHandlers(c);
+    c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();
+    c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionButtonSubscriber>().AsSingle();
+    c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
+    c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
+    // c.BindInterfacesTo<GlyphonTextAccessStrategy>().AsSingle();
+}
+
+void ProjectPrefabsInstaller::InstallBindings(di::Container& c) {
+    data::BindDatabases(c, databases_);
+    // the sound packs' row: no table yet, a stand-in that logs its first request
+    core::ResourceSubstitute::BindInstanceFromSubstitute<core::IAudioPacksDatabase>(c, audioPacks_).AsSingle();
+}
+
+void ProjectAudioInstaller::InstallBindings(di::Container& c) {
+    c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
+    // the engine's component takes the process's main-engine slot while it lives
+    auto& object = scene_.CreateObject("MainAudioEngine");
+    auto& engine = object.AddComponent<core::Impls::MirelMainAudioEngine>(
+        audioPacks_, object.AddComponent<engine::audio::AudioSource>());
+    c.Bind<core::IMainAudioEngine>().FromInstance(static_cast<core::IMainAudioEngine&>(engine)).AsSingle();
+}
+
+void ProjectUiInstaller::InstallBindings(di::Container& c) {
+    auto& canvasObject = engine::ui::CreateUiObject(scene_, "ProjectCanvas");
+    canvasObject.AddComponent<engine::ui::Canvas>().SetSortingOrder(kProjectCanvasSortingOrder);
+    canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+    auto& parent = canvasObject.GetTransform();
+    fw::BindUiView<fw::FullScreenController, fw::FullScreenView>(c, fw::FullScreenViewTemplate(), parent);
+    fw::BindUiView<fw::ErrorController, fw::ErrorView>(c, fw::ErrorViewTemplate(), parent);
+    fw::BindUiView<fw::RateUsController, fw::RateUsView>(c, fw::RateUsViewTemplate(), parent);
+}
+
+void UiInstaller::InstallBindings(di::Container& c) {
+    fw::BindUiSignals(c, windowLayer_);
+    fw::BindWindowsController<fw::WindowsController>(c, windowLayer_);
+}
+
+void AnalyticProjectInstaller::InstallBindings(di::Container& c) {
+    c.Bind<platform::Analytics>().AsSingle().NonLazy();
+    c.Bind<data::IParameterReader>().To<data::Impls::FieldParameterReader>().AsSingle();
+    c.Bind<data::IParameterReaderService>()
+        .FromMethod([](di::Container& container) {
+            std::vector<const data::IParameterReader*> readers;
+            for (data::IParameterReader* reader : container.ResolveAll<data::IParameterReader>())
+                readers.push_back(reader);
+            return std::make_unique<data::Impls::ParameterReaderService>(std::move(readers));
+        })
+        .AsSingle();
+}
+
+void ApplicationSettingInstaller::InstallBindings(di::Container&) {
+    loop_.SetTargetFrameRate(kTargetFrameRate);
+}
+
+void LoggerInstaller::InstallBindings(di::Container&) {
+    // no remote logger and no custom-parameter service: see the class comment
+}
+
+void AnalyticsSdkInstaller::InstallBindings(di::Container&) {
+    if (kIsEditorPlatform) return;
+    const StoreMetrics& entry = FindStoreMetrics(storeMetrics_, buildSetting_.StoreType());
+    (void)entry;
+    // c.BindInterfacesTo<SdkAnalyticWrapper>().AsSingle();
+    // c.Bind<IAnalyticsSdk>().FromMethod(activate entry.sdkTemplate).AsSingle();
+}
+
+EAppReviewWrapper AppReviewInstaller::Wrapper() const {
+    // the Android level is only read on Android, where the editor branch is not taken
+    return ChooseAppReviewWrapper(kIsEditorPlatform, buildSetting_.StoreType(),
+                                  kIsEditorPlatform ? 0 : core::AndroidUtils::GetSDKInt());
+}
+
+void AppReviewInstaller::InstallBindings(di::Container& c) {
+    c.BindInterfacesTo<PendingAppReviewService>().AsSingle();  // AppReviewService with its two counts
+    // the wrapper of Wrapper(): EmptyAppReviewWrapper on the desktop; the store wrappers are not built
+}
+
+void ConsentDialogInstaller::InstallBindings(di::Container&) {
+    CheckConsentStore(buildSetting_.StoreType());
+}
+
+}  // namespace terrarch::app

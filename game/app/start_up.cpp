@@ -1,0 +1,70 @@
+// The program's scene flow.
+#include "game/app/start_up.hpp"
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/di/container.hpp"
+#include "engine/di/signal_bus.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/synthetic_input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/software_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/canvas_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
+#include "game/app/game_scene.hpp"
+#include "game/app/menu_scenes.hpp"
+#include "game/app/scene_service.hpp"
+#include "game/core/camera_components.hpp"
+#include "game/core/signal_payloads.hpp"
+#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/framework/main_menu.hpp"
+
+namespace terrarch::app {
+
+void RegisterScenes(engine::scene::SceneManager& scenes, engine::di::Container& project) {
+    scenes.Register(SceneService::kSplash, [&project](engine::scene::Scene& s) { BuildSplashScene(s, project); });
+    scenes.Register(SceneService::kMenu, [&project](engine::scene::Scene& s) { BuildMenuScene(s, project); });
+    scenes.Register(SceneService::kGame, [&project](engine::scene::Scene& s) { BuildGameScene(s, project); });
+}
+
+void DrawFrame(engine::render::SoftwareRenderer& renderer, const engine::scene::SceneManager& scenes) {
+    renderer.Clear(engine::render::colors::Black);
+    for (engine::scene::Scene* scene : scenes.LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            for (core::Impls::SceneCamera* camera :
+                 scene->GetRoot(i).GetGameObject().GetComponentsInChildren<core::Impls::SceneCamera>(false)) {
+                if (camera->Camera()) camera->Camera()->Render(renderer);
+            }
+        }
+    }
+    engine::ui::DrawCanvases(renderer);
+}
+
+StartUpWatch::StartUpWatch(engine::app::FrameLoop& loop, engine::scene::SceneManager& scenes,
+                           engine::di::Container& project, engine::input::Input& input, std::optional<PlayMode> mode)
+    : scenes_(scenes), project_(project), input_(input), mode_(mode) {
+    error_ = project.Resolve<engine::di::SignalBus>().Subscribe<core::SignalOpenErrorWindow>(
+        [this](const core::SignalOpenErrorWindow&) { failed_ = true; });
+    frame_ = loop.On(engine::app::Phase::LateUpdate, [this] { Check(); });
+}
+
+void StartUpWatch::Check() {
+    if (!mode_ || pressed_) return;
+    engine::scene::Scene* menu = scenes_.GetSceneByName(SceneService::kMenu);
+    if (!menu) return;
+    engine::scene::GameObject* object = menu->Find("MainMenuView");
+    if (!object) return;  // not open yet
+    auto* view = object->GetComponent<ui::framework::MainMenuView>();
+    auto& loading = project_.Resolve<ui::framework::FullScreenView>();
+    if (!view || loading.GetGameObject().ActiveInHierarchy()) return;
+    engine::ui::Button* button = *mode_ == PlayMode::Classic ? view->classicPlayButton : view->sandboxPlayButton;
+    if (!button) return;
+    pressed_ = true;
+    const auto at = engine::ui::RectTransform::Of(button->GetGameObject()).WorldRect().Center();
+    engine::input::SyntheticInput(&input_).Tap(at);
+}
+
+}  // namespace terrarch::app

@@ -307,7 +307,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::Render(engine::render::SoftwareRenderer& renderer) {
     parts_->eye->Render(renderer);
-    debug::DrawDebugOverlays(parts_->container, renderer);  // Debug builds: the gizmo and GUI overlays
+    debug::DrawDebugOverlays(Container(), renderer);  // Debug builds: the gizmo and GUI overlays
     engine::ui::DrawCanvases(renderer);  // the interface over the world
 }
 

@@ -13,6 +13,14 @@
 
 namespace terrarch::app {
 
+namespace {
+/// Logs `what` the first time `noted` is false.
+void NoteOnce(bool& noted, const char* what) {
+    if (std::exchange(noted, true)) return;
+    engine::app::Log::Info(what);
+}
+}  // namespace
+
 void PendingBrushButtonView::NoteChange() {
     if (changes_++ == 0)
         engine::app::Log::Info("[PendingBrushButtonView] Draw mode is not shown yet: no brush button view");

@@ -3,6 +3,7 @@
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/di/container.hpp"
+#include "engine/di/scene_context.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/synthetic_input.hpp"
@@ -19,6 +20,7 @@
 #include "game/app/scene_service.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/signal_payloads.hpp"
+#include "game/debug/debug_overlay.hpp"
 #include "game/ui/framework/loading_window.hpp"
 #include "game/ui/framework/main_menu.hpp"
 
@@ -37,6 +39,14 @@ void DrawFrame(engine::render::SoftwareRenderer& renderer, const engine::scene::
             for (core::Impls::SceneCamera* camera :
                  scene->GetRoot(i).GetGameObject().GetComponentsInChildren<core::Impls::SceneCamera>(false)) {
                 if (camera->Camera()) camera->Camera()->Render(renderer);
+            }
+        }
+        // a Debug build's gizmo and GUI overlays over the scene's world, under every canvas
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            for (engine::di::SceneContext* context :
+                 scene->GetRoot(i).GetGameObject().GetComponentsInChildren<engine::di::SceneContext>(false)) {
+                if (engine::di::Container* container = context->GetContainer())
+                    debug::DrawDebugOverlays(*container, renderer);
             }
         }
     }

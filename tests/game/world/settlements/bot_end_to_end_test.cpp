@@ -6,7 +6,7 @@
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
-#include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -30,7 +30,7 @@ using ecs::generated::SettlementEntity;
 struct BotInTheGame : ::testing::Test {
     BotInTheGame() {
         engine::app::Random::InitState(42);
-        scene = std::make_unique<app::GameScene>(loop, data::DefaultDataFolder(), prefs);
+        scene = std::make_unique<app::testing::GameSceneFixture>(loop, data::DefaultDataFolder(), prefs);
         loop.RunFrame();
     }
     template <typename T>
@@ -51,7 +51,7 @@ struct BotInTheGame : ::testing::Test {
     }
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
     app::testing::TempDataFolder prefs;
-    std::unique_ptr<app::GameScene> scene;
+    std::unique_ptr<app::testing::GameSceneFixture> scene;
 };
 
 /// Five people found a settlement near the middle of the map.

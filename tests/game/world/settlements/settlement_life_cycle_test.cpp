@@ -16,7 +16,7 @@
 #include "engine/app/log.hpp"
 #include "engine/app/random.hpp"
 #include "engine/ecs/systems.hpp"
-#include "game/app/game_scene.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/contexts.hpp"
@@ -75,7 +75,7 @@ class SettlementLifeCycle : public ::testing::Test {
     SettlementLifeCycle() {
         core::ResourceSubstitute::AddSubstitute<ISettlementBotManager>(bots);
         engine::app::Random::InitState(42);
-        scene = std::make_unique<app::GameScene>(loop, data::DefaultDataFolder(), prefs,
+        scene = std::make_unique<app::testing::GameSceneFixture>(loop, data::DefaultDataFolder(), prefs,
                                                  [this](engine::di::Container& c) {
                                                      auto system = std::make_unique<DestroyFirst>();
                                                      destroyFirst = system.get();
@@ -136,7 +136,7 @@ class SettlementLifeCycle : public ::testing::Test {
     app::testing::TempDataFolder prefs;
     std::shared_ptr<RecordingBotManager> bots = std::make_shared<RecordingBotManager>();
     DestroyFirst* destroyFirst = nullptr;
-    std::unique_ptr<app::GameScene> scene;
+    std::unique_ptr<app::testing::GameSceneFixture> scene;
     std::vector<SettlementProduceUnitEvent> produced;
     std::vector<std::string> infos;
     engine::rx::Disposable events;

@@ -24,7 +24,11 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
 #include "game/data/database_bindings.hpp"
+#include "game/data/brush_database.hpp"
 #include "game/data/particles.hpp"
+#include "game/data/tool_settings.hpp"
+#include "game/data/tools_database.hpp"
+#include "game/ecs/generated/input_context.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/unit_settings.hpp"
@@ -65,7 +69,11 @@
 #include "game/world/tools/disaster_views.hpp"
 #include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
-#include "game/world/tools/tools_installer.hpp"
+#include "game/app/tools_installer.hpp"
+#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/tool_lock_service.hpp"
+#include "game/world/tools/plant_tool_strategies.hpp"
+#include "game/world/tools/tool_service.hpp"
 #include "game/world/units/action_helping_services.hpp"
 #include "game/world/units/skills_installer.hpp"
 #include "game/world/units/units_installer.hpp"
@@ -274,7 +282,11 @@ struct GameScene::Parts {
         c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
         c.Bind<world::tools::IBrushButtonView>().FromInstance(
             static_cast<world::tools::IBrushButtonView&>(brushButton));
-        c.Install<world::tools::ToolsInstaller>();
+        c.BindInterfacesTo<world::tools::Impls::ToolService>().AsSingle();
+        c.BindInterfacesTo<world::tools::Impls::BrushService>().AsSingle();
+        c.BindInterfacesTo<world::tools::Impls::ToolLockService>().AsSingle();
+        c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
+        c.Install<ToolsInstaller>();
         c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();

@@ -69,7 +69,16 @@
 #include "game/world/tools/disaster_views.hpp"
 #include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
+#include "game/app/pools_installer.hpp"
 #include "game/app/tools_installer.hpp"
+#include "game/ecs/core/unit_looks.hpp"
+#include "game/world/settlements/item_factory.hpp"
+#include "game/world/tools/particle_effect_service_impl.hpp"
+#include "game/world/tools/particle_strategies.hpp"
+#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/tools/drop_particle_strategies.hpp"
+#include "game/world/units/projectile_damage.hpp"
+#include "game/world/units/unit_factory.hpp"
 #include "game/world/tools/brush_service_impl.hpp"
 #include "game/world/tools/tool_lock_service.hpp"
 #include "game/world/tools/plant_tool_strategies.hpp"
@@ -96,10 +105,6 @@ constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
 // the overlays lie over the whole world: darkening, then fire, then the flash of a changed tile
 constexpr int kOverlaySortingLayer = 1;
-// clouds and their shadows over every object of the world
-constexpr int kCloudShadowSortingLayer = 2;
-constexpr int kCloudSortingLayer = 3;
-constexpr engine::scene::Vector3 kCloudShadowOffset{5.0f, -7.0f, 0.0f};
 constexpr int kBurntOverlayOrder = 0;
 constexpr int kFireOverlayOrder = 1;
 constexpr int kBlinkOverlayOrder = 2;
@@ -239,30 +244,6 @@ struct GameScene::Parts {
         canvasHolder = std::make_unique<core::Impls::GameCanvasHolder>(canvas, engine::ui::RectTransform::Of(canvasObject));
     }
 
-    /// The clouds drift above everything in the world, each with its shadow below and to the right.
-    void BindCloudPool(di::Container& c) {
-        c.Bind<world::map::ICloudPool>()
-            .FromMethod([this](di::Container& container) {
-                const std::string& name = container.Resolve<data::ICloudDatabase>().CloudPrefab();
-                engine::scene::Template cloud{name, [](engine::scene::GameObject& root) {
-                    auto& picture = root.AddComponent<engine::render::SpriteRenderer>();
-                    picture.SetSortingLayer(kCloudSortingLayer);
-                    picture.SetColor({255, 255, 255, 210});
-                    auto& shadowObject = root.GetScene().CreateObject("Shadow", &root.GetTransform());
-                    shadowObject.GetTransform().SetLocalPosition(kCloudShadowOffset);
-                    auto& shadow = shadowObject.AddComponent<engine::render::SpriteRenderer>();
-                    shadow.SetSortingLayer(kCloudShadowSortingLayer);
-                    shadow.SetColor({0, 0, 0, 70});
-                    root.AddComponent<world::map::Impls::CloudView>(picture, shadow);
-                }};
-                auto pool = std::make_unique<world::map::Impls::CloudPool>(container, scene, std::move(cloud), "Clouds",
-                                                                    world::map::Impls::CloudPool::kSceneCapacity);
-                pool->Initialize();
-                return pool;
-            })
-            .AsSingle();
-    }
-
     void Bind() {
         di::Container& c = container;
         data::BindDatabases(c, *databases);
@@ -294,15 +275,25 @@ struct GameScene::Parts {
         c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();
         c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
         c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
-        world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
-        world::tools::BindDisasterViewPools(c, scene, *effectSprites);
         // the tools open the not-enough-mana window on the local layer (heard by no window yet)
         c.InstallSignalBus();
         ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
         // what the unit AI systems call, until the settlement bot lands
         c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
         c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
-        world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::GrenadeExplosionRectParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::MeteoriteExplosionRectParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::NapalmExplosionRectParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::BombExplosionRectParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::HeatBrushParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::PlagueBrushParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::LightingParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::DustParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::SteamParticleStrategy>().AsSingle();
+        c.BindInterfacesTo<world::tools::LavaBallisticParticleStrategySystem>().AsSingle();  // a scene singleton
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::ProhibitedParticleStrategy>().AsSingle();
+        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::BlackHoleExplosionRectParticleStrategy>().AsSingle();
+        c.BindInterfacesTo<world::tools::Impls::ParticleEffectService>().AsSingle();
         c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
         c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
         c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
@@ -321,11 +312,14 @@ struct GameScene::Parts {
         world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
         c.Install<world::units::UnitsInstaller>();
         c.Install<world::units::SkillsInstaller>();  // the summons reach the action library lazily
-        BindUnitViews(c, scene, *databases->units, *databases->unitSettings);
+        c.Bind<ecs::core::IUnitLooks>().To<ecs::core::Impls::UnitLooks>().AsSingle();
+        c.BindInterfacesTo<world::units::Impls::UnitModelFactory>().AsSingle();
+        c.BindInterfacesTo<world::units::Impls::UnitFactory>().AsSingle();
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<world::settlements::SettlementsInstaller>();
-        world::settlements::BindSettlementViewPools(c, scene);
-        BindCloudPool(c);
+        c.BindInterfacesTo<world::settlements::Impls::ItemFactory>().AsSingle();
+        PoolsInstaller pools(scene, particleTemplates, *effectSprites);
+        c.Install(pools);
         // every action builds its tree here: a task the shipped trees name but nobody bound stops the start
         c.BindInterfacesTo<world::units::Impls::WeightHelpingService>().AsSingle();
         c.BindInterfacesTo<world::units::Impls::AttackHelpingService>().AsSingle();

@@ -69,7 +69,10 @@
 #include "game/world/tools/disaster_views.hpp"
 #include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
+#include "game/app/game_feature_installers.hpp"
+#include "game/app/game_installer.hpp"
 #include "game/app/pools_installer.hpp"
+#include "game/app/tutorial_installer.hpp"
 #include "game/app/tools_installer.hpp"
 #include "game/ecs/core/unit_looks.hpp"
 #include "game/world/settlements/item_factory.hpp"
@@ -100,9 +103,6 @@ constexpr const char* kShadowAfterLayer = "Acid";
 constexpr engine::scene::Vector3 kShadowOffset{0.0f, -0.5f, 0.0f};
 constexpr engine::scene::Vector3 kTileMapPosition{-0.5f, -0.5f, 0.0f};  // tile (x, y) centred on (x, y)
 constexpr float kCameraDepth = -10.0f;
-// the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
-constexpr int kCanvasWidth = 960;
-constexpr int kCanvasHeight = 640;
 // the overlays lie over the whole world: darkening, then fire, then the flash of a changed tile
 constexpr int kOverlaySortingLayer = 1;
 constexpr int kBurntOverlayOrder = 0;
@@ -143,8 +143,6 @@ struct GameScene::Parts {
     world::map::FirePixelBlocksView* fireView = nullptr;
     world::map::BlinkPixelBlocksView* blinkView = nullptr;
     core::Impls::MirelMainAudioEngine* mainAudio = nullptr;
-    core::Impls::UiCamera* uiCamera = nullptr;
-    std::unique_ptr<core::Impls::GameCanvasHolder> canvasHolder;
     di::Container container;  // last: disposed before what it refers to
 
     Parts(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
@@ -170,47 +168,14 @@ struct GameScene::Parts {
             world::map::Impls::TileMapViewSettings{kShadowAfterLayer, kShadowOffset});
         BuildPixelBlockViews();
 
-        BuildCanvas();
         auto& audio = scene.CreateObject("Audio");
         mainAudio = &audio.AddComponent<core::Impls::MirelMainAudioEngine>(
             audioPacks, audio.AddComponent<engine::audio::AudioSource>());
-        scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(audioPacks);
 
         container.SetFrameLoop(loop);
         if (first) first(container);
         Bind();
         container.Start();
-    }
-
-    /// Player preferences, the game mode, the crash checker, the profile files and states, and the app
-    /// version with its update handlers. The "FirstStartMainMenu" flag goes to the store itself, so the
-    /// store is bound beside the manager.
-    void BindPersistence(di::Container& c) {
-        c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefsStore);
-        core::ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
-                                                             persistence::PersistancePlayerPrefsManager>(c)
-            .AsSingle();
-        c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
-        c.BindInterfacesTo<persistence::CrashChecker>().AsSingle().NonLazy();  // observes the log from the start
-        c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
-        core::ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::IDateTimeProvider,
-                                                             ecs::core::Impls::DateTimeProvider>(c)
-            .AsSingle();
-        c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
-        c.Install<persistence::DaoStatesInstaller>();  // needs the signal bus
-        c.Install<persistence::AppPatchInstaller>();
-        c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
-        // the world files and previews, whose results come back through the loop's dispatcher
-        c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
-        c.Install<persistence::GameSaveDaoInstaller>();
-        c.BindInterfacesTo<persistence::PreviewDaoFactory>().AsSingle();
-        c.BindInterfacesTo<persistence::CurrentWorldPreviewFactory>().AsSingle();
-        c.BindInterfacesTo<persistence::PreviewTextureFactory>().AsSingle();
-        c.BindInterfacesTo<persistence::WorldPreviewService>().AsSingle();
-        c.BindInterfacesTo<persistence::WorldSlotsService>().AsSingle();
-        // the autosave and the slot saves; the scene's end finishes a save in flight
-        c.BindInterfacesTo<persistence::ProgressService>().AsSingle();
-        c.BindInterfacesTo<persistence::SaveOrLoadWorldService>().AsSingle();
     }
 
     /// The three overlay views over the map, with their materials.
@@ -229,102 +194,71 @@ struct GameScene::Parts {
                              map::PixelBlocksViewSettings{m.Blink(), kOverlaySortingLayer, kBlinkOverlayOrder});
     }
 
-    /// The game's canvas over the world, with its raycaster and the camera that looks at it in pixels.
-    void BuildCanvas() {
-        engine::ui::Canvas::SetScreenSize(kCanvasWidth, kCanvasHeight);
-        auto& canvasObject = engine::ui::CreateUiObject(scene, "GameCanvas");
-        auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-        canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
-        auto& cameraObject = scene.CreateObject("UiCamera", &canvasObject.GetTransform());
-        cameraObject.GetTransform().SetLocalPosition({kCanvasWidth / 2.0f, kCanvasHeight / 2.0f, kCameraDepth});
-        auto& uiEye = cameraObject.AddComponent<render::OrthographicCamera>(kCanvasWidth, kCanvasHeight);
-        uiEye.SetOrthographicSize(kCanvasHeight / 2.0f);
-        canvas.SetWorldCamera(&uiEye);
-        uiCamera = &cameraObject.AddComponent<core::Impls::UiCamera>(&uiEye);
-        canvasHolder = std::make_unique<core::Impls::GameCanvasHolder>(canvas, engine::ui::RectTransform::Of(canvasObject));
-    }
-
-    void Bind() {
-        di::Container& c = container;
+    /// What the project container binds for the whole run (its databases, build setting, providers,
+    /// player preferences, game mode, crash checker and the project side of the click sounds), bound here
+    /// until the game scene runs under a project container.
+    void BindProjectRows(di::Container& c) {
         data::BindDatabases(c, *databases);
         c.Bind<core::IBuildSetting>().FromInstance(static_cast<core::IBuildSetting&>(buildSetting));
         c.Bind<ecs::core::ITimeProvider>().FromInstance(static_cast<ecs::core::ITimeProvider&>(time));
         c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
         c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
-        c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
-        c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
-        c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
-        c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
-        c.Bind<world::map::ITileMapView, ecs::core::IResetable>().FromInstance(*tileMapView);
-        c.Bind<world::map::PixelBlockMaterials>().FromInstance(*pixelBlockMaterials);
-        c.Bind<world::map::IPixelBlockView>().FromInstance(*burntView);
-        c.Bind<world::map::IPixelBlockView>().FromInstance(*fireView);
-        c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
-        c.Bind<world::tools::IBrushButtonView>().FromInstance(
-            static_cast<world::tools::IBrushButtonView&>(brushButton));
-        c.BindInterfacesTo<world::tools::Impls::ToolService>().AsSingle();
-        c.BindInterfacesTo<world::tools::Impls::BrushService>().AsSingle();
-        c.BindInterfacesTo<world::tools::Impls::ToolLockService>().AsSingle();
-        c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
-        c.Install<ToolsInstaller>();
-        c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();
-        c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
-        c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
-        // the tools open the not-enough-mana window on the local layer (heard by no window yet)
         c.InstallSignalBus();
-        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
-        // what the unit AI systems call, until the settlement bot lands
-        c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
-        c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::GrenadeExplosionRectParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::MeteoriteExplosionRectParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::NapalmExplosionRectParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::BombExplosionRectParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::HeatBrushParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::PlagueBrushParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::LightingParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::DustParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::SteamParticleStrategy>().AsSingle();
-        c.BindInterfacesTo<world::tools::LavaBallisticParticleStrategySystem>().AsSingle();  // a scene singleton
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::ProhibitedParticleStrategy>().AsSingle();
-        c.Bind<world::tools::IUseParticleStrategy>().To<world::tools::BlackHoleExplosionRectParticleStrategy>().AsSingle();
-        c.BindInterfacesTo<world::tools::Impls::ParticleEffectService>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
-        c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
-        c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
-        // the click sounds of every view bound in this container (none yet: the screens come later)
-        c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();
+        c.BindInterfacesTo<persistence::CrashChecker>().AsSingle().NonLazy();  // observes the log from the start
+        core::ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::IDateTimeProvider,
+                                                             ecs::core::Impls::DateTimeProvider>(c)
+            .AsSingle();
+        // the "FirstStartMainMenu" flag goes to the store itself, so the store is bound beside the manager
+        c.Bind<engine::app::PlayerPrefsStore>().FromInstance(prefsStore);
+        core::ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
+                                                             persistence::PersistancePlayerPrefsManager>(c)
+            .AsSingle();
+        c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionButtonSubscriber>().AsSingle();
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
         c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
-        c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
-        BindPersistence(c);
-        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
-        c.Install<world::map::MapInstaller>();
-        c.BindInterfacesTo<world::map::CameraService>().AsSingle();
-        c.BindInterfacesTo<world::map::CameraShakeService>().AsSingle();
-        // the touch surface, hidden until the HUD window that shows it exists
-        world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
-        c.Install<world::units::UnitsInstaller>();
-        c.Install<world::units::SkillsInstaller>();  // the summons reach the action library lazily
-        c.Bind<ecs::core::IUnitLooks>().To<ecs::core::Impls::UnitLooks>().AsSingle();
-        c.BindInterfacesTo<world::units::Impls::UnitModelFactory>().AsSingle();
-        c.BindInterfacesTo<world::units::Impls::UnitFactory>().AsSingle();
+    }
+
+    void Bind() {
+        di::Container& c = container;
+        BindProjectRows(c);
+        // The scene's own ground: the local window layer's signals (the tools open the not-enough-mana
+        // window on it, heard by no window yet), the loop's dispatcher that brings the world files' results
+        // back, the private data folder, the sprites, the app's version and the extra frame phases.
+        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
+        c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
+        c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
-        c.Install<world::settlements::SettlementsInstaller>();
-        c.BindInterfacesTo<world::settlements::Impls::ItemFactory>().AsSingle();
+        c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
+        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
+        // Stand-ins until the HUD and the settlement bot exist, and the pointer the plant tools read.
+        c.Bind<world::tools::IBrushButtonView>().FromInstance(
+            static_cast<world::tools::IBrushButtonView&>(brushButton));
+        c.BindInterfacesTo<PendingAvailableBuildingManager>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementBotExecutor>().AsSingle();
+        c.BindInterfacesTo<PendingSettlementBotContextsHolder>().AsSingle();
+        c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
+
+        // The game scene's installers, in their order on the scene.
+        GameInstaller game(*camera);
+        c.Install(game);
+        GameUiInstaller gameUi(scene);
+        c.Install(gameUi);
+        MapInstaller mapViews({*tileMapView, *blinkView, *fireView, *burntView, *pixelBlockMaterials});
+        c.Install(mapViews);
+        c.Install<persistence::GameSaveDaoInstaller>();
+        c.Install<persistence::DaoStatesInstaller>();
+        c.Install<persistence::AppPatchInstaller>();
+        c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
+        GameAudioInstaller gameAudio(scene, audioPacks);
+        c.Install(gameAudio);
+        c.Install<ToolsInstaller>();
+        c.Install<TutorialInstaller>();
         PoolsInstaller pools(scene, particleTemplates, *effectSprites);
         c.Install(pools);
         // every action builds its tree here: a task the shipped trees name but nobody bound stops the start
-        c.BindInterfacesTo<world::units::Impls::WeightHelpingService>().AsSingle();
-        c.BindInterfacesTo<world::units::Impls::AttackHelpingService>().AsSingle();
         c.Install<AiInstaller>();
-        c.Install<ecs::core::GameEcsInstaller>();
+        c.Install<ecs::core::GameEcsInstaller>();  // the entity world: its contexts, every system, the runner
     }
 };
 

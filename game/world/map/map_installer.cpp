@@ -1,6 +1,8 @@
 // The map's bindings.
 #include "game/world/map/map_installer.hpp"
 
+#include <memory>
+
 #include "engine/di/container.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_entity.hpp"
@@ -30,7 +32,13 @@ void MapInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::TileDatabaseProvider>().AsSingle();
     c.BindInterfacesTo<Impls::MapService>().AsSingle();
     c.BindInterfacesTo<Impls::MapGeneratorProvider>().AsSingle();
-    c.Bind<IMapGrid, IMapGridReadOnly>().To<MapGrid>().AsSingle();
+    if (_writers == EGridWriters::Everyone) {
+        c.Bind<IMapGrid, IMapGridReadOnly>().To<MapGrid>().AsSingle();
+    } else {
+        auto grid = std::make_shared<MapGrid>();
+        c.Bind<IMapGrid>().FromInstance(grid).AsSingle().WhenInjectedInto<Impls::ObjectsOnMapService>();
+        c.Bind<IMapGridReadOnly>().FromInstance(grid).AsSingle();
+    }
     c.BindInterfacesTo<Impls::ObjectsOnMapService>().AsSingle();
     c.BindInterfacesTo<Impls::VisionService>().AsSingle();
     c.BindInterfacesTo<Impls::ObjectRectService>().AsSingle();

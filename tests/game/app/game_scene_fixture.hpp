@@ -28,6 +28,10 @@ class GameSceneSuite : public ::testing::Test {
         loop_.reset();
     }
     static engine::di::Container& Container() { return scene_->Container(); }
+    /// Runs frames of the scene's loop without ending the run.
+    static void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) loop_->RunFrame();
+    }
 
   private:
     static inline std::unique_ptr<engine::app::FrameLoop> loop_;

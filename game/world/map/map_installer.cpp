@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/di/container.hpp"
+#include "game/core/substitution_registry.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_entity.hpp"
 #include "game/world/map/map_generator_provider.hpp"
@@ -31,7 +32,9 @@ void MapInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::PaintedTileSprites>().AsSingle();
     c.BindInterfacesTo<Impls::TileDatabaseProvider>().AsSingle();
     c.BindInterfacesTo<Impls::MapService>().AsSingle();
-    c.BindInterfacesTo<Impls::MapGeneratorProvider>().AsSingle();
+    // scenarios may register a generator of their own (one that fills the map with one tile type)
+    core::ResourceSubstitute::BindSubstituteInterfacesTo<IMapGeneratorProvider, Impls::MapGeneratorProvider>(c)
+        .AsSingle();
     if (_writers == EGridWriters::Everyone) {
         c.Bind<IMapGrid, IMapGridReadOnly>().To<MapGrid>().AsSingle();
     } else {

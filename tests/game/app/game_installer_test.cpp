@@ -1,7 +1,7 @@
 // The game installer's rules in a started game scene: the grid of objects on the map is writable only by
 // ObjectsOnMapService and read by everyone as one grid; the families whose consumers take one member by
 // class hold only the others; transient handlers are new per request, single ones shared; the balance is
-// the game mode's.
+// the game mode's; a scenario's map generator is bound in place of the shipped one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +15,15 @@
 #include "engine/di/exception.hpp"
 #include "engine/di/inject.hpp"
 #include "game/app/game_scene.hpp"
+#include "game/data/generation_settings.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/profile_states.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/settings_panels.hpp"
+#include "game/core/substitution_registry.hpp"
+#include "game/world/map/map_generator_provider.hpp"
 #include "game/world/map/quad_grid.hpp"
 #include "game/world/settlements/building_find_place_strategies.hpp"
 #include "game/world/units/animation_service_impl.hpp"
@@ -88,6 +91,42 @@ TEST(GameInstallerSandbox, ASandboxGameGetsTheSandboxBalanceForTheWholeScene) {
     auto& balance = scene.Container().Resolve<persistence::IBalanceState>();
     EXPECT_NE(dynamic_cast<persistence::SandboxBalanceState*>(&balance), nullptr);
     EXPECT_EQ(&scene.Container().Resolve<persistence::IBalanceState>(), &balance);
+}
+
+/// A generator a scenario registers: here the shipped one, counting its generations.
+class CountingGenerator final : public map::IMapGeneratorProvider {
+  public:
+    using Inject = engine::di::Inject<const data::IGenerationSettingsDatabase&>;
+    using Contracts = engine::di::Contracts<map::IMapGeneratorProvider>;
+    explicit CountingGenerator(const data::IGenerationSettingsDatabase& settings) : shipped_(settings) {}
+    std::int32_t Width() const override { return shipped_.Width(); }
+    std::int32_t Height() const override { return shipped_.Height(); }
+    std::vector<data::ETileType>& Map() override { return shipped_.Map(); }
+    map::SeededRandom& Random() override { return shipped_.Random(); }
+    void ConfigureMap(const ecs::core::ISeedProvider& seeds, std::int32_t width, std::int32_t height) override {
+        shipped_.ConfigureMap(seeds, width, height);
+    }
+    std::vector<data::ETileType>& GenerateMap() override {
+        ++generations;
+        return shipped_.GenerateMap();
+    }
+    void Clear() override { shipped_.Clear(); }
+    int generations = 0;
+
+  private:
+    map::Impls::MapGeneratorProvider shipped_;
+};
+
+TEST(GameInstallerSubstitutes, ARegisteredMapGeneratorMakesTheWorld) {
+    core::ResourceSubstitute::AddSubstitute<map::IMapGeneratorProvider, CountingGenerator>();
+    engine::app::Random::InitState(42);
+    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+    testing::TempDataFolder folder;
+    GameScene scene(loop, data::DefaultDataFolder(), folder);
+    core::ResourceSubstitute::Clear();
+    auto* generator = dynamic_cast<CountingGenerator*>(&scene.Container().Resolve<map::IMapGeneratorProvider>());
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(generator->generations, 1);
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 #include "game/app/game_scene.hpp"
 
 #include <stdexcept>
-
 #include "engine/di/scene_context.hpp"
 #include "game/app/project_installers.hpp"
 #include "game/app/scene_service.hpp"
-
 #include "engine/app/player_prefs.hpp"
 #include "engine/app/work_threads.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -25,7 +23,6 @@
 #include "game/core/pixel_sprites.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
-#include "game/core/pixel_sprites.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
@@ -64,19 +61,22 @@
 #include "game/world/map/map_installer.hpp"
 #include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
-#include "game/world/map/world_effect_pools.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/world/map/touch_strategies.hpp"
-#include "game/ui/framework/window_signals.hpp"
 #include "game/world/settlements/settlement_view_pools.hpp"
 #include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/tools/disaster_views.hpp"
 #include "game/world/tools/particle_templates.hpp"
 #include "game/world/tools/projectile_viewer.hpp"
-#include "game/world/tools/tools_installer.hpp"
 #include "game/world/units/action_helping_services.hpp"
 #include "game/world/units/skills_installer.hpp"
 #include "game/world/units/units_installer.hpp"
+#include "game/app/game_feature_installers.hpp"
+#include "game/app/game_installer.hpp"
+#include "game/app/pools_installer.hpp"
+#include "game/app/tutorial_installer.hpp"
+#include "game/app/tools_installer.hpp"
+#include "game/world/tools/plant_tool_strategies.hpp"
 
 namespace terrarch::app {
 
@@ -91,15 +91,8 @@ constexpr const char* kShadowAfterLayer = "Acid";
 constexpr engine::scene::Vector3 kShadowOffset{0.0f, -0.5f, 0.0f};
 constexpr engine::scene::Vector3 kTileMapPosition{-0.5f, -0.5f, 0.0f};  // tile (x, y) centred on (x, y)
 constexpr float kCameraDepth = -10.0f;
-// the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
-constexpr int kCanvasWidth = 960;
-constexpr int kCanvasHeight = 640;
 // the overlays lie over the whole world: darkening, then fire, then the flash of a changed tile
 constexpr int kOverlaySortingLayer = 1;
-// clouds and their shadows over every object of the world
-constexpr int kCloudShadowSortingLayer = 2;
-constexpr int kCloudSortingLayer = 3;
-constexpr engine::scene::Vector3 kCloudShadowOffset{5.0f, -7.0f, 0.0f};
 constexpr int kBurntOverlayOrder = 0;
 constexpr int kFireOverlayOrder = 1;
 constexpr int kBlinkOverlayOrder = 2;
@@ -116,6 +109,7 @@ struct FreshIdentities {
 struct GameScene::Parts {
     FreshIdentities identities;  // first: before any entity of this scene takes an identity
     data::StaticDatabases* databases;  // the project's
+    const core::IAudioPacksDatabase* audioPacks;  // the project's
     engine::app::FrameLoop& frameLoop;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingBrushButtonView brushButton;
@@ -130,12 +124,11 @@ struct GameScene::Parts {
     world::map::BurntPixelBlocksView* burntView = nullptr;
     world::map::FirePixelBlocksView* fireView = nullptr;
     world::map::BlinkPixelBlocksView* blinkView = nullptr;
-    core::Impls::UiCamera* uiCamera = nullptr;
-    std::unique_ptr<core::Impls::GameCanvasHolder> canvasHolder;
     di::SceneContext* context = nullptr;  // on the scene's "GameContext" object: it owns the container
 
     Parts(engine::scene::Scene& gameScene, di::Container& project, const Bindings& first)
         : databases(&project.Resolve<data::StaticDatabases>()),
+          audioPacks(&project.Resolve<core::IAudioPacksDatabase>()),
           frameLoop(project.Resolve<engine::app::FrameLoop>()),
           scene(gameScene),
           tweens(std::make_unique<engine::tween::TweenManager>(&frameLoop)),
@@ -154,9 +147,6 @@ struct GameScene::Parts {
             world::map::Impls::TileMapViewSettings{kShadowAfterLayer, kShadowOffset});
         BuildPixelBlockViews();
 
-        BuildCanvas();
-        scene.CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(
-            project.Resolve<core::IAudioPacksDatabase>());
 
         context = &scene.CreateObject(SceneService::kGameContext).AddComponent<di::SceneContext>(project, false);
         context->AddInstaller([this, first](di::Container& c) {
@@ -175,25 +165,6 @@ struct GameScene::Parts {
             scene.DestroyImmediate(scene.GetRoot(scene.RootCount() - 1).GetGameObject());
     }
 
-    /// The profile files and states, and the app version with its update handlers. Player preferences,
-    /// the game mode, the crash checker, the date and the build's version come from the project container.
-    void BindPersistence(di::Container& c) {
-        c.Install<persistence::DaoStatesInstaller>();  // needs the signal bus
-        c.Install<persistence::AppPatchInstaller>();
-        c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
-        // the world files and previews, whose results come back through the loop's dispatcher
-        c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
-        c.Install<persistence::GameSaveDaoInstaller>();
-        c.BindInterfacesTo<persistence::PreviewDaoFactory>().AsSingle();
-        c.BindInterfacesTo<persistence::CurrentWorldPreviewFactory>().AsSingle();
-        c.BindInterfacesTo<persistence::PreviewTextureFactory>().AsSingle();
-        c.BindInterfacesTo<persistence::WorldPreviewService>().AsSingle();
-        c.BindInterfacesTo<persistence::WorldSlotsService>().AsSingle();
-        // the autosave and the slot saves; the scene's end finishes a save in flight
-        c.BindInterfacesTo<persistence::ProgressService>().AsSingle();
-        c.BindInterfacesTo<persistence::SaveOrLoadWorldService>().AsSingle();
-    }
-
     /// The three overlay views over the map, with their materials.
     void BuildPixelBlockViews() {
         namespace map = world::map;
@@ -210,93 +181,40 @@ struct GameScene::Parts {
                              map::PixelBlocksViewSettings{m.Blink(), kOverlaySortingLayer, kBlinkOverlayOrder});
     }
 
-    /// The game's canvas over the world, with its raycaster and the camera that looks at it in pixels.
-    void BuildCanvas() {
-        engine::ui::Canvas::SetScreenSize(kCanvasWidth, kCanvasHeight);
-        auto& canvasObject = engine::ui::CreateUiObject(scene, "GameCanvas");
-        auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-        canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
-        auto& cameraObject = scene.CreateObject("UiCamera", &canvasObject.GetTransform());
-        cameraObject.GetTransform().SetLocalPosition({kCanvasWidth / 2.0f, kCanvasHeight / 2.0f, kCameraDepth});
-        auto& uiEye = cameraObject.AddComponent<render::OrthographicCamera>(kCanvasWidth, kCanvasHeight);
-        uiEye.SetOrthographicSize(kCanvasHeight / 2.0f);
-        canvas.SetWorldCamera(&uiEye);
-        uiCamera = &cameraObject.AddComponent<core::Impls::UiCamera>(&uiEye);
-        canvasHolder = std::make_unique<core::Impls::GameCanvasHolder>(canvas, engine::ui::RectTransform::Of(canvasObject));
-    }
-
-    /// The clouds drift above everything in the world, each with its shadow below and to the right.
-    void BindCloudPool(di::Container& c) {
-        c.Bind<world::map::ICloudPool>()
-            .FromMethod([this](di::Container& container) {
-                const std::string& name = container.Resolve<data::ICloudDatabase>().CloudPrefab();
-                engine::scene::Template cloud{name, [](engine::scene::GameObject& root) {
-                    auto& picture = root.AddComponent<engine::render::SpriteRenderer>();
-                    picture.SetSortingLayer(kCloudSortingLayer);
-                    picture.SetColor({255, 255, 255, 210});
-                    auto& shadowObject = root.GetScene().CreateObject("Shadow", &root.GetTransform());
-                    shadowObject.GetTransform().SetLocalPosition(kCloudShadowOffset);
-                    auto& shadow = shadowObject.AddComponent<engine::render::SpriteRenderer>();
-                    shadow.SetSortingLayer(kCloudShadowSortingLayer);
-                    shadow.SetColor({0, 0, 0, 70});
-                    root.AddComponent<world::map::Impls::CloudView>(picture, shadow);
-                }};
-                auto pool = std::make_unique<world::map::Impls::CloudPool>(container, scene, std::move(cloud), "Clouds",
-                                                                    world::map::Impls::CloudPool::kSceneCapacity);
-                pool->Initialize();
-                return pool;
-            })
-            .AsSingle();
-    }
-
     void Bind(di::Container& c) {
-        c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
-        c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();  // a reset drops the pending tasks
-        c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();
-        c.Bind<core::ISceneCamera>().FromInstance(static_cast<core::ISceneCamera&>(*camera));
-        c.Bind<world::map::ITileMapView, ecs::core::IResetable>().FromInstance(*tileMapView);
-        c.Bind<world::map::PixelBlockMaterials>().FromInstance(*pixelBlockMaterials);
-        c.Bind<world::map::IPixelBlockView>().FromInstance(*burntView);
-        c.Bind<world::map::IPixelBlockView>().FromInstance(*fireView);
-        c.Bind<world::map::IPixelBlockView>().FromInstance(*blinkView);
+        // The scene's own ground: the local window layer's signals (the tools open the not-enough-mana
+        // window on it, heard by no window yet), the loop's dispatcher that brings the world files' results
+        // back, the sprites and the extra frame phases.
+        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
+        c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
+        c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
+        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
+        // A stand-in until the HUD exists, and the pointer the plant tools read.
         c.Bind<world::tools::IBrushButtonView>().FromInstance(
             static_cast<world::tools::IBrushButtonView&>(brushButton));
-        c.Install<world::tools::ToolsInstaller>();
-        c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();
-        c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();
-        c.BindInterfacesTo<world::tools::ProjectileViewerService>().AsSingle();
-        world::tools::BindProjectileViewerSystems(c, scene, *databases->projectiles);
-        world::tools::BindDisasterViewPools(c, scene, *effectSprites);
-        // the tools open the not-enough-mana window on the local layer (heard by no window yet)
-        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
-        world::tools::BindParticleEffects(c, *databases->particles, scene, particleTemplates);
-        c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();
-        c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(*canvasHolder);
-        c.Bind<core::IUiCamera>().FromInstance(static_cast<core::IUiCamera&>(*uiCamera));
-        BindPersistence(c);
-        c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
-        c.Install<world::map::MapInstaller>();
-        c.BindInterfacesTo<world::map::CameraService>().AsSingle();
-        c.BindInterfacesTo<world::map::CameraShakeService>().AsSingle();
-        // the touch surface, hidden until the HUD window that shows it exists
-        world::map::BindTouchInput(c, canvasHolder->CanvasTransform().GetTransform());
-        c.Install<world::units::UnitsInstaller>();
-        c.Install<world::units::SkillsInstaller>();  // the summons reach the action library lazily
-        BindUnitViews(c, scene, *databases->units, *databases->unitSettings);
-        c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
-        c.Install<world::settlements::SettlementsInstaller>();
-        world::settlements::BindSettlementViewPools(c, scene);
-        BindCloudPool(c);
+        c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
+
+        // The game scene's installers, in their order on the scene.
+        GameInstaller game(*camera);
+        c.Install(game);
+        GameUiInstaller gameUi(scene);
+        c.Install(gameUi);
+        MapInstaller mapViews({*tileMapView, *blinkView, *fireView, *burntView, *pixelBlockMaterials});
+        c.Install(mapViews);
+        c.Install<persistence::GameSaveDaoInstaller>();
+        c.Install<persistence::DaoStatesInstaller>();
+        c.Install<persistence::AppPatchInstaller>();
+        c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
+        GameAudioInstaller gameAudio(scene, *audioPacks);
+        c.Install(gameAudio);
+        c.Install<ToolsInstaller>();
+        c.Install<TutorialInstaller>();
+        PoolsInstaller pools(scene, particleTemplates, *effectSprites);
+        c.Install(pools);
         // every action builds its tree here: a task the shipped trees name but nobody bound stops the start
-        c.BindInterfacesTo<world::units::Impls::WeightHelpingService>().AsSingle();
-        c.BindInterfacesTo<world::units::Impls::AttackHelpingService>().AsSingle();
         c.Install<AiInstaller>();
         c.Install<debug::GameDebugUiInstaller>(scene);  // Debug builds: the debug panel and the overlay pass
-        c.Install<ecs::core::GameEcsInstaller>();
+        c.Install<ecs::core::GameEcsInstaller>();  // the entity world: its contexts, every system, the runner
     }
 };
 

@@ -1,4 +1,4 @@
-// The unit view templates and the binding of the unit pools.
+// The unit view templates and the binding of the unit view pools.
 #include "game/app/unit_view_templates.hpp"
 
 #include <map>
@@ -39,9 +39,11 @@ engine::scene::Template ModelTemplate(const std::string& name, data::EObjectType
             }};
 }
 
+constexpr int kUnitPoolsInitializationOrder = -1000;  // with the other view pools, before the services
+
 }  // namespace
 
-void BindUnitViews(engine::di::Container& container, engine::scene::Scene& scene, const data::IUnitDatabase& units,
+void BindUnitViewPools(engine::di::Container& container, engine::scene::Scene& scene, const data::IUnitDatabase& units,
                    const data::IUnitSettingsDatabase& settings) {
     std::map<std::string, engine::scene::Template> templates;
     templates.emplace(units.UnitView(), engine::scene::Template{units.UnitView(), [](engine::scene::GameObject& root) {
@@ -51,14 +53,14 @@ void BindUnitViews(engine::di::Container& container, engine::scene::Scene& scene
         for (const std::string& prefab : unit.prefabs)
             templates.emplace(prefab, ModelTemplate(prefab, unit.Type(), settings));
     }
-    container.Bind<ecs::core::IUnitLooks>().To<ecs::core::Impls::UnitLooks>().AsSingle();
     world::units::BindUnitPools(container, units, scene,
                                 [&templates](const std::string& id) -> const engine::scene::Template* {
                                     const auto found = templates.find(id);
                                     return found == templates.end() ? nullptr : &found->second;
                                 });
-    container.BindInterfacesTo<world::units::Impls::UnitModelFactory>().AsSingle();
-    container.BindInterfacesTo<world::units::Impls::UnitFactory>().AsSingle();
+    // set once for each class: it applies to every model pool
+    container.BindInitializableExecutionOrder<world::units::UnitViewPool>(kUnitPoolsInitializationOrder);
+    container.BindInitializableExecutionOrder<world::units::UnitModelViewPool>(kUnitPoolsInitializationOrder);
 }
 
 }  // namespace terrarch::app

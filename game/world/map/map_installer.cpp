@@ -1,7 +1,10 @@
 // The map's bindings.
 #include "game/world/map/map_installer.hpp"
 
+#include <memory>
+
 #include "engine/di/container.hpp"
+#include "game/core/substitution_registry.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/map_entity.hpp"
 #include "game/world/map/map_generator_provider.hpp"
@@ -29,8 +32,16 @@ void MapInstaller::InstallBindings(engine::di::Container& c) {
     c.BindInterfacesTo<Impls::PaintedTileSprites>().AsSingle();
     c.BindInterfacesTo<Impls::TileDatabaseProvider>().AsSingle();
     c.BindInterfacesTo<Impls::MapService>().AsSingle();
-    c.BindInterfacesTo<Impls::MapGeneratorProvider>().AsSingle();
-    c.Bind<IMapGrid, IMapGridReadOnly>().To<MapGrid>().AsSingle();
+    // scenarios may register a generator of their own (one that fills the map with one tile type)
+    core::ResourceSubstitute::BindSubstituteInterfacesTo<IMapGeneratorProvider, Impls::MapGeneratorProvider>(c)
+        .AsSingle();
+    if (_writers == EGridWriters::Everyone) {
+        c.Bind<IMapGrid, IMapGridReadOnly>().To<MapGrid>().AsSingle();
+    } else {
+        auto grid = std::make_shared<MapGrid>();
+        c.Bind<IMapGrid>().FromInstance(grid).AsSingle().WhenInjectedInto<Impls::ObjectsOnMapService>();
+        c.Bind<IMapGridReadOnly>().FromInstance(grid).AsSingle();
+    }
     c.BindInterfacesTo<Impls::ObjectsOnMapService>().AsSingle();
     c.BindInterfacesTo<Impls::VisionService>().AsSingle();
     c.BindInterfacesTo<Impls::ObjectRectService>().AsSingle();

@@ -9,7 +9,19 @@ namespace terrarch::world::map {
 
 class MapInstaller final : public engine::di::Installer {
   public:
+    /// Who may change the grid of objects on the map through IMapGrid; everyone reads it as
+    /// IMapGridReadOnly, the same grid.
+    enum class EGridWriters {
+        Everyone,                  // the map's own tests and tools place objects by hand
+        ObjectsOnMapServiceOnly,   // the game: every object is placed through ObjectsOnMapService
+    };
+
+    MapInstaller() = default;
+    explicit MapInstaller(EGridWriters writers) : _writers(writers) {}
     void InstallBindings(engine::di::Container& container) override;
+
+  private:
+    EGridWriters _writers = EGridWriters::Everyone;
 };
 
 }  // namespace terrarch::world::map

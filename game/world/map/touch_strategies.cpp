@@ -134,12 +134,4 @@ engine::scene::Template DrawViewTemplate(float cameraDragMagnitude) {
             }};
 }
 
-void BindTouchInput(engine::di::Container& container, engine::scene::Transform& parent,
-                    const engine::scene::Template& viewTemplate) {
-    ui::framework::BindUiView<DrawController, DrawView>(container, viewTemplate, parent);
-    container.Bind<OneTouchProcessor>().To<OneTouchProcessor>().AlsoAs<engine::di::IInitializable>().AsSingle();
-    container.Bind<ITouchStrategy>().To<OneTouchStrategy>().AsSingle();
-    container.Bind<ITouchStrategy>().To<TwoTouchStrategy>().AsSingle();
-}
-
 }  // namespace terrarch::world::map

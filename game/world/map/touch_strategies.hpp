@@ -92,9 +92,4 @@ class TwoTouchStrategy final : public ITouchStrategy {
 /// The touch surface's template: a full-screen, clear raycast target with a DrawView.
 engine::scene::Template DrawViewTemplate(float cameraDragMagnitude = DrawView::kCameraDragMagnitude);
 
-/// Binds the view (made now under `parent`, hidden until its window shows it) with its controller, the
-/// one-touch processor, and the one-touch then the two-touch strategy.
-void BindTouchInput(engine::di::Container& container, engine::scene::Transform& parent,
-                    const engine::scene::Template& viewTemplate = DrawViewTemplate());
-
 }  // namespace terrarch::world::map

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/di/inject.hpp"
+#include "engine/di/lifecycle.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/constant_values.hpp"
 #include "game/core/memory_pool.hpp"
@@ -39,20 +41,31 @@ class AParkingPool : public core::ADespawnablePool<TView> {
 };
 
 /// Moves its views only.
-class CloudPool final : public AParkingPool<CloudView>, public ICloudPool {
+class CloudPool final : public AParkingPool<CloudView>, public ICloudPool, public engine::di::IInitializable {
   public:
     static constexpr engine::scene::Vector3 HiddenPosition = core::ConstantValues::HiddenPosition;
     static constexpr std::int32_t kSceneCapacity = 8;  // the clouds the game scene makes in advance
+    static constexpr int kInitializationOrder = -1000;  // with the other view pools, before the services
 
+    using Contracts = engine::di::Contracts<ICloudPool>;
     using AParkingPool::AParkingPool;
+
+    /// Makes the capacity's clouds in advance.
+    void Initialize() override { AParkingPool::Initialize(); }
 };
 
 /// Taking the ray back also undoes the tool's offset of the beam.
-class LaserRayMemoryPool final : public AParkingPool<LaserRayView>, public ILaserRayMemoryPool {
+class LaserRayMemoryPool final : public AParkingPool<LaserRayView>,
+                                 public ILaserRayMemoryPool,
+                                 public engine::di::IInitializable {
   public:
     static constexpr std::int32_t kSceneCapacity = 1;  // the one ray the game scene makes in advance
 
+    using Contracts = engine::di::Contracts<ILaserRayMemoryPool>;
     using AParkingPool::AParkingPool;
+
+    /// Makes the ray in advance.
+    void Initialize() override { AParkingPool::Initialize(); }
 
   protected:
     void OnDespawned(LaserRayView*& item) override {

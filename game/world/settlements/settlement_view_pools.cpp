@@ -38,22 +38,7 @@ engine::scene::Template PlantViewTemplate(std::string name) {
             }};
 }
 
-void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene) {
-    container.Bind<IItemViewPool, engine::di::IInitializable>()
-        .FromMethod([&scene](engine::di::Container& c) {
-            const auto& icons = c.Resolve<data::IItemIconsDatabase>();
-            return std::make_unique<Impls::ItemViewPool>(c, scene, ItemViewTemplate(icons.ItemView()));
-        })
-        .AsSingle();
-    container.BindInitializableExecutionOrder<Impls::ItemViewPool>(Impls::ItemViewPool::kInitializationOrder);
-    container.BindInterfacesTo<Impls::ItemFactory>().AsSingle();
-    container.Bind<IBuildingViewPool, engine::di::IInitializable>()
-        .FromMethod([&scene](engine::di::Container& c) {
-            const auto& prefabs = c.Resolve<data::IBuildingPrefabsDatabase>();
-            return std::make_unique<Impls::BuildingViewPool>(c, scene, BuildingViewTemplate(prefabs.GetView()));
-        })
-        .AsSingle();
-    container.BindInitializableExecutionOrder<Impls::BuildingViewPool>(Impls::BuildingViewPool::kInitializationOrder);
+void BindPlantViewPool(engine::di::Container& container, engine::scene::Scene& scene) {
     container.Bind<IPlantViewPool, engine::di::IInitializable>()
         .FromMethod([&scene](engine::di::Container& c) {
             const auto& prefabs = c.Resolve<data::IPlantPrefabsDatabase>();
@@ -61,6 +46,26 @@ void BindSettlementViewPools(engine::di::Container& container, engine::scene::Sc
         })
         .AsSingle();
     container.BindInitializableExecutionOrder<Impls::PlantViewPool>(Impls::PlantViewPool::kInitializationOrder);
+}
+
+void BindBuildingViewPool(engine::di::Container& container, engine::scene::Scene& scene) {
+    container.Bind<IBuildingViewPool, engine::di::IInitializable>()
+        .FromMethod([&scene](engine::di::Container& c) {
+            const auto& prefabs = c.Resolve<data::IBuildingPrefabsDatabase>();
+            return std::make_unique<Impls::BuildingViewPool>(c, scene, BuildingViewTemplate(prefabs.GetView()));
+        })
+        .AsSingle();
+    container.BindInitializableExecutionOrder<Impls::BuildingViewPool>(Impls::BuildingViewPool::kInitializationOrder);
+}
+
+void BindItemViewPool(engine::di::Container& container, engine::scene::Scene& scene) {
+    container.Bind<IItemViewPool, engine::di::IInitializable>()
+        .FromMethod([&scene](engine::di::Container& c) {
+            const auto& icons = c.Resolve<data::IItemIconsDatabase>();
+            return std::make_unique<Impls::ItemViewPool>(c, scene, ItemViewTemplate(icons.ItemView()));
+        })
+        .AsSingle();
+    container.BindInitializableExecutionOrder<Impls::ItemViewPool>(Impls::ItemViewPool::kInitializationOrder);
 }
 
 }  // namespace terrarch::world::settlements

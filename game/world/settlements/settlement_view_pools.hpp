@@ -27,8 +27,10 @@ engine::scene::Template BuildingViewTemplate(std::string name);
 /// A root object with a sprite renderer and the plant view over it.
 engine::scene::Template PlantViewTemplate(std::string name);
 
-/// Binds the item, building and plant view pools (initialised at order -1000) in `scene`, with the templates named
-/// by the item icons, building prefabs and plant prefabs tables, and the item factory.
-void BindSettlementViewPools(engine::di::Container& container, engine::scene::Scene& scene);
+/// Each binds one view pool (initialised at order -1000) in `scene`, with the template named by the plant
+/// prefabs, building prefabs or item icons table.
+void BindPlantViewPool(engine::di::Container& container, engine::scene::Scene& scene);
+void BindBuildingViewPool(engine::di::Container& container, engine::scene::Scene& scene);
+void BindItemViewPool(engine::di::Container& container, engine::scene::Scene& scene);
 
 }  // namespace terrarch::world::settlements

@@ -56,14 +56,6 @@ engine::scene::Template MeteoriteTemplate(const core::PixelSpriteCatalogue& spri
 
 void BindDisasterViewPools(engine::di::Container& container, engine::scene::Scene& scene,
                            const core::PixelSpriteCatalogue& sprites) {
-    container.Bind<map::ILaserRayMemoryPool>()
-        .FromMethod([&scene, &sprites](engine::di::Container& c) {
-            auto pool = std::make_unique<map::Impls::LaserRayMemoryPool>(
-                c, scene, LaserRayTemplate(sprites), "LaserRay", map::Impls::LaserRayMemoryPool::kSceneCapacity);
-            pool->Initialize();
-            return pool;
-        })
-        .AsSingle();
     container.BindInterfacesTo<MeteoriteMemoryPool>()
         .FromMethod([&scene, &sprites](engine::di::Container& c) {
             return std::make_unique<MeteoriteMemoryPool>(c, scene, MeteoriteTemplate(sprites), "Meteorite",
@@ -71,6 +63,12 @@ void BindDisasterViewPools(engine::di::Container& container, engine::scene::Scen
         })
         .AsSingle();
     container.BindInitializableExecutionOrder<MeteoriteMemoryPool>(MeteoriteMemoryPool::kInitializationOrder);
+    container.BindInterfacesTo<map::Impls::LaserRayMemoryPool>()
+        .FromMethod([&scene, &sprites](engine::di::Container& c) {
+            return std::make_unique<map::Impls::LaserRayMemoryPool>(
+                c, scene, LaserRayTemplate(sprites), "LaserRay", map::Impls::LaserRayMemoryPool::kSceneCapacity);
+        })
+        .AsSingle();
 }
 
 }  // namespace terrarch::world::tools

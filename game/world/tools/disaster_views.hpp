@@ -22,8 +22,8 @@ engine::scene::Template LaserRayTemplate(const core::PixelSpriteCatalogue& sprit
 /// The falling rock ("meteorite_*").
 engine::scene::Template MeteoriteTemplate(const core::PixelSpriteCatalogue& sprites);
 
-/// Binds ILaserRayMemoryPool (one ray made in advance) and IMeteoriteMemoryPool (ten, made at the
-/// initialization order -1000).
+/// Binds IMeteoriteMemoryPool (ten made in advance, at the initialization order -1000), then
+/// ILaserRayMemoryPool (one ray, made at the default order, after every pool of -1000).
 void BindDisasterViewPools(engine::di::Container& container, engine::scene::Scene& scene,
                            const core::PixelSpriteCatalogue& sprites);
 

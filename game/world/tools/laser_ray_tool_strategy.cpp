@@ -30,7 +30,7 @@ LaserRayToolStrategy::LaserRayToolStrategy(
     const data::ILaserRayDatabase& laserRayDatabase, const map::IMapEntityHolder& mapEntityHolder,
     const map::ITileLayersService& tileLayersService, const ecs::core::IRandomProvider& randomProvider,
     map::IGrassService& grassService, map::ISnowService& snowService, units::IEffectService& effectService,
-    map::IMapService& mapService, map::IMapGrid& mapGrid)
+    map::IMapService& mapService, map::IMapGridReadOnly& mapGrid)
     : AInterruptionToolStrategy({brushes, mapMath, prices, balance, bus, time}, settings),
       _laserRayMemoryPool(laserRayMemoryPool),
       _laserRayDatabase(laserRayDatabase),

@@ -22,7 +22,9 @@ namespace terrarch::world::map {
 class IGrassService;
 class ILaserRayMemoryPool;
 class IMapEntityHolder;
-class IMapGrid;
+template <typename TEntry>
+class IQuadGridReadOnly;
+using IMapGridReadOnly = IQuadGridReadOnly<ecs::generated::GameEntity*>;
 class IMapService;
 class ISnowService;
 class ITileLayersService;
@@ -48,7 +50,7 @@ class LaserRayToolStrategy final : public AInterruptionToolStrategy {
                                       map::ILaserRayMemoryPool&, const data::ILaserRayDatabase&,
                                       const map::IMapEntityHolder&, const map::ITileLayersService&,
                                       const ecs::core::IRandomProvider&, map::IGrassService&, map::ISnowService&,
-                                      units::IEffectService&, map::IMapService&, map::IMapGrid&>;
+                                      units::IEffectService&, map::IMapService&, map::IMapGridReadOnly&>;
     LaserRayToolStrategy(IBrushService& brushes, const map::IMapMath& mapMath,
                          const data::IToolsManaPriceDatabase& prices, persistence::IBalanceState& balance,
                          engine::di::SignalBus& bus, const ecs::core::ITimeProvider& time,
@@ -57,7 +59,7 @@ class LaserRayToolStrategy final : public AInterruptionToolStrategy {
                          const map::IMapEntityHolder& mapEntityHolder, const map::ITileLayersService& tileLayersService,
                          const ecs::core::IRandomProvider& randomProvider, map::IGrassService& grassService,
                          map::ISnowService& snowService, units::IEffectService& effectService,
-                         map::IMapService& mapService, map::IMapGrid& mapGrid);
+                         map::IMapService& mapService, map::IMapGridReadOnly& mapGrid);
 
     data::EToolType Type() const override { return data::EToolType::LaserRay; }
     /// The base's stop, then the beam (if shown) is taken away without finishing its descent.
@@ -87,7 +89,7 @@ class LaserRayToolStrategy final : public AInterruptionToolStrategy {
     map::ISnowService& _snowService;
     units::IEffectService& _effectService;
     map::IMapService& _mapService;
-    map::IMapGrid& _mapGrid;
+    map::IMapGridReadOnly& _mapGrid;
     bool _started = false;
     bool _canUse = false;
     map::Impls::LaserRayView* _view = nullptr;

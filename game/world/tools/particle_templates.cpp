@@ -112,14 +112,7 @@ const engine::scene::Template* ParticleTemplates::Find(const std::string& prefab
     return found == _templates.end() ? nullptr : &found->second;
 }
 
-namespace {
-template <typename TStrategy>
-void BindStrategy(engine::di::Container& container) {
-    container.Bind<IUseParticleStrategy>().To<TStrategy>().AsSingle();
-}
-}  // namespace
-
-void BindParticleEffects(engine::di::Container& container, const data::IParticleDatabase& particles,
+void BindParticleViews(engine::di::Container& container, const data::IParticleDatabase& particles,
                          engine::scene::Scene& scene, const ParticleTemplates& templates) {
     BindParticlePools(container, particles, scene,
                       [&templates](const std::string& prefabId) { return templates.Find(prefabId); });
@@ -135,19 +128,6 @@ void BindParticleEffects(engine::di::Container& container, const data::IParticle
             })
             .AsCached();
     }
-    BindStrategy<DustParticleStrategy>(container);
-    BindStrategy<LightingParticleStrategy>(container);
-    BindStrategy<SteamParticleStrategy>(container);
-    BindStrategy<HeatBrushParticleStrategy>(container);
-    BindStrategy<PlagueBrushParticleStrategy>(container);
-    BindStrategy<BlackHoleExplosionRectParticleStrategy>(container);
-    BindStrategy<BombExplosionRectParticleStrategy>(container);
-    BindStrategy<GrenadeExplosionRectParticleStrategy>(container);
-    BindStrategy<MeteoriteExplosionRectParticleStrategy>(container);
-    BindStrategy<NapalmExplosionRectParticleStrategy>(container);
-    BindStrategy<ProhibitedParticleStrategy>(container);
-    container.BindInterfacesTo<LavaBallisticParticleStrategySystem>().AsSingle();  // a scene singleton
-    container.BindInterfacesTo<Impls::ParticleEffectService>().AsSingle();
 }
 
 }  // namespace terrarch::world::tools

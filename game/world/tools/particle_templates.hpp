@@ -30,11 +30,9 @@ class ParticleTemplates {
     std::map<std::string, engine::scene::Template> _templates;
 };
 
-/// Binds a pool per particle record (views from `templates`, which must outlive the container), the
-/// strategies of the pooled types that are not game systems (the multiple, brush and rect ones and the lava
-/// lump) and the particle effect service over every bound strategy. The drop strategies are rows of the
-/// registration table, the map overlays' processors too.
-void BindParticleEffects(engine::di::Container& container, const data::IParticleDatabase& particles,
+/// Binds a pool per particle record (views from `templates`, which must outlive the container) and, for
+/// each Simple record, the single shared view its rect strategy draws with.
+void BindParticleViews(engine::di::Container& container, const data::IParticleDatabase& particles,
                          engine::scene::Scene& scene, const ParticleTemplates& templates);
 
 }  // namespace terrarch::world::tools

@@ -1,5 +1,5 @@
-// The tools installer.
-#include "game/world/tools/tools_installer.hpp"
+// The tool strategies of the game scene, in the tool list's order.
+#include "game/app/tools_installer.hpp"
 
 #include <memory>
 #include <type_traits>
@@ -68,9 +68,15 @@
 #include "game/world/units/allow_for_moving_service.hpp"
 #include "game/world/units/unit_service.hpp"
 
-namespace terrarch::world::tools {
+namespace terrarch::app {
 
 namespace {
+
+using namespace world::tools;  // the strategies and their service groups
+namespace map = world::map;
+namespace units = world::units;
+namespace settlements = world::settlements;
+
 template <typename TStrategy>
 void BindStrategy(engine::di::Container& c) {
     c.Bind<IUseToolStrategy>().To<TStrategy>().AsSingle();
@@ -229,15 +235,7 @@ void BindSelectSettlement(Container& c) {
 
 }  // namespace
 
-void ToolsInstaller::InstallBindings(engine::di::Container& container) {
-    container.BindInterfacesTo<Impls::ToolService>().AsSingle();
-    container.BindInterfacesTo<Impls::BrushService>().AsSingle();
-    container.BindInterfacesTo<Impls::ToolLockService>().AsSingle();
-    container.Bind<IPointerScreenPosition>().To<Impls::InputPointerScreenPosition>().AsSingle();
-    BindToolStrategies(container);
-}
-
-void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
+void ToolsInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<UnitToolServices>().To<UnitToolServices>().AsSingle();
     // The tool list, in its order; a row in a comment is a tool not written yet. Turtle has none.
     BindLevelTool<DownToolStrategy>(c);
@@ -311,4 +309,4 @@ void ToolsInstaller::BindToolStrategies(engine::di::Container& c) {
     BindSelectSettlement(c);
 }
 
-}  // namespace terrarch::world::tools
+}  // namespace terrarch::app

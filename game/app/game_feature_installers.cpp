@@ -1,0 +1,98 @@
+// The game scene's user interface, map views and audio.
+#include "game/app/game_feature_installers.hpp"
+
+#include <memory>
+
+#include "engine/di/container.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "game/core/camera_components.hpp"
+#include "game/core/canvas_holders.hpp"
+#include "game/core/main_audio_engine.hpp"
+#include "game/core/ui_reflection.hpp"
+#include "game/core/world_audio_engine.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+#include "game/ui/framework/ui_bind_extensions.hpp"
+#include "game/ui/framework/ui_filter.hpp"
+#include "game/world/map/draw_view.hpp"
+#include "game/world/map/pixel_block_views.hpp"
+#include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/touch_strategies.hpp"
+
+namespace terrarch::app {
+
+namespace {
+// the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
+constexpr int kCanvasWidth = 960;
+constexpr int kCanvasHeight = 640;
+constexpr float kUiCameraDepth = -10.0f;
+}  // namespace
+
+void GameUiInstaller::InstallBindings(engine::di::Container& c) {
+    namespace render = engine::render;
+    engine::ui::Canvas::SetScreenSize(kCanvasWidth, kCanvasHeight);
+    auto& canvasObject = engine::ui::CreateUiObject(_scene, "GameCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    auto& raycaster = canvasObject.AddComponent<ui::framework::CustomGraphicRaycaster>();
+    auto& cameraObject = _scene.CreateObject("UiCamera", &canvasObject.GetTransform());
+    cameraObject.GetTransform().SetLocalPosition({kCanvasWidth / 2.0f, kCanvasHeight / 2.0f, kUiCameraDepth});
+    auto& eye = cameraObject.AddComponent<render::OrthographicCamera>(kCanvasWidth, kCanvasHeight);
+    eye.SetOrthographicSize(kCanvasHeight / 2.0f);
+    canvas.SetWorldCamera(&eye);
+    auto& uiCamera = cameraObject.AddComponent<core::Impls::UiCamera>(&eye);
+    engine::ui::RectTransform& parent = engine::ui::RectTransform::Of(canvasObject);
+
+    c.Bind<core::IGameCanvasHolder, core::ICanvasHolder>().FromInstance(
+        std::make_unique<core::Impls::GameCanvasHolder>(canvas, parent));
+    c.Bind<ui::framework::IUiFilter>().FromInstance(static_cast<ui::framework::IUiFilter&>(raycaster));
+    c.Bind<core::IUiCamera, core::ICamera>().FromInstance(uiCamera);
+    // FingersView, eager, from its template
+    // The views of the game's windows with their controllers, in order; the touch surface stays hidden
+    // until the HUD window that shows it opens.
+    ui::framework::BindUiView<world::map::DrawController, world::map::DrawView>(c, world::map::DrawViewTemplate(),
+                                                                               parent.GetTransform());
+    // 2 ToolPanelController, 3 BrushButtonController
+    // 4 SettingController (waits for the audio and language services of the project container)
+    // 5 CreateWorldController, 6 SaveLoadController, 7 SelectWorldController
+    // 8 WaitingController, 9 ConfirmationController (their views' templates are not made yet)
+    // 10 UnitInformationController, 11 TutorialController, 12 TextTutorialController,
+    // 13 TutorialBackgroundController, 14 SettlementInformationController
+    // 15 SettingButtonController (waits for the scene service of the project container)
+    // 16 BonusPanelController, 17 FingersHintController, 18 UnlockToolByAdsController
+    // 19 RequiredInternetController (its view's template is not made yet)
+    // 20 TechnologiesController, 21 BuyTechnologyController, 22 PopUpValueTextController,
+    // 23 UnlockToolByTechnologyController, 24 UnlockToolByManaController, 25 SlotsController,
+    // 26 CoinIndicatorController, 27 ManaIndicatorController, 28 BonusController, 29 EraProgressController,
+    // 30 UnlockWorldSlotByAdsController, 31 EraRewardController, 32 UpgradeEraController,
+    // 33 RestoreEnergyController, 34 BetMultipliersEnabledController, 35 RestoreEnergyTimeIsNotOverController,
+    // 36 AutoSpinEnabledController
+}
+
+void MapInstaller::InstallBindings(engine::di::Container& c) {
+    namespace map = world::map;
+    c.Bind<map::ITileMapView, ecs::core::IResetable>().FromInstance(_views.tileMapView);
+    c.Bind<map::IPixelBlockView, map::BlinkPixelBlocksView>().FromInstance(_views.blinkBlocksView);
+    c.Bind<map::IPixelBlockView, map::FirePixelBlocksView>().FromInstance(_views.fireBlocksView);
+    c.Bind<map::IPixelBlockView, map::BurntPixelBlocksView>().FromInstance(_views.burntBlocksView);
+    c.Bind<map::PixelBlockMaterials>().FromInstance(_views.materials);  // what the overlays draw with
+}
+
+void GameAudioInstaller::InstallBindings(engine::di::Container& c) {
+    c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
+    // AudioEngineService
+    // the installer is gone when the container starts: the method keeps what it needs
+    engine::scene::Scene* scene = &_scene;
+    const core::IAudioPacksDatabase* packs = &_packs;
+    c.Bind<core::IWorldAudioEngine>()
+        .FromMethod([scene, packs](engine::di::Container&) -> core::IWorldAudioEngine* {
+            // registers itself as the world engine as it wakes
+            return &scene->CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(*packs);
+        })
+        .AsSingle()
+        .NonLazy();
+    // AudioViewPool (16 sound sources made in advance)
+}
+
+}  // namespace terrarch::app

@@ -1,0 +1,283 @@
+// The game scene's main bindings, step by step and row by row.
+#include "game/app/game_installer.hpp"
+
+#include <memory>
+
+#include "engine/app/work_threads.hpp"
+#include "engine/di/container.hpp"
+#include "game/core/camera_components.hpp"
+#include "game/core/scene_service.hpp"
+#include "game/core/signal_payloads.hpp"
+#include "game/core/substitution_registry.hpp"
+#include "game/core/ui_reflection.hpp"
+#include "game/data/brush_database.hpp"
+#include "game/data/flight_settings.hpp"
+#include "game/data/particles.hpp"
+#include "game/data/render_settings.hpp"
+#include "game/data/save_slots.hpp"
+#include "game/data/tile_preview_colors.hpp"
+#include "game/data/tool_settings.hpp"
+#include "game/data/tools_database.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/ecs/core/commands_buffer.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/ecs/core/unit_looks.hpp"
+#include "game/ecs/generated/input_context.hpp"
+#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/crash_checker.hpp"
+#include "game/persistence/dao.hpp"
+#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/progress_service.hpp"
+#include "game/persistence/unlocked_world_slots_state.hpp"
+#include "game/persistence/world_preview.hpp"
+#include "game/persistence/world_slots_service.hpp"
+#include "game/platform/shell_services.hpp"
+#include "game/ui/framework/closing_handlers.hpp"
+#include "game/ui/framework/game_hud_window.hpp"
+#include "game/ui/framework/generic_windows.hpp"
+#include "game/ui/framework/main_menu.hpp"
+#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/screens/world_info_panel_handler.hpp"
+#include "game/world/map/camera_service.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/map/map_installer.hpp"
+#include "game/world/map/touch_strategies.hpp"
+#include "game/world/settlements/item_factory.hpp"
+#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/settlements_installer.hpp"
+#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/drop_particle_strategies.hpp"
+#include "game/world/tools/particle_effect_service_impl.hpp"
+#include "game/world/tools/particle_strategies.hpp"
+#include "game/world/tools/plant_tool_strategies.hpp"
+#include "game/world/tools/projectile_viewer.hpp"
+#include "game/world/tools/tool_lock_service.hpp"
+#include "game/world/tools/tool_service.hpp"
+#include "game/world/units/action_helping_services.hpp"
+#include "game/world/units/projectile_damage.hpp"
+#include "game/world/units/skills_installer.hpp"
+#include "game/world/units/unit_factory.hpp"
+#include "game/world/units/units_installer.hpp"
+
+namespace terrarch::app {
+
+namespace {
+namespace map = world::map;
+namespace tools = world::tools;
+namespace units = world::units;
+namespace framework = ui::framework;
+using engine::di::Container;
+
+/// A window under the window contract and its own class.
+template <typename TWindow>
+void BindWindow(Container& c) {
+    c.Bind<framework::IWindow, TWindow>().template To<TWindow>().AsSingle();
+}
+}  // namespace
+
+void GameInstaller::InstallBindings(Container& c) {
+    BindSignals(c);
+    BindWindows(c);
+    BindServices(c);
+    BindCamera(c);
+    BindPanelHandlers(c);
+    BindFactories(c);
+    BindStrategies(c);
+    BindStatusEffects(c);
+    BindViewHolderFactories(c);
+}
+
+void GameInstaller::BindSignals(Container& c) {
+    // the window requests of the game's features; whoever opens a window hears its own
+    c.DeclareSignal<core::SignalOpenSaveLoadWindow>();
+    c.DeclareSignal<core::SignalOpenUnlockWorldSlotByAdsWindow>();
+    c.DeclareSignal<core::SignalOpenWaitingWindow>();
+    c.DeclareSignal<core::SignalOpenConfirmationWindow>();
+    c.DeclareSignal<core::SignalOpenTutorialWindow>();
+    c.DeclareSignal<core::SignalOpenTextTutorialWindow>();
+    c.DeclareSignal<core::SignalOpenUnlockToolByAdsWindow>();
+    c.DeclareSignal<core::SignalOpenUnlockToolByTechnologyWindow>();
+    // c.DeclareSignal<core::SignalOpenBuyTechnologyWindow>();  (its payload is not written yet)
+    c.DeclareSignal<core::SignalSpinClick>();
+    c.DeclareSignal<core::SignalSpinAnimationCompleted>();
+    c.DeclareSignal<core::SignalNextEra>();
+    c.DeclareSignal<core::SignalOpenBonusWindow>();
+    c.DeclareSignal<core::SignalOpenEraRewardWindow>();
+    c.DeclareSignal<core::SignalOpenRestoreEnergyWindow>();
+    c.DeclareSignal<core::SignalOpenTimeIsNotOverWindow>();
+    c.DeclareSignal<core::SignalShowPopUpValueText>();
+}
+
+void GameInstaller::BindWindows(Container& c) {
+    // GameWindowManager, eager: its initialization opens the HUD.
+    BindWindow<framework::GameHudWindow>(c);
+    BindWindow<framework::SettingWindow>(c);
+    // CreateWorldWindow, SaveLoadWindow, SelectWorldWindow
+    BindWindow<framework::WaitingWindow>(c);
+    BindWindow<framework::ConfirmationWindow>(c);
+    // UnitInformationWindow, SettlementInformationWindow, TutorialWindow, TutorialBackgroundWindow,
+    // TextTutorialWindow, UnlockToolByAdsWindow, UnlockToolByTechnologyWindow, UnlockToolByManaWindow
+    BindWindow<framework::RequiredInternetWindow>(c);
+    // TechnologiesWindow, SlotMachineWindow, BuyTechnologyWindow, UnlockWorldSlotByAdsWindow, BonusWindow,
+    // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
+    // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
+}
+
+void GameInstaller::BindServices(Container& c) {
+    c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();  // 1: the scene's own
+    // 2 AdService
+    // 3 Map, 4 MapMath, 5 MapService: world::map::MapInstaller, with rows 8, 9, 13, 26, 38, 47-49, 56-58,
+    // 75, 83-86, 95 and 96; the grid of rows 83 and 84 writable by ObjectsOnMapService alone
+    map::MapInstaller mapRows(map::MapInstaller::EGridWriters::ObjectsOnMapServiceOnly);
+    c.Install(mapRows);
+    c.BindInterfacesTo<tools::Impls::ToolService>().AsSingle();  // 6
+    c.BindInterfacesTo<map::CameraService>().AsSingle();          // 7
+    // 8 MapEntityHolder, 9 MapGeneratorProvider: MapInstaller
+    // 10 PlantService, 11 PlantGroupsService: world::settlements::SettlementsInstaller, with rows 14, 16-19,
+    // 21-23, 25, 37, 39-41, 60-62, 65, 66, 70, 71, 74, 77, 82, 94, 108-112
+    c.Install<world::settlements::SettlementsInstaller>();
+    // 12 EffectService: world::units::UnitsInstaller, with rows 15, 20, 27-30, 43, 46, 59, 63, 64, 67-69,
+    // 72, 76 and 114
+    c.Install<units::UnitsInstaller>();
+    // 13 PlacementService: MapInstaller; 14 ItemService: SettlementsInstaller; 15 EffectImplRepository:
+    // UnitsInstaller; 16 RuleMatcher, 17 SettlementService, 18 SettlementWalkwayService, 19 BuildingService:
+    // SettlementsInstaller; 20 CombatService: UnitsInstaller; 21 BuildingResourceService,
+    // 22 GardenBedSettingsProvider (substitutable), 23 GardenBedSettlementService: SettlementsInstaller
+    c.BindInterfacesTo<tools::Impls::ParticleEffectService>().AsSingle();  // 24
+    // 25 SettlementGridService: SettlementsInstaller; 26 ExplosionService: MapInstaller; 27 UnitStateService,
+    // 28 DamageService, 29 ProjectileDamageApplyService, 30 HealthService: UnitsInstaller
+    c.BindInterfacesTo<tools::ProjectileViewerService>().AsSingle();  // 31
+    // the autosave and the slot saves; the scene's end finishes a save in flight
+    c.BindInterfacesTo<persistence::ProgressService>().AsSingle();        // 32
+    c.BindInterfacesTo<persistence::SaveOrLoadWorldService>().AsSingle();  // 33
+    c.BindInterfacesTo<persistence::WorldSlotsService>().AsSingle();       // 34
+    c.BindInterfacesTo<persistence::WorldPreviewService>().AsSingle();     // 35
+    c.BindInterfacesTo<map::CameraShakeService>().AsSingle();              // 36
+    // 37 CooldownService: SettlementsInstaller; 38 TileLayersService: MapInstaller;
+    // 39 DestroyingVisualizeService, 40 SettlementMaterialService, 41 BuildingInitializeService:
+    // SettlementsInstaller
+    c.BindInterfacesTo<tools::Impls::BrushService>().AsSingle();  // 42
+    // 43 PlagueService: UnitsInstaller
+    c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();  // 44
+    c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();        // 45: a reset drops the pending tasks
+    // 46 UnitService: UnitsInstaller; 47 LavaBurningService, 48 PlacedOnTileService, 49 FireService:
+    // MapInstaller
+    // 50 DailyBonusService, 51 AchievementService, 52 EraTaskService, 53 EraRewardService, 54 RewardService,
+    // 55 BonusRewardIndicationService
+    // 56 GrassService, 57 WaterService, 58 SnowService: MapInstaller; 59 NameGeneratorService:
+    // UnitsInstaller; 60 BuildingSpriteService, 61 BuildingPlacementService, 62 SettlementBuildingService:
+    // SettlementsInstaller; 63 BorderPointFindService, 64 PathFinder: UnitsInstaller; 65 FishPlaceService,
+    // 66 BuildingTileService: SettlementsInstaller; 67 PlaceInObjectService, 68 MoveService,
+    // 69 EffectApplyRuleService: UnitsInstaller; 70 ShipyardService, 71 PierService: SettlementsInstaller;
+    // 72 AllowForMovingService: UnitsInstaller
+    c.BindInterfacesTo<units::Impls::WeightHelpingService>().AsSingle();  // 73
+    // 74 ConsumeFoodService: SettlementsInstaller; 75 TileDatabaseProvider: MapInstaller; 76 AnimationService:
+    // UnitsInstaller; 77 SettlementUnitProfessionCache: SettlementsInstaller
+    // 78 TimeSchedulerService, 79 PointSchedulerService (ticked by the container; they take the clock as a
+    // function and are not bound yet)
+    // 80 TechnologyService, 81 SettlementSpawnService
+    // 82 SettlementBuildingGroupCache: SettlementsInstaller; 83 IMapGrid, 84 IMapGridReadOnly,
+    // 85 ObjectsOnMapService, 86 VisionService: MapInstaller
+    c.BindInterfacesTo<units::Impls::AttackHelpingService>().AsSingle();  // 87
+    // 88 EraService, 89 DailyEnergyService, 90 ManaService (waits for the tutorial service)
+    c.BindInterfacesTo<tools::Impls::ToolLockService>().AsSingle();  // 91
+    // 92 SlotMachineService, 93 ReelsChangingService
+    // 94 BuildingProduceResourceService: SettlementsInstaller; 95 RemoveFromMapService, 96 ObjectRectService:
+    // MapInstaller
+    // 97 LearnTechnologyHintFlow, 98 EarnCoinsHintFlow, 99 HintFlowService (all three eager)
+    c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();        // 100
+    c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();  // 101
+    c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();        // 102
+    c.BindInterfacesTo<ecs::core::Impls::EffectUtils>().AsSingle();      // 103
+    c.BindInterfacesTo<ecs::core::Impls::WorldUtils>().AsSingle();       // 104
+    c.BindInterfacesTo<ecs::core::Impls::InputUtils>().AsSingle();       // 105
+    c.BindInterfacesTo<ecs::core::Impls::TutorialUtils>().AsSingle();    // 106
+    c.BindInterfacesTo<ecs::core::Impls::SkillUtils>().AsSingle();       // 107
+    // 108 SettlementDiplomaticBias, 109 SettlementEventReaction, 110 SettlementDiplomaticManager,
+    // 111 SettlementDiplomaticService, 112 ConfigureGameEntity: SettlementsInstaller
+    c.Install<units::SkillsInstaller>();  // 113 SkillService, with its two strategies (rows 87 and 88 of step 7)
+    // 114 ApplyDamageService: UnitsInstaller
+}
+
+void GameInstaller::BindCamera(Container& c) {
+    c.Bind<core::ISceneCamera, core::ICamera>().FromInstance(_sceneCamera);
+}
+
+void GameInstaller::BindPanelHandlers(Container& c) {
+    // 1 EraHintPopUpHandler, 2 WorldInfoPanelHandler (a startable)
+    c.BindInterfacesTo<framework::MainPanelHandler>().AsSingle();  // 3
+    // 4 SettlementResourceInformationHandler
+    c.BindInterfacesTo<framework::MainInfoPanelHandler>().AsSingle();  // 5
+    c.BindInterfacesTo<framework::HintPanelHandler>().AsTransient();    // 6
+    c.BindInterfacesTo<framework::SocialPanelHandler>().AsTransient();  // 7
+    // 8 BrushSelectHandler (a startable), 9 BrushButtonsPanelAnimation
+    c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
+    c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
+    // 12 SlotsEnergyHandler, 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
+    // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler, 18 UnitParametersHandler,
+    // 19 UnitStatsHandler, 20 UnitSpriteHandler, 21 UnitInfoHandler, 22 UnitMaterialHandler (18-22
+    // transient), 23 RestoreEnergyButtonHandler
+}
+
+void GameInstaller::BindFactories(Container& c) {
+    // ObjectFactory, PlantFactory and BuildingFactory: SettlementsInstaller
+    c.BindInterfacesTo<units::Impls::UnitFactory>().AsSingle();
+    // SettlementNameFactory: SettlementsInstaller
+    c.BindInterfacesTo<persistence::CurrentWorldPreviewFactory>().AsSingle();
+    c.BindInterfacesTo<persistence::PreviewTextureFactory>().AsSingle();
+    c.BindInterfacesTo<persistence::PreviewDaoFactory>().AsSingle();
+    c.BindInterfacesTo<units::Impls::UnitModelFactory>().AsSingle();
+    c.Bind<ecs::core::IUnitLooks>().To<ecs::core::Impls::UnitLooks>().AsSingle();  // what the model factory dresses
+    c.BindInterfacesTo<world::settlements::Impls::ItemFactory>().AsSingle();
+    // RuleFactory, NoneRuleFactory and the factory binding PlacementBuilder.Factory: SettlementsInstaller
+}
+
+void GameInstaller::BindStrategies(Container& c) {
+    // 1-3 IConfigureObjectParametersStrategy: SettlementsInstaller
+    // 4-15 IUseParticleStrategy
+    c.Bind<tools::IUseParticleStrategy>().To<tools::GrenadeExplosionRectParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::MeteoriteExplosionRectParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::NapalmExplosionRectParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::BombExplosionRectParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::HeatBrushParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::PlagueBrushParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::LightingParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::DustParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::SteamParticleStrategy>().AsSingle();
+    c.BindInterfacesTo<tools::LavaBallisticParticleStrategySystem>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::ProhibitedParticleStrategy>().AsSingle();
+    c.Bind<tools::IUseParticleStrategy>().To<tools::BlackHoleExplosionRectParticleStrategy>().AsSingle();
+    // 16-17 IChangeAnimationByTaskStrategy, 18-21 ISpreadStrategy: UnitsInstaller and SettlementsInstaller
+    // 22-24 ITouchStrategy, then the one-touch processor by class
+    c.Bind<map::ITouchStrategy>().To<map::OneTouchStrategy>().AsSingle();
+    c.Bind<map::ITouchStrategy>().To<map::TwoTouchStrategy>().AsSingle();
+    c.Bind<map::OneTouchProcessor>().To<map::OneTouchProcessor>().AlsoAs<engine::di::IInitializable>().AsSingle();
+    // 25-28 IUnitSpawnStrategy, 29 IUnitDeathStrategy, 30-34 IUnitTileChangeStrategy: UnitsInstaller
+    // 35-37 building place finding: SettlementsInstaller
+    // 38-41 ITechnologyStrategy: EmptyTechnologyStrategy, UnlockBuildingTechnologyStrategy,
+    // UnlockUnitTechnologyStrategy, UnlockToolTechnologyStrategy
+    // 42-49 IProjectileDamageStrategy: UnitsInstaller
+    // 50 EraTaskStrategyLibrary; 51-68 the 18 era-task strategies; 69-86 the 18 achievement strategies
+    // 87-88 ISkillStrategy: SkillsInstaller (row 113 of the services)
+    // 89-92 IConsumeFoodStrategy: SettlementsInstaller
+    // 93-95 ITypeAttackStrategy: UnitsInstaller
+    // 96-98 ClassicGetManaPriceStrategy.Factory, then IGetManaPriceStrategy from GetManaPriceStrategyFactory
+    // by the game mode (substitutable)
+}
+
+void GameInstaller::BindStatusEffects(Container&) {
+    // PlagueEffectImpl, HungerEffectImpl, BurningEffectImpl, ExpandSettlement3EffectImpl,
+    // ExpandSettlement4EffectImpl, LavaBurningEffectImpl, BlessingEffectImpl, CursingEffectImpl,
+    // AcceleratingEffectImpl, DeceleratingEffectImpl: UnitsInstaller, beside the repository that collects them
+}
+
+void GameInstaller::BindViewHolderFactories(Container&) {
+    // AchievementViewHolder.Factory under IFactory<AchievementViewHolder>, then DailyBonusViewHolder.Factory
+    // under IFactory<DailyBonusViewHolder>, both transient
+}
+
+}  // namespace terrarch::app

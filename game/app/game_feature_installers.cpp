@@ -14,6 +14,10 @@
 #include "game/core/ui_reflection.hpp"
 #include "game/core/world_audio_engine.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
+#include "game/platform/shell_services.hpp"
+#include "game/ui/framework/main_menu.hpp"
+#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/framework/shell_templates.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/ui_filter.hpp"
 #include "game/world/map/draw_view.hpp"
@@ -54,14 +58,17 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     ui::framework::BindUiView<world::map::DrawController, world::map::DrawView>(c, world::map::DrawViewTemplate(),
                                                                                parent.GetTransform());
     // 2 ToolPanelController, 3 BrushButtonController
-    // 4 SettingController (waits for the audio and language services of the project container)
+    ui::framework::BindUiView<ui::framework::SettingController, ui::framework::SettingView>(
+        c, ui::framework::SettingViewTemplate(), parent.GetTransform());
     // 5 CreateWorldController, 6 SaveLoadController, 7 SelectWorldController
     // 8 WaitingController, 9 ConfirmationController (their views' templates are not made yet)
     // 10 UnitInformationController, 11 TutorialController, 12 TextTutorialController,
     // 13 TutorialBackgroundController, 14 SettlementInformationController
-    // 15 SettingButtonController (waits for the scene service of the project container)
+    ui::framework::BindUiView<ui::framework::SettingButtonController, ui::framework::SettingButtonView>(
+        c, ui::framework::SettingButtonViewTemplate(), parent.GetTransform());
     // 16 BonusPanelController, 17 FingersHintController, 18 UnlockToolByAdsController
-    // 19 RequiredInternetController (its view's template is not made yet)
+    ui::framework::BindUiView<ui::framework::RequiredInternetController, ui::framework::RequiredInternetView>(
+        c, ui::framework::RequiredInternetViewTemplate(), parent.GetTransform());
     // 20 TechnologiesController, 21 BuyTechnologyController, 22 PopUpValueTextController,
     // 23 UnlockToolByTechnologyController, 24 UnlockToolByManaController, 25 SlotsController,
     // 26 CoinIndicatorController, 27 ManaIndicatorController, 28 BonusController, 29 EraProgressController,

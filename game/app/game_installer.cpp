@@ -1,6 +1,8 @@
 // The game scene's main bindings, step by step and row by row.
 #include "game/app/game_installer.hpp"
 
+#include "game/app/menu_scenes.hpp"
+
 #include <memory>
 
 #include "engine/app/work_threads.hpp"
@@ -113,12 +115,11 @@ void GameInstaller::BindSignals(Container& c) {
 }
 
 void GameInstaller::BindWindows(Container& c) {
-    // GameWindowManager, eager: its initialization opens the HUD.
+    c.BindInterfacesTo<GameWindowManager>().AsSingle().NonLazy();  // its initialization opens the HUD
     BindWindow<framework::GameHudWindow>(c);
     BindWindow<framework::SettingWindow>(c);
     // CreateWorldWindow, SaveLoadWindow, SelectWorldWindow
-    BindWindow<framework::WaitingWindow>(c);
-    BindWindow<framework::ConfirmationWindow>(c);
+    // WaitingWindow, ConfirmationWindow: their views and controllers are not made yet
     // UnitInformationWindow, SettlementInformationWindow, TutorialWindow, TutorialBackgroundWindow,
     // TextTutorialWindow, UnlockToolByAdsWindow, UnlockToolByTechnologyWindow, UnlockToolByManaWindow
     BindWindow<framework::RequiredInternetWindow>(c);

@@ -182,10 +182,10 @@ struct GameScene::Parts {
     }
 
     void Bind(di::Container& c) {
-        // The scene's own ground: the local window layer's signals (the tools open the not-enough-mana
-        // window on it, heard by no window yet), the loop's dispatcher that brings the world files' results
+        // The scene's own ground: the local window layer's signals and windows controller (the HUD opens
+        // on it), the loop's dispatcher that brings the world files' results
         // back, the sprites and the extra frame phases.
-        ui::framework::BindUiSignals(c, ui::framework::EWindowLayer::Local);
+        UiInstaller(ui::framework::EWindowLayer::Local).InstallBindings(c);
         c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases

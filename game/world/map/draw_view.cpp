@@ -78,7 +78,13 @@ void DrawController::OnDown(const PointerEventData& data) {
 
 void DrawController::Replace(data::ETouchState state, const PointerEventData& data) {
     // a pointer whose down was not heard, or that was forgotten, stays forgotten
-    if (_touchEvents.Contains(data.pointerId)) _touchEvents.Set(data.pointerId, TouchEvent(state, data));
+    const TouchEvent* current = _touchEvents.Find(data.pointerId);
+    if (!current) return;
+    // a held pointer's update does not hide a press not yet processed: the view's and this controller's
+    // late-update calls come in whichever order they were subscribed
+    if (state == data::ETouchState::Update && current->TouchState == data::ETouchState::Begin && !current->IsProcessed)
+        return;
+    _touchEvents.Set(data.pointerId, TouchEvent(state, data));
 }
 
 void DrawController::ProcessTouches() {

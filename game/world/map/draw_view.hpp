@@ -38,6 +38,8 @@ class TouchEvents {
 
     std::size_t Count() const { return entries_.size(); }
     bool Contains(std::int32_t pointerId) const { return Find(pointerId) != nullptr; }
+    /// The entry of `pointerId`, or nullptr.
+    const TouchEvent* Find(std::int32_t pointerId) const;
     /// Adds or replaces the entry of `pointerId`.
     void Set(std::int32_t pointerId, const TouchEvent& touch);
     void Remove(std::int32_t pointerId);
@@ -48,7 +50,6 @@ class TouchEvents {
     std::vector<Entry>::iterator end() { return entries_.end(); }
 
   private:
-    const TouchEvent* Find(std::int32_t pointerId) const;
     std::vector<Entry> entries_;
 };
 

@@ -1,4 +1,4 @@
-// The game scene's touch surface: bound hidden under the game canvas, and once shown a one-finger drag
+// The game scene's touch surface: bound under the game canvas and shown by the HUD, a one-finger drag
 // through the synthetic input source pans the scene camera through the scene's own services.
 #include <gtest/gtest.h>
 
@@ -20,18 +20,17 @@ namespace {
 
 using engine::input::EventKind;
 
-TEST(TouchSurface, IsBoundHiddenUnderTheCanvasAndPansTheCameraOnceShown) {
+TEST(TouchSurface, IsBoundUnderTheCanvasShownByTheHudAndPansTheCamera) {
     engine::app::Random::InitState(42);
     static engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     testing::TempDataFolder prefs;
     testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
     auto& view = scene.Container().Resolve<world::map::DrawView>();
-    EXPECT_FALSE(view.IsActiveAndEnabled());
+    EXPECT_TRUE(view.IsActiveAndEnabled());  // the HUD, open from the start, shows it
     EXPECT_EQ(view.GetTransform().Parent(),
               &scene.Container().Resolve<core::IGameCanvasHolder>().CanvasTransform().GetTransform());
 
     loop.RunFrame();
-    view.Show();  // what the HUD window will do
     loop.RunFrame();
     const core::Vector2 start = scene.Camera().Position();
     engine::input::SyntheticInput synthetic;

@@ -216,6 +216,23 @@ TEST_F(TouchInput, DrawModeUsesTheToolInEveryStateTheToolActsIn) {
     }
 }
 
+TEST_F(TouchInput, APressCountsAlsoWhenTheSurfaceWasShownBeforeItsControllerStarted) {
+    // as when the HUD opens while the container starts: the view's late update then runs first each frame,
+    // and its update of the held pointer comes before the press is processed
+    controller.Dispose();
+    DrawController late{view, {&counting, &oneTouch, &twoTouch}};
+    late.Initialize();
+    loop.RunFrame();
+    Select(EToolType::Sand);  // acts on a press and a drag, not on a resting finger
+    brushes.IsDrawModeActive(true);
+    Down(1, {50, 60});
+    EXPECT_EQ(Frame(), Requests{"Use Sand (50, 60)"});
+    EXPECT_TRUE(Frame().empty());
+    Up(1, {50, 60});
+    EXPECT_EQ(Frame(), Requests{"Stop Sand"});
+    late.Dispose();
+}
+
 TEST_F(TouchInput, TwoFingersWithOneUnmovedNeitherPanNorZoom) {
     Down(1, {100, 100});
     Down(2, {200, 100});

@@ -78,7 +78,6 @@ class ToolScene {
         auto& brushes = Container().Resolve<IBrushService>();
         brushes.IsDrawModeActive(true);
         brushes.ReplaceBrush(brush, size);
-        Container().Resolve<map::DrawView>().Show();  // what the HUD window will do
         loop.RunFrame();
     }
 

@@ -21,6 +21,8 @@ class Component {
     virtual ~Component() = default;
 
     GameObject& GetGameObject() const { return *owner_; }
+    /// Whether it is on a game object yet (AddComponent attaches it right after making it).
+    bool Attached() const { return owner_ != nullptr; }
     Transform& GetTransform() const;
 
     bool Enabled() const { return enabled_; }

@@ -30,12 +30,12 @@ TexelPlacement PlaceTexels(const Sprite& sprite, bool flipX) {
 }  // namespace
 
 bool SpriteRenderer::WorldBounds(RectF& bounds) const {
-    if (!sprite_) {
-        bounds = {};  // draws nothing: any place will do until a sprite comes
-        return true;
-    }
     const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
     const auto& m = world.m;
+    if (!sprite_) {
+        bounds = {m[0][3], m[1][3], 0, 0};  // draws nothing: its place keeps such renderers apart
+        return true;
+    }
     const auto [a0, a1, b0, b1] = PlaceTexels(*sprite_, flipX_);
     const RectI region = sprite_->Rect();
     const float us[2] = {0.0f, static_cast<float>(region.w)}, vs[2] = {0.0f, static_cast<float>(region.h)};

@@ -31,39 +31,55 @@ std::size_t BucketOf(int cx, int cy) {
     return h & (kBuckets - 1);
 }
 
+constexpr std::uint32_t kNone = ~0u;
+
 }  // namespace
 
 // Renderers filed by where they can draw: list 0 holds those without bounds (or too large for a cell),
 // list 1 + b those whose lowest corner lies in a cell of bucket b. A renderer is filed again only after
-// its transform or bounds changed, at the next InView. The lists run through the renderers themselves, so
-// filing never allocates.
+// its transform or bounds changed, at the next InView. The filing lives beside the renderers, one entry per
+// registry slot, so that a camera's search reads a dense array and filing never allocates.
 struct RendererGrid {
-    std::vector<Renderer*> lists = std::vector<Renderer*>(kBuckets + 1);  // first of each list
-    std::vector<Renderer*> pending;  // to file again; null where one died while waiting
+    struct Entry {
+        RectF bounds;  // as filed
+        std::uint32_t prev = kNone, next = kNone;  // slots of the neighbours in its list
+        std::int32_t cell = -1;                    // its list: -1 none, 0 unbounded, else bucket + 1
+        std::uint32_t pendingSlot = 0;             // index in `pending` while `pending`
+        std::uint32_t visit = 0;                   // the last InView that took it
+        bool pending = false;
+        bool watching = false;  // told by its transform
+    };
+
+    std::vector<Entry> entries;  // by registry slot
+    std::vector<std::uint32_t> lists = std::vector<std::uint32_t>(kBuckets + 1, kNone);  // first of each
+    std::vector<std::uint32_t> pending;  // slots to file again; kNone where one died while waiting
     std::vector<const Renderer*> visible;
     float reachX = 0, reachY = 0;  // the largest filed width and height: how far below a view to look
-    std::uint64_t visit = 0;
+    std::uint32_t visit = 0;
 
-    void Queue(Renderer& r) {
-        if (r.pending_) return;
-        r.pending_ = true;
-        r.pendingSlot_ = pending.size();
-        pending.push_back(&r);
+    void Queue(std::uint32_t slot) {
+        Entry& e = entries[slot];
+        if (e.pending) return;
+        e.pending = true;
+        e.pendingSlot = static_cast<std::uint32_t>(pending.size());
+        pending.push_back(slot);
     }
 
-    void Unfile(Renderer& r) {
-        if (r.cell_ < 0) return;
-        (r.cellPrev_ ? r.cellPrev_->cellNext_ : lists[static_cast<std::size_t>(r.cell_)]) = r.cellNext_;
-        if (r.cellNext_) r.cellNext_->cellPrev_ = r.cellPrev_;
-        r.cellPrev_ = r.cellNext_ = nullptr;
-        r.cell_ = -1;
+    void Unfile(std::uint32_t slot) {
+        Entry& e = entries[slot];
+        if (e.cell < 0) return;
+        (e.prev != kNone ? entries[e.prev].next : lists[static_cast<std::size_t>(e.cell)]) = e.next;
+        if (e.next != kNone) entries[e.next].prev = e.prev;
+        e.prev = e.next = kNone;
+        e.cell = -1;
     }
 
-    void File(Renderer& r) {
+    void File(Renderer& r, std::uint32_t slot) {
         if (!r.Attached()) return;  // not drawn before it is on an object
-        if (!r.watched_) {
-            r.watched_ = &r.GetTransform();
-            r.watched_->AddWatcher(r);
+        Entry& e = entries[slot];
+        if (!e.watching) {
+            r.GetTransform().AddWatcher(r);
+            e.watching = true;
         }
         RectF b;
         std::int32_t cell = 0;
@@ -74,29 +90,43 @@ struct RendererGrid {
             reachX = std::max(reachX, b.w);
             reachY = std::max(reachY, b.h);
         }
-        r.bounds_ = b;
-        if (cell == r.cell_) return;
-        Unfile(r);
-        Renderer*& first = lists[static_cast<std::size_t>(cell)];
-        r.cell_ = cell;
-        r.cellNext_ = first;
-        if (first) first->cellPrev_ = &r;
-        first = &r;
+        e.bounds = b;
+        if (cell == e.cell) return;
+        Unfile(slot);
+        std::uint32_t& first = lists[static_cast<std::size_t>(cell)];
+        e.cell = cell;
+        e.next = first;
+        if (first != kNone) entries[first].prev = slot;
+        first = slot;
     }
 
-    void Flush() {
-        for (Renderer* r : pending) {
-            if (!r) continue;
-            r->pending_ = false;
-            File(*r);
+    void Flush(const std::vector<Renderer*>& all) {
+        for (const std::uint32_t slot : pending) {
+            if (slot == kNone) continue;
+            entries[slot].pending = false;
+            File(*all[slot], slot);
         }
         pending.clear();
     }
 
-    void Forget(Renderer& r) {
-        if (r.pending_) pending[r.pendingSlot_] = nullptr;
-        Unfile(r);
-        if (r.watched_) r.watched_->RemoveWatcher(r);
+    // `r` in `slot` dies; the renderer in `last` (the registry's last slot) moves into its place
+    void Forget(Renderer& r, std::uint32_t slot, std::uint32_t last) {
+        Entry& e = entries[slot];
+        if (e.pending) pending[e.pendingSlot] = kNone;
+        Unfile(slot);
+        if (e.watching) r.GetTransform().RemoveWatcher(r);
+        if (slot != last) {
+            Entry& moved = entries[last];
+            if (moved.cell >= 0) {
+                std::uint32_t& link =
+                    moved.prev != kNone ? entries[moved.prev].next : lists[static_cast<std::size_t>(moved.cell)];
+                link = slot;
+                if (moved.next != kNone) entries[moved.next].prev = slot;
+            }
+            if (moved.pending) pending[moved.pendingSlot] = slot;
+            e = moved;
+        }
+        entries.pop_back();
     }
 };
 
@@ -123,13 +153,14 @@ Renderer::Renderer() {
     sequence_ = ++r.next;
     slot_ = r.all.size();
     r.all.push_back(this);
+    r.grid.entries.emplace_back();
     r.dirty = true;
-    r.grid.Queue(*this);
+    r.grid.Queue(static_cast<std::uint32_t>(slot_));
 }
 
 Renderer::~Renderer() {
     Registry& r = GetRegistry();
-    r.grid.Forget(*this);
+    r.grid.Forget(*this, static_cast<std::uint32_t>(slot_), static_cast<std::uint32_t>(r.all.size() - 1));
     Renderer* last = r.all.back();
     r.all[slot_] = last;
     last->slot_ = slot_;
@@ -142,7 +173,7 @@ void Renderer::OrderChanged() {
 }
 
 void Renderer::BoundsChanged() {
-    GetRegistry().grid.Queue(*this);
+    GetRegistry().grid.Queue(static_cast<std::uint32_t>(slot_));
 }
 
 const std::vector<Renderer*>& Renderer::All() {
@@ -160,21 +191,25 @@ const std::vector<const Renderer*>& Renderer::InDrawingOrder() {
 }
 
 const std::vector<const Renderer*>& Renderer::InView(float minX, float minY, float maxX, float maxY) {
-    RendererGrid& g = GetRegistry().grid;
-    g.Flush();
+    Registry& reg = GetRegistry();
+    RendererGrid& g = reg.grid;
+    g.Flush(reg.all);
     g.visible.clear();
-    const std::uint64_t visit = ++g.visit;
-    for (const Renderer* r = g.lists[0]; r; r = r->cellNext_) {
-        r->visit_ = visit;
-        g.visible.push_back(r);
+    const std::uint32_t visit = ++g.visit;
+    for (std::uint32_t s = g.lists[0]; s != kNone; s = g.entries[s].next) {
+        g.entries[s].visit = visit;
+        g.visible.push_back(reg.all[s]);
     }
     const float x0 = minX - kMargin, y0 = minY - kMargin, x1 = maxX + kMargin, y1 = maxY + kMargin;
-    const auto take = [&](const Renderer* first) {
-        for (const Renderer* r = first; r; r = r->cellNext_) {
-            const RectF& b = r->bounds_;
-            if (r->visit_ == visit || b.x > x1 || b.y > y1 || b.x + b.w < x0 || b.y + b.h < y0) continue;
-            r->visit_ = visit;
-            g.visible.push_back(r);
+    const auto take = [&](std::uint32_t first) {
+        for (std::uint32_t s = first; s != kNone;) {
+            RendererGrid::Entry& e = g.entries[s];
+            const RectF& b = e.bounds;
+            if (e.visit != visit && b.x <= x1 && b.y <= y1 && b.x + b.w >= x0 && b.y + b.h >= y0) {
+                e.visit = visit;
+                g.visible.push_back(reg.all[s]);
+            }
+            s = e.next;
         }
     };
     // a renderer is filed by its lowest corner, so cells up to its size below and left of the view count

@@ -78,17 +78,8 @@ class Renderer : public scene::Component, private scene::TransformWatcher {
     static void OrderChanged();
     void OnTransformMoved() override { BoundsChanged(); }
 
-    std::size_t pendingSlot_ = 0;        // index in the grid's list to file again while `pending_`
-    std::int32_t cell_ = -1;             // its grid list: -1 none, 0 unbounded, else bucket + 1
-    Renderer* cellPrev_ = nullptr;       // neighbours in that list
-    Renderer* cellNext_ = nullptr;
-    mutable std::uint64_t visit_ = 0;    // the last InView that took it
-    RectF bounds_;                       // as filed
-    scene::Transform* watched_ = nullptr;
-    bool pending_ = false;
-
     std::uint64_t sequence_;
-    std::size_t slot_;  // index in the registry
+    std::size_t slot_;  // index in the registry, and of its grid entry
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> material_;

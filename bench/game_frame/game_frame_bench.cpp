@@ -1,6 +1,8 @@
 // The real game scene's frame, headless with seed 42 as `terrarch --headless --seed 42` runs it: the time of
 // a steady frame split into the systems (the frame loop's phases) and the drawing, and the heap allocations
 // of each, counted by the tests' allocation counter, which replaces the global operator new of this program.
+// Systems and drawing count the main thread's allocations only: the autosave writes its bytes on a work
+// thread while the main thread goes on, and those show apart as `worker_allocs`.
 // Frames in which the world makes things (a building placed, a unit born) allocate for the new entities and
 // their views; `systems_alloc_frames` is the share of frames that allocated at all, so that a steady frame
 // that allocates shows apart from those bursts.
@@ -42,17 +44,18 @@ void BM_GameFrame(benchmark::State& state) {
     }
     double systemsSeconds = 0, drawSeconds = 0;
     long systemsAllocations = 0, drawAllocations = 0, allocatingFrames = 0;
+    const terrarch::testing::AllocationScope everyThread;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         {
-            const terrarch::testing::AllocationScope systems;
+            const terrarch::testing::ThreadAllocationScope systems;
             loop.RunFrame();
             systemsAllocations += systems.Count();
             allocatingFrames += systems.Count() > 0 ? 1 : 0;
         }
         const Clock::time_point t1 = Clock::now();
         {
-            const terrarch::testing::AllocationScope drawing;
+            const terrarch::testing::ThreadAllocationScope drawing;
             game.Render(screen);
             drawAllocations += drawing.Count();
         }
@@ -66,6 +69,8 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["draw_ms"] = drawSeconds * 1e3 / frames;
     state.counters["systems_allocs"] = static_cast<double>(systemsAllocations) / frames;
     state.counters["draw_allocs"] = static_cast<double>(drawAllocations) / frames;
+    state.counters["worker_allocs"] =
+        static_cast<double>(everyThread.Count() - systemsAllocations - drawAllocations) / frames;
     state.counters["systems_alloc_frames"] = static_cast<double>(allocatingFrames) / frames;
 }
 

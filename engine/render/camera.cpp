@@ -52,7 +52,7 @@ void OrthographicCamera::Render(SoftwareRenderer& target) {
     SetPixelSize(target.Width(), target.Height());
     if (clears_) target.Clear(background_);
     const DrawContext ctx = MakeContext(target);
-    for (const Renderer* r : Renderer::InDrawingOrder())
+    for (const Renderer* r : Renderer::InView(ctx.minX, ctx.minY, ctx.maxX, ctx.maxY))
         if (r->IsActiveAndEnabled()) r->Draw(ctx);
 }
 

@@ -35,7 +35,8 @@ class OrthographicCamera : public scene::Component {
     scene::Vector3 WorldToScreenPoint(scene::Vector3 world) const;
     scene::Vector3 ScreenToWorldPoint(scene::Vector3 screen) const;
 
-    /// Draws every active and enabled renderer (of every scene) into `target` in drawing order.
+    /// Draws every active and enabled renderer (of every scene) that can reach the view into `target`, in
+    /// drawing order.
     void Render(SoftwareRenderer& target);
     /// The mapping of one draw into a frame of the camera's pixel size.
     DrawContext MakeContext(SoftwareRenderer& target) const;

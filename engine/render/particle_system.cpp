@@ -26,7 +26,17 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
+    if (particles_.empty()) return;
     particles_.clear();
+    BoundsChanged();
+}
+
+bool ParticleSystem::WorldBounds(RectF& bounds) const {
+    if (!particles_.empty()) return false;  // live particles go anywhere: looked at on every draw
+    // an idle system draws nothing: where its object is serves to keep idle ones apart
+    const scene::Vector3 at = GetTransform().Position();
+    bounds = {at.x, at.y, 0, 0};
+    return true;
 }
 
 scene::Vector3 ParticleSystem::RandomShapePoint() const {
@@ -46,6 +56,7 @@ void ParticleSystem::Emit(const EmitParams& params) {
     p.color = settings_.startColor;
     p.size = settings_.startSize;
     particles_.push_back(p);
+    if (particles_.size() == 1) BoundsChanged();
 }
 
 void ParticleSystem::Emit(std::int32_t count) {
@@ -90,7 +101,8 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
     // oldest first stays true: compaction keeps the order
     // a lifetime counted down by frame deltas ends within rounding of 0: that is its end
-    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= kLifetimeEpsilon; });
+    const auto ended = [](const Particle& p) { return p.remainingLifetime <= kLifetimeEpsilon; };
+    if (std::erase_if(particles_, ended) > 0 && particles_.empty()) BoundsChanged();
     if (playing_ && !IsEmitting() && particles_.empty()) playing_ = false;  // the play has run its course
 }
 

@@ -100,6 +100,8 @@ class ParticleSystem final : public Renderer {
     void Simulate(float deltaTime);
 
     void Draw(const DrawContext& context) const override;
+    /// None while it has particles; a point at its object while it has none.
+    bool WorldBounds(RectF& bounds) const override;
 
   protected:
     void LateUpdate() override;

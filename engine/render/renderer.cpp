@@ -1,9 +1,134 @@
-// The registry of renderers and their drawing order.
+// The registry of renderers, their drawing order and the grid that finds those near a camera's view.
 #include "engine/render/renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace terrarch::engine::render {
+
+namespace {
+
+constexpr float kCellSize = 8.0f;           // world units per grid cell
+constexpr std::size_t kBuckets = 4096;      // cells share these lists by hash; a power of two
+constexpr float kLargest = 4 * kCellSize;   // wider or taller bounds go with the unbounded renderers
+constexpr float kMargin = 1.0f;             // world units around a view: rounding never loses a pixel
+
+bool DrawsBefore(const Renderer* a, const Renderer* b) {
+    if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+    return a->Sequence() < b->Sequence();
+}
+
+int CellOf(float v) {
+    const float c = std::floor(v / kCellSize);
+    return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
+}
+
+std::size_t BucketOf(int cx, int cy) {
+    std::uint32_t h =
+        static_cast<std::uint32_t>(cx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cy) * 0x85EBCA77u;
+    h ^= h >> 15;
+    return h & (kBuckets - 1);
+}
+
+constexpr std::uint32_t kNone = ~0u;
+
+}  // namespace
+
+// Renderers filed by where they can draw: list 0 holds those without bounds (or too large for a cell),
+// list 1 + b those whose lowest corner lies in a cell of bucket b. A renderer is filed again only after
+// its transform or bounds changed, at the next InView. The filing lives beside the renderers, one entry per
+// registry slot, so that a camera's search reads a dense array and filing never allocates.
+struct RendererGrid {
+    struct Entry {
+        RectF bounds;  // as filed
+        std::uint32_t prev = kNone, next = kNone;  // slots of the neighbours in its list
+        std::int32_t cell = -1;                    // its list: -1 none, 0 unbounded, else bucket + 1
+        std::uint32_t pendingSlot = 0;             // index in `pending` while `pending`
+        std::uint32_t visit = 0;                   // the last InView that took it
+        bool pending = false;
+        bool watching = false;  // told by its transform
+    };
+
+    std::vector<Entry> entries;  // by registry slot
+    std::vector<std::uint32_t> lists = std::vector<std::uint32_t>(kBuckets + 1, kNone);  // first of each
+    std::vector<std::uint32_t> pending;  // slots to file again; kNone where one died while waiting
+    std::vector<const Renderer*> visible;
+    float reachX = 0, reachY = 0;  // the largest filed width and height: how far below a view to look
+    std::uint32_t visit = 0;
+
+    void Queue(std::uint32_t slot) {
+        Entry& e = entries[slot];
+        if (e.pending) return;
+        e.pending = true;
+        e.pendingSlot = static_cast<std::uint32_t>(pending.size());
+        pending.push_back(slot);
+    }
+
+    void Unfile(std::uint32_t slot) {
+        Entry& e = entries[slot];
+        if (e.cell < 0) return;
+        (e.prev != kNone ? entries[e.prev].next : lists[static_cast<std::size_t>(e.cell)]) = e.next;
+        if (e.next != kNone) entries[e.next].prev = e.prev;
+        e.prev = e.next = kNone;
+        e.cell = -1;
+    }
+
+    void File(Renderer& r, std::uint32_t slot) {
+        if (!r.Attached()) return;  // not drawn before it is on an object
+        Entry& e = entries[slot];
+        if (!e.watching) {
+            r.GetTransform().AddWatcher(r);
+            e.watching = true;
+        }
+        RectF b;
+        std::int32_t cell = 0;
+        // the negated tests also send NaN bounds to the unbounded list
+        if (r.WorldBounds(b) && b.w <= kLargest && b.h <= kLargest && std::isfinite(b.x) &&
+            std::isfinite(b.y)) {
+            cell = 1 + static_cast<std::int32_t>(BucketOf(CellOf(b.x), CellOf(b.y)));
+            reachX = std::max(reachX, b.w);
+            reachY = std::max(reachY, b.h);
+        }
+        e.bounds = b;
+        if (cell == e.cell) return;
+        Unfile(slot);
+        std::uint32_t& first = lists[static_cast<std::size_t>(cell)];
+        e.cell = cell;
+        e.next = first;
+        if (first != kNone) entries[first].prev = slot;
+        first = slot;
+    }
+
+    void Flush(const std::vector<Renderer*>& all) {
+        for (const std::uint32_t slot : pending) {
+            if (slot == kNone) continue;
+            entries[slot].pending = false;
+            File(*all[slot], slot);
+        }
+        pending.clear();
+    }
+
+    // `r` in `slot` dies; the renderer in `last` (the registry's last slot) moves into its place
+    void Forget(Renderer& r, std::uint32_t slot, std::uint32_t last) {
+        Entry& e = entries[slot];
+        if (e.pending) pending[e.pendingSlot] = kNone;
+        Unfile(slot);
+        if (e.watching) r.GetTransform().RemoveWatcher(r);
+        if (slot != last) {
+            Entry& moved = entries[last];
+            if (moved.cell >= 0) {
+                std::uint32_t& link =
+                    moved.prev != kNone ? entries[moved.prev].next : lists[static_cast<std::size_t>(moved.cell)];
+                link = slot;
+                if (moved.next != kNone) entries[moved.next].prev = slot;
+            }
+            if (moved.pending) pending[moved.pendingSlot] = slot;
+            e = moved;
+        }
+        entries.pop_back();
+    }
+};
 
 namespace {
 
@@ -13,6 +138,7 @@ struct Registry {
     std::vector<const Renderer*> sorted;  // `all` in drawing order while `dirty` is false
     bool dirty = false;
     std::uint64_t next = 0;
+    RendererGrid grid;
 };
 
 Registry& GetRegistry() {
@@ -27,11 +153,14 @@ Renderer::Renderer() {
     sequence_ = ++r.next;
     slot_ = r.all.size();
     r.all.push_back(this);
+    r.grid.entries.emplace_back();
     r.dirty = true;
+    r.grid.Queue(static_cast<std::uint32_t>(slot_));
 }
 
 Renderer::~Renderer() {
     Registry& r = GetRegistry();
+    r.grid.Forget(*this, static_cast<std::uint32_t>(slot_), static_cast<std::uint32_t>(r.all.size() - 1));
     Renderer* last = r.all.back();
     r.all[slot_] = last;
     last->slot_ = slot_;
@@ -43,6 +172,10 @@ void Renderer::OrderChanged() {
     GetRegistry().dirty = true;
 }
 
+void Renderer::BoundsChanged() {
+    GetRegistry().grid.Queue(static_cast<std::uint32_t>(slot_));
+}
+
 const std::vector<Renderer*>& Renderer::All() {
     return GetRegistry().all;
 }
@@ -51,14 +184,45 @@ const std::vector<const Renderer*>& Renderer::InDrawingOrder() {
     Registry& r = GetRegistry();
     if (r.dirty) {
         r.sorted.assign(r.all.begin(), r.all.end());
-        std::sort(r.sorted.begin(), r.sorted.end(), [](const Renderer* a, const Renderer* b) {
-            if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
-            if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-            return a->sequence_ < b->sequence_;
-        });
+        std::sort(r.sorted.begin(), r.sorted.end(), DrawsBefore);
         r.dirty = false;
     }
     return r.sorted;
+}
+
+const std::vector<const Renderer*>& Renderer::InView(float minX, float minY, float maxX, float maxY) {
+    Registry& reg = GetRegistry();
+    RendererGrid& g = reg.grid;
+    g.Flush(reg.all);
+    g.visible.clear();
+    const std::uint32_t visit = ++g.visit;
+    for (std::uint32_t s = g.lists[0]; s != kNone; s = g.entries[s].next) {
+        g.entries[s].visit = visit;
+        g.visible.push_back(reg.all[s]);
+    }
+    const float x0 = minX - kMargin, y0 = minY - kMargin, x1 = maxX + kMargin, y1 = maxY + kMargin;
+    const auto take = [&](std::uint32_t first) {
+        for (std::uint32_t s = first; s != kNone;) {
+            RendererGrid::Entry& e = g.entries[s];
+            const RectF& b = e.bounds;
+            if (e.visit != visit && b.x <= x1 && b.y <= y1 && b.x + b.w >= x0 && b.y + b.h >= y0) {
+                e.visit = visit;
+                g.visible.push_back(reg.all[s]);
+            }
+            s = e.next;
+        }
+    };
+    // a renderer is filed by its lowest corner, so cells up to its size below and left of the view count
+    const int cx0 = CellOf(x0 - g.reachX), cy0 = CellOf(y0 - g.reachY), cx1 = CellOf(x1), cy1 = CellOf(y1);
+    const double cells = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
+    if (!(cells < static_cast<double>(kBuckets))) {
+        for (std::size_t i = 1; i < g.lists.size(); ++i) take(g.lists[i]);
+    } else {
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx) take(g.lists[1 + BucketOf(cx, cy)]);
+    }
+    std::sort(g.visible.begin(), g.visible.end(), DrawsBefore);
+    return g.visible;
 }
 
 }  // namespace terrarch::engine::render

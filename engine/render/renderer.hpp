@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/render/material.hpp"
+#include "engine/render/rect.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/transform.hpp"
 
 namespace terrarch::engine::render {
 
@@ -23,7 +25,9 @@ struct DrawContext {
 };
 
 /// Renderers draw in ascending sorting layer, then sorting order, then the order they were made.
-class Renderer : public scene::Component {
+/// A renderer that knows where it can draw (WorldBounds) is filed in a grid of world cells, filed again only
+/// when its transform or bounds change, so that a camera visits the renderers near its view, not all.
+class Renderer : public scene::Component, private scene::TransformWatcher {
   public:
     ~Renderer() override;
 
@@ -47,21 +51,35 @@ class Renderer : public scene::Component {
 
     /// Draws what lies in view; called only while the renderer is active and enabled.
     virtual void Draw(const DrawContext& context) const = 0;
+    /// The world rectangle (x, y its lowest corner) that Draw can reach, computed from the current state;
+    /// false when there is no such bound: such renderers are visited by every camera draw.
+    virtual bool WorldBounds(RectF& bounds) const {
+        (void)bounds;
+        return false;
+    }
 
     /// Every renderer alive, in no particular order.
     static const std::vector<Renderer*>& All();
     /// Every renderer alive, in drawing order (active or not: the caller skips inactive ones). Sorted again
     /// only after a renderer was made or destroyed or changed its layer or order; valid until then.
     static const std::vector<const Renderer*>& InDrawingOrder();
+    /// The renderers that may draw into the world rectangle from (minX, minY) to (maxX, maxY), active or
+    /// not, in drawing order: every renderer whose bounds meet it and every one without bounds (a few more
+    /// may come along). Valid until the next call.
+    static const std::vector<const Renderer*>& InView(float minX, float minY, float maxX, float maxY);
 
   protected:
     Renderer();
+    /// To be called when something besides the transform changes what WorldBounds gives.
+    void BoundsChanged();
 
   private:
+    friend struct RendererGrid;
     static void OrderChanged();
+    void OnTransformMoved() override { BoundsChanged(); }
 
     std::uint64_t sequence_;
-    std::size_t slot_;  // index in the registry
+    std::size_t slot_;  // index in the registry, and of its grid entry
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> material_;

@@ -14,20 +14,53 @@ namespace {
 // Below this a matrix entry counts as zero: the sprite is then drawn as an upright rectangle.
 constexpr float kAxisEpsilon = 1e-5f;
 
+// Local position of texel (u, v) of the sprite, v counted down from the top row: lx = a0 + a1 u,
+// ly = b0 + b1 v.
+struct TexelPlacement {
+    float a0, a1, b0, b1;
+};
+
+TexelPlacement PlaceTexels(const Sprite& sprite, bool flipX) {
+    const float ppu = sprite.PixelsPerUnit();
+    const scene::Vector2 size = sprite.Size(), pivot = sprite.Pivot();
+    const float left = -pivot.x * size.x;
+    return {flipX ? -left : left, (flipX ? -1.0f : 1.0f) / ppu, (1 - pivot.y) * size.y, -1.0f / ppu};
+}
+
 }  // namespace
+
+bool SpriteRenderer::WorldBounds(RectF& bounds) const {
+    const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    const auto& m = world.m;
+    if (!sprite_) {
+        bounds = {m[0][3], m[1][3], 0, 0};  // draws nothing: its place keeps such renderers apart
+        return true;
+    }
+    const auto [a0, a1, b0, b1] = PlaceTexels(*sprite_, flipX_);
+    const RectI region = sprite_->Rect();
+    const float us[2] = {0.0f, static_cast<float>(region.w)}, vs[2] = {0.0f, static_cast<float>(region.h)};
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const float u : us) {
+        for (const float v : vs) {
+            const float lx = a0 + a1 * u, ly = b0 + b1 * v;
+            const float x = m[0][0] * lx + m[0][1] * ly + m[0][3];
+            const float y = m[1][0] * lx + m[1][1] * ly + m[1][3];
+            x0 = first ? x : std::min(x0, x);
+            x1 = first ? x : std::max(x1, x);
+            y0 = first ? y : std::min(y0, y);
+            y1 = first ? y : std::max(y1, y);
+            first = false;
+        }
+    }
+    bounds = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
 
 void SpriteRenderer::Draw(const DrawContext& ctx) const {
     if (!sprite_ || color_.a == 0) return;
     const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
-    const float ppu = sprite_->PixelsPerUnit();
-    const scene::Vector2 size = sprite_->Size(), pivot = sprite_->Pivot();
-
-    // local position of texel (u, v), v counted down from the top row: lx = a0 + a1 u, ly = b0 + b1 v
-    const float left = -pivot.x * size.x;
-    const float a0 = flipX_ ? -left : left;
-    const float a1 = (flipX_ ? -1.0f : 1.0f) / ppu;
-    const float b0 = (1 - pivot.y) * size.y;
-    const float b1 = -1.0f / ppu;
+    const auto [a0, a1, b0, b1] = PlaceTexels(*sprite_, flipX_);
 
     const float k = ctx.pixelsPerUnit;
     const auto& m = world.m;

@@ -18,15 +18,23 @@ class SpriteRenderer : public Renderer {
 
     /// The sprite shown; null shows nothing.
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        BoundsChanged();
+    }
     /// Multiplies every texel (white leaves the sprite as it is).
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     /// Mirrors the sprite about its pivot's vertical line.
     bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip) {
+        if (flip == flipX_) return;
+        flipX_ = flip;
+        BoundsChanged();
+    }
 
     void Draw(const DrawContext& context) const override;
+    bool WorldBounds(RectF& bounds) const override;
 
   private:
     std::shared_ptr<const Sprite> sprite_;

@@ -21,6 +21,8 @@ class Component {
     virtual ~Component() = default;
 
     GameObject& GetGameObject() const { return *owner_; }
+    /// Whether it is on a game object yet (AddComponent attaches it right after making it).
+    bool Attached() const { return owner_ != nullptr; }
     Transform& GetTransform() const;
 
     bool Enabled() const { return enabled_; }
@@ -36,7 +38,9 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void LateUpdate() {}
+    // Overrides never call this one: it marks the component as one without a late update, which the scene
+    // then stops visiting.
+    virtual void LateUpdate() { baseLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -49,6 +53,7 @@ class Component {
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
+    bool baseLateUpdate_ = false;  // the late update that ran was the empty one of this class
     std::shared_ptr<const char> life_ = std::make_shared<const char>('c');
 };
 

@@ -31,7 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    scene_->components_.push_back({&c, c.life_});
+    scene_->components_.push_back({&c, c.life_, false});
     if (activeInHierarchy_ && !destroying_) scene_->Wake(c);
 }
 

@@ -153,9 +153,15 @@ void Scene::RunLateUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const ComponentRef& entry = components_[i];
-        if (entry.life.expired()) continue;
+        // most components (renderers, parked pool views) have no late update: after their first, the
+        // walk skips them without reading them
+        if (entry.noLateUpdate || entry.life.expired()) continue;
         Component* c = entry.component;
-        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->LateUpdate();
+        // the call may have added components (the list may have moved) or destroyed this one
+        ComponentRef& after = components_[i];
+        if (!after.life.expired() && c->baseLateUpdate_) after.noLateUpdate = true;
     }
     if (--iterating_ == 0) CompactComponents(true);
 }

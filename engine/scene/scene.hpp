@@ -62,6 +62,7 @@ class Scene {
     struct ComponentRef {
         Component* component;
         std::weak_ptr<const void> life;
+        bool noLateUpdate = false;  // its class has no late update: not visited again
     };
 
     void Wake(Component& c);

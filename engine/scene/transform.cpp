@@ -33,7 +33,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::Rotation() const {
@@ -44,7 +44,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * q : q;
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -130,7 +130,30 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
         localScale_ = {SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)};
     }
+    Moved();  // a new parent moves the object unless its world values were kept, and then they may round
     owner_->scene_->RefreshActivation(*owner_);
+}
+
+void Transform::TellMoved() {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+        w->OnTransformMoved();
+    for (Transform* child : children_)
+        child->TellMoved();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+    }
 }
 
 }  // namespace terrarch::engine::scene

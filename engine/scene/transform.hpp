@@ -15,6 +15,23 @@ class GameObject;
 
 enum class Space { Self, World };
 
+/// Told when the world placement of a transform it watches may have changed: the transform's own local
+/// values or parent changed, or one of its ancestors' did. A watcher must not change transforms while told.
+class TransformWatcher {
+  public:
+    virtual void OnTransformMoved() = 0;
+
+  protected:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+    ~TransformWatcher() = default;
+
+  private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;  // the watchers of one transform form a list
+};
+
 /// The placement of one game object. Every game object has exactly one; it lives and dies with it.
 /// World values are computed from the parent chain on every read, so they are never stale.
 class Transform {
@@ -25,13 +42,22 @@ class Transform {
     GameObject& GetGameObject() const { return *owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vector3 Position() const;
     /// Moves the object so that its world position is `p`, whatever its parents.
@@ -74,11 +100,21 @@ class Transform {
 
     std::weak_ptr<const void> LifeToken() const;
 
+    /// Tells `watcher` of every later change of this transform's world placement, until removed. A watcher
+    /// is added once and removed before it dies; the transform does not own it.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
   private:
     friend class GameObject;
     friend class Scene;
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     std::vector<Transform*>& Siblings() const;
+    // the world placement of this transform and its descendants may have changed
+    void Moved() {
+        if (watchers_ || !children_.empty()) TellMoved();
+    }
+    void TellMoved();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -86,6 +122,7 @@ class Transform {
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace terrarch::engine::scene

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "engine/app/frame_loop.hpp"
 #include "tests/engine/render/stage.hpp"
@@ -130,6 +133,31 @@ TEST(ParticleSystem, DrawnAsSquaresThroughTheCamera) {
               "........\n"
               "........\n"
               "........\n");
+}
+
+// Particles live in world space: those of a system whose object is far from the view are drawn where they
+// are, also after the system was drawn idle, cleared or emptied by the end of their lifetimes.
+TEST(ParticleSystem, ParticlesOfAFarSystemAreDrawnInView) {
+    testing::Stage stage(8, 8, 1.0f);
+    ParticleSystem& system = MakeSystem(stage.scene);
+    system.GetTransform().SetPosition({500, -9000, 0});
+    system.Main().startColor = Color::Rgb(255, 0, 0);
+    const std::map<char, Color> palette = {{'r', Color::Rgb(255, 0, 0)}};
+    const auto lit = [&] {
+        const std::string p = stage.Picture(palette);
+        return std::count(p.begin(), p.end(), 'r');
+    };
+    EXPECT_EQ(lit(), 0);
+    system.Emit(EmitParams::At({1, 1, 0}, 0.5f));
+    EXPECT_EQ(lit(), 1);
+    system.Clear();
+    EXPECT_EQ(lit(), 0);
+    system.Emit(EmitParams::At({-1, -1, 0}, 0.5f));
+    EXPECT_EQ(lit(), 1);
+    system.Simulate(1.0f);  // its one particle ends
+    EXPECT_EQ(lit(), 0);
+    system.Emit(EmitParams::At({2, -2, 0}, 0.5f));
+    EXPECT_EQ(lit(), 1);
 }
 
 TEST(ParticleSystem, ATurnedParticleIsDrawnAsItsTurnedSquare) {

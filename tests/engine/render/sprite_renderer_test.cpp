@@ -66,13 +66,29 @@ TEST(SpriteRenderer, PlacesTurnsAndMirrorsAboutThePivot) {
                "........"})},
         {"edge-on", {90, 0, 0}, {1, 1, 1}, false, blank},
     };
+    auto dot = Sprite::Create(Paint({"A"}, kPalette), {0, 0}, 1);
     for (const Case& c : cases) {
-        Stage stage(8, 8, 1);
-        SpriteRenderer& r = stage.AddSprite(sprite, {0, 0, 0});
-        r.GetTransform().SetLocalEulerAngles(c.euler);
-        r.GetTransform().SetLocalScale(c.scale);
-        r.SetFlipX(c.flip);
-        EXPECT_EQ(stage.Picture(kPalette), c.picture) << c.what;
+        {
+            Stage stage(8, 8, 1);
+            SpriteRenderer& r = stage.AddSprite(sprite, {0, 0, 0});
+            r.GetTransform().SetLocalEulerAngles(c.euler);
+            r.GetTransform().SetLocalScale(c.scale);
+            r.SetFlipX(c.flip);
+            EXPECT_EQ(stage.Picture(kPalette), c.picture) << c.what;
+        }
+        // the same, reached from a smaller picture drawn far away below a parent that then comes over
+        Stage moved(8, 8, 1);
+        auto& parent = moved.scene.CreateObject("parent");
+        parent.GetTransform().SetPosition({40, 40, 0});
+        SpriteRenderer& m =
+            moved.scene.CreateObject("sprite", &parent.GetTransform()).AddComponent<SpriteRenderer>(dot);
+        EXPECT_EQ(moved.Picture(kPalette), blank) << c.what;
+        parent.GetTransform().SetPosition({0, 0, 0});
+        m.SetSprite(sprite);
+        m.GetTransform().SetLocalEulerAngles(c.euler);
+        m.GetTransform().SetLocalScale(c.scale);
+        m.SetFlipX(c.flip);
+        EXPECT_EQ(moved.Picture(kPalette), c.picture) << c.what << ", moved in";
     }
 }
 

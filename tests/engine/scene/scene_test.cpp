@@ -148,5 +148,68 @@ TEST(Scene, WhatItKeepsGoesFirstLastKeptFirstWhileTheObjectsAreStillThere) {
     EXPECT_EQ(j, (Journal{"second sees 1", "first sees 1"}));
 }
 
+// Components without a late update of their own are passed over from their first; every one with its own
+// (or an inherited override) gets one each frame it is active and enabled, also when it was added by, or
+// destroys itself in, a late update.
+class Plain : public Component {};
+class InheritedTicker : public Ticker {
+  public:
+    using Ticker::Ticker;
+};
+class SelfDestroyer : public Component {
+  public:
+    explicit SelfDestroyer(Journal& j) : journal_(j) {}
+
+  protected:
+    void LateUpdate() override {
+        journal_.push_back("gone");
+        GetGameObject().GetScene().DestroyImmediate(GetGameObject());
+    }
+
+  private:
+    Journal& journal_;
+};
+class Spawner : public Component {
+  public:
+    explicit Spawner(Journal& j) : journal_(j) {}
+
+  protected:
+    void LateUpdate() override {
+        journal_.push_back("spawn");
+        GameObject& go = GetGameObject().GetScene().CreateObject("spawned");
+        for (int i = 0; i < 50; ++i) go.AddComponent<Plain>();  // the scene's list grows and moves
+        go.AddComponent<Ticker>(journal_);
+        GetGameObject().GetScene().Destroy(GetGameObject());
+    }
+
+  private:
+    Journal& journal_;
+};
+
+TEST(Scene, LateUpdatesSkipOnlyComponentsWithoutOne) {
+    Journal j;
+    app::FrameLoop loop;
+    Scene scene("Game", &loop);
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Plain>();
+    Ticker& ticker = a.AddComponent<InheritedTicker>(j);
+    a.AddComponent<Plain>();
+    scene.CreateObject("b").AddComponent<SelfDestroyer>(j);
+    scene.CreateObject("c").AddComponent<Spawner>(j);
+    loop.RunFrame();
+    EXPECT_EQ(j, (Journal{"Start", "LateUpdate", "gone", "spawn"}));
+    j.clear();
+    loop.RunFrame();  // the spawned ticker starts and ticks; the spawner is gone
+    EXPECT_EQ(j, (Journal{"Start", "LateUpdate", "LateUpdate"}));
+    j.clear();
+    ticker.SetEnabled(false);
+    loop.RunFrame();
+    EXPECT_EQ(j, (Journal{"LateUpdate"}));
+    j.clear();
+    ticker.SetEnabled(true);
+    loop.RunFrame();
+    EXPECT_EQ(j, (Journal{"LateUpdate", "LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace terrarch::engine::scene

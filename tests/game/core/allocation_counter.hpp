@@ -9,6 +9,9 @@
 namespace terrarch::testing {
 
 inline std::atomic<long> gAllocations{0};
+// The calling thread's share of gAllocations: work threads (a save written in the background) allocate
+// while the main thread runs, and a count of the whole program would blame the main thread's code.
+inline thread_local long tThreadAllocations = 0;
 
 /// Allocations made while it is alive.
 class AllocationScope {
@@ -20,10 +23,21 @@ private:
     long start_;
 };
 
+/// Allocations made by the calling thread while it is alive.
+class ThreadAllocationScope {
+public:
+    ThreadAllocationScope() : start_(tThreadAllocations) {}
+    long Count() const { return tThreadAllocations - start_; }
+
+private:
+    long start_;
+};
+
 }  // namespace terrarch::testing
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++terrarch::testing::gAllocations;
+    ++terrarch::testing::tThreadAllocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }

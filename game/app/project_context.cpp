@@ -1,6 +1,8 @@
 // The project container: its installers in the order they run.
 #include "game/app/project_context.hpp"
 
+#include "game/debug/debug_installers.hpp"
+
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/player_prefs.hpp"
 #include "engine/di/container.hpp"
@@ -46,8 +48,8 @@ struct ProjectContext::Parts {
         c.Install<AnalyticProjectInstaller>();
         ApplicationSettingInstaller(loop).InstallBindings(c);
         c.Install<LoggerInstaller>();
-        // c.Install<DebugProjectInstaller>();  // debug builds: the debug settings table
-        // c.Install<LogConsoleInstaller>();    // debug builds: the in-game log console
+        c.Install<debug::DebugProjectInstaller>(*databases);  // debug builds: the debug settings table
+        c.Install<debug::LogConsoleInstaller>(scene);         // debug builds: the in-game log console
         // c.Install<AdInstaller>();            // the ad wrapper on the emulator managers in the editor
         c.Install<AnalyticsSdkInstaller>();
         // c.Install<AttributionInstaller>();

@@ -67,10 +67,12 @@ std::size_t BuildingTileService::Index(Vector2Short p) const {
 
 ecs::core::ILinkable& BuildingTileService::Create(GameEntity& entity) {
     FreeFinished();
-    Link link{&entity, std::make_unique<ecs::core::Impls::BuildingTileView>(
-                           entity, [this](GameEntity& removed) { OnDestroy(removed); })};
-    ecs::core::ILinkable& result = *link.view;
+    // the cell is kept with the link: a tile building does not move, and by its unlink the cleanup may
+    // already have taken it off the map
     const Vector2Short position = entity.MapPosition().Value;
+    Link link{&entity, std::make_unique<ecs::core::Impls::BuildingTileView>(
+                           entity, [this, position](GameEntity& removed) { OnDestroy(removed, position); })};
+    ecs::core::ILinkable& result = *link.view;
     if (!Inside(position)) {
         _retired.push_back(std::move(link));  // nothing to register off the map
         return result;
@@ -84,8 +86,7 @@ ecs::core::ILinkable& BuildingTileService::Create(GameEntity& entity) {
     return result;
 }
 
-void BuildingTileService::OnDestroy(GameEntity& entity) {
-    const Vector2Short position = entity.MapPosition().Value;
+void BuildingTileService::OnDestroy(GameEntity& entity, Vector2Short position) {
     const bool holdsCell = Inside(position) && _views[Index(position)].entity == &entity;
     if (!holdsCell) {
         // a replaced or off-map building: its link goes, the cell belongs to another

@@ -101,8 +101,9 @@ class BuildingTileService final : public IBuildingTileService, public ecs::core:
     std::size_t Index(core::Vector2Short position) const;
     /// The sides whose neighbour holds a piece of the same kind.
     std::int32_t NeighbourMask(core::Vector2Short position, bool (*sameKind)(data::EObjectType)) const;
-    /// The removal handler: the cell empties, the on-map neighbours are redrawn.
-    void OnDestroy(ecs::generated::GameEntity& entity);
+    /// The removal handler of the building linked at `position`: the cell empties, the on-map neighbours
+    /// are redrawn.
+    void OnDestroy(ecs::generated::GameEntity& entity, core::Vector2Short position);
 
     map::ITileMapView& _tileMapView;
     const data::IBuildingTilesDatabase& _buildingTilesDatabase;

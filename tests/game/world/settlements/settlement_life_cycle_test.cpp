@@ -31,6 +31,7 @@
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/building_tile_service.hpp"
 #include "game/world/settlements/building_zone.hpp"
 #include "game/world/settlements/settlement_life_cycle_systems.hpp"
 #include "game/world/settlements/settlement_service.hpp"
@@ -322,11 +323,12 @@ TEST_F(SettlementLifeCycle, ADestroyedBuildingTakesThePeopleInsideWithItWithoutD
     EXPECT_EQ(town.Leader().Uid, founder.Uid().Value);
 }
 
-TEST_F(SettlementLifeCycle, APierCountsAsABuildingButHasNoZone) {
+TEST_F(SettlementLifeCycle, APierCountsAsABuildingButHasNoZoneAndDestroyedCountsOut) {
     GameEntity& founder = Person(Place(EObjectType::HumanMainHut));
     SettlementEntity& town = Found(founder);
     Frames(1);
-    Building(EObjectType::WoodenPier, town);
+    GameEntity& pier = Building(EObjectType::WoodenPier, town);
+    const Vector2Short pierCell = pier.MapPosition().Value;
     Frames(1);
     EXPECT_EQ(town.Buildings().Value, 1);
     ASSERT_TRUE(town.HasGrid());
@@ -336,6 +338,12 @@ TEST_F(SettlementLifeCycle, APierCountsAsABuildingButHasNoZone) {
     Frames(1);
     EXPECT_EQ(town.Buildings().Value, 2);
     EXPECT_EQ(Zones(town), 1u);
+
+    // the cleanup takes the pier off the map before its tile view lets go of the cell
+    pier.IsDestroyed(true);
+    ASSERT_NO_THROW(Frames(1));
+    EXPECT_EQ(town.Buildings().Value, 1);
+    EXPECT_EQ(Get<IBuildingTileService>().GetBuildingLayerMask(pierCell), 0);
 }
 
 TEST_F(SettlementLifeCycle, WhoTargetedAnEntityDestroyedEarlyInTheFrameLosesItsTargetByTheEnd) {

@@ -18,6 +18,7 @@
 #include "game/world/settlements/settlement_service.hpp"
 #include "game/world/settlements/work_action.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
+#include "tests/game/world/settlements/scene_places.hpp"
 
 namespace terrarch::world::settlements {
 namespace {
@@ -37,18 +38,7 @@ struct BotInTheGame : ::testing::Test {
     T& Get() {
         return scene->Container().Resolve<T>();
     }
-    Vector2Short Place(EObjectType type) {
-        auto& placement = Get<IBuildingPlacementService>();
-        const core::RectPoints map = Get<map::IMap>().RectPoints();
-        const Vector2Short centre(map.x + map.width / 2, map.y + map.height / 2);
-        for (int radius = 0; radius < map.width / 2; ++radius)
-            for (int dy = -radius; dy <= radius; ++dy)
-                for (int dx = -radius; dx <= radius; ++dx)
-                    if (placement.CanPlaceDefault(type, centre + Vector2Short(dx, dy)))
-                        return centre + Vector2Short(dx, dy);
-        ADD_FAILURE() << "no place";
-        return centre;
-    }
+    Vector2Short Place(EObjectType type) { return test::FirstPlaceFromCentre(scene->Container(), type); }
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
     app::testing::TempDataFolder prefs;
     std::unique_ptr<app::testing::GameSceneFixture> scene;

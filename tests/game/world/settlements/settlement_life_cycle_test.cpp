@@ -38,6 +38,7 @@
 #include "game/world/units/task_types.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
+#include "tests/game/world/settlements/scene_places.hpp"
 
 namespace terrarch::world::settlements::test {
 namespace {
@@ -104,18 +105,7 @@ class SettlementLifeCycle : public ::testing::Test {
     }
 
     /// The first place from the map's centre outwards where the type may stand.
-    Vector2Short Place(EObjectType type) {
-        auto& placement = Get<IBuildingPlacementService>();
-        const core::RectPoints map = Get<map::IMap>().RectPoints();
-        const Vector2Short centre(map.x + map.width / 2, map.y + map.height / 2);
-        for (int radius = 0; radius < map.width / 2; ++radius)
-            for (int dy = -radius; dy <= radius; ++dy)
-                for (int dx = -radius; dx <= radius; ++dx)
-                    if (placement.CanPlaceDefault(type, centre + Vector2Short(dx, dy)))
-                        return centre + Vector2Short(dx, dy);
-        ADD_FAILURE() << "no place for " << data::EnumToString(type) << " on seed 42";
-        return centre;
-    }
+    Vector2Short Place(EObjectType type) { return FirstPlaceFromCentre(scene->Container(), type); }
     GameEntity& Person(Vector2Short at, EObjectType type = EObjectType::Human) {
         return Game().CreateUnit(type, {static_cast<float>(at.x), static_cast<float>(at.y)}, 0);
     }

@@ -34,20 +34,22 @@ void RegisterScenes(engine::scene::SceneManager& scenes, engine::di::Container& 
 
 void DrawFrame(engine::render::SoftwareRenderer& renderer, const engine::scene::SceneManager& scenes) {
     renderer.Clear(engine::render::colors::Black);
+    // The scenes put their cameras and their contexts on root objects: only the roots are looked at, not
+    // every object of the world, every frame.
     for (engine::scene::Scene* scene : scenes.LoadedScenes()) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            for (core::Impls::SceneCamera* camera :
-                 scene->GetRoot(i).GetGameObject().GetComponentsInChildren<core::Impls::SceneCamera>(false)) {
-                if (camera->Camera()) camera->Camera()->Render(renderer);
-            }
+            const engine::scene::GameObject& root = scene->GetRoot(i).GetGameObject();
+            if (!root.ActiveInHierarchy()) continue;
+            if (auto* camera = root.GetComponent<core::Impls::SceneCamera>(); camera && camera->Camera())
+                camera->Camera()->Render(renderer);
         }
         // a Debug build's gizmo and GUI overlays over the scene's world, under every canvas
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            for (engine::di::SceneContext* context :
-                 scene->GetRoot(i).GetGameObject().GetComponentsInChildren<engine::di::SceneContext>(false)) {
+            const engine::scene::GameObject& root = scene->GetRoot(i).GetGameObject();
+            if (!root.ActiveInHierarchy()) continue;
+            if (auto* context = root.GetComponent<engine::di::SceneContext>())
                 if (engine::di::Container* container = context->GetContainer())
                     debug::DrawDebugOverlays(*container, renderer);
-            }
         }
     }
     engine::ui::DrawCanvases(renderer);

@@ -29,8 +29,8 @@ namespace terrarch::app {
 /// Registers the "Splash", "Menu" and "Game" builders with `scenes`, their contexts under `project`.
 void RegisterScenes(engine::scene::SceneManager& scenes, engine::di::Container& project);
 
-/// One frame: black, then the scene cameras of the loaded scenes in load order, then every canvas by
-/// sort order (the project's last).
+/// One frame: black, then the scene cameras (on root objects) of the loaded scenes in load order, a Debug
+/// build's overlays, then every canvas by sort order (the project's last).
 void DrawFrame(engine::render::SoftwareRenderer& renderer, const engine::scene::SceneManager& scenes);
 
 /// Watches the start-up every frame: once the main menu is open and the loading window gone, presses

@@ -40,10 +40,13 @@ function(terrarch_test_link_options target)
   endif()
 endfunction()
 
-# terrarch_tests(LIBS ... [SUPPORT ...]): one test program and one CTest test per *_test.cpp in the calling
-# folder. tests/engine/ecs/group_test.cpp becomes the CTest test "engine.ecs.group" with the label
-# "engine.ecs". SUPPORT sources (fixtures, test doubles) are compiled once, as an object library of the
-# folder whose objects go into every test program of the folder, rather than once per program.
+# terrarch_tests(LIBS ... [SUPPORT ...]): one test program per test folder and one CTest test per *_test.cpp in
+# it. tests/engine/ecs/group_test.cpp becomes the CTest test "engine.ecs.group" with the label "engine.ecs",
+# which runs the folder's program test_engine_ecs with --test-file=group_test.cpp (tests/main/test_main.cpp).
+# The folder's test files are compiled in batches (CMake's unity build): most of a test file's build time is
+# the headers it shares with its neighbours, and one program per folder is one link rather than one per file.
+# SUPPORT sources (fixtures, test doubles) are an object library of the folder, which other folders' programs
+# may link too.
 function(terrarch_tests)
   cmake_parse_arguments(T "" "" "LIBS;SUPPORT" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -58,15 +61,17 @@ function(terrarch_tests)
     terrarch_test_code_options(${support})
     set(libs ${support} ${T_LIBS})
   endif()
+  set(target test_${tprefix})
+  add_executable(${target} ${srcs})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TERRARCH_TEST_BATCH_SIZE})
+  target_link_libraries(${target} PRIVATE terrarch_test_main GTest::gtest GTest::gmock ${libs})
+  terrarch_test_code_options(${target})
+  terrarch_test_link_options(${target})
   foreach(src ${srcs})
+    get_filename_component(file ${src} NAME)
     get_filename_component(stem ${src} NAME_WE)
     string(REGEX REPLACE "_test$" "" name ${stem})
-    set(target test_${tprefix}_${name})
-    add_executable(${target} ${src})
-    target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${libs})
-    terrarch_test_code_options(${target})
-    terrarch_test_link_options(${target})
-    add_test(NAME ${prefix}.${name} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    add_test(NAME ${prefix}.${name} COMMAND ${target} --test-file=${file} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${prefix}.${name} PROPERTIES LABELS ${prefix}
       ENVIRONMENT "TERRARCH_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1")
   endforeach()
@@ -84,3 +89,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/EntityModel.cmake)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+# How many test files go into one compiled batch of a test folder's program.
+set(TERRARCH_TEST_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
+add_library(terrarch_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/main/test_main.cpp)
+target_link_libraries(terrarch_test_main PUBLIC GTest::gtest)
+# The counting operator new (tests/game/core/allocation_counter.hpp), for the programs that count allocations.
+add_library(terrarch_test_allocation_counter OBJECT ${PROJECT_SOURCE_DIR}/tests/game/core/allocation_counter.cpp)
+target_include_directories(terrarch_test_allocation_counter PUBLIC ${PROJECT_SOURCE_DIR})

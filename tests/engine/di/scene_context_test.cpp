@@ -15,7 +15,7 @@
 namespace terrarch::engine::di {
 namespace {
 
-struct Settings {
+struct SharedSettings {
     int value = 7;
 };
 
@@ -38,7 +38,7 @@ class SceneContextTest : public ::testing::Test {
                 auto& ctx = o.AddComponent<SceneContext>(project, c.second);
                 ctx.AddInstaller([this](Container& sub) {
                     ++runs;
-                    (void)sub.Resolve<Settings>();
+                    (void)sub.Resolve<SharedSettings>();
                 });
             }
         });
@@ -46,8 +46,8 @@ class SceneContextTest : public ::testing::Test {
 };
 
 TEST_F(SceneContextTest, RunsOnceIntoASubContainerOfTheProject) {
-    Settings shared;
-    project.Bind<Settings>().FromInstance(shared).AsSingle();
+    SharedSettings shared;
+    project.Bind<SharedSettings>().FromInstance(shared).AsSingle();
     AddScene("Menu", {{"MenuContext", false}});
     Load("Menu");
     auto found = FindSceneContexts(scenes);
@@ -58,12 +58,12 @@ TEST_F(SceneContextTest, RunsOnceIntoASubContainerOfTheProject) {
     found[0]->Run();
     EXPECT_EQ(runs, 1);
     ASSERT_NE(found[0]->GetContainer(), nullptr);
-    EXPECT_EQ(&found[0]->GetContainer()->Resolve<Settings>(), &shared);  // reaches the parent's bindings
+    EXPECT_EQ(&found[0]->GetContainer()->Resolve<SharedSettings>(), &shared);  // reaches the parent's bindings
 }
 
 TEST_F(SceneContextTest, AnAutoRunContextStartsWhenItsSceneLoads) {
-    Settings shared;
-    project.Bind<Settings>().FromInstance(shared).AsSingle();
+    SharedSettings shared;
+    project.Bind<SharedSettings>().FromInstance(shared).AsSingle();
     AddScene("Splash", {{"SplashContext", true}});
     Load("Splash");
     EXPECT_EQ(runs, 1);
@@ -81,7 +81,7 @@ TEST_F(SceneContextTest, FoundInLoadOrder) {
 }
 
 TEST_F(SceneContextTest, AFailedRunLeavesTheContextNotRun) {
-    AddScene("Menu", {{"MenuContext", false}});  // its installer needs Settings, which nobody bound
+    AddScene("Menu", {{"MenuContext", false}});  // its installer needs SharedSettings, which nobody bound
     Load("Menu");
     SceneContext* c = FindSceneContexts(scenes)[0];
     EXPECT_ANY_THROW(c->Run());
@@ -97,8 +97,8 @@ struct Teardown final : IDisposable {
 
 TEST_F(SceneContextTest, ReleaseDisposesNowAndTheContextNeverRunsAgain) {
     std::vector<std::string> journal;
-    Settings shared;
-    project.Bind<Settings>().FromInstance(shared).AsSingle();
+    SharedSettings shared;
+    project.Bind<SharedSettings>().FromInstance(shared).AsSingle();
     AddScene("Game", {{"GameContext", false}});
     Load("Game");
     SceneContext* c = FindSceneContexts(scenes)[0];

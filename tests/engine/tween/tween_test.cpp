@@ -12,13 +12,13 @@
 namespace terrarch::engine::tween {
 namespace {
 
-constexpr float kStep = 0.0625f;  // exact in binary, so tick counts are exact
+constexpr float kTweenStep = 0.0625f;  // exact in binary, so tick counts are exact
 
 struct Fixture : ::testing::Test {
     TweenManager manager;
     scene::Scene scene;
     scene::Transform& t = scene.CreateObject("t").GetTransform();
-    void Ticks(int n, float dt = kStep) {
+    void Ticks(int n, float dt = kTweenStep) {
         for (int i = 0; i < n; ++i)
             manager.Tick(dt, dt);
     }
@@ -119,8 +119,8 @@ TEST_F(TweenTest, DelaysLoopsAndUnscaledTime) {
     t.SetLocalPosition({0, 0, 0});
     LocalMoveX(t, 1, 0.25f).SetEase(Ease::Linear);
     LocalMoveY(t, 1, 0.25f).SetEase(Ease::Linear).SetUnscaled();
-    manager.Tick(0, kStep);
-    manager.Tick(0, kStep);
+    manager.Tick(0, kTweenStep);
+    manager.Tick(0, kTweenStep);
     EXPECT_FLOAT_EQ(t.LocalPosition().x, 0);
     EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.5f);
 }

@@ -29,7 +29,7 @@ namespace {
 namespace render = engine::render;
 using data::EParticleEffectType;
 
-engine::app::FrameLoop& Loop() {
+engine::app::FrameLoop& OverlayLoop() {
     static engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
     return loop;
 }
@@ -43,9 +43,9 @@ constexpr int kPatch = 6;  // tiles each side of the camera's centre
 render::Image Shoot(std::uint32_t seed, bool burning) {
     engine::app::Random::InitState(seed);
     testing::TempDataFolder prefs;
-    testing::GameSceneFixture scene(Loop(), data::DefaultDataFolder(), prefs);
-    Loop().RunFrame();
-    Loop().RunFrame();
+    testing::GameSceneFixture scene(OverlayLoop(), data::DefaultDataFolder(), prefs);
+    OverlayLoop().RunFrame();
+    OverlayLoop().RunFrame();
     if (burning) {
         auto& particles = scene.Container().Resolve<world::tools::IParticleEffectService>();
         auto& tiles = scene.Container().Resolve<world::map::IMapEntityHolder>();
@@ -65,7 +65,7 @@ render::Image Shoot(std::uint32_t seed, bool burning) {
             }
         }
     }
-    Loop().RunFrame();
+    OverlayLoop().RunFrame();
     render::SoftwareRenderer renderer(kWidth, kHeight);
     scene.Render(renderer);
     return renderer.Frame();

@@ -1,10 +1,9 @@
 // Counts heap allocations of the test program, so a test can show that warm code allocates nothing.
-// Include from exactly one source of a test program: it replaces the global operator new.
+// The counting operator new is allocation_counter.cpp: a program that includes this links the object library
+// terrarch_test_allocation_counter, which replaces the global operator new for the whole program.
 #pragma once
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace terrarch::testing {
 
@@ -34,18 +33,3 @@ private:
 };
 
 }  // namespace terrarch::testing
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++terrarch::testing::gAllocations;
-    ++terrarch::testing::tThreadAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// Kept out of line: once inlined, the compiler pairs malloc and free with new and delete and warns
-// about a mismatch that is not there. The library's array forms call these.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}

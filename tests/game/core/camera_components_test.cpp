@@ -40,7 +40,7 @@ TEST_F(SceneCameraTest, SizeIsRaisedToOneAndSmallChangesAreIgnored) {
         {3.0f, -2.0f, 1.0f, {1.0f}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.initial << " -> " << c.requested);
+        SCOPED_TRACE(::testing::Message() << c.initial << " -> " << c.requested);
         SceneCamera& camera = Make(c.initial);
         std::vector<float> heard;
         auto subscription = camera.OnSize().Subscribe([&](float v) { heard.push_back(v); });

@@ -78,7 +78,7 @@ TEST(BuildingParameters, LayerMasksWidenWithoutTheSign) {
     EXPECT_EQ(WidenBuildingLayerMask(-1), std::int64_t{0xFFFFFFFF});
 }
 
-BuildingTilesVo Tiles(EObjectType type) {
+BuildingTilesVo TilesRow(EObjectType type) {
     BuildingTilesVo row;
     row.objectType = type;
     const std::string p = EnumToString(type) + ".";
@@ -101,7 +101,7 @@ BuildingTilesVo Tiles(EObjectType type) {
 }
 
 TEST(BuildingTiles, TilesFollowTheNeighbourMask) {
-    BuildingTilesVo row = Tiles(EObjectType::WoodenPier);
+    BuildingTilesVo row = TilesRow(EObjectType::WoodenPier);
     row.Configure();
     using D = EDirectionType;
     const std::pair<EDirectionType, const char*> cases[] = {{D::None, "u"},
@@ -127,11 +127,11 @@ TEST(BuildingTiles, TilesFollowTheNeighbourMask) {
 }
 
 TEST(BuildingTiles, RowsAreFiledByTypeOnceInitialised) {
-    BuildingTilesVo pier = Tiles(EObjectType::WoodenPier);
-    BuildingTilesVo later = Tiles(EObjectType::WoodenPier);
+    BuildingTilesVo pier = TilesRow(EObjectType::WoodenPier);
+    BuildingTilesVo later = TilesRow(EObjectType::WoodenPier);
     later.crossConnect = "later";
-    BuildingTilesVo last = Tiles(static_cast<EObjectType>(999));  // the last floor type has a slot too
-    Impls::BuildingTilesDatabase db({{pier, later, last}, {Tiles(EObjectType::WoodenWall)}});
+    BuildingTilesVo last = TilesRow(static_cast<EObjectType>(999));  // the last floor type has a slot too
+    Impls::BuildingTilesDatabase db({{pier, later, last}, {TilesRow(EObjectType::WoodenWall)}});
     EXPECT_THAT([&] { db.Get(EObjectType::WoodenPier); },
                 ThrowsMessage<std::logic_error>(
                     StrEq("[BuildingTilesDatabase] Tiles were asked for before Initialize")));
@@ -146,7 +146,7 @@ TEST(BuildingTiles, RowsAreFiledByTypeOnceInitialised) {
                 ThrowsMessage<std::runtime_error>(StrEq("[BuildingTilesDatabase] No tiles for object Tree")));
     EXPECT_THROW(db.Get(static_cast<EObjectType>(1199)), std::runtime_error);
 
-    Impls::BuildingTilesDatabase wrongRange({{Tiles(EObjectType::WoodenWall)}, {}});
+    Impls::BuildingTilesDatabase wrongRange({{TilesRow(EObjectType::WoodenWall)}, {}});
     EXPECT_THROW(wrongRange.Initialize(), std::out_of_range);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using Impls::EffectVariablesDatabase;
 
-EffectVariablesDatabase MakeDatabase() {
+EffectVariablesDatabase MakeEffectVariables() {
     EffectVariablesDatabase::Data data;
     data.effectVariables = {
         {EEffectType::Burning, true, false, R"({"damage":"0.05","tick":"1"})"},
@@ -25,7 +25,7 @@ EffectVariablesDatabase MakeDatabase() {
 }
 
 TEST(EffectVariablesDatabase, LooksUpTheFirstRowOfAType) {
-    EffectVariablesDatabase db = MakeDatabase();
+    EffectVariablesDatabase db = MakeEffectVariables();
     EXPECT_TRUE(db.Get(EEffectType::Burning).isUnique);
     EXPECT_FALSE(db.IsFlag(EEffectType::Burning));
     EXPECT_TRUE(db.IsFlag(EEffectType::FireImmune));
@@ -47,7 +47,7 @@ TEST(EffectVariablesDatabase, LooksUpTheFirstRowOfAType) {
 }
 
 TEST(EffectVariablesDatabase, ParsesOncePerTypeAndRefusesAnotherRecordType) {
-    EffectVariablesDatabase db = MakeDatabase();
+    EffectVariablesDatabase db = MakeEffectVariables();
     const auto burning = db.GetVariables<BurningVariables>(EEffectType::Burning);
     ASSERT_TRUE(burning);
     EXPECT_FLOAT_EQ(burning->damage, 0.05f);  // digit strings read as numbers
@@ -67,7 +67,7 @@ TEST(EffectVariablesDatabase, ParsesOncePerTypeAndRefusesAnotherRecordType) {
 }
 
 TEST(EffectVariablesDatabase, BadVariablesAreFaultsAndNothingIsCached) {
-    EffectVariablesDatabase db = MakeDatabase();
+    EffectVariablesDatabase db = MakeEffectVariables();
     // a tick of zero would make the ticking effect loop for ever
     EXPECT_THROW(db.GetVariables<PlagueVariables>(EEffectType::Plague), DataError);
     EXPECT_THROW(db.GetVariables<PlagueVariables>(EEffectType::Plague),

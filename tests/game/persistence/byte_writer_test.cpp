@@ -18,14 +18,14 @@ using testing::Bytes;
 using testing::Hex;
 using testing::Written;
 
-struct Form {
+struct WriterForm {
     const char* name;
     std::function<void(ByteWriter&)> write;
     Bytes expected;
 };
 
 TEST(ByteWriter, PrimitiveFormsAreLittleEndian) {
-    const std::vector<Form> forms{
+    const std::vector<WriterForm> forms{
         {"byte", [](ByteWriter& w) { w.Write(std::uint8_t{0xAB}); }, B({0xAB})},
         {"Int16 -2", [](ByteWriter& w) { w.Write(std::int16_t{-2}); }, B({0xFE, 0xFF})},
         {"UInt16", [](ByteWriter& w) { w.Write(std::uint16_t{0x1234}); }, B({0x34, 0x12})},
@@ -69,7 +69,7 @@ TEST(ByteWriter, PrimitiveFormsAreLittleEndian) {
          },
          B({2, 0, 0, 0, 7, 8})},
     };
-    for (const Form& form : forms)
+    for (const WriterForm& form : forms)
         EXPECT_EQ(Hex(Written(form.write)), Hex(form.expected)) << form.name;
 }
 

@@ -41,7 +41,7 @@ std::int32_t FreeCount(CaptureWorld& world) {
     return dynamic_cast<core::AQuickerMemoryPool<std::unique_ptr<TState>>&>(pool).FreeCount();
 }
 
-std::vector<std::uint8_t> Bytes(const GameState& state) {
+std::vector<std::uint8_t> StateBytes(const GameState& state) {
     ByteWriter writer;
     StepSequence steps = state.ToByte(writer);
     core::EnumerateExtensions::Enumerate(steps);
@@ -89,7 +89,7 @@ TEST(StateAccess, AWorldRoundTripsThroughItsBytesIntoAFreshWorld) {
     CaptureWorld live;
     Populate(live);
     Pooled saved{live, live.Capture()};
-    const std::vector<std::uint8_t> bytes = Bytes(*saved);
+    const std::vector<std::uint8_t> bytes = StateBytes(*saved);
 
     CaptureWorld loaded(0);
     Pooled read{loaded, loaded.Pool().Spawn()};
@@ -105,7 +105,7 @@ TEST(StateAccess, AWorldRoundTripsThroughItsBytesIntoAFreshWorld) {
     Pooled again{loaded, loaded.Capture()};
     EXPECT_EQ(again->Units.size(), 3u);
     EXPECT_EQ(*again, *saved);
-    EXPECT_EQ(Bytes(*again), bytes);
+    EXPECT_EQ(StateBytes(*again), bytes);
 }
 
 TEST(StateAccess, TheCaptureTakesLinkedLiveObjectsOnly) {

@@ -174,9 +174,9 @@ class HudController final : public UiController<RecordingView> {
     IBackButtonHandler& backButton_;
 };
 
-class OneControllerWindow : public WindowBase {
+class ClosingOneControllerWindow : public WindowBase {
   public:
-    OneControllerWindow(std::string name, IUiController& controller)
+    ClosingOneControllerWindow(std::string name, IUiController& controller)
         : name_(std::move(name)), controller_(controller) {}
     std::string Name() const override { return name_; }
 
@@ -187,8 +187,8 @@ class OneControllerWindow : public WindowBase {
     std::string name_;
     IUiController& controller_;
 };
-class ConfirmationWindow final : public OneControllerWindow, public IPopUp {
-    using OneControllerWindow::OneControllerWindow;
+class ClosingConfirmationWindow final : public ClosingOneControllerWindow, public IPopUp {
+    using ClosingOneControllerWindow::ClosingOneControllerWindow;
 };
 
 /// A game layer with the HUD and the confirmation pop-up, which opens on the confirmation request.
@@ -202,8 +202,8 @@ class BackButtonTest : public ::testing::Test {
         handler = std::make_unique<BackButtonHandler>(*bus);
         hudController = std::make_unique<HudController>(hudView, *handler);
         confirmationController = std::make_unique<HudlessController>(confirmationView);
-        hud = std::make_unique<OneControllerWindow>("GameHud", *hudController);
-        confirmation = std::make_unique<ConfirmationWindow>("Confirmation", *confirmationController);
+        hud = std::make_unique<ClosingOneControllerWindow>("GameHud", *hudController);
+        confirmation = std::make_unique<ClosingConfirmationWindow>("Confirmation", *confirmationController);
         hud->Construct(container);
         confirmation->Construct(container);
         windows = std::make_unique<WindowsController>(container, *bus,
@@ -239,7 +239,7 @@ class BackButtonTest : public ::testing::Test {
     RecordingView hudView, confirmationView;
     std::unique_ptr<HudController> hudController;
     std::unique_ptr<HudlessController> confirmationController;
-    std::unique_ptr<OneControllerWindow> hud, confirmation;
+    std::unique_ptr<ClosingOneControllerWindow> hud, confirmation;
     WindowState state;
     std::unique_ptr<WindowsController> windows;
     std::vector<core::SignalOpenConfirmationWindow> received;

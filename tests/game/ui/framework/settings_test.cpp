@@ -36,9 +36,9 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-struct JournalScenes final : core::ISceneService {
+struct SettingsJournalScenes final : core::ISceneService {
     Journal& j;
-    explicit JournalScenes(Journal& journal) : j(journal) {}
+    explicit SettingsJournalScenes(Journal& journal) : j(journal) {}
     core::IProgressable* LoadMenuFromSplash() override { return nullptr; }
     core::IProgressable* LoadGameFromMenu() override { return nullptr; }
     core::IProgressable* LoadMenuFromGame() override {
@@ -101,7 +101,7 @@ class HudMenuTest : public ::testing::Test {
     MenuView& menu = View<MenuView>("Menu", hud.GetGameObject());
     MainPanelView& panel = View<MainPanelView>("MainPanel", menu.GetGameObject());
     engine::ui::Button& outside = *Button("Outside", canvas);
-    JournalScenes scenes{journal};
+    SettingsJournalScenes scenes{journal};
     JournalBackButton backButton{journal};
     MainPanelHandler mainPanel{*bus, scenes};
     MenuPanelHandler menuPanel{mainPanel};
@@ -314,7 +314,7 @@ TEST(SettingsPictures, WritesTheSettingsWindowAndTheOpenDropDown) {
     SettingView& settings = *scene.Instantiate(SettingViewTemplate(), &canvasObject.GetTransform()).GetComponent<SettingView>();
     settings.Hide();
     Journal journal;
-    JournalScenes scenes{journal};
+    SettingsJournalScenes scenes{journal};
     JournalBackButton backButton{journal};
     MainPanelHandler mainPanel{bus, scenes};
     MenuPanelHandler menuPanel{mainPanel};

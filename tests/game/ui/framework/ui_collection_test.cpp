@@ -17,28 +17,28 @@ namespace terrarch::ui::framework {
 namespace {
 
 /// What the item views tell the test: how many copies were injected, which labels were destroyed.
-struct Journal {
+struct BuildJournal {
     int builds = 0;
     std::set<int> destroyed;
 };
 
 struct ItemView final : core::UiView, IParametrizedView<int> {
-    using InjectMethod = engine::di::Inject<Journal&>;
-    void Construct(Journal& j) {
+    using InjectMethod = engine::di::Inject<BuildJournal&>;
+    void Construct(BuildJournal& j) {
         journal = &j;
         label = ++j.builds;
     }
     void Parametrize(int v) override { value = v; }
     void OnDestroy() override { journal->destroyed.insert(label); }
 
-    Journal* journal = nullptr;
+    BuildJournal* journal = nullptr;
     int label = 0;  // its build number
     int value = 0;
 };
 
 struct KeyedView final : core::UiView, IUniqueView<std::string>, IParametrizedView<std::string, int> {
-    using InjectMethod = engine::di::Inject<Journal&>;
-    void Construct(Journal& j) { ++j.builds; }
+    using InjectMethod = engine::di::Inject<BuildJournal&>;
+    void Construct(BuildJournal& j) { ++j.builds; }
     std::string Key() const override { return key; }
     void Parametrize(std::string k, int v) override {
         key = std::move(k);
@@ -51,7 +51,7 @@ struct KeyedView final : core::UiView, IUniqueView<std::string>, IParametrizedVi
 
 class CollectionTest : public ::testing::Test {
   protected:
-    void SetUp() override { container.Bind<Journal>().FromInstance(journal).AsSingle(); }
+    void SetUp() override { container.Bind<BuildJournal>().FromInstance(journal).AsSingle(); }
 
     /// A collection component on a list object under the canvas, its items going under the list object.
     template <typename TCollection, typename TView>
@@ -72,7 +72,7 @@ class CollectionTest : public ::testing::Test {
         return labels;
     }
 
-    Journal journal;
+    BuildJournal journal;
     engine::scene::Scene scene;
     engine::scene::GameObject& canvas = engine::ui::CreateUiObject(scene, "Canvas");
     engine::di::Container container;

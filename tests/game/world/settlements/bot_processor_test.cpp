@@ -403,7 +403,7 @@ class FakeWeights final : public data::IItemsCollectWeightDatabase {
 };
 
 /// Accepts the listed item types and writes down every offer.
-class RecordingItemsManager final : public IItemsManager {
+class OfferRecordingItemsManager final : public IItemsManager {
   public:
     std::vector<EItemType> accepted;
     std::vector<std::pair<GameEntity*, EItemType>> offers;
@@ -433,7 +433,7 @@ class HarvestFixture : public BotProcessorFixture {
     }
 
     FakeWeights weights;
-    RecordingItemsManager items;
+    OfferRecordingItemsManager items;
     HarvestSettlementBotProcessor harvest{items, weights, professions};
 };
 

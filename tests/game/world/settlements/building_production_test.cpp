@@ -93,13 +93,13 @@ data::Impls::ResourceBuildingSettingsDatabase::Data Settings() {
     return data;
 }
 
-class ProductionFixture : public map::test::MapFixture, public ::testing::Test {
+class BuildingProductionFixture : public map::test::MapFixture, public ::testing::Test {
   protected:
-    ProductionFixture() {
+    BuildingProductionFixture() {
         c.BindInterfacesTo<OneActionLibrary>().AsSingle();
         Build(8, 8);
         production = std::make_unique<Impls::BuildingProduceResourceService>(
-            settings, items, engine::di::Lazy<units::IActionLibrary>(c, typeid(ProductionFixture)), Game());
+            settings, items, engine::di::Lazy<units::IActionLibrary>(c, typeid(BuildingProductionFixture)), Game());
     }
 
     ecs::core::IGameUtils& Game() { return Get<ecs::core::IGameUtils>(); }
@@ -135,7 +135,7 @@ class ProductionFixture : public map::test::MapFixture, public ::testing::Test {
     std::unique_ptr<BuildingProduceResourcesSystem> system_;
 };
 
-TEST_F(ProductionFixture, ThreeWorkersAtSpeedTenMakeAnItemInTheFourthSecondAndKeepNoRest) {
+TEST_F(BuildingProductionFixture, ThreeWorkersAtSpeedTenMakeAnItemInTheFourthSecondAndKeepNoRest) {
     GameEntity& mill = Building(EObjectType::HumanSawmill, {2, 2});
     for (int i = 0; i < 3; ++i)
         Worker(mill);
@@ -148,7 +148,7 @@ TEST_F(ProductionFixture, ThreeWorkersAtSpeedTenMakeAnItemInTheFourthSecondAndKe
     EXPECT_EQ(items.GetItems(mill.Uid().Value), (std::vector<ItemVo>{{EItemType::Wood, 1}}));
 }
 
-TEST_F(ProductionFixture, UnfinishedEmptyOrDestroyedBuildingsProduceNothing) {
+TEST_F(BuildingProductionFixture, UnfinishedEmptyOrDestroyedBuildingsProduceNothing) {
     GameEntity& unfinished = Building(EObjectType::HumanSawmill, {1, 1});
     unfinished.AddProgress(20);
     Worker(unfinished);
@@ -162,7 +162,7 @@ TEST_F(ProductionFixture, UnfinishedEmptyOrDestroyedBuildingsProduceNothing) {
     EXPECT_FALSE(destroyed.HasProduceProgress());
 }
 
-TEST_F(ProductionFixture, AStockSendsOneRandomWorkerOutWithAllOfIt) {
+TEST_F(BuildingProductionFixture, AStockSendsOneRandomWorkerOutWithAllOfIt) {
     GameEntity& mill = Building(EObjectType::HumanSawmill, {3, 5});
     mill.ReplacePosition({3.0f, 5.0f});
     items.AddItems(mill.Uid().Value, std::vector<ItemVo>{{EItemType::Wood, 2}, {EItemType::Stone, 1}});
@@ -196,7 +196,7 @@ TEST_F(ProductionFixture, AStockSendsOneRandomWorkerOutWithAllOfIt) {
     EXPECT_FALSE(second.HasAction());
 }
 
-TEST_F(ProductionFixture, AFailedMoveLeavesStockAndWorkerAsTheyWere) {
+TEST_F(BuildingProductionFixture, AFailedMoveLeavesStockAndWorkerAsTheyWere) {
     GameEntity& mill = Building(EObjectType::HumanSawmill, {3, 3});
     GameEntity& worker = Worker(mill);
     production->SendWorkerToDeliverResource(mill, worker, {{EItemType::Wood, 1}});
@@ -222,7 +222,7 @@ TEST(BuildingResources, NeededItemsAreWhatTheOwnerLacksInCostOrder) {
     EXPECT_TRUE(service.HasResourcesForBuilding(owner, EObjectType::HumanHut, 0));
 }
 
-TEST_F(ProductionFixture, VisionIsRefreshedEveryQuarterSecondForSeeingBuildingsOnly) {
+TEST_F(BuildingProductionFixture, VisionIsRefreshedEveryQuarterSecondForSeeingBuildingsOnly) {
     GameEntity& seeing = Building(EObjectType::HumanSawmill, {1, 1});
     seeing.AddVision(nullptr);
     Building(EObjectType::HumanSawmill, {5, 5});
@@ -238,7 +238,7 @@ TEST_F(ProductionFixture, VisionIsRefreshedEveryQuarterSecondForSeeingBuildingsO
     EXPECT_EQ(vision.requests, (std::vector<ecs::core::Uid>{seeing.Uid().Value, seeing.Uid().Value}));
 }
 
-TEST_F(ProductionFixture, AFullZombieHouseSpawnsNoneButRenewsItsCooldown) {
+TEST_F(BuildingProductionFixture, AFullZombieHouseSpawnsNoneButRenewsItsCooldown) {
     GameEntity& house = Building(EObjectType::ZombieHouse, {4, 4});
     house.ReplacePosition({4.0f, 4.0f});
     for (int i = 0; i < 5; ++i)

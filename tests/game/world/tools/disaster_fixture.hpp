@@ -18,6 +18,7 @@
 #include "game/world/units/health_service.hpp"
 #include "game/world/units/unit_service.hpp"
 #include "tests/game/world/tools/brush_tool_fixture.hpp"
+#include "tests/game/world/tools/recording_shake.hpp"
 
 namespace terrarch::world::tools::test {
 
@@ -124,18 +125,6 @@ class QueuedSpawns final : public units::IUnitService {
         requests.push_back({type, position, level});
     }
     void ExecuteRequests() override {}
-};
-
-class RecordingShake final : public map::ICameraShakeService {
-  public:
-    struct Shake {
-        float amplitude, duration;
-        int vibration;
-    };
-    std::vector<Shake> shakes;
-    void Shake(float amplitude, float duration, int vibration) override {
-        shakes.push_back({amplitude, duration, vibration});
-    }
 };
 
 /// The events the disaster tools push beyond the brush bases' ones.

@@ -18,6 +18,7 @@
 #include "game/world/tools/brush_drop_tool_strategies.hpp"
 #include "tests/game/world/tools/brush_tool_fixture.hpp"
 #include "tests/game/world/tools/drop_tools_fixture.hpp"
+#include "tests/game/world/tools/recording_shake.hpp"
 
 namespace terrarch::world::tools::test {
 
@@ -37,19 +38,6 @@ inline data::Impls::ParticleToolSettingsDatabase::Data AllDropSettings() {
         data.toolSettings.push_back({type, 0.25f, {0.0f, 0.0f, 0.0f, 0.0f}});
     return data;
 }
-
-class RecordingShake final : public map::ICameraShakeService {
-  public:
-    struct Shake {
-        float amplitude;
-        float duration;
-        int vibration;
-    };
-    std::vector<Shake> shakes;
-    void Shake(float amplitude, float duration, int vibration) override {
-        shakes.push_back({amplitude, duration, vibration});
-    }
-};
 
 /// Plain damage lowers Health (not below 0) and notes the target and the tile's burnt value at that moment
 /// (so a test sees whether the tile was processed yet); strikes are not used by the tools.

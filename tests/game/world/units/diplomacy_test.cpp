@@ -108,7 +108,7 @@ struct EventCase {
 TEST_F(DiplomacyFixture, AnEventMovesOnlyTheReceiverAndStaysWithinOne) {
     for (EventCase test : {EventCase{0.8f, 0.5f, 1.0f}, EventCase{-0.9f, -0.5f, -1.0f}, EventCase{0.25f, -0.5f, -0.25f},
                            EventCase{1.75f, 0.0f, 1.0f}, EventCase{-1.0f, 2.0f, 1.0f}}) {
-        SCOPED_TRACE(testing::Message() << test.start << " + " << test.weight);
+        SCOPED_TRACE(::testing::Message() << test.start << " + " << test.weight);
         manager.Reset();
         reaction.calls.clear();
         ThreeAt(test.start);

@@ -20,6 +20,8 @@ endfunction()
 function(terrarch_library name)
   cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
+  # Compiled in batches (CMake's unity build): a module's files share most of their includes.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TERRARCH_LIBRARY_BATCH_SIZE})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC fmt::fmt ${L_DEPS})
 endfunction()
@@ -90,7 +92,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/EntityModel.cmake)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-# How many test files go into one compiled batch of a test folder's program.
+# How many sources go into one compiled batch of a library, and of a test folder's program.
+set(TERRARCH_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch")
 set(TERRARCH_TEST_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
 add_library(terrarch_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/main/test_main.cpp)
 target_link_libraries(terrarch_test_main PUBLIC GTest::gtest)

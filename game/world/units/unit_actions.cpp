@@ -43,7 +43,7 @@ bool IsAttackerOf(const GameEntity& unit, ecs::core::Uid target) {
     return unit.HasTarget() && unit.Target().Uid == target && unit.Target().TaskType == ETaskType::Attacking;
 }
 
-bool IsHuman(const GameEntity& entity) {
+bool RaceIsHuman(const GameEntity& entity) {
     return entity.HasRace() && entity.Race().Value == data::ERaceType::Human;
 }
 
@@ -146,13 +146,13 @@ float AttackEnemyBuildingAction::GetWeight(GameEntity& entity) {
 template <>
 float AttackAnyHumanBuildingAction::GetWeight(GameEntity& entity) {
     return WeightIfSeen(entity, EVisibleObjectGroup::Buildings, kAttackBuildingWeight,
-                        [](GameEntity& building) { return building.IsBuilding() && IsHuman(building); });
+                        [](GameEntity& building) { return building.IsBuilding() && RaceIsHuman(building); });
 }
 
 template <>
 float AttackAnyHumanAction::GetWeight(GameEntity& entity) {
     return WeightIfSeen(entity, EVisibleObjectGroup::Units, kAttackUnitWeight,
-                        [](GameEntity& unit) { return unit.IsUnit() && IsHuman(unit); });
+                        [](GameEntity& unit) { return unit.IsUnit() && RaceIsHuman(unit); });
 }
 
 template <>

@@ -39,7 +39,7 @@ bool HasRunning(const settlements::ICooldownService& cooldowns, const GameEntity
     return cooldowns.HasCooldown(unit.Uid().Value, type);
 }
 
-float SqrDistance(core::Vector2 a, core::Vector2 b) {
+float SqrDistanceBetween(core::Vector2 a, core::Vector2 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     return dx * dx + dy * dy;
@@ -136,7 +136,7 @@ ETaskStatus APlanHarvestingResourceByVision::OnUpdate(GameEntity& entity) {
     std::int32_t bestAmount = 0;
     float bestDistance = std::numeric_limits<float>::max();
     for (GameEntity* candidate : entity.Vision().Value->GetGroup(VisibleObjectGroup())) {
-        const float distance = SqrDistance(candidate->Position().Value, position);
+        const float distance = SqrDistanceBetween(candidate->Position().Value, position);
         if (distance > bestDistance) continue;  // an equally near later one replaces the best
         if (!TargetFilter(*candidate, entity)) continue;
         const std::int32_t amount = itemService_.GetItemAmount(candidate->Uid().Value, resource);

@@ -61,6 +61,25 @@ class GameObject {
         }
         return out;
     }
+    /// Calls `f(T&)` for every T on this object, in the order they were added, without the list
+    /// GetComponents makes: the per-frame walks (drawing, late updates) allocate nothing.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        // by index: a component added by `f` moves the list, and is visited too
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (auto* t = dynamic_cast<T*>(components_[i].get())) f(*t);
+        }
+    }
+    /// ForEachComponent over this object and below it, depth first in sibling order, in the order of
+    /// GetComponentsInChildren.
+    template <typename T, typename F>
+    void ForEachComponentInChildren(bool includeInactive, F&& f) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        ForEachComponent<T>(f);
+        for (std::size_t i = 0; i < transform_.ChildCount(); ++i) {
+            transform_.GetChild(i).GetGameObject().ForEachComponentInChildren<T>(includeInactive, f);
+        }
+    }
     /// The first T on this object or below it, depth first in sibling order; inactive objects are skipped
     /// unless `includeInactive`.
     template <typename T>

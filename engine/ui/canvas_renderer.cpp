@@ -88,13 +88,13 @@ void DrawGraphic(render::SoftwareRenderer& renderer, Graphic& graphic, float alp
 
 void DrawTree(render::SoftwareRenderer& renderer, scene::GameObject& object, float alpha) {
     if (!object.ActiveInHierarchy()) return;
-    for (auto* group : object.GetComponents<CanvasGroup>()) {
-        if (group->IsActiveAndEnabled()) alpha *= group->Alpha();
-    }
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.IsActiveAndEnabled()) alpha *= group.Alpha();
+    });
     if (alpha <= 0) return;
-    for (auto* g : object.GetComponents<Graphic>()) {
-        if (g->IsActiveAndEnabled()) DrawGraphic(renderer, *g, alpha);
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.IsActiveAndEnabled()) DrawGraphic(renderer, g, alpha);
+    });
     auto& t = object.GetTransform();
     for (std::size_t i = 0; i < t.ChildCount(); ++i) DrawTree(renderer, t.GetChild(i).GetGameObject(), alpha);
 }

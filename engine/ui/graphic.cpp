@@ -56,10 +56,10 @@ void Graphic::Rebuild() {
     lastRect_ = GetRectTransform().GetRect();
     mesh_.Clear();
     OnPopulateMesh(mesh_);
-    for (auto* modifier : GetGameObject().GetComponents<IMeshModifier>()) {
-        const auto* c = dynamic_cast<const scene::Component*>(modifier);
-        if (c && c->IsActiveAndEnabled()) modifier->ModifyMesh(mesh_);
-    }
+    GetGameObject().ForEachComponent<IMeshModifier>([this](IMeshModifier& modifier) {
+        const auto* c = dynamic_cast<const scene::Component*>(&modifier);
+        if (c && c->IsActiveAndEnabled()) modifier.ModifyMesh(mesh_);
+    });
     dirty_ = false;
     ++rebuilds_;
 }

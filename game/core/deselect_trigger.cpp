@@ -8,7 +8,9 @@
 namespace terrarch::core {
 
 std::size_t ObservableDeselectObjectTrigger::CountGraphics() const {
-    return GetGameObject().GetComponentsInChildren<engine::ui::Graphic>(true).size();
+    std::size_t count = 0;  // counted in place: this runs every frame
+    GetGameObject().ForEachComponentInChildren<engine::ui::Graphic>(true, [&](const engine::ui::Graphic&) { ++count; });
+    return count;
 }
 
 void ObservableDeselectObjectTrigger::SubscribeChildren() {

@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
@@ -53,6 +54,26 @@ TEST(CanvasRenderer, CanvasGroupsFadeWhatIsBelowThem) {
     frame.Clear(render::colors::Black);
     ui::DrawCanvases(frame);
     EXPECT_EQ(At(frame, 50, 50), render::colors::Black);
+}
+
+TEST(CanvasRenderer, AnUnchangedCanvasIsDrawnAgainWithoutAllocating) {
+    UiStage stage;
+    render::SoftwareRenderer frame(UiStage::kWidth, UiStage::kHeight);
+    auto& panel = stage.Panel("faded", {50, 50}, {60, 30});
+    panel.AddComponent<ui::CanvasGroup>().SetAlpha(0.5f);
+    auto& label = stage.Widget("label", {30, 15}, {60, 30}, &panel).AddComponent<ui::Text>();
+    label.SetText("HUD");
+    label.SetAlignment(ui::Text::Alignment::Center);
+    frame.Clear(render::colors::Black);
+    ui::DrawCanvases(frame);  // the first draw lays the text out and builds the meshes
+    const render::Image first = frame.Frame();
+    const terrarch::testing::AllocationScope allocations;
+    for (int i = 0; i < 10; ++i) {
+        frame.Clear(render::colors::Black);
+        ui::DrawCanvases(frame);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(frame.Frame() == first);  // and the same picture
 }
 
 TEST(CanvasRenderer, WritesTheWidgetsOverAWorldToUiPng) {

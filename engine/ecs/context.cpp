@@ -2,6 +2,7 @@
 #include "engine/ecs/context.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -219,6 +220,11 @@ void ThrowEntityIndexKind(const ContextBase& context, std::string_view name) {
     throw EntityIndexException(fmt::format("[Context] Entity index '{}' of {} is of another kind than asked",
                                            name, context.ToString()),
                                "Ask for the index with the class it was registered as.");
+}
+
+void ThrowTooFewComponents(const ContextBase& context, int needed) {
+    throw std::invalid_argument(fmt::format("[Context] {} has {} components; its entity class reads {}",
+                                            context.ToString(), context.TotalComponents(), needed));
 }
 
 }  // namespace terrarch::engine::ecs

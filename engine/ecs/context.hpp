@@ -132,7 +132,15 @@ class ContextBase {
 template <typename TEntity>
 class Context : public ContextBase {
   public:
-    using ContextBase::ContextBase;
+    /// Error (std::invalid_argument): fewer components than the lookup of the entity class's accessors,
+    /// which read their slots unchecked.
+    Context(int totalComponents, int startCreationIndex, const ContextInfo& info)
+        : ContextBase(totalComponents, startCreationIndex, info) {
+        if constexpr (requires { TEntity::ComponentsLookup::TotalComponents; }) {
+            if (totalComponents < TEntity::ComponentsLookup::TotalComponents)
+                ThrowTooFewComponents(*this, TEntity::ComponentsLookup::TotalComponents);
+        }
+    }
     using ContextBase::GetEntityIndex;
 
     /// A new or reused entity with a fresh creation index.
@@ -172,6 +180,7 @@ class Context : public ContextBase {
 };
 
 [[noreturn]] void ThrowEntityIndexKind(const ContextBase& context, std::string_view name);
+[[noreturn]] void ThrowTooFewComponents(const ContextBase& context, int needed);
 
 template <typename TEntity>
 void Context<TEntity>::ThrowIndexKind(std::string_view name) const {

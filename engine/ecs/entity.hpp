@@ -143,6 +143,18 @@ class Entity {
     /// Raised at the end of Destroy, after every component is gone.
     Event<Entity&>& OnDestroyed() { return Events().destroyed; }
 
+  protected:
+    // For the generated accessors, whose indices come from the lookup their context is made with (a
+    // typed context refuses a smaller one), so they lie inside every row: no range check, which would
+    // cost each read two loads through the entity's block.
+    /// The object at `index`. Error: does not have.
+    IComponent* ComponentAt(int index) const {
+        IComponent* c = components_[index];
+        if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
+        return c;
+    }
+    bool HasComponentAt(int index) const { return components_[index] != nullptr; }
+
   private:
     friend class ContextBase;
 

@@ -94,6 +94,30 @@ TEST(Context, EntitiesIterateInCreationOrder) {
     EXPECT_FALSE(context.HasEntity(*made[1]));
 }
 
+// An entity class whose accessors read the slots of a lookup's indices without a range check.
+struct LookupOfFive {
+    static constexpr int TotalComponents = kTotal + 1;
+};
+class LookupEntity : public TestEntity {
+  public:
+    using ComponentsLookup = LookupOfFive;
+};
+class LookupContext : public Context<LookupEntity> {
+  public:
+    explicit LookupContext(int total) : Context(total, 0, ContextInfo{"Lookup", kNames, kTypes}) {}
+};
+
+TEST(Context, RefusesFewerComponentsThanItsEntityClassReads) {
+    try {
+        LookupContext context(kTotal);
+        FAIL();
+    } catch (const std::invalid_argument& ex) {
+        EXPECT_STREQ(ex.what(), "[Context] Lookup has 4 components; its entity class reads 5");
+    }
+    LookupContext context(kTotal + 1);
+    EXPECT_EQ(context.CreateEntity().TotalComponents(), kTotal + 1);
+}
+
 TEST(Context, EntityIndexRegistryKeepsOneIndexPerName) {
     TestContext context;
     auto& group = context.GetGroup(AllOf({kName}));

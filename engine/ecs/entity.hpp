@@ -144,16 +144,20 @@ class Entity {
     Event<Entity&>& OnDestroyed() { return Events().destroyed; }
 
   protected:
-    // For the generated accessors, whose indices come from the lookup their context is made with (a
-    // typed context refuses a smaller one), so they lie inside every row: no range check, which would
-    // cost each read two loads through the entity's block.
+    // For the generated accessors: `Total` and the indices come from the lookup their context is made with
+    // (a typed context refuses another number), so the row is found from the entity's place in its block,
+    // without reading the entity itself, and the index needs no range check.
     /// The object at `index`. Error: does not have.
+    template <int Total>
     IComponent* ComponentAt(int index) const {
-        IComponent* c = components_[index];
+        IComponent* c = RowAt<Total>()[index];
         if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
         return c;
     }
-    bool HasComponentAt(int index) const { return components_[index] != nullptr; }
+    template <int Total>
+    bool HasComponentAt(int index) const {
+        return RowAt<Total>()[index] != nullptr;
+    }
 
   private:
     friend class ContextBase;
@@ -161,6 +165,13 @@ class Entity {
     EntityHome& Home() const {
         const auto block = reinterpret_cast<std::uintptr_t>(this) & ~(std::uintptr_t{kEntityBlockBytes} - 1);
         return **reinterpret_cast<EntityHome* const*>(block);
+    }
+    template <int Total>
+    IComponent* const* RowAt() const {
+        const auto address = reinterpret_cast<std::uintptr_t>(this);
+        const auto block = address & ~(std::uintptr_t{kEntityBlockBytes} - 1);
+        IComponent* const* rows = *reinterpret_cast<IComponent* const* const*>(block + sizeof(EntityHome*));
+        return rows + ((address - block) / sizeof(Entity) - 1) * static_cast<std::size_t>(Total);
     }
     int& RetainCountRef() { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
     EntityEvents& Events() {

@@ -49,7 +49,7 @@ struct EntityHome {
 };
 
 /// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized
-/// place of a block holds its context's home, so that an entity finds it from its own address.
+/// place of a block holds its context's home and the block's slot rows, found from an entity's address.
 inline constexpr std::size_t kEntityBlockBytes = 16384;
 
 /// An entity of one context. Made and recycled only by its context, which lays its entities and their

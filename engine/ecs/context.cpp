@@ -2,17 +2,13 @@
 #include "engine/ecs/context.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/ecs/errors.hpp"
 
 namespace terrarch::engine::ecs {
-
-namespace {
-constexpr std::size_t kFirstSlotRows = 16;
-constexpr std::size_t kLargestSlotRows = 1024;
-}  // namespace
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
     : info_(info),
@@ -32,32 +28,33 @@ void ContextBase::FreeEntityBlock::operator()(std::byte* block) const {
 }
 
 Entity* ContextBase::MakeEntity() {
-    // Entity objects: blocks aligned to their size, the home in the first place of each.
+    // Entity objects: blocks aligned to their size; the first place of each holds the home and the block's
+    // slot rows, one per place in the order of the places, so that an entity finds its row from its address.
     constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
-    static_assert(sizeof(Entity) >= sizeof(EntityHome*) && kEntityBlockBytes % sizeof(Entity) == 0);
+    static_assert(sizeof(Entity) >= sizeof(EntityHome*) + sizeof(IComponent**) &&
+                  kEntityBlockBytes % sizeof(Entity) == 0);
     const std::size_t place = 1 + handedOut_ % (kPlaces - 1);
+    const auto total = static_cast<std::size_t>(TotalComponents());
     if (place == 1) {
         entityBlocks_.reserve(entityBlocks_.size() + 1);
+        slotBlocks_.reserve(slotBlocks_.size() + 1);
+        // left uncleared: a row is cleared when its entity is made, so pages of places never used stay
+        // untouched
+        slotBlocks_.push_back(
+            std::make_unique_for_overwrite<IComponent*[]>(std::max<std::size_t>(1, (kPlaces - 1) * total)));
         auto* memory = static_cast<std::byte*>(::operator new(kEntityBlockBytes, std::align_val_t{kEntityBlockBytes}));
         ::new (memory) EntityHome*(&home_);
+        ::new (memory + sizeof(EntityHome*)) IComponent**(slotBlocks_.back().get());
         entityBlocks_.emplace_back(memory);
-    }
-    // Slot rows: blocks that grow with the context, up to a size past which they would waste much at the end.
-    if (freeRows_ == 0) {
-        const auto total = static_cast<std::size_t>(TotalComponents());
-        const std::size_t rows = std::clamp<std::size_t>(handedOut_, kFirstSlotRows, kLargestSlotRows);
-        slotBlocks_.reserve(slotBlocks_.size() + 1);
-        slotBlocks_.push_back(std::make_unique<IComponent*[]>(std::max<std::size_t>(1, rows * total)));
-        nextSlots_ = slotBlocks_.back().get();
-        freeRows_ = rows;
     }
     home_.creationIndices.push_back(0);
     home_.retainCounts.push_back(0);
     home_.events.emplace_back();
-    Entity* entity = ConstructEntity(entityBlocks_.back().get() + place * sizeof(Entity));
-    entity->Initialize(nextSlots_, static_cast<int>(handedOut_), creationIndex_);
-    nextSlots_ += TotalComponents();
-    --freeRows_;
+    std::byte* block = entityBlocks_.back().get();
+    IComponent** row = *reinterpret_cast<IComponent***>(block + sizeof(EntityHome*)) + (place - 1) * total;
+    std::fill_n(row, total, nullptr);
+    Entity* entity = ConstructEntity(block + place * sizeof(Entity));
+    entity->Initialize(row, static_cast<int>(handedOut_), creationIndex_);
     ++handedOut_;
     return entity;
 }
@@ -219,6 +216,11 @@ void ThrowEntityIndexKind(const ContextBase& context, std::string_view name) {
     throw EntityIndexException(fmt::format("[Context] Entity index '{}' of {} is of another kind than asked",
                                            name, context.ToString()),
                                "Ask for the index with the class it was registered as.");
+}
+
+void ThrowOtherComponentCount(const ContextBase& context, int needed) {
+    throw std::invalid_argument(fmt::format("[Context] {} has {} components; its entity class reads {}",
+                                            context.ToString(), context.TotalComponents(), needed));
 }
 
 }  // namespace terrarch::engine::ecs

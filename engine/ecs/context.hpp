@@ -111,9 +111,7 @@ class ContextBase {
         void operator()(std::byte* block) const;
     };
     std::vector<std::unique_ptr<std::byte, FreeEntityBlock>> entityBlocks_;  // every entity object ever made
-    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;  // their component slots, many rows a block
-    IComponent** nextSlots_ = nullptr;                       // the next free row of the last slot block
-    std::size_t freeRows_ = 0;
+    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;  // their component slots, a block's rows each
     std::size_t handedOut_ = 0;  // entity objects made: Id() 0 .. handedOut_ - 1
     EntitySet entities_;                            // live entities in creation order
     std::vector<Entity*> reusable_;
@@ -132,7 +130,15 @@ class ContextBase {
 template <typename TEntity>
 class Context : public ContextBase {
   public:
-    using ContextBase::ContextBase;
+    /// Error (std::invalid_argument): another number of components than the lookup of the entity class's
+    /// accessors, which find their slot rows by that number and read them unchecked.
+    Context(int totalComponents, int startCreationIndex, const ContextInfo& info)
+        : ContextBase(totalComponents, startCreationIndex, info) {
+        if constexpr (requires { TEntity::ComponentsLookup::TotalComponents; }) {
+            if (totalComponents != TEntity::ComponentsLookup::TotalComponents)
+                ThrowOtherComponentCount(*this, TEntity::ComponentsLookup::TotalComponents);
+        }
+    }
     using ContextBase::GetEntityIndex;
 
     /// A new or reused entity with a fresh creation index.
@@ -172,6 +178,7 @@ class Context : public ContextBase {
 };
 
 [[noreturn]] void ThrowEntityIndexKind(const ContextBase& context, std::string_view name);
+[[noreturn]] void ThrowOtherComponentCount(const ContextBase& context, int needed);
 
 template <typename TEntity>
 void Context<TEntity>::ThrowIndexKind(std::string_view name) const {

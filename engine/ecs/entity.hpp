@@ -49,7 +49,7 @@ struct EntityHome {
 };
 
 /// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized
-/// place of a block holds its context's home, so that an entity finds it from its own address.
+/// place of a block holds its context's home and the block's slot rows, found from an entity's address.
 inline constexpr std::size_t kEntityBlockBytes = 16384;
 
 /// An entity of one context. Made and recycled only by its context, which lays its entities and their
@@ -143,12 +143,35 @@ class Entity {
     /// Raised at the end of Destroy, after every component is gone.
     Event<Entity&>& OnDestroyed() { return Events().destroyed; }
 
+  protected:
+    // For the generated accessors: `Total` and the indices come from the lookup their context is made with
+    // (a typed context refuses another number), so the row is found from the entity's place in its block,
+    // without reading the entity itself, and the index needs no range check.
+    /// The object at `index`. Error: does not have.
+    template <int Total>
+    IComponent* ComponentAt(int index) const {
+        IComponent* c = RowAt<Total>()[index];
+        if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
+        return c;
+    }
+    template <int Total>
+    bool HasComponentAt(int index) const {
+        return RowAt<Total>()[index] != nullptr;
+    }
+
   private:
     friend class ContextBase;
 
     EntityHome& Home() const {
         const auto block = reinterpret_cast<std::uintptr_t>(this) & ~(std::uintptr_t{kEntityBlockBytes} - 1);
         return **reinterpret_cast<EntityHome* const*>(block);
+    }
+    template <int Total>
+    IComponent* const* RowAt() const {
+        const auto address = reinterpret_cast<std::uintptr_t>(this);
+        const auto block = address & ~(std::uintptr_t{kEntityBlockBytes} - 1);
+        IComponent* const* rows = *reinterpret_cast<IComponent* const* const*>(block + sizeof(EntityHome*));
+        return rows + ((address - block) / sizeof(Entity) - 1) * static_cast<std::size_t>(Total);
     }
     int& RetainCountRef() { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
     EntityEvents& Events() {

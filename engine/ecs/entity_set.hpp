@@ -52,8 +52,10 @@ class EntitySet {
 
         T* operator*() const { return static_cast<T*>(set_->items_[pos_]); }
         Iterator& operator++() {
+            // Holes are rare: the common step stays a straight run for the loop around it.
             ++pos_;
-            Skip();
+            if (pos_ < Limit() && set_->items_[pos_] == nullptr) [[unlikely]]
+                Skip();
             return *this;
         }
         Iterator operator++(int) {

@@ -82,7 +82,7 @@ std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile)
     return lastIndex_ = index;
 }
 
-void TileLayer::SetTile(int x, int y, std::shared_ptr<const Sprite> tile) {
+void TileLayer::SetTile(int x, int y, const std::shared_ptr<const Sprite>& tile) {
     Block* block = Lookup(x, y);
     if (!block) {
         if (!tile) return;

@@ -28,7 +28,7 @@ class TileLayer : public scene::Component {
     static constexpr long long kMaxGridBlocks = 1 << 20;  // 32,768 cells a side when square
 
     /// Puts `tile` into the cell; null empties it. A new or emptied cell's colour is white.
-    void SetTile(int x, int y, std::shared_ptr<const Sprite> tile);
+    void SetTile(int x, int y, const std::shared_ptr<const Sprite>& tile);
     /// The cell's tile, or null.
     const std::shared_ptr<const Sprite>& GetTile(int x, int y) const;
     bool HasTile(int x, int y) const { return GetTile(x, y) != nullptr; }

@@ -161,7 +161,8 @@ class RenderTest(unittest.TestCase):
         files = self.render([comp("Ecs.HealthComponent", fields=INT)])
         entity, model, accessors = files["a_entity.hpp"], files["a_model.cpp"], files["a_accessors_0.cpp"]
         self.assertIn("void AddHealth(int newValue);", entity)
-        self.assertIn("bool HasHealth() const { return HasComponent(", entity)
+        self.assertIn("bool HasHealth() const { return "
+                      "HasComponentAt<::t::AComponentsLookup::TotalComponents>(", entity)
         self.assertIn("void AEntity::AddHealth(int newValue) {", accessors)
         self.assertIn("static_assert(IHealthEntity<AEntity>);", model)
         self.assertNotIn("static_assert", entity)

@@ -16,9 +16,10 @@ def entity_members(ctx):
 def _data_accessors(w, ctx, comp, ns, members):
     n, cls = comp.name, qualify(ns, comp.class_name)
     idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
+    total = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::TotalComponents"
     p = params(ns, comp, members)
-    w(f"const {cls}& {n}() const {{ return *static_cast<const {cls}*>(GetComponent({idx})); }}")
-    w(f"bool Has{n}() const {{ return HasComponent({idx}); }}")
+    w(f"const {cls}& {n}() const {{ return *static_cast<const {cls}*>(ComponentAt<{total}>({idx})); }}")
+    w(f"bool Has{n}() const {{ return HasComponentAt<{total}>({idx}); }}")
     # Defined in the model's source: their bodies instantiate the pooling templates, which would cost
     # every file that includes this header.
     w(f"void Add{n}({p});")
@@ -30,7 +31,7 @@ def _data_accessors(w, ctx, comp, ns, members):
             w(f"/// Stores {f.name} into the current {n} in place: no replace event, so no group, collector or")
             w(f"/// listener hears of it. The entity must have {n}.")
             w(f"void {silent_writer_name(comp, f)}({param(ns, comp, f, members)}) {{")
-            w(f"    static_cast<{cls}*>(GetComponent({idx}))->{f.name} = {param_name(f)};")
+            w(f"    static_cast<{cls}*>(ComponentAt<{total}>({idx}))->{f.name} = {param_name(f)};")
             w("}")
     if comp.is_listener:
         iface = qualify(ns, comp.listener_of.interface)
@@ -43,9 +44,10 @@ def _data_accessors(w, ctx, comp, ns, members):
 def _flag_accessors(w, ctx, comp, ns):
     n, cls = comp.name, qualify(ns, comp.class_name)
     idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
-    w(f"bool Is{n}() const {{ return HasComponent({idx}); }}")
+    total = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::TotalComponents"
+    w(f"bool Is{n}() const {{ return HasComponentAt<{total}>({idx}); }}")
     w(f"void Is{n}(bool value) {{")
-    w(f"    if (value == HasComponent({idx})) return;")
+    w(f"    if (value == HasComponentAt<{total}>({idx})) return;")
     w("    if (!value) {")
     w(f"        RemoveComponent({idx});")
     w("        return;")

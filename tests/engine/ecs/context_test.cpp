@@ -43,7 +43,7 @@ TEST(Context, EntitiesAndComponentsOfManyBlocksKeepTheirPlacesAndSlots) {
         const TestEntity& e = *entities[static_cast<std::size_t>(i)];
         ASSERT_EQ(e.Id(), i);
         ASSERT_EQ(e.GetComponent(kHealth), healths[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(e.Health(), i);
+        ASSERT_EQ(e.Health(), i) << "the row found from the entity's place is its own";
         ASSERT_EQ(e.HasComponent(kName), i % 2 == 0);
         if (i % 2 == 0) {
             ASSERT_EQ(e.Name(), fmt::format("n{}", i));
@@ -55,6 +55,7 @@ TEST(Context, EntitiesAndComponentsOfManyBlocksKeepTheirPlacesAndSlots) {
     EXPECT_EQ(&reused, entities[1234]);
     EXPECT_EQ(reused.Id(), 1234);
     EXPECT_FALSE(reused.HasComponent(kHealth)) << "a reused entity starts empty";
+    EXPECT_FALSE(reused.HasHealth());
     EXPECT_EQ(context.CreateEntity().Id(), kCount) << "ids go on where they stopped";
 }
 
@@ -92,6 +93,33 @@ TEST(Context, EntitiesIterateInCreationOrder) {
     EXPECT_EQ(context.GetEntities(buffer), seen);
     EXPECT_TRUE(context.HasEntity(*made[0]));
     EXPECT_FALSE(context.HasEntity(*made[1]));
+}
+
+// An entity class whose accessors find their slots by the lookup's number of components.
+struct LookupOfFive {
+    static constexpr int TotalComponents = kTotal + 1;
+};
+class LookupEntity : public TestEntity {
+  public:
+    using ComponentsLookup = LookupOfFive;
+};
+class LookupContext : public Context<LookupEntity> {
+  public:
+    explicit LookupContext(int total) : Context(total, 0, ContextInfo{"Lookup", kNames, kTypes}) {}
+};
+
+TEST(Context, RefusesAnotherNumberOfComponentsThanItsEntityClassReads) {
+    for (const int total : {int{kTotal}, kTotal + 2}) {
+        try {
+            LookupContext context(total);
+            FAIL() << total;
+        } catch (const std::invalid_argument& ex) {
+            EXPECT_EQ(std::string(ex.what()),
+                      fmt::format("[Context] Lookup has {} components; its entity class reads 5", total));
+        }
+    }
+    LookupContext context(kTotal + 1);
+    EXPECT_EQ(context.CreateEntity().TotalComponents(), kTotal + 1);
 }
 
 TEST(Context, EntityIndexRegistryKeepsOneIndexPerName) {

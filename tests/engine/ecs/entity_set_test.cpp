@@ -121,6 +121,32 @@ TEST_F(EntitySetTest, IterationSkipsRemovedMembersAndLeavesNewOnesForLater) {
     EXPECT_EQ(Members().back(), entities[99]);
 }
 
+TEST_F(EntitySetTest, IterationSkipsHolesAtTheStartInRunsAndAtTheEnd) {
+    // 8 places stay walked; 40 use the pages. Removing fewer than 16 leaves every hole in place.
+    for (const int n : {8, 40}) {
+        SCOPED_TRACE(n);
+        EntitySet local;
+        Make(n);
+        const auto first = entities.size() - static_cast<std::size_t>(n);
+        for (std::size_t i = first; i < entities.size(); ++i)
+            local.Add(entities[i]);
+        std::vector<Entity*> expected;
+        for (int i = 0; i < n; ++i) {
+            const bool removed = i < 2 || i == 4 || i == 5 || i >= n - 2;
+            Entity* e = entities[first + static_cast<std::size_t>(i)];
+            if (removed) {
+                local.Remove(e);
+            } else {
+                expected.push_back(e);
+            }
+        }
+        std::vector<Entity*> seen;
+        for (Entity* e : local)
+            seen.push_back(e);
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 TEST_F(EntitySetTest, ClearDuringIterationEndsIt) {
     Make(5);
     for (Entity* e : entities)

@@ -40,7 +40,8 @@ class TestEntity : public Entity {
   public:
     void AddHealth(int v) { AddComponent(kHealth, MakeHealth(v)); }
     void ReplaceHealth(int v) { ReplaceComponent(kHealth, MakeHealth(v)); }
-    int Health() const { return static_cast<const HealthComponent*>(GetComponent(kHealth))->value; }
+    int Health() const { return static_cast<const HealthComponent*>(ComponentAt<kTotal>(kHealth))->value; }
+    bool HasHealth() const { return HasComponentAt<kTotal>(kHealth); }
     void AddPosition(int x, int y) {
         auto* c = CreateComponent<PositionComponent>(kPosition);
         c->x = x;

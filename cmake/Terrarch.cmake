@@ -94,7 +94,7 @@ find_package(benchmark REQUIRED)
 
 # How many sources go into one compiled batch of a library, and of a test folder's program.
 set(TERRARCH_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch")
-set(TERRARCH_TEST_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
+set(TERRARCH_TEST_BATCH_SIZE 16 CACHE STRING "Test sources compiled together in one batch")
 add_library(terrarch_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/main/test_main.cpp)
 target_link_libraries(terrarch_test_main PUBLIC GTest::gtest)
 # The counting operator new (tests/game/core/allocation_counter.hpp), for the programs that count allocations.

@@ -17,14 +17,14 @@ using testing::kBack;
 using testing::Paint;
 using testing::Stage;
 
-const std::map<char, Color> kPalette = {{'s', Color::Rgb(230, 210, 120)},
+const std::map<char, Color> kTilePalette = {{'s', Color::Rgb(230, 210, 120)},
                                         {'w', Color::Rgb(30, 90, 200)},
                                         {'g', Color::Rgb(40, 140, 50)},
                                         {'W', Color::Rgb(255, 255, 255)},
                                         {'r', Color::Rgb(255, 0, 0)}};
 
 std::shared_ptr<const Sprite> Tile(char c, int texels = 2) {
-    auto texture = std::make_shared<Texture>(texels, texels, kPalette.at(c));
+    auto texture = std::make_shared<Texture>(texels, texels, kTilePalette.at(c));
     return Sprite::Create(texture, {0.5f, 0.5f}, static_cast<float>(texels));
 }
 
@@ -41,9 +41,9 @@ TEST(TileLayer, CellsHoldTilesAndColours) {
     EXPECT_FALSE(layer.HasTile(4, 4));
     EXPECT_FALSE(layer.HasTile(1000, 1000));
 
-    layer.SetColor(3, 4, kPalette.at('r'));
-    layer.SetColor(5, 5, kPalette.at('r'));  // no tile there: kept nowhere
-    EXPECT_EQ(layer.GetColor(3, 4), kPalette.at('r'));
+    layer.SetColor(3, 4, kTilePalette.at('r'));
+    layer.SetColor(5, 5, kTilePalette.at('r'));  // no tile there: kept nowhere
+    EXPECT_EQ(layer.GetColor(3, 4), kTilePalette.at('r'));
     EXPECT_EQ(layer.GetColor(5, 5), colors::White);
     layer.SetTile(5, 5, sand);
     EXPECT_EQ(layer.GetColor(5, 5), colors::White);
@@ -93,12 +93,12 @@ TEST(TileLayerRenderer, DrawsCellsWhereTheLayerSits) {
     layer.SetTile(1, 0, Tile('w'));
     layer.SetTile(3, 1, Tile('g'));
     layer.SetColor(1, 0,
-                   kPalette.at('r'));  // white tint would keep water; red on water is dark blue-less red
-    EXPECT_EQ(stage.Picture(kPalette), "......gg\n......gg\nss??....\nss??....\n");
-    EXPECT_EQ(stage.Draw().At(2, 3), Multiply(kPalette.at('w'), kPalette.at('r')));
+                   kTilePalette.at('r'));  // white tint would keep water; red on water is dark blue-less red
+    EXPECT_EQ(stage.Picture(kTilePalette), "......gg\n......gg\nss??....\nss??....\n");
+    EXPECT_EQ(stage.Draw().At(2, 3), Multiply(kTilePalette.at('w'), kTilePalette.at('r')));
 
     renderer.SetEnabled(false);
-    EXPECT_EQ(stage.Picture(kPalette), "........\n........\n........\n........\n");
+    EXPECT_EQ(stage.Picture(kTilePalette), "........\n........\n........\n........\n");
 }
 
 TEST(TileLayerRenderer, CellsMeetWithoutGapsOrOverlapAtAnyZoom) {
@@ -136,13 +136,13 @@ TEST(TileLayerRenderer, TilesOfDifferentTexelSizesShareALayer) {
     go.AddComponent<TileLayerRenderer>();
     go.GetTransform().SetPosition({-2, -1, 0});
     // two texels a cell side shown one to a pixel; four a side shown every other one (the second and fourth)
-    auto fine = Sprite::Create(Paint({"sw", "ws"}, kPalette), {0.5f, 0.5f}, 2);
-    auto coarse = Sprite::Create(Paint({"ggrr", "ggrr", "wwss", "wwss"}, kPalette), {0.5f, 0.5f}, 4);
+    auto fine = Sprite::Create(Paint({"sw", "ws"}, kTilePalette), {0.5f, 0.5f}, 2);
+    auto coarse = Sprite::Create(Paint({"ggrr", "ggrr", "wwss", "wwss"}, kTilePalette), {0.5f, 0.5f}, 4);
     layer.SetTile(0, 0, fine);
     layer.SetTile(1, 0, coarse);
     layer.SetTile(2, 1, coarse);
     layer.SetTile(3, 1, fine);
-    EXPECT_EQ(stage.Picture(kPalette), "....grsw\n....wsws\nswgr....\nwsws....\n");
+    EXPECT_EQ(stage.Picture(kTilePalette), "....grsw\n....wsws\nswgr....\nwsws....\n");
 }
 
 TEST(TileLayerRenderer, LargerTilesSitOnTheirCellCentreAndLayersSort) {
@@ -151,16 +151,16 @@ TEST(TileLayerRenderer, LargerTilesSitOnTheirCellCentreAndLayersSort) {
     TileLayer& ground = low.AddComponent<TileLayer>();
     low.AddComponent<TileLayerRenderer>().SetSortingOrder(-5);
     // a tile two units wide, centred on cell (0, 0): it reaches half a unit into both neighbours
-    auto wide = Sprite::Create(std::make_shared<Texture>(4, 2, kPalette.at('g')), {0.5f, 0.5f}, 2);
+    auto wide = Sprite::Create(std::make_shared<Texture>(4, 2, kTilePalette.at('g')), {0.5f, 0.5f}, 2);
     ground.SetTile(0, -1, wide);
 
     GameObject& high = stage.scene.CreateObject("high");
     TileLayer& top = high.AddComponent<TileLayer>();
     auto& topRenderer = high.AddComponent<TileLayerRenderer>();
     top.SetTile(0, -1, Tile('w'));
-    EXPECT_EQ(stage.Picture(kPalette), "........\n........\n...gwwg.\n...gwwg.\n");
+    EXPECT_EQ(stage.Picture(kTilePalette), "........\n........\n...gwwg.\n...gwwg.\n");
     topRenderer.SetSortingOrder(-6);
-    EXPECT_EQ(stage.Picture(kPalette), "........\n........\n...gggg.\n...gggg.\n");
+    EXPECT_EQ(stage.Picture(kTilePalette), "........\n........\n...gggg.\n...gggg.\n");
 }
 
 TEST(TileLayerRenderer, EachCellShowsWhatItsTileDrawnAloneOverTheCellWouldAtAnyZoom) {

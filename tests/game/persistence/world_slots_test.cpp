@@ -24,7 +24,7 @@ class MemorySlotsState final : public IUnlockedWorldSlotsState {
     std::map<std::int32_t, std::int32_t> watched;
 };
 
-class EventLog final : public platform::IAnalyticWrapper {
+class SlotsEventLog final : public platform::IAnalyticWrapper {
   public:
     void Event(const std::string& key) override { events.push_back({key, {}}); }
     void Event(const std::string& key, const platform::AnalyticsParameters& parameters) override {
@@ -54,7 +54,7 @@ TEST(WorldSlots, CountAndVideosComeFromTheTableAndNoSlotIsLocked) {
 TEST(WorldSlots, AWatchedVideoRaisesTheSlotsCountAndIsSentToAnalytics) {
     const auto table = Slots({0, 2, 5});
     MemorySlotsState state;
-    EventLog log;
+    SlotsEventLog log;
     platform::Analytics analytics({&log});
     WorldSlotsService service(table, state);
     EXPECT_EQ(service.WatchedFor(2), 0);

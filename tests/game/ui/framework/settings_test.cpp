@@ -288,7 +288,7 @@ TEST(GameHudLayout, SandboxHasFiveControllersInOrderAndClassicTen) {
     }
 }
 
-std::filesystem::path BesideTheProgram(const std::string& name) {
+std::filesystem::path SettingsBesideTheProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
@@ -336,7 +336,7 @@ TEST(SettingsPictures, WritesTheSettingsWindowAndTheOpenDropDown) {
         frame.Clear(engine::render::colors::Black);
         engine::ui::DrawCanvases(frame);
         std::string error;
-        EXPECT_TRUE(engine::render::SavePng(frame.Frame(), BesideTheProgram(name), &error)) << error;
+        EXPECT_TRUE(engine::render::SavePng(frame.Frame(), SettingsBesideTheProgram(name), &error)) << error;
     };
     shoot("settings.png");
     // the slider's fill reaches 65 % of its 300 units from the left edge at x = 250

@@ -23,10 +23,10 @@ struct HudView final : core::UiView {
 struct SettingView final : core::UiView {};
 struct NotAView final : engine::ui::UiBehaviour {};
 
-class HudController final : public UiController<HudView> {
+class BindHudController final : public UiController<HudView> {
   public:
     using Inject = engine::di::Inject<HudView&>;
-    explicit HudController(HudView& view) : UiController<HudView>(view) {}
+    explicit BindHudController(HudView& view) : UiController<HudView>(view) {}
 };
 class SettingController final : public UiController<SettingView> {
   public:
@@ -40,7 +40,7 @@ class HudWindow final : public WindowBase {
     std::string Name() const override { return "GameHud"; }
 
   protected:
-    void AddControllers() override { AddController<HudController>(); }
+    void AddControllers() override { AddController<BindHudController>(); }
 };
 class SettingWindow final : public WindowBase, public IPopUp {
   public:
@@ -62,7 +62,7 @@ class BoundLayerTest : public ::testing::Test {
         container.InstallSignalBus();
         VoviduRiInstaller installer(EWindowLayer::Project);
         container.Install(installer);
-        BindUiView<HudController, HudView>(container, ViewTemplate<HudView>("Hud"), canvas.GetTransform());
+        BindUiView<BindHudController, HudView>(container, ViewTemplate<HudView>("Hud"), canvas.GetTransform());
         BindUiView<SettingController, SettingView>(container, ViewTemplate<SettingView>("Setting"),
                                                    canvas.GetTransform());
         container.BindInterfacesAndSelfTo<HudWindow>().AsSingle();
@@ -113,7 +113,7 @@ TEST(UiBindExtensionsTest, TemplateWithoutTheViewIsAnInvalidCast) {
     engine::scene::Scene scene;
     engine::scene::GameObject& canvas = engine::ui::CreateUiObject(scene, "Canvas");
     engine::di::Container container;
-    EXPECT_THROW((BindUiView<HudController, HudView>(container, ViewTemplate<NotAView>("Wrong"),
+    EXPECT_THROW((BindUiView<BindHudController, HudView>(container, ViewTemplate<NotAView>("Wrong"),
                                                       canvas.GetTransform())),
                  std::logic_error);
 }

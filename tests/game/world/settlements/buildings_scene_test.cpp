@@ -36,7 +36,7 @@ using data::EObjectType;
 using ecs::generated::GameEntity;
 using progression::Events::SettlementCompleteBuildingEvent;
 
-class RecordingWorldAudio final : public core::IWorldAudioEngine {
+class BuildingsSceneAudio final : public core::IWorldAudioEngine {
   public:
     void Play(const std::string& name, engine::scene::Vector3) override { played.push_back(name); }
     std::vector<std::string> played;
@@ -80,7 +80,7 @@ TEST(BuildingsScene, RequestedBuildingsAreShownAndTheMainHutCompletes) {
     for (int dx = -1; dx <= 1; ++dx)
         commands.New<ecs::core::CreateBuilding>().Build(EObjectType::WoodenWall, at + Vector2Short(dx, -3), true, 0,
                                                         ecs::core::Uid::Empty);
-    RecordingWorldAudio audio;
+    BuildingsSceneAudio audio;
     core::IWorldAudioEngine& sceneAudio = core::AudioEngine::World();
     core::AudioEngine::SetWorld(&audio);
     loop.RunFrame();

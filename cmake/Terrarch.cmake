@@ -15,13 +15,36 @@ function(terrarch_add_leaf_dirs root)
   endforeach()
 endfunction()
 
+# Compiles TARGET's SOURCES in batches of SIZE (CMake's unity build, one group per batch), the files that
+# include the entity framework apart from the others (cmake/batch_order.py).
+function(terrarch_batches target size)
+  set(absolute)
+  foreach(s ${ARGN})
+    get_filename_component(a ${s} ABSOLUTE)
+    list(APPEND absolute ${a})
+  endforeach()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/batch_order.py ${PROJECT_SOURCE_DIR}
+                          ${size} ${absolute}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "terrarch_batches(${target}): cmake/batch_order.py failed")
+  endif()
+  string(REPLACE "\n" ";" lines "${out}")
+  foreach(line ${lines})
+    if(line MATCHES "^([a-z]+_[0-9]+) (.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # terrarch_library(NAME SOURCES... [DEPS ...]): a static library whose include root is the repository,
 # so headers are included as "engine/app/clock.hpp" or "game/core/tile.hpp".
 function(terrarch_library name)
   cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
   # Compiled in batches (CMake's unity build): a module's files share most of their includes.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TERRARCH_LIBRARY_BATCH_SIZE})
+  terrarch_batches(${name} ${TERRARCH_LIBRARY_BATCH_SIZE} ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC fmt::fmt ${L_DEPS})
 endfunction()
@@ -65,7 +88,7 @@ function(terrarch_tests)
   endif()
   set(target test_${tprefix})
   add_executable(${target} ${srcs})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TERRARCH_TEST_BATCH_SIZE})
+  terrarch_batches(${target} ${TERRARCH_TEST_BATCH_SIZE} ${srcs})
   target_link_libraries(${target} PRIVATE terrarch_test_main GTest::gtest GTest::gmock ${libs})
   terrarch_test_code_options(${target})
   terrarch_test_link_options(${target})

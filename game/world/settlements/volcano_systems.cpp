@@ -14,7 +14,7 @@ using ecs::generated::GameEntity;
 using ecs::generated::GameMatcher;
 
 namespace {
-std::unique_ptr<engine::ecs::Collector> BuildingAdded(ecs::core::ICollectorFactory<GameEntity>& factory) {
+std::unique_ptr<engine::ecs::Collector> VolcanoBuildingAdded(ecs::core::ICollectorFactory<GameEntity>& factory) {
     return factory.CreateCollector(GameMatcher::Building());
 }
 
@@ -25,7 +25,7 @@ bool IsVolcano(const GameEntity& entity) {
 
 VolcanoCreatedSystem::VolcanoCreatedSystem(ecs::core::ICollectorFactory<GameEntity>& factory,
                                            units::IEffectService& effectService)
-    : AReactiveSystemWithPool(factory, &BuildingAdded), _effectService(effectService) {}
+    : AReactiveSystemWithPool(factory, &VolcanoBuildingAdded), _effectService(effectService) {}
 
 bool VolcanoCreatedSystem::Filter(GameEntity& entity) {
     return !entity.IsLoaded() && IsVolcano(entity) && !entity.IsDestroyed();

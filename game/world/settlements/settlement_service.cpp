@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/core/general_utils.hpp"
 #include "game/data/building_upgrades.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -56,8 +57,13 @@ void SettlementService::ConfigureSettlement(SettlementEntity& entity) {
 
 bool SettlementService::IsEnoughBuildingsByType(Uid settlementUid, data::EObjectType buildingType) {
     std::int32_t count = 0;
-    for (GameEntity* building : _settlementBuildingGroupCache.GetBuildingsGroupByType(settlementUid, buildingType)) {
-        if (building->ObjectType().Value == buildingType) ++count;
+    if (core::ObjectUtils::IsBuildingNotTile(buildingType)) {
+        for (GameEntity* building : _settlementBuildingGroupCache.GetBuildingsGroupByType(settlementUid, buildingType))
+            if (building->ObjectType().Value == buildingType) ++count;
+    } else {
+        // walls and piers are in no building group: the settlement's own buildings of the type are counted
+        for (GameEntity* member : _gameUtils.GetEntitiesWithInSettlement(settlementUid))
+            if (member->IsBuilding() && member->HasObjectType() && member->ObjectType().Value == buildingType) ++count;
     }
     const std::int32_t allowed =
         _buildingsAvailableByEraDatabase.GetAvailableBuildingAmount(buildingType, _technologiesState.Era().Value());

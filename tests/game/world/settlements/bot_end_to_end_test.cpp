@@ -1,17 +1,22 @@
 // The settlement bot in the running game scene on seed 42: a few people found a settlement, technologies
-// unlock its first buildings, and the bot plans, places and builds them with its workers.
+// unlock its first buildings, and the bot plans, places and builds them with its workers; walls and piers
+// are held to their era limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
+#include "game/data/building_upgrades.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/persistence/profile_states.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/item_service.hpp"
 #include "game/world/settlements/settlement_bot.hpp"
 #include "game/world/settlements/reserve_items.hpp"
 #include "game/world/settlements/settlement_caches.hpp"
@@ -82,6 +87,53 @@ TEST_F(BotInTheGame, PlacesAndBuildsOnlyWhatTechnologiesUnlocked) {
         if (!building->HasProgress() || building->Progress().Value == 0) ++finished;
     }
     EXPECT_GE(finished, 1) << "the workers build what they placed";
+}
+
+TEST_F(BotInTheGame, WallsAndPiersCountTheSettlementsOwnBuildingsAgainstTheEraLimit) {
+    // walls and piers are in no building group: their limit counts the settlement's own buildings of the type
+    const ecs::core::Uid uid = Found(*this).Uid().Value;
+    dynamic_cast<persistence::TechnologiesState&>(Get<persistence::ITechnologiesState>())
+        .SetEra(data::EEraType::Agricultural);  // the era of Architecture3; Architecture2's is before it
+    auto& unlocked = Get<IAvailableBuildingManager>();
+    unlocked.AddAvailableBuilding(EObjectType::WoodenWall, 0);  // what the two technologies hand the bots
+    unlocked.AddAvailableBuilding(EObjectType::WoodenPier, 0);
+    Get<IItemService>().AddItems(uid, data::ItemVo{data::EItemType::Wood, 30});  // the price of a few
+    auto& buildings = Get<ISettlementBuildingService>();
+    EXPECT_TRUE(buildings.CanBuild(uid, EObjectType::WoodenWall));
+    EXPECT_TRUE(buildings.CanBuild(uid, EObjectType::WoodenPier));
+
+    for (int f = 0; f < 30; ++f)  // the placement planner is due every 10th bot call
+        loop.RunFrame();
+    ISettlementBotContext* bot = Get<ISettlementBotContextsHolder>().Find(uid);
+    ASSERT_NE(bot, nullptr);
+    const auto planned = std::count_if(bot->WorkActions().begin(), bot->WorkActions().end(), [](const auto& work) {
+        const auto* plan = dynamic_cast<const BuildingPlacementPlannedAction*>(&work->PlannedAction());
+        return plan && plan->ObjectType == EObjectType::WoodenWall;
+    });
+    EXPECT_EQ(planned, 1) << "one wall at a time";
+    const auto count = [&](EObjectType type) {
+        GameEntities found;
+        buildings.GetBuildings(uid, type, found);
+        return static_cast<std::int32_t>(found.size());
+    };
+    for (int f = 0; f < 300 && count(EObjectType::WoodenWall) == 0; ++f)  // the worker walks to the place
+        loop.RunFrame();
+    EXPECT_GE(count(EObjectType::WoodenWall), 1) << "the bot placed a wall";
+
+    // at the era's limit the type may not be planned any more
+    auto& game = Get<ecs::core::IGameUtils>();
+    std::int16_t x = 0;
+    for (const EObjectType type : {EObjectType::WoodenWall, EObjectType::WoodenPier}) {
+        SCOPED_TRACE(data::EnumToString(type));
+        const std::int32_t limit = Get<data::IBuildingsAvailableByEraDatabase>().GetAvailableBuildingAmount(
+            type, data::EEraType::Agricultural);
+        ASSERT_GT(limit, count(type));
+        while (count(type) < limit - 1)
+            game.CreateBuilding(type, Vector2Short(x++, 0)).AddInSettlement(uid);
+        EXPECT_TRUE(buildings.CanBuild(uid, type));
+        game.CreateBuilding(type, Vector2Short(x++, 0)).AddInSettlement(uid);
+        EXPECT_FALSE(buildings.CanBuild(uid, type));
+    }
 }
 
 }  // namespace

@@ -87,9 +87,11 @@ void SettlementBuildingService::AddBuilding(SettlementEntity& settlement, GameEn
 }
 
 void SettlementBuildingService::RemoveBuilding(SettlementEntity& settlement, GameEntity& building) {
-    SettlementGridZones& grid = GridOf(settlement);
     const std::int32_t buildings = settlement.Buildings().Value;
-    _gridService.RemoveBuildingFromGrid(grid, core::Vector2Short::FloorToInt(building.Position().Value));
+    // a first building destroyed before the grid's pass leaves its settlement without a grid: no zone to remove
+    if (settlement.HasGrid() && settlement.Grid().Value)
+        _gridService.RemoveBuildingFromGrid(*settlement.Grid().Value,
+                                            core::Vector2Short::FloorToInt(building.Position().Value));
     settlement.ReplaceBuildings(buildings - 1);
     _settlementWalkwayService.RemoveWalkwaysByBuilding(settlement, building);
     NotifyListeners(settlement.Uid().Value, building, false);

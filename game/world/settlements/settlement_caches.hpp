@@ -96,6 +96,7 @@ class ISettlementBuildingService {
     /// The settlement's buildings still under construction.
     virtual std::int32_t GetNotCompletedBuildingCount(ecs::core::Uid settlementUid) = 0;
     virtual void AddBuilding(ecs::generated::SettlementEntity& settlement, ecs::generated::GameEntity& building) = 0;
+    /// Counts the building out, and takes its zone off the grid when the settlement has one.
     virtual void RemoveBuilding(ecs::generated::SettlementEntity& settlement, ecs::generated::GameEntity& building) = 0;
     /// Appends the settlement's buildings that may be upgraded.
     virtual void GetBuildingsForUpgrade(ecs::core::Uid settlementUid, GameEntities& entities) = 0;

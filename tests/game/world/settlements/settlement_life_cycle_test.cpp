@@ -336,6 +336,24 @@ TEST_F(SettlementLifeCycle, APierCountsAsABuildingButHasNoZoneAndDestroyedCounts
     EXPECT_EQ(Get<IBuildingTileService>().GetBuildingLayerMask(pierCell), 0);
 }
 
+TEST_F(SettlementLifeCycle, AFirstBuildingDestroyedBeforeTheSettlementHasAGridLeavesItWithout) {
+    GameEntity& founder = Person(Place(EObjectType::HumanMainHut));
+    SettlementEntity& town = Found(founder);
+    const Uid uid = town.Uid().Value;
+    Frames(1);
+    destroyFirst->entity = &Building(EObjectType::HumanMainHut, town);  // flagged before the grid's pass
+    ASSERT_NO_THROW(Frames(1));
+    EXPECT_FALSE(town.HasGrid());
+    EXPECT_EQ(town.Buildings().Value, 0);
+    EXPECT_TRUE(Get<ISettlementBuildingGroupCache>().GetBuildings(uid).empty());
+
+    Building(EObjectType::HumanMainHut, town);  // the next one gives it its grid
+    Frames(1);
+    ASSERT_TRUE(town.HasGrid());
+    EXPECT_EQ(Zones(town), 1u);
+    EXPECT_EQ(town.Buildings().Value, 1);
+}
+
 TEST_F(SettlementLifeCycle, WhoTargetedAnEntityDestroyedEarlyInTheFrameLosesItsTargetByTheEnd) {
     const Vector2Short at = Place(EObjectType::HumanMainHut);
     GameEntity& prey = Person(at, EObjectType::Chicken);

@@ -1,10 +1,7 @@
 // The open and back rules of a layer's window stack.
 #include "game/ui/framework/windows_controller.hpp"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
-
+#include "engine/app/log.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -56,8 +53,11 @@ void WindowsController::OnOpen(const SignalOpenWindow& signal) {
                 break;
             }
         }
-        if (window == nullptr)
-            throw std::logic_error(fmt::format("[WindowsController] No window named \"{}\"", name));
+        // a wrong name is one window the player does not see, not the end of the game
+        if (window == nullptr) {
+            engine::app::Log::Error("[WindowsController] No window named \"{}\": nothing opened", name);
+            return;
+        }
     }
     Open(*window);
 }

@@ -2,6 +2,7 @@
 #include "game/world/tools/selection_tool_strategies.hpp"
 
 #include <limits>
+#include <string>
 
 #include "engine/di/signal_bus.hpp"
 #include "game/ecs/core/context_utils.hpp"
@@ -47,7 +48,7 @@ GameEntity* SelectUnitToolStrategy::FindClosestEntity(core::Vector2Short clickPo
 
 void SelectUnitToolStrategy::ProcessEntity(GameEntity& entity) {
     _inputUtils.CurrentUnit(entity.Uid().Value);
-    ui::framework::OpenWindow(_signalBus, kWindow, ui::framework::EWindowLayer::Local);
+    ui::framework::OpenWindow(_signalBus, std::string(kWindow), ui::framework::EWindowLayer::Local);
 }
 
 GameEntity* SelectSettlementToolStrategy::FindClosestEntity(core::Vector2Short clickPoint,
@@ -78,7 +79,7 @@ void SelectSettlementToolStrategy::ProcessEntity(GameEntity& entity) {
     ecs::generated::SettlementEntity* settlement = _settlement.GetEntityWithUid(uid);
     if (settlement == nullptr || settlement->IsDestroyed()) return;
     _inputUtils.CurrentSettlement(uid);
-    ui::framework::OpenWindow(_signalBus, kWindow, ui::framework::EWindowLayer::Local);
+    ui::framework::OpenWindow(_signalBus, std::string(kWindow), ui::framework::EWindowLayer::Local);
 }
 
 }  // namespace terrarch::world::tools

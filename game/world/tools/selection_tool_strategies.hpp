@@ -2,8 +2,10 @@
 // disc around it, publish it through the Input context and open its information window.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "game/core/constant_names.hpp"
 #include "game/world/tools/radius_tool_strategies.hpp"
 
 namespace terrarch::engine::di {
@@ -23,7 +25,7 @@ namespace terrarch::world::tools {
 
 class SelectUnitToolStrategy final : public AInRadiusToolStrategy {
   public:
-    static constexpr const char* kWindow = "UnitInformationWindow";
+    static constexpr std::string_view kWindow = core::WindowNames::UNIT_INFORMATION;
 
     SelectUnitToolStrategy(const map::IMap& map, engine::di::SignalBus& signalBus, ecs::core::IInputUtils& inputUtils,
                            const map::IMapGridReadOnly& mapGrid)
@@ -47,7 +49,7 @@ class SelectUnitToolStrategy final : public AInRadiusToolStrategy {
 
 class SelectSettlementToolStrategy final : public AInRadiusToolStrategy {
   public:
-    static constexpr const char* kWindow = "SettlementInformationWindow";
+    static constexpr std::string_view kWindow = core::WindowNames::SETTLEMENT_INFORMATION;
 
     SelectSettlementToolStrategy(const map::IMap& map, engine::di::SignalBus& signalBus,
                                  ecs::core::ISettlementUtils& settlement, ecs::core::IInputUtils& inputUtils,

@@ -5,10 +5,10 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/app/log.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -224,11 +224,18 @@ const SequenceCase kSequences[] = {
 INSTANTIATE_TEST_SUITE_P(Sequences, WindowSequenceTest, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return std::string(info.param.title); });
 
-TEST(WindowsControllerTest, UnknownNameFailsAndChangesNothing) {
+TEST(WindowsControllerTest, UnknownNameIsLoggedAndChangesNothing) {
     Layer layer;
     layer.Run("+F");
     layer.notes.clear();
-    EXPECT_THROW(layer.Run("+Nowhere"), std::logic_error);
+    std::vector<std::string> errors;
+    {
+        auto sink = engine::app::Log::AddSink([&errors](engine::app::LogLevel level, std::string_view line) {
+            if (level == engine::app::LogLevel::Error) errors.emplace_back(line);
+        });
+        layer.Run("+Nowhere");
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{"[WindowsController] No window named \"Nowhere\": nothing opened"});
     EXPECT_TRUE(layer.notes.empty());
     EXPECT_EQ(layer.States(), "F ");
     EXPECT_EQ(layer.state_.CurrentWindowName(), "F");

@@ -6,6 +6,7 @@
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
+#include "game/ui/framework/window_catalogue.hpp"
 #include "game/world/tools/selection_tool_strategies.hpp"
 #include "tests/game/world/tools/drop_tools_world.hpp"
 
@@ -54,7 +55,8 @@ TEST_F(SelectionTools, OfEquallyNearUnitsTheOneMetLaterIsSelected) {
     GameEntity& later = Unit(6, 5, 6.0f, 5.0f);  // a later column of the disc
     selectUnit.Use({5.0f, 5.0f});
     EXPECT_EQ(input.CurrentUnit(), later.Uid().Value);
-    EXPECT_EQ(windows, std::vector<std::string>{"UnitInformationWindow"});
+    EXPECT_EQ(windows, std::vector<std::string>{"UnitInformation"});
+    EXPECT_TRUE(ui::framework::FindWindowByName("Game", windows[0]).has_value()) << "a name the catalogue has";
 
     GameEntity& first = Unit(8, 8, 8.0f, 8.5f);
     GameEntity& second = Unit(8, 8, 8.5f, 8.0f);  // later in the tile's list
@@ -75,7 +77,8 @@ TEST_F(SelectionTools, ANearerLoneTreeInAnEarlierTileHidesAFartherHouse) {
     house.ReplacePosition({6.0f, 5.0f});  // as near as the tree
     selectSettlement.Use({5.0f, 5.0f});
     EXPECT_EQ(input.CurrentSettlement(), village.Uid().Value);
-    EXPECT_EQ(windows, std::vector<std::string>{"SettlementInformationWindow"});
+    EXPECT_EQ(windows, std::vector<std::string>{"SettlementInformation"});
+    EXPECT_TRUE(ui::framework::FindWindowByName("Game", windows[0]).has_value()) << "a name the catalogue has";
 }
 
 TEST_F(SelectionTools, AHouseInAnEarlierTileIsSelectedAtOnceEvenWhenATreeIsNearer) {

@@ -1,10 +1,9 @@
 // ABrushToolStrategy and AInterruptionToolStrategy: pricing, charging, reporting and the stroke's events.
 #include "game/world/tools/brush_tool_strategy.hpp"
 
-#include <fmt/format.h>
+#include <utility>
 
-#include <stdexcept>
-
+#include "engine/app/log.hpp"
 #include "engine/rx/frame_streams.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/data/tool_settings.hpp"
@@ -58,9 +57,12 @@ std::int32_t ABrushToolStrategy::Price() const {
 
 void ABrushToolStrategy::Use(engine::scene::Vector2 worldPoint) {
     const data::Brush* brush = _brushService.CurrentBrush();
+    // until the brush panel chooses its default brush there is none: such a use does nothing
     if (brush == nullptr) {
-        throw std::logic_error(
-            fmt::format("[ABrushToolStrategy] No brush chosen for: {}", data::EnumToString(Type())));
+        if (!std::exchange(_noBrushReported, true))
+            engine::app::Log::Error("[ABrushToolStrategy] No brush chosen for: {}: the use is ignored",
+                                    data::EnumToString(Type()));
+        return;
     }
     const std::int32_t price = Price();
     if (_balance.Mana().Value() < price) {

@@ -57,7 +57,8 @@ class ABrushToolStrategy : public IUseToolStrategy, public engine::di::IInitiali
     void Dispose() override;
 
     /// Applies the tool under the current brush when the mana covers the brush size's price, and charges
-    /// the price on the first application of a stroke and then once per second of applications.
+    /// the price on the first application of a stroke and then once per second of applications. Without a
+    /// chosen brush it does nothing (the first such use logs an error).
     void Use(engine::scene::Vector2 worldPoint) override;
     /// Ends the stroke: a stroke short of mana opens "UnlockToolByMana" on the local window layer; a stroke
     /// that applied the tool pushes UseToolEvent and UseBrushEvent; one that applied nothing pushes none.
@@ -97,6 +98,7 @@ class ABrushToolStrategy : public IUseToolStrategy, public engine::di::IInitiali
     bool _notEnoughMana = false;
     bool _manaSpendAmount = false;  // mana was charged during the stroke
     bool _applied = false;          // the stroke applied the tool at least once
+    bool _noBrushReported = false;  // a use without a brush was logged: later ones stay quiet
     float _accumulator = 1.0f;      // seconds of applications since the last charge
 };
 

@@ -1,6 +1,7 @@
 // The use and stop systems of the tool requests.
 #include "game/world/tools/use_tool_systems.hpp"
 
+#include <exception>
 #include <string>
 
 #include "engine/app/log.hpp"
@@ -31,6 +32,23 @@ IUseToolStrategy* ToolStrategyTable::Find(data::EToolType type, const char* requ
     return strategy;
 }
 
+namespace {
+
+/// Runs one call of a strategy: what it throws is logged as an error naming the tool and goes no further,
+/// so one broken tool neither ends the frame nor keeps the frame's other requests from their strategies.
+template <typename F>
+bool GuardedToolCall(const char* system, const char* call, data::EToolType tool, F&& run) {
+    try {
+        run();
+        return true;
+    } catch (const std::exception& e) {
+        engine::app::Log::Error("[{}] {} of tool {} failed: {}", system, call, data::EnumToString(tool), e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 UseToolSystem::UseToolSystem(ecs::core::ICollectorFactory<InputEntity>& collectorFactory,
                              std::vector<IUseToolStrategy*> strategies, core::ISceneCamera& sceneCamera,
                              IBrushService& brushService)
@@ -57,7 +75,7 @@ void UseToolSystem::Execute(std::span<InputEntity* const> entities) {
         const engine::scene::Vector3 world = _sceneCamera.ScreenToWorldPoint({screen.x, screen.y, 0.0f});
         IUseToolStrategy* strategy = _useToolStrategies.Find(tool, "UseToolSystem");
         if (!strategy) continue;
-        strategy->Use({world.x, world.y});
+        if (!GuardedToolCall("UseToolSystem", "Use", tool, [&] { strategy->Use({world.x, world.y}); })) continue;
         if (_brushService.IsDrawModeActive()) continue;
         platform::Analytics::Event("game.tool.mode",
                                    platform::AnalyticsParameters{{"click", std::string(data::EnumName(tool))}});
@@ -81,9 +99,9 @@ bool StopUseToolSystem::Filter(InputEntity& entity) {
 void StopUseToolSystem::Execute(std::span<InputEntity* const> entities) {
     for (InputEntity* entity : entities) {
         entity->IsDestroyed(true);
-        IUseToolStrategy* strategy =
-            _useToolStrategies.Find(entity->StopUseTool().ToolType, "StopUseToolSystem");
-        if (strategy) strategy->Stop();
+        const data::EToolType tool = entity->StopUseTool().ToolType;
+        IUseToolStrategy* strategy = _useToolStrategies.Find(tool, "StopUseToolSystem");
+        if (strategy) GuardedToolCall("StopUseToolSystem", "Stop", tool, [strategy] { strategy->Stop(); });
     }
 }
 

@@ -3,7 +3,10 @@
 #include "game/world/tools/use_tool_systems.hpp"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/app/log.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/world/tools/brush_service_impl.hpp"
@@ -109,21 +112,36 @@ TEST_F(UseToolSystems, ARequestForAnEmptySlotIsConsumedAndDoesNothing) {
     EXPECT_TRUE(InputEntities().empty());
 }
 
-TEST_F(UseToolSystems, AThrowingStrategyDoesNotSeeItsRequestAgain) {
+TEST_F(UseToolSystems, AThrowingStrategyIsLoggedAndTheFrameGoesOn) {
     struct Throwing final : IUseToolStrategy {
         int uses = 0;
+        int stops = 0;
         EToolType Type() const override { return EToolType::Rain; }
         void Use(engine::scene::Vector2) override {
             ++uses;
             throw std::runtime_error("broken tool");
         }
-        void Stop() override {}
+        void Stop() override {
+            ++stops;
+            throw std::logic_error("broken stop");
+        }
     } broken;
-    Make({&broken});
+    Make({&broken, &human});
+    std::vector<std::string> errors;
+    auto sink = engine::app::Log::AddSink([&errors](engine::app::LogLevel level, std::string_view line) {
+        if (level == engine::app::LogLevel::Error) errors.emplace_back(line);
+    });
     input.UseTool(EToolType::Rain, {0, 0});
-    EXPECT_THROW(use->Update(), std::runtime_error);
-    use->Update();
-    EXPECT_EQ(broken.uses, 1);
+    input.UseTool(EToolType::Human, {10, 10});
+    input.StopUseTool(EToolType::Rain);
+    input.StopUseTool(EToolType::Human);
+    EXPECT_NO_THROW(Update());
+    EXPECT_EQ(journal, (std::vector<std::string>{"Use Human (1, 1)", "Stop Human"})) << "the frame's other requests";
+    EXPECT_EQ(errors, (std::vector<std::string>{"[UseToolSystem] Use of tool Rain failed: broken tool",
+                                                "[StopUseToolSystem] Stop of tool Rain failed: broken stop"}));
+    Update();
+    EXPECT_EQ(broken.uses, 1) << "a failed request is not seen again";
+    EXPECT_EQ(broken.stops, 1);
 }
 
 }  // namespace

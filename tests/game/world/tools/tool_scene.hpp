@@ -1,5 +1,6 @@
-// The seed-42 game scene on a virtual clock of its own, with mana 1000 and draw mode on, and a player's
-// touches delivered through the synthetic input source to the draw view (one frame per touch).
+// The seed-42 game scene on a virtual clock of its own, with mana 1000 (and draw mode on with a brush, or
+// off without one, as a game starts), and a player's touches delivered through the synthetic input source
+// to the draw view (one frame per touch).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -70,11 +71,15 @@ inline std::optional<core::Vector2Short> LandNear(const map::IMapEntityHolder& t
 
 class ToolScene {
   public:
-    ToolScene(const std::string& brush, std::int32_t size)
+    /// As a game starts: draw mode off and no brush chosen.
+    ToolScene()
         : _seeded(), scene(loop, data::DefaultDataFolder(), _prefs), tiles(Container().Resolve<map::IMapEntityHolder>()) {
         loop.RunFrame();
         loop.RunFrame();
         Container().Resolve<persistence::IBalanceState>().Mana().Set(1000);
+    }
+    /// Draw mode on and the brush chosen.
+    ToolScene(const std::string& brush, std::int32_t size) : ToolScene() {
         auto& brushes = Container().Resolve<IBrushService>();
         brushes.IsDrawModeActive(true);
         brushes.ReplaceBrush(brush, size);

@@ -329,13 +329,20 @@ TEST_F(BuildingServiceFixture, AListenerHearsItsOwnSettlementUntilItIsRemoved) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(BuildingServiceFixture, LandChangesNeedAGrid) {
+TEST_F(BuildingServiceFixture, AdditionNeedsAGridAndARemovalWithoutOneOnlyCountsOut) {
     SettlementEntity& s = Settlement(false);
     GameEntity& hut = Member(s, EObjectType::HumanHut, {10, 20});
     EXPECT_THROW(service.AddBuilding(s, hut), std::logic_error);
-    EXPECT_THROW(service.RemoveBuilding(s, hut), std::logic_error);
+    EXPECT_EQ(s.Area().Value, 0);
+    // a first building destroyed before the grid's pass: counted in, never given a zone
+    s.ReplaceBuildings(1);
+    std::vector<Event> heard;
+    service.AddBuildingListener(s.Uid().Value, [&heard](GameEntity& b, bool added) { heard.emplace_back(&b, added); });
+    EXPECT_NO_THROW(service.RemoveBuilding(s, hut));
+    EXPECT_FALSE(s.HasGrid());
     EXPECT_EQ(s.Area().Value, 0);
     EXPECT_EQ(s.Buildings().Value, 0);
+    EXPECT_EQ(heard, (std::vector<Event>{{&hut, false}}));
 }
 
 TEST_F(BuildingServiceFixture, ANewBuildingGoesNearTheBuilderThenToItsTypesFinderElseTheDefaultOne) {

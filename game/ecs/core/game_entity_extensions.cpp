@@ -25,28 +25,49 @@ void ReplaceAnimationIfNotEqual(GameEntity& entity, std::string_view animation) 
     entity.ReplaceCurrentAnimation(std::string(animation));
 }
 
-world::units::IWork& AddWork(GameEntity& entity, world::units::IAction& action) {
+namespace {
+/// The entity's brain, or nullptr: a unit may lose its Brain (death, a reset) while work still names it.
+world::units::IBrain* BrainOf(GameEntity& entity) {
+    return entity.HasBrain() ? entity.Brain().Value.get() : nullptr;
+}
+/// Without a brain no work can stand: the Action that would name one goes.
+void DropAction(GameEntity& entity) {
+    if (entity.HasAction()) entity.RemoveAction();
+}
+}  // namespace
+
+world::units::IWork* AddWork(GameEntity& entity, world::units::IAction& action) {
+    world::units::IBrain* brain = BrainOf(entity);
+    if (!brain) {
+        DropAction(entity);
+        return nullptr;
+    }
     entity.AddAction(action.Type());
-    return entity.Brain().Value->AddWork(action);
+    return &brain->AddWork(action);
 }
 
-world::units::IWork& ReplaceWork(GameEntity& entity, world::units::IAction& action) {
-    if (entity.HasAction()) entity.Brain().Value->RemoveWork(entity.Action().Value);
+world::units::IWork* ReplaceWork(GameEntity& entity, world::units::IAction& action) {
+    world::units::IBrain* brain = BrainOf(entity);
+    if (!brain) {
+        DropAction(entity);
+        return nullptr;
+    }
+    if (entity.HasAction()) brain->RemoveWork(entity.Action().Value);
     entity.ReplaceAction(action.Type());
-    return entity.Brain().Value->AddWork(action);
+    return &brain->AddWork(action);
 }
 
 void RemoveWorkIfAction(GameEntity& entity, world::units::EActionType actionType) {
     if (!entity.HasAction() || entity.Action().Value != actionType) return;
     entity.RemoveAction();
-    entity.Brain().Value->RemoveWork(actionType);
+    if (world::units::IBrain* brain = BrainOf(entity)) brain->RemoveWork(actionType);
 }
 
 void RemoveWork(GameEntity& entity) {
     if (!entity.HasAction()) return;
     const world::units::EActionType actionType = entity.Action().Value;
     entity.RemoveAction();
-    entity.Brain().Value->RemoveWork(actionType);
+    if (world::units::IBrain* brain = BrainOf(entity)) brain->RemoveWork(actionType);
 }
 
 void StopMove(GameEntity& entity) {

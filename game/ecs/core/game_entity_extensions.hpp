@@ -31,12 +31,14 @@ void ReplaceTaskIfNotEqual(GameEntity& entity, world::units::ETaskType task);
 /// Replaces CurrentAnimation unless it already shows `animation`.
 void ReplaceAnimationIfNotEqual(GameEntity& entity, std::string_view animation);
 /// Adds Action = the action's type, then the brain's new work for it. Error: the entity has an Action.
-world::units::IWork& AddWork(GameEntity& entity, world::units::IAction& action);
+/// Without a Brain: removes any Action and returns nullptr.
+world::units::IWork* AddWork(GameEntity& entity, world::units::IAction& action);
 /// Removes the work of the present Action from the brain first, then as AddWork with Replace.
-world::units::IWork& ReplaceWork(GameEntity& entity, world::units::IAction& action);
-/// When Action is `actionType`: removes Action and that work.
+/// Without a Brain: removes any Action and returns nullptr.
+world::units::IWork* ReplaceWork(GameEntity& entity, world::units::IAction& action);
+/// When Action is `actionType`: removes Action and that work (only the Action without a Brain).
 void RemoveWorkIfAction(GameEntity& entity, world::units::EActionType actionType);
-/// When there is an Action: removes it and its work.
+/// When there is an Action: removes it and its work (only the Action without a Brain).
 void RemoveWork(GameEntity& entity);
 /// Clears both moving flags and removes EndPoint and MoveEndPoint where present.
 void StopMove(GameEntity& entity);

@@ -76,10 +76,11 @@ void BuildingProduceResourceService::SendWorkerToDeliverResource(GameEntity& bui
         engine::app::Log::Error("[BuildingProduceResourceService] No DeliverResource action for the worker");
         return;
     }
-    units::IWork& work = ecs::core::GameEntityExtensions::ReplaceWork(worker, *deliver);
+    units::IWork* work = ecs::core::GameEntityExtensions::ReplaceWork(worker, *deliver);
+    if (!work) return;  // checked above: the worker has a brain
     const std::uint64_t id = _nextSubscription++;
     GameEntity* carrier = &worker;
-    _disposables[id] = work.EndWork().Subscribe([this, id, carrier](ETaskStatus status) {
+    _disposables[id] = work->EndWork().Subscribe([this, id, carrier](ETaskStatus status) {
         if (status == ETaskStatus::Failure) return;
         auto node = _disposables.extract(id);  // disposed when this handler returns
         ecs::core::GameEntityExtensions::RemoveWorkIfAction(*carrier, EActionType::DeliverResource);

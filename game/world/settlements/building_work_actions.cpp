@@ -32,9 +32,11 @@ void HandOverUnitAction(units::IActionLibrary& actionLibrary, GameEntity& unit, 
     if (action == nullptr)
         throw std::logic_error("[WorkAction] No " + std::string(terrarch::core::EnumName(type)) +
                                " action in the action library");
-    units::IWork& work = ecs::core::GameEntityExtensions::AddWork(unit, *action);
-    disposables.Add(work.BeginWork().Subscribe([begin = std::move(onBegin)](engine::rx::Unit) { begin(); }));
-    disposables.Add(work.EndWork().Subscribe([end = std::move(onEnd)](ETaskStatus status) { end(status); }));
+    units::IWork* work = ecs::core::GameEntityExtensions::AddWork(unit, *action);
+    // a unit without a brain takes no work: its death watch ends the work action
+    if (!work) return;
+    disposables.Add(work->BeginWork().Subscribe([begin = std::move(onBegin)](engine::rx::Unit) { begin(); }));
+    disposables.Add(work->EndWork().Subscribe([end = std::move(onEnd)](ETaskStatus status) { end(status); }));
     GameEntity* entity = &unit;
     disposables.Add(engine::rx::Disposable([entity, type, take = std::move(mayTakeBack)] {
         if (take()) ecs::core::GameEntityExtensions::RemoveWorkIfAction(*entity, type);

@@ -71,7 +71,7 @@ bool ItemsManager::IsUnitHarvestItem(const GameEntity& worker) {
 bool ItemsManager::CollectItem(ISettlementBotContext& context, GameEntity& worker, data::EItemType itemType) {
     units::IAction* action = _actionLibrary.GetForItemHarvest(itemType);
     if (action == nullptr) return false;
-    ecs::core::GameEntityExtensions::AddWork(worker, *action);
+    if (!ecs::core::GameEntityExtensions::AddWork(worker, *action)) return false;  // no brain to harvest with
     if (context.ItemsCollectors()[itemType].insert(&worker).second) worker.Retain();
     return true;
 }

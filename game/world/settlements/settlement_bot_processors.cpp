@@ -78,10 +78,11 @@ void CombatSettlementBotProcessor::SetAttackEnemySettlement(GameEntity& warriorE
         engine::app::Log::Error("[CombatSettlementBotProcessor] No AttackEnemySettlement action for the warrior");
         return;
     }
-    units::IWork& work = ecs::core::GameEntityExtensions::ReplaceWork(warriorEntity, *attack);
+    units::IWork* work = ecs::core::GameEntityExtensions::ReplaceWork(warriorEntity, *attack);
+    if (!work) return;  // a warrior without a brain fights no more
     GameEntity* warrior = &warriorEntity;
     // the stream completes when the work is removed, and the subscription with it
-    work.BeginWork()
+    work->BeginWork()
         .Subscribe([warrior, enemySettlementUid](engine::rx::Unit) {
             warrior->ReplaceTarget(enemySettlementUid, units::ETaskType::Attacking, units::ETargetType::SettlementUid);
         })

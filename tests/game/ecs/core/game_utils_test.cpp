@@ -2,6 +2,7 @@
 // entity operations.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -191,7 +192,7 @@ TEST_F(UtilsFixture, WorkOperationsKeepTheActionAndTheBrainTogether) {
     auto brain = std::make_shared<FakeBrain>();
     unit.AddBrain(brain);
     FakeAction eat(35), wander(1);
-    EXPECT_EQ(&AddWork(unit, eat), &brain->work);
+    EXPECT_EQ(AddWork(unit, eat), &brain->work);
     EXPECT_THROW(AddWork(unit, wander), engine::ecs::EntityAlreadyHasComponentException);
     ReplaceWork(unit, wander);
     EXPECT_EQ(unit.Action().Value, wander.Type());
@@ -201,6 +202,30 @@ TEST_F(UtilsFixture, WorkOperationsKeepTheActionAndTheBrainTogether) {
     EXPECT_FALSE(unit.HasAction());
     RemoveWork(unit);
     EXPECT_EQ(brain->log, (std::vector<std::string>{"add 35", "remove 35", "add 1", "remove 1"}));
+}
+
+TEST_F(UtilsFixture, WithoutABrainEveryWorkOperationRemovesTheActionAndStops) {
+    using namespace GameEntityExtensions;
+    FakeAction eat(35);
+    struct Case {
+        const char* name;
+        std::function<world::units::IWork*(GameEntity&)> run;  // the work handed back, if any
+    };
+    const std::vector<Case> cases = {
+        {"AddWork", [&](GameEntity& e) { return AddWork(e, eat); }},
+        {"ReplaceWork", [&](GameEntity& e) { return ReplaceWork(e, eat); }},
+        {"RemoveWorkIfAction", [&](GameEntity& e) { return RemoveWorkIfAction(e, eat.Type()), nullptr; }},
+        {"RemoveWork", [&](GameEntity& e) { return RemoveWork(e), nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameEntity& unit = game.CreateEntity();  // its brain went with its death, its Action stayed
+        unit.AddAction(eat.Type());
+        EXPECT_EQ(c.run(unit), nullptr);
+        EXPECT_FALSE(unit.HasAction());
+        EXPECT_EQ(c.run(unit), nullptr) << "and again, with no Action left";
+        EXPECT_FALSE(unit.HasAction());
+    }
 }
 
 TEST_F(UtilsFixture, SmallEntityOperations) {

@@ -60,7 +60,7 @@ void FarmingProduceBotProcessor::AddWheatPlantingActions(ISettlementBotContext& 
         const auto available = static_cast<float>(_gardenBedSettlementService.GetMapEntitiesAvailableToPlantingCount(*bed));
         const auto cells = static_cast<float>(static_cast<std::int32_t>(bed->Zone.width) * bed->Zone.height);
         plannedActions.push_back(
-            std::make_unique<PlantPlannedAction>(data::EObjectType::Wheat, bed.get(), 1.0f - available / cells));
+            std::make_unique<PlantPlannedAction>(data::EObjectType::Wheat, bed, 1.0f - available / cells));
     }
 }
 

@@ -11,9 +11,10 @@ namespace terrarch::world::settlements {
 std::int32_t PlantPlannedAction::GetHashCode() const {
     const std::int32_t hash =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(PlannedActionHash::Of(ObjectType)) * 397u);
-    if (!Area) return hash;
+    const std::shared_ptr<GardenBedArea> area = Area.lock();
+    if (!area) return hash;
     // a bed is identified by its zone
-    return hash ^ core::RectPointsEqualityComparer{}.GetHashCode(Area->Zone);
+    return hash ^ core::RectPointsEqualityComparer{}.GetHashCode(area->Zone);
 }
 
 void UnitEatPlannedAction::Dispose() {

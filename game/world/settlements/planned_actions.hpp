@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
@@ -114,15 +116,21 @@ class GardenBedBuildingPlannedAction final : public APlannedAction<GardenBedBuil
 };
 
 /// Plant the crop on that garden bed (the very area object: two beds over one rectangle differ).
+/// The bed is held weakly: the settlement's list owns it, and a bed removed under a running plan leaves
+/// the plan expired, never dangling.
 class PlantPlannedAction final : public APlannedAction<PlantPlannedAction> {
   public:
-    PlantPlannedAction(data::EObjectType objectType, const GardenBedArea* gardenBedArea, float weight)
-        : APlannedAction(weight), ObjectType(objectType), Area(gardenBedArea) {}
+    PlantPlannedAction(data::EObjectType objectType, std::weak_ptr<GardenBedArea> gardenBedArea, float weight)
+        : APlannedAction(weight), ObjectType(objectType), Area(std::move(gardenBedArea)) {}
     using APlannedAction::Equals;
-    bool Equals(const PlantPlannedAction& o) const { return ObjectType == o.ObjectType && Area == o.Area; }
+    /// The same bed object, expired or not (or no bed for both).
+    bool Equals(const PlantPlannedAction& o) const {
+        return ObjectType == o.ObjectType && !Area.owner_before(o.Area) && !o.Area.owner_before(Area);
+    }
+    /// Of the type alone once the bed has expired: equal plans hold one bed, so they expire together.
     std::int32_t GetHashCode() const override;
     const data::EObjectType ObjectType;
-    const GardenBedArea* const Area;
+    const std::weak_ptr<GardenBedArea> Area;
 };
 
 /// Make a unit of a kind and level at the building.

@@ -66,8 +66,13 @@ void PlantWorkAction::WorkAttachedToUnit(GameEntity& unitEntity) {
 }
 
 void PlantWorkAction::ChooseNextTile() {
+    const std::shared_ptr<GardenBedArea> bed = Action.Area.lock();
+    if (!bed) {  // the bed was removed: nothing is left to plant
+        _isComplete = true;
+        return;
+    }
     auto tiles = terrarch::core::ListPool<map::MapEntity>::Instance().Obtain();
-    _gardenBedSettlementService.GetMapEntitiesAvailableToPlanting(*Action.Area, tiles.List());
+    _gardenBedSettlementService.GetMapEntitiesAvailableToPlanting(*bed, tiles.List());
     if (tiles.List().empty()) {
         _isComplete = true;
     } else {

@@ -35,6 +35,8 @@ class PlantWorkAction final : public AUnitWorkAction<PlantPlannedAction> {
                     IGardenBedSettlementService& gardenBedSettlementService);
 
     bool CanExecute() override { return true; }
+    /// Also once its bed has been removed, so the plan is dropped at the next pass.
+    bool IsComplete() const override { return _isComplete || Action.Area.expired(); }
     void Dispose() override;
 
   protected:
@@ -42,7 +44,7 @@ class PlantWorkAction final : public AUnitWorkAction<PlantPlannedAction> {
     void WorkAttachedToUnit(ecs::generated::GameEntity& unitEntity) override;
 
   private:
-    /// The bed's first tile still to plant; complete when there is none.
+    /// The bed's first tile still to plant; complete when there is none (or no bed).
     void ChooseNextTile();
 
     ISettlementBotContext& _botContext;

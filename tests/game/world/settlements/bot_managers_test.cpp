@@ -2,6 +2,7 @@
 // of a worker, and the making of work from plans.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -234,13 +235,13 @@ struct WorkManagerFixture : test::PlannerFixture {
 };
 
 TEST_F(WorkManagerFixture, EachKindOfPlanGoesToItsFactoryWithTheNextIdAndTheContext) {
-    GardenBedArea area;
+    const auto area = std::make_shared<GardenBedArea>();
     const Uid target(5), unit(6);
     std::vector<std::unique_ptr<IPlannedAction>> plans;
     plans.push_back(std::make_unique<BuildingPlacementPlannedAction>(EObjectType::HumanHut, 1, 1.0f));
     plans.push_back(std::make_unique<BuildingConstructionPlannedAction>(target, 2.0f));
     plans.push_back(std::make_unique<GardenBedBuildingPlannedAction>(core::Vector2Short{1, 2}, 3.0f));
-    plans.push_back(std::make_unique<PlantPlannedAction>(EObjectType::Wheat, &area, 4.0f));
+    plans.push_back(std::make_unique<PlantPlannedAction>(EObjectType::Wheat, area, 4.0f));
     plans.push_back(std::make_unique<UnitCreatePlannedAction>(target, EObjectType::Human, 0, 5.0f));
     plans.push_back(std::make_unique<UnitUpgradePlannedAction>(target, unit, EObjectType::HumanArcher, 1, 6.0f));
     plans.push_back(std::make_unique<UnitEatPlannedAction>(bot, unit, 3, 7.0f));

@@ -2,6 +2,7 @@
 // refused eat plan.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -21,8 +22,11 @@ using RecordingBot = test::FakeBotContext;
 
 TEST(PlannedActions, EqualityFollowsTheIdentifyingFieldsAndTheKindNeverTheWeight) {
     RecordingBot bot;
-    const GardenBedArea bed(core::RectPoints(10, 20, 3, 5));
-    const GardenBedArea sameRectangle(core::RectPoints(10, 20, 3, 5));
+    const auto bed = std::make_shared<GardenBedArea>(core::RectPoints(10, 20, 3, 5));
+    const auto sameRectangle = std::make_shared<GardenBedArea>(core::RectPoints(10, 20, 3, 5));
+    auto gone = std::make_shared<GardenBedArea>(core::RectPoints(10, 20, 3, 5));
+    const PlantPlannedAction onGone(EObjectType::Wheat, gone, 1.0f), onGoneAgain(EObjectType::Wheat, gone, 2.0f);
+    gone.reset();  // removed from its settlement: the plans hold it no longer
     struct Case {
         const char* name;
         const IPlannedAction& a;
@@ -34,9 +38,9 @@ TEST(PlannedActions, EqualityFollowsTheIdentifyingFieldsAndTheKindNeverTheWeight
     const BuildingConstructionPlannedAction construct(Uid(7), 1.0f);
     const BuildingUpgradePlannedAction upgrade(Uid(7), 1.0f);
     const BuildingProduceResourcePlannedAction produce(Uid(7), 1.0f), produceAgain(Uid(7), 3.0f);
-    const PlantPlannedAction onBed(EObjectType::Wheat, &bed, 1.0f), onBedAgain(EObjectType::Wheat, &bed, 2.0f),
-        onTwin(EObjectType::Wheat, &sameRectangle, 1.0f), nowhere(EObjectType::Wheat, nullptr, 1.0f),
-        nowhereAgain(EObjectType::Wheat, nullptr, 4.0f);
+    const PlantPlannedAction onBed(EObjectType::Wheat, bed, 1.0f), onBedAgain(EObjectType::Wheat, bed, 2.0f),
+        onTwin(EObjectType::Wheat, sameRectangle, 1.0f), nowhere(EObjectType::Wheat, {}, 1.0f),
+        nowhereAgain(EObjectType::Wheat, {}, 4.0f);
     const UnitEatPlannedAction eat(bot, Uid(3), 2, 1.0f), eatMore(bot, Uid(3), 5, 8.0f), eatOther(bot, Uid(4), 2, 1.0f);
     const UnitCreatePlannedAction create(Uid(7), EObjectType::Human, 0, 1.0f), createLevel(Uid(7), EObjectType::Human, 1, 1.0f);
     const UnitUpgradePlannedAction up(Uid(7), Uid(3), EObjectType::Human, 1, 1.0f), upOther(Uid(7), Uid(4), EObjectType::Human, 1, 1.0f);
@@ -50,6 +54,9 @@ TEST(PlannedActions, EqualityFollowsTheIdentifyingFieldsAndTheKindNeverTheWeight
         {"plants on two beds of one rectangle", onBed, onTwin, false},
         {"plants on no bed", nowhere, nowhereAgain, true},
         {"a plant on a bed and one on none", onBed, nowhere, false},
+        {"plants on one removed bed", onGone, onGoneAgain, true},
+        {"a plant on a removed bed and one on its twin", onGone, onTwin, false},
+        {"a plant on a removed bed and one on none", onGone, nowhere, false},
         {"eating of one unit", eat, eatMore, true},
         {"eating of two units", eat, eatOther, false},
         {"unit creation across levels", create, createLevel, false},
@@ -69,7 +76,7 @@ TEST(PlannedActions, EqualityFollowsTheIdentifyingFieldsAndTheKindNeverTheWeight
 
 TEST(PlannedActions, HashesWrapInThirtyTwoBits) {
     RecordingBot bot;
-    const GardenBedArea bed(core::RectPoints(10, 20, 3, 5));
+    const auto bed = std::make_shared<GardenBedArea>(core::RectPoints(10, 20, 3, 5));
     // EObjectType values: HumanHut and Human as the table numbers them
     const auto hut = static_cast<std::int32_t>(EObjectType::HumanHut);
     const auto human = static_cast<std::int32_t>(EObjectType::Human);
@@ -83,10 +90,10 @@ TEST(PlannedActions, HashesWrapInThirtyTwoBits) {
               static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped ^ human) * 397u) ^ 2);
     const std::int32_t upgrade = UnitUpgradePlannedAction(Uid(1), Uid(2), EObjectType::Human, 3, 0).GetHashCode();
     EXPECT_EQ(upgrade, ((((1 * 397) ^ 2) * 397 ^ human) * 397) ^ 3);
-    EXPECT_EQ(PlantPlannedAction(EObjectType::Wheat, nullptr, 0).GetHashCode(),
+    EXPECT_EQ(PlantPlannedAction(EObjectType::Wheat, {}, 0).GetHashCode(),
               static_cast<std::int32_t>(EObjectType::Wheat) * 397);
-    EXPECT_NE(PlantPlannedAction(EObjectType::Wheat, &bed, 0).GetHashCode(),
-              PlantPlannedAction(EObjectType::Wheat, nullptr, 0).GetHashCode());
+    EXPECT_NE(PlantPlannedAction(EObjectType::Wheat, bed, 0).GetHashCode(),
+              PlantPlannedAction(EObjectType::Wheat, {}, 0).GetHashCode());
 }
 
 TEST(PlannedActions, ARefusedEatPlanGivesItsWheatBackToTheBot) {

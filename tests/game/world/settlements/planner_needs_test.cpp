@@ -87,9 +87,9 @@ TEST_F(NeedsPlanners, WheatIsPlantedOnEveryUnplantedBedWeighedByItsFreeCells) {
     const auto planted = Plans<PlantPlannedAction>(plans);
     ASSERT_EQ(planted.size(), 2u);
     EXPECT_EQ(planted[0]->ObjectType, EObjectType::Wheat);
-    EXPECT_EQ(planted[0]->Area, full.get());
+    EXPECT_EQ(planted[0]->Area.lock(), full);
     EXPECT_FLOAT_EQ(planted[0]->Weight(), 0.0f);
-    EXPECT_EQ(planted[1]->Area, mostlyPlanted.get());
+    EXPECT_EQ(planted[1]->Area.lock(), mostlyPlanted);
     EXPECT_FLOAT_EQ(planted[1]->Weight(), 0.8f);
 }
 

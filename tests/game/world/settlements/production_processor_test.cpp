@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/world/settlements/needs_planners.hpp"
 #include "game/world/settlements/production_processor.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
@@ -176,6 +177,28 @@ TEST_F(ProductionFixture, AnErrorOfAPlannerLeavesNoDuePlannerBehindForTheNextCal
         production.Execute(contexts);
     EXPECT_EQ(planner.evaluations, 2);
     EXPECT_EQ(bot.works.size(), 1u);
+}
+
+TEST_F(ProductionFixture, ARunningPlantWorkWhoseBedWasRemovedIsNoMatchForTheNextDueFramesPlans) {
+    test::FakeGardenBeds beds;
+    Impls::FarmingProduceBotProcessor farming(beds);
+    script.push_back([&farming](ISettlementBotContext& c, PlannedActions& plans) { farming.EvaluatePlans(c, plans); });
+    auto planted = beds.Bed({0, 0, 3, 5}, 15);
+    DueFrame();
+    ASSERT_EQ(bot.works.size(), 1u);
+    WorkAt(0).inProgress = true;
+
+    // the settlement drops the bed, lays a new one where it was, and the next due frame hashes the running
+    // work's plan against the new bed's: the removed bed is read nowhere (ASan)
+    beds.notPlanted.clear();
+    beds.plantable.erase(planted.get());
+    planted.reset();
+    const auto laid = beds.Bed({0, 0, 3, 5}, 15);
+    DueFrame();
+    ASSERT_EQ(bot.works.size(), 2u) << "another bed object, so another job, even at a reused address";
+    const auto& newer = dynamic_cast<const PlantPlannedAction&>(WorkAt(1).PlannedAction());
+    EXPECT_EQ(newer.Area.lock(), laid);
+    EXPECT_TRUE(dynamic_cast<const PlantPlannedAction&>(WorkAt(0).PlannedAction()).Area.expired());
 }
 
 }  // namespace

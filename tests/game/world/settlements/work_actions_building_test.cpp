@@ -327,12 +327,12 @@ class WorkActionBindingsTest : public BuildingWorkActionsTest {
 TEST_F(WorkActionBindingsTest, EachFactoryMakesItsWorkActionWithItsServices) {
     buildingPrices.items[{EObjectType::HumanHut, 1}] = {};
     prices.prices[{EObjectType::Human, 1}] = data::UnitLevelPrice{};
-    const GardenBedArea bed(core::RectPoints(1, 1, 2, 2));
+    const auto bed = std::make_shared<GardenBedArea>(core::RectPoints(1, 1, 2, 2));
     ExpectMade<BuildingPlacementWorkAction>(BuildingPlacementPlannedAction(EObjectType::HumanHut, 1, 1));
     ExpectMade<UnitCreateWorkAction>(UnitCreatePlannedAction(Uid(5), EObjectType::Human, 1, 1));
     ExpectMade<UnitUpgradeWorkAction>(UnitUpgradePlannedAction(Uid(5), Uid(6), EObjectType::Human, 1, 1));
     ExpectMade<GardenBedCreationWorkAction>(GardenBedBuildingPlannedAction({2, 2}, 1));
-    ExpectMade<PlantWorkAction>(PlantPlannedAction(EObjectType::None, &bed, 1));
+    ExpectMade<PlantWorkAction>(PlantPlannedAction(EObjectType::None, bed, 1));
     ExpectMade<BuildingConstructionWorkAction>(BuildingConstructionPlannedAction(Uid(5), 1));
     ExpectMade<BuildingUpgradeWorkAction>(BuildingUpgradePlannedAction(Uid(5), 1));
     ExpectMade<UnitEatWorkAction>(UnitEatPlannedAction(bot, Uid(6), 2, 1));

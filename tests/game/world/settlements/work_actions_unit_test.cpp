@@ -29,13 +29,13 @@ class UnitWorkActionsTest : public test::WorkActionFixture {
   protected:
     test::PlantableTiles beds;
     test::ScriptedValues draws;
-    const GardenBedArea bed{core::RectPoints(1, 1, 3, 1)};
+    std::shared_ptr<GardenBedArea> bed = std::make_shared<GardenBedArea>(core::RectPoints(1, 1, 3, 1));
     const Uid missing = Uid(987654);
 
     UnitWorkActionsTest() { prices.prices[{EObjectType::HumanArcher, 1}].price = {{EItemType::Wood, 3}, {EItemType::Stone, 2}}; }
 
     std::unique_ptr<IWorkAction> Plant() {
-        return std::make_unique<PlantWorkAction>(1, PlantPlannedAction(EObjectType::None, &bed, 1), bot, units, library,
+        return std::make_unique<PlantWorkAction>(1, PlantPlannedAction(EObjectType::None, bed, 1), bot, units, library,
                                                  beds);
     }
     std::unique_ptr<IWorkAction> Create(Uid building) {
@@ -79,7 +79,7 @@ TEST_F(UnitWorkActionsTest, OneWorkerPlantsTileAfterTileUntilTheBedIsDone) {
     Step(worker, EActionType::WheatPlanting, ETaskStatus::Success);  // then nothing is left to plant
     EXPECT_EQ(worker.Target().Uid, Tile(2, 1).Uid());
     EXPECT_TRUE(work->IsComplete());
-    EXPECT_EQ(beds.asked, (std::vector<const GardenBedArea*>{&bed, &bed, &bed}));
+    EXPECT_EQ(beds.asked, (std::vector<const GardenBedArea*>{bed.get(), bed.get(), bed.get()}));
     EXPECT_EQ(units.taken, 1);
     work->Dispose();
     EXPECT_FALSE(worker.HasAction());
@@ -105,6 +105,23 @@ TEST_F(UnitWorkActionsTest, PlantingEndsWithARunThatFailsOrABedWithNothingToPlan
     EXPECT_FALSE(other.HasTarget());
     empty->Dispose();
     EXPECT_FALSE(other.HasAction());
+}
+
+TEST_F(UnitWorkActionsTest, PlantingEndsOnceItsBedIsRemovedAndNeverReadsIt) {
+    GameEntity& worker = Worker();
+    units.free = &worker;
+    beds.lists = {{Tile(1, 1), Tile(2, 1)}};
+    auto work = Plant();
+    Tick(*work);
+    ASSERT_TRUE(HasAction(worker, EActionType::WheatPlanting));
+    EXPECT_FALSE(work->IsComplete());
+
+    bed.reset();  // the settlement's list held the last reference
+    EXPECT_TRUE(work->IsComplete()) << "the plan is dropped at the next pass";
+    Step(worker, EActionType::WheatPlanting, ETaskStatus::Success);  // the next tile would be of that bed
+    EXPECT_EQ(beds.asked.size(), 1u);
+    work->Dispose();
+    EXPECT_FALSE(worker.HasAction());
 }
 
 TEST_F(UnitWorkActionsTest, PlantingIsNotHandedToAWorkerThatPlantsAlready) {

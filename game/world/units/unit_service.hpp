@@ -9,6 +9,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/spatial_types.hpp"
 #include "game/data/object_type.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/core/uid.hpp"
 
 namespace terrarch::ecs::generated {
@@ -50,16 +51,19 @@ class IPlaceInObjectService {
 
 namespace Impls {
 
-class UnitService final : public IUnitService {
+/// Its queue is emptied when the world is reset: requests of the world left behind, and their callbacks,
+/// must not reach the next one.
+class UnitService final : public IUnitService, public ecs::core::IResetable {
   public:
     using Inject = engine::di::Inject<ecs::core::IGameUtils&>;
-    using Contracts = engine::di::Contracts<IUnitService>;
+    using Contracts = engine::di::Contracts<IUnitService, ecs::core::IResetable>;
     explicit UnitService(ecs::core::IGameUtils& gameUtils) : _gameUtils(gameUtils) {}
 
     using IUnitService::Spawn;
     void Spawn(data::EObjectType unitType, core::Vector2 position, std::int32_t level,
                OnUnitSpawn onSpawn) override;
     void ExecuteRequests() override;
+    void Reset() override { _requests.clear(); }
     std::size_t RequestCount() const { return _requests.size(); }
 
   private:

@@ -13,6 +13,7 @@
 #include "game/persistence/settlement_state.hpp"
 #include "game/persistence/unit_state.hpp"
 #include "game/persistence/world_state.hpp"
+#include "game/world/settlements/garden_bed_settlement_service.hpp"
 #include "game/world/settlements/walkway.hpp"
 
 namespace terrarch::persistence {
@@ -89,12 +90,16 @@ class WalkwaysPropertyAccess final : public IPropertyAccess<SettlementEntity, IS
 };
 
 /// Captured when the settlement has beds, as copies: the record is converted on another thread while the
-/// game goes on changing its beds. Applied always: the settlement takes the record's bed objects.
+/// game goes on changing its beds. Applied always: the settlement takes the record's bed objects that the
+/// bed service keeps (a bed of another size or off the map is dropped, a bad index restarts), so a saved
+/// bed cannot index off the map.
 class GardenBedPropertyAccess final : public IPropertyAccess<SettlementEntity, ISettlementState> {
   public:
+    explicit GardenBedPropertyAccess(const world::settlements::IGardenBedSettlementService& gardenBeds)
+        : gardenBeds_(gardenBeds) {}
     void SetObjectValue(SettlementEntity& entity, const ISettlementState& state) const override {
-        entity.ReplaceGardenBed(
-            std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(state.GardenBed));
+        entity.ReplaceGardenBed(std::make_shared<std::vector<std::shared_ptr<GardenBedArea>>>(
+            gardenBeds_.RestoreGardenBeds(state.GardenBed)));
     }
     void SetPropertyValue(const SettlementEntity& entity, ISettlementState& state) const override {
         if (!entity.HasGardenBed()) return;
@@ -105,6 +110,9 @@ class GardenBedPropertyAccess final : public IPropertyAccess<SettlementEntity, I
             state.GardenBed.push_back(std::make_shared<GardenBedArea>(*bed));
     }
     void Reset(ISettlementState& state) const override { state.GardenBed.clear(); }
+
+  private:
+    const world::settlements::IGardenBedSettlementService& gardenBeds_;
 };
 
 }  // namespace
@@ -118,7 +126,7 @@ void SettlementStatePropertyAccess::Initialize() {
         .AddOriginator<DeathsPropertyAccess>()
         .AddOriginator<AgePropertyAccess>()
         .AddOriginator(std::make_unique<WalkwaysPropertyAccess>())
-        .AddOriginator(std::make_unique<GardenBedPropertyAccess>())
+        .AddOriginator(std::make_unique<GardenBedPropertyAccess>(_gardenBeds))
         .AddOriginator<RacePropertyAccess>()
         .AddOriginator<MaterialIndexPropertyAccess>();
 }

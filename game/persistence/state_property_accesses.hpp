@@ -12,6 +12,9 @@ class ItemEntity;
 class SettlementEntity;
 class WorldEntity;
 }  // namespace terrarch::ecs::generated
+namespace terrarch::world::settlements {
+class IGardenBedSettlementService;
+}
 
 namespace terrarch::persistence {
 
@@ -31,9 +34,21 @@ extern template class StatePropertyAccess<ecs::generated::WorldEntity, IWorldSta
         void Initialize() override;                                                                \
     };
 
-/// Uid, Name, Leader, CenterPosition, Born, Deaths, Age, Walkways, GardenBed, Race, MaterialIndex.
-TERRARCH_STATE_PROPERTY_ACCESS(SettlementStatePropertyAccess, ecs::generated::SettlementEntity,
-                               ISettlementState)
+/// Uid, Name, Leader, CenterPosition, Born, Deaths, Age, Walkways, GardenBed, Race, MaterialIndex. An
+/// applied record keeps only the garden beds the bed service restores (the map is applied before them).
+class SettlementStatePropertyAccess final
+    : public StatePropertyAccess<ecs::generated::SettlementEntity, ISettlementState> {
+  public:
+    using Inject = engine::di::Inject<const world::settlements::IGardenBedSettlementService&>;
+    using Contracts = engine::di::Contracts<IObjectAccess<ecs::generated::SettlementEntity, ISettlementState>,
+                                            IStateReset<ISettlementState>>;
+    explicit SettlementStatePropertyAccess(const world::settlements::IGardenBedSettlementService& gardenBeds)
+        : _gardenBeds(gardenBeds) {}
+    void Initialize() override;
+
+  private:
+    const world::settlements::IGardenBedSettlementService& _gardenBeds;
+};
 /// Uid, ObjectType, Position, Health, Hunger, Settlement, Level, Name, Friends, Defence, Accuracy,
 /// Experience, Kills, Age, Dodge, SpriteIndex, Dead, Owner, UnitGroup.
 TERRARCH_STATE_PROPERTY_ACCESS(UnitStatePropertyAccess, ecs::generated::GameEntity, IUnitState)

@@ -17,6 +17,7 @@
 #include "game/persistence/state_access_installer.hpp"
 #include "game/world/map/map.hpp"
 #include "game/world/map/tile_database_provider.hpp"
+#include "tests/game/persistence/kept_garden_beds.hpp"
 
 namespace terrarch::persistence::testing {
 
@@ -75,6 +76,8 @@ class CaptureWorld {
         container.Bind<world::map::IMap>().FromInstance(static_cast<world::map::IMap&>(map));
         container.Bind<world::map::ITileDatabaseProvider>().FromInstance(
             static_cast<world::map::ITileDatabaseProvider&>(tiles));
+        container.Bind<world::settlements::IGardenBedSettlementService>().FromInstance(
+            static_cast<world::settlements::IGardenBedSettlementService&>(beds));
         container.Install<StateAccessInstaller>();
         container.Start();
         if (side > 0) map.Initialize(MapRecord(side, firstTileUid));
@@ -138,6 +141,7 @@ class CaptureWorld {
     ecs::core::Contexts contexts;
     ecs::core::Impls::CommandsesBuffer commands;
     FourVariants tiles;
+    KeptGardenBeds beds;
     world::map::Impls::Map map{commands, tiles};
     NoView view;
     engine::di::Container container;  // last: gone before what it refers to

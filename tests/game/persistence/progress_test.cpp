@@ -109,6 +109,8 @@ class ProgressRig {
         c.Bind<world::map::IMap>().FromInstance(static_cast<world::map::IMap&>(map));
         c.Bind<world::map::ITileDatabaseProvider>().FromInstance(
             static_cast<world::map::ITileDatabaseProvider&>(tiles));
+        c.Bind<world::settlements::IGardenBedSettlementService>().FromInstance(
+            static_cast<world::settlements::IGardenBedSettlementService&>(beds));
         c.Install<StateAccessInstaller>();
         c.Bind<engine::app::Dispatcher>().FromInstance(dispatcher);
         c.Bind<PrivateDataFolder>().FromInstance(privateData);
@@ -183,6 +185,7 @@ class ProgressRig {
     ecs::core::Contexts contexts;
     ecs::core::Impls::CommandsesBuffer commands;
     testing::FourVariants tiles;
+    testing::KeptGardenBeds beds;
     world::map::Impls::Map map{commands, tiles};
     testing::NoView view;
     testing::MemoryPrefs prefs;

@@ -12,6 +12,7 @@
 #include "game/persistence/state_pools.hpp"
 #include "game/persistence/state_property_accesses.hpp"
 #include "game/world/settlements/walkway.hpp"
+#include "tests/game/persistence/kept_garden_beds.hpp"
 
 namespace terrarch::persistence {
 namespace {
@@ -102,7 +103,8 @@ class PropertyAccessTest : public ::testing::Test {
     ecs::core::Contexts contexts;
     ecs::core::Contexts
         loadedContexts;  // where captured records are applied: identities are unique per context
-    SettlementStatePropertyAccess settlements;
+    testing::KeptGardenBeds keptBeds;
+    SettlementStatePropertyAccess settlements{keptBeds};
     UnitStatePropertyAccess units;
     PlantStatePropertyAccess plants;
     BuildingStatePropertyAccess buildings;

@@ -115,8 +115,9 @@ class AudioViewPool final : public core::AObjectPool<AudioView>,
     void Dispose() override;
     /// The volume of every view: the zoom factor of the camera's size times the master volume.
     float Volume() const { return _volume.Value(); }
-    /// Views made so far.
+    /// Views made so far, in the order they were made.
     std::int32_t CreatedCount() const { return static_cast<std::int32_t>(created_.size()); }
+    const std::vector<AudioView*>& Created() const { return created_; }
 
   protected:
     void OnCreated(AudioView*& item) override;

@@ -31,7 +31,8 @@ TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(DefaultDataFolder()))
         files += entry.path().extension() == ".json";
-    EXPECT_EQ(files, StaticDatabases::kTableCount);
+    // besides the tables, the two translation files the localization service reads
+    EXPECT_EQ(files, StaticDatabases::kTableCount + 2);
     // a few facts the rest of the game relies on
     EXPECT_EQ(set->materials->Get("Burning").empty(), false);
     EXPECT_EQ(set->brushes->GetBrush("circle", 1).Width(), 3);

@@ -5,20 +5,13 @@
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "engine/rx/subject.hpp"
+#include "game/platform/settings_store.hpp"
 #include "game/platform/shell_services.hpp"
 
 namespace terrarch::platform {
 
 /// The store of "audio_settings".
-class IAudioSettingDao {
-  public:
-    virtual ~IAudioSettingDao() = default;
-    virtual bool Exists() const = 0;
-    virtual void Save(const AudioSettingDto& record) = 0;
-    /// The stored record, or `defaultValue` when there is none or it does not read.
-    virtual AudioSettingDto Load(AudioSettingDto defaultValue) = 0;
-    virtual void Remove() = 0;
-};
+class IAudioSettingDao : public ISettingsStore<AudioSettingDto> {};
 
 /// Whether new world sounds are refused now.
 class IAudioEngineService {

@@ -6,6 +6,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/data/record_fields.hpp"
 #include "game/platform/localization_provider.hpp"
+#include "game/platform/settings_store.hpp"
 #include "game/platform/shell_services.hpp"
 
 namespace terrarch::platform {
@@ -18,15 +19,7 @@ struct LanguageSettingsDto {
 };
 
 /// The store of "language_settings".
-class ILanguageSettingsDao {
-  public:
-    virtual ~ILanguageSettingsDao() = default;
-    virtual bool Exists() const = 0;
-    virtual void Save(const LanguageSettingsDto& record) = 0;
-    /// The stored record, or `defaultValue` when there is none or it does not read.
-    virtual LanguageSettingsDto Load(LanguageSettingsDto defaultValue) = 0;
-    virtual void Remove() = 0;
-};
+class ILanguageSettingsDao : public ISettingsStore<LanguageSettingsDto> {};
 
 namespace Impls {
 

@@ -21,14 +21,6 @@ engine::scene::Component* LocalizedElement::Get() const {
     return life_.expired() ? nullptr : element_;
 }
 
-StaticLocalizableObject::StaticLocalizableObject(LocalizationAttribute attribute, engine::scene::Component& localizable,
-                                                 ITextAccessStrategy& textAccessStrategy,
-                                                 ILocalizationProvider& localizationProvider)
-    : _attribute(std::move(attribute)),
-      _localizable(&localizable),
-      _textAccessStrategy(textAccessStrategy),
-      _localizationProvider(localizationProvider) {}
-
 void StaticLocalizableObject::Localize() {
     if (engine::scene::Component* element = _localizable.Get())
         _textAccessStrategy.SetText(_localizationProvider.Find(_attribute.Key), *element);
@@ -38,10 +30,7 @@ DynamicLocalizableObject::DynamicLocalizableObject(LocalizationAttribute attribu
                                                    engine::scene::Component& localizable,
                                                    ITextAccessStrategy& textAccessStrategy,
                                                    ILocalizationProvider& localizationProvider)
-    : _attribute(std::move(attribute)),
-      _localizable(&localizable),
-      _textAccessStrategy(textAccessStrategy),
-      _localizationProvider(localizationProvider) {
+    : ALocalizableObject(std::move(attribute), localizable, textAccessStrategy, localizationProvider) {
     engine::scene::Component* element = _localizable.Get();
     if (!element) return;
     change_ = std::make_shared<engine::rx::Disposable>(

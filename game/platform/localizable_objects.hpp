@@ -44,29 +44,40 @@ class LocalizedElement {
     std::weak_ptr<const void> life_;
 };
 
-class StaticLocalizableObject final : public ILocalizableObject {
+/// What both kinds of object hold: the field's mark, its element (weakly), the strategy and the provider.
+class ALocalizableObject : public ILocalizableObject {
   public:
     using Inject = engine::di::Inject<LocalizationAttribute, engine::scene::Component&, ITextAccessStrategy&,
                                       ILocalizationProvider&>;
-    using Factory = engine::di::PlaceholderFactory<StaticLocalizableObject, LocalizationAttribute,
-                                                   engine::scene::Component&, ITextAccessStrategy&>;
-    StaticLocalizableObject(LocalizationAttribute attribute, engine::scene::Component& localizable,
-                            ITextAccessStrategy& textAccessStrategy, ILocalizationProvider& localizationProvider);
-    /// The translation of the key.
-    void Localize() override;
     bool Expired() const override { return _localizable.Get() == nullptr; }
 
-  private:
+  protected:
+    ALocalizableObject(LocalizationAttribute attribute, engine::scene::Component& localizable,
+                       ITextAccessStrategy& textAccessStrategy, ILocalizationProvider& localizationProvider)
+        : _attribute(std::move(attribute)),
+          _localizable(&localizable),
+          _textAccessStrategy(textAccessStrategy),
+          _localizationProvider(localizationProvider) {}
+
     LocalizationAttribute _attribute;
     LocalizedElement _localizable;
     ITextAccessStrategy& _textAccessStrategy;
     ILocalizationProvider& _localizationProvider;
 };
 
-class DynamicLocalizableObject final : public ILocalizableObject {
+class StaticLocalizableObject final : public ALocalizableObject {
   public:
-    using Inject = engine::di::Inject<LocalizationAttribute, engine::scene::Component&, ITextAccessStrategy&,
-                                      ILocalizationProvider&>;
+    using Factory = engine::di::PlaceholderFactory<StaticLocalizableObject, LocalizationAttribute,
+                                                   engine::scene::Component&, ITextAccessStrategy&>;
+    StaticLocalizableObject(LocalizationAttribute attribute, engine::scene::Component& localizable,
+                            ITextAccessStrategy& textAccessStrategy, ILocalizationProvider& localizationProvider)
+        : ALocalizableObject(std::move(attribute), localizable, textAccessStrategy, localizationProvider) {}
+    /// The translation of the key.
+    void Localize() override;
+};
+
+class DynamicLocalizableObject final : public ALocalizableObject {
+  public:
     using Factory = engine::di::PlaceholderFactory<DynamicLocalizableObject, LocalizationAttribute,
                                                    engine::scene::Component&, ITextAccessStrategy&>;
     /// Localizes again at every change of the element's text, until the element or this object is gone.
@@ -76,13 +87,8 @@ class DynamicLocalizableObject final : public ILocalizableObject {
     /// A pattern in the element becomes the key's translation filled with its parts; a plain text, once a
     /// pattern was seen, gives way to that pattern's evaluation. A lone "#" is left as written.
     void Localize() override;
-    bool Expired() const override { return _localizable.Get() == nullptr; }
 
   private:
-    LocalizationAttribute _attribute;
-    LocalizedElement _localizable;
-    ITextAccessStrategy& _textAccessStrategy;
-    ILocalizationProvider& _localizationProvider;
     std::optional<std::string> _previousLocalizationPattern;
     std::shared_ptr<engine::rx::Disposable> change_;
     engine::rx::Disposable tie_;

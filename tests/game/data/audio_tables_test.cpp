@@ -14,6 +14,7 @@
 #include "game/data/database_set.hpp"
 #include "game/data/localization_tables.hpp"
 #include "game/data/table_file.hpp"
+#include "tests/game/data/broken_copy.hpp"
 
 namespace terrarch::data {
 namespace {
@@ -74,28 +75,13 @@ TEST(TranslationTables, TheShippedOnesHaveEnglishAndTheDefaultGroups) {
     EXPECT_EQ(ReadLocalizationData(DefaultDataFolder() / "none"), std::nullopt);
 }
 
-class PlatformTablesCopy : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        fs::remove_all(dir_);
-        fs::copy(DefaultDataFolder(), dir_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    void Edit(const std::string& table, const std::function<void(nlohmann::json&)>& change) {
-        const fs::path file = TableFile(dir_, table);
-        nlohmann::json j = nlohmann::json::parse(ReadTextFile(file));
-        change(j);
-        std::ofstream(file) << j.dump(2);
-    }
-    std::string Faults() const {
-        std::string out;
-        for (const auto& f : CheckDataFolder(dir_)) out += f.ToString() + "\n";
-        return out;
-    }
-    fs::path dir_ = fs::temp_directory_path() / fmt::format("terrarch_platform_tables_{}", ::getpid());
-};
+std::string Faults(const fs::path& folder) {
+    std::string out;
+    for (const auto& f : CheckDataFolder(folder)) out += f.ToString() + "\n";
+    return out;
+}
 
-TEST_F(PlatformTablesCopy, EachFaultIsNamedByItsTableAndRow) {
+TEST_F(BrokenCopy, TheSoundAndTranslationFaultsAreNamedByTheirTableAndRow) {
     struct Case {
         std::string table;
         std::function<void(nlohmann::json&)> change;
@@ -123,12 +109,13 @@ TEST_F(PlatformTablesCopy, EachFaultIsNamedByItsTableAndRow) {
     for (const Case& c : cases) {
         SetUp();
         Edit(c.table, c.change);
-        const std::string text = Faults();
+        const std::string text = Faults(dir_);
         EXPECT_NE(text.find(c.expected), std::string::npos) << "wanted: " << c.expected << "\ngot:\n" << text;
     }
     SetUp();
     fs::remove(TableFile(dir_, "localization"));
-    EXPECT_NE(Faults().find("localization: is missing"), std::string::npos) << Faults();
+    const std::string text = Faults(dir_);
+    EXPECT_NE(text.find("localization: is missing"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/data/data_check.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/table_file.hpp"
+#include "tests/game/data/broken_copy.hpp"
 
 namespace terrarch::data {
 namespace {
@@ -40,23 +41,6 @@ TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
     EXPECT_EQ(set->tools->GetToolCategory(EToolType::BlackНole), EToolCategory::Destroy);
 }
 
-class BrokenCopy : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / fmt::format("terrarch_data_check_{}", ::getpid());
-        fs::remove_all(dir_);
-        fs::copy(DefaultDataFolder(), dir_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void Edit(const std::string& table, const std::function<void(nlohmann::json&)>& change) {
-        const fs::path file = TableFile(dir_, table);
-        nlohmann::json j = nlohmann::json::parse(ReadTextFile(file));
-        change(j);
-        std::ofstream(file) << j.dump(2);
-    }
-    fs::path dir_;
-};
 
 TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
     struct Case {

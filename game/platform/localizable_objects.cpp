@@ -45,7 +45,7 @@ DynamicLocalizableObject::~DynamicLocalizableObject() {
 
 void DynamicLocalizableObject::Localize() {
     engine::scene::Component* element = _localizable.Get();
-    if (!element) return;
+    if (!element || writing_) return;
     std::string pattern = _textAccessStrategy.GetText(*element);
     if (pattern == "#") return;  // a pattern with no part to read
     if (!StringUtils::IsLocalizationPattern(pattern)) {
@@ -54,8 +54,13 @@ void DynamicLocalizableObject::Localize() {
     }
     _previousLocalizationPattern = pattern;
     const LocalizationValue root = LocalizationValue::Build(pattern, 0, static_cast<int>(pattern.size()));
-    // the same text again raises no change, so the change this write makes ends the loop
-    _textAccessStrategy.SetText(root.Localize(_attribute.Key, pattern, _localizationProvider), *element);
+    const std::string text = root.Localize(_attribute.Key, pattern, _localizationProvider);
+    writing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{writing_};
+    _textAccessStrategy.SetText(text, *element);
 }
 
 std::unique_ptr<ILocalizableObject> LocalizableObjectFactory::Create(const LocalizableField& field, ILocalizable&) {

@@ -90,6 +90,7 @@ class DynamicLocalizableObject final : public ALocalizableObject {
 
   private:
     std::optional<std::string> _previousLocalizationPattern;
+    bool writing_ = false;  // the change our own write raises needs no second evaluation
     std::shared_ptr<engine::rx::Disposable> change_;
     engine::rx::Disposable tie_;
 };

@@ -28,11 +28,21 @@ std::string Dump(const nlohmann::ordered_json& j) {
 }
 }  // namespace
 
-LocalAnalyticWrapper::LocalAnalyticWrapper(std::filesystem::path file)
-    : file_(std::move(file)), out_(file_, std::ios::binary | std::ios::trunc) {}
+namespace {
+/// The file's folder is made when it is missing, as the profile stores do.
+void OpenIn(std::ofstream& out, const std::filesystem::path& file, std::ios::openmode mode) {
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    out.open(file, std::ios::binary | mode);
+}
+}  // namespace
+
+LocalAnalyticWrapper::LocalAnalyticWrapper(std::filesystem::path file) : file_(std::move(file)) {
+    OpenIn(out_, file_, std::ios::trunc);
+}
 
 void LocalAnalyticWrapper::Write(const std::string& line) {
-    if (!out_.is_open()) out_.open(file_, std::ios::binary | std::ios::app);
+    if (!out_.is_open()) OpenIn(out_, file_, std::ios::app);
     out_ << line << '\n';
     out_.flush();
     if (out_) return;

@@ -19,7 +19,7 @@ void AudioService::Initialize() {
     setting.masterVolume = Clamped(setting.masterVolume);
     _currentAudioSetting = setting;
     _audioSettingReactive.OnNext(_currentAudioSetting);
-    _audioSettingDao.Save(_currentAudioSetting);
+    SaveOrLog<AudioSettingDto>(_audioSettingDao, _currentAudioSetting, "AudioService");
 }
 
 void AudioService::SetMasterVolume(float value) {
@@ -28,7 +28,7 @@ void AudioService::SetMasterVolume(float value) {
 }
 
 void AudioService::Save() {
-    _audioSettingDao.Save(_currentAudioSetting);
+    SaveOrLog<AudioSettingDto>(_audioSettingDao, _currentAudioSetting, "AudioService");
 }
 
 }  // namespace terrarch::platform::Impls

@@ -8,7 +8,7 @@ void LanguageService::Initialize() {
     // a file that does not read (a number that is no language) gives the device's language
     _currentSettings = _languageSettingsDao.Exists() ? _languageSettingsDao.Load(device) : device;
     _localizationLanguage.SetCurrentLanguage(_currentSettings.language);
-    _languageSettingsDao.Save(_currentSettings);
+    SaveOrLog<LanguageSettingsDto>(_languageSettingsDao, _currentSettings, "LanguageService");
 }
 
 void LanguageService::Next() {
@@ -22,7 +22,7 @@ void LanguageService::Previous() {
 }
 
 void LanguageService::Save() {
-    _languageSettingsDao.Save(_currentSettings);
+    SaveOrLog<LanguageSettingsDto>(_languageSettingsDao, _currentSettings, "LanguageService");
 }
 
 }  // namespace terrarch::platform::Impls

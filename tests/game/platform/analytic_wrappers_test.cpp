@@ -49,6 +49,17 @@ TEST_F(LocalFile, OneLinePerEventWithItsParametersInOrderInAFileMadeAnewEachStar
                       "\"a\":\"quote \\\" and \\\\\"}}\n");
 }
 
+TEST_F(LocalFile, AMissingFolderIsMade) {
+    const fs::path nested = folder / "not" / "yet" / LocalAnalyticWrapper::kFileName;
+    LocalAnalyticWrapper wrapper(nested);
+    wrapper.Event("rateus");
+    std::ifstream in(nested);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "{\"key\":\"rateus\"}");
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(LocalFile, AFileThatCannotBeWrittenIsToldOnceAndTheEventsStillGoOn) {
     fs::create_directories(file);  // a folder where the file should be
     LocalAnalyticWrapper wrapper(file);

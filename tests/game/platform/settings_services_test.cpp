@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "game/platform/audio_service.hpp"
 #include "game/platform/language_service.hpp"
@@ -19,9 +20,11 @@ template <typename T, typename TInterface>
 struct MemoryDao final : TInterface {
     std::optional<T> stored;
     bool unreadable = false;
+    bool unwritable = false;
     int saves = 0;
     bool Exists() const override { return stored.has_value(); }
     void Save(const T& record) override {
+        if (unwritable) throw std::runtime_error("read-only folder");
         stored = record;
         ++saves;
     }
@@ -35,7 +38,8 @@ class LanguageSettings : public ::testing::Test {
   protected:
     /// One start of the game: a provider on an English device and the service over the same store.
     ELanguage Start() {
-        provider.emplace(test::Provider(test::Table({ELanguage::English, ELanguage::German, ELanguage::French})));
+        provider.emplace(test::Provider(test::Table({ELanguage::English, ELanguage::German, ELanguage::French},
+                                                    {{"hello", {{ELanguage::English, "Hello"}}}})));
         service.emplace(*provider, dao);
         service->Initialize();
         return provider->CurrentLanguage();
@@ -61,10 +65,21 @@ TEST_F(LanguageSettings, TheFirstStartSavesTheDeviceLanguageAndStepsAreKeptOnlyO
 TEST_F(LanguageSettings, ASavedLanguageIsSetEvenWhenItIsNotTranslatedAndAnUnreadableOneGivesTheDevices) {
     dao.stored = LanguageSettingsDto{ELanguage::Japanese};
     EXPECT_EQ(Start(), ELanguage::Japanese);
-    EXPECT_EQ(provider->Find("any"), "any");
+    EXPECT_EQ(provider->Find("hello"), "");  // no Japanese texts: every key is empty
     dao.unreadable = true;
     EXPECT_EQ(Start(), ELanguage::English);
     EXPECT_EQ(dao.stored->language, ELanguage::English);
+}
+
+TEST_F(LanguageSettings, AStoreThatCannotBeWrittenCostsTheSettingNotTheStart) {
+    test::LogLines log;
+    dao.unwritable = true;
+    EXPECT_EQ(Start(), ELanguage::English);
+    service->Next();
+    EXPECT_NO_THROW(service->Save());
+    EXPECT_EQ(provider->CurrentLanguage(), ELanguage::German);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"E [LanguageService] The setting could not be saved: read-only folder",
+                                                   "E [LanguageService] The setting could not be saved: read-only folder"}));
 }
 
 class TableOfVolume final : public data::IAudioSettingDatabase {
@@ -107,6 +122,10 @@ TEST(AudioSettings, TheSavedVolumeIsBroadcastOnceAtStartAndAChangeIsKeptOnlyOnce
     EXPECT_EQ(start()->Setting().masterVolume, 0.0f);
     dao.unreadable = true;
     EXPECT_EQ(start()->Setting().masterVolume, 0.8f);
+    dao.unwritable = true;  // a folder that refuses the file: the volume still applies
+    service = start();
+    EXPECT_EQ(heard, (std::vector<float>{0.8f}));
+    EXPECT_NO_THROW(service->Save());
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ void Text::Changed() {
     havePropertiesChanged_ = true;
     geometryPending_ = true;
     SetVerticesDirty();
+    geometryInvalidated_.OnNext(rx::Unit{});
 }
 
 void Text::SetText(std::string text) {

@@ -60,6 +60,9 @@ class Text final : public Graphic {
     }
     /// Emits after a rebuild that followed a real change of the text's properties.
     rx::Observable<rx::Unit> OnGeometryChanged() const { return geometryChanged_.AsObservable(); }
+    /// Emits at once, inside the call, on every real change of the text, its size or its alignment: the
+    /// mesh is stale from then on. A subscriber may set the text again from here.
+    rx::Observable<rx::Unit> OnGeometryInvalidated() const { return geometryInvalidated_.AsObservable(); }
 
     /// Lays the text out and rebuilds the mesh now.
     void ForceMeshUpdate();
@@ -91,6 +94,7 @@ class Text final : public Graphic {
     TextInfo info_;
     std::vector<render::Image> glyphs_;  // one per quad
     rx::Subject<rx::Unit> geometryChanged_;
+    rx::Subject<rx::Unit> geometryInvalidated_;
 };
 
 }  // namespace terrarch::engine::ui

@@ -10,16 +10,17 @@
 #include "engine/ui/event_system.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
-#include "game/core/main_audio_engine.hpp"
 #include "game/core/ui_reflection.hpp"
-#include "game/core/world_audio_engine.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
+#include "game/platform/audio_views.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/platform/world_audio_engine.hpp"
 #include "game/ui/framework/main_menu.hpp"
 #include "game/ui/framework/settings_panels.hpp"
 #include "game/ui/framework/shell_templates.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/ui_filter.hpp"
+#include "game/ui/platform_services/audio_engine_service.hpp"
 #include "game/world/map/draw_view.hpp"
 #include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
@@ -66,6 +67,9 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     // 13 TutorialBackgroundController, 14 SettlementInformationController
     ui::framework::BindUiView<ui::framework::SettingButtonController, ui::framework::SettingButtonView>(
         c, ui::framework::SettingButtonViewTemplate(), parent.GetTransform());
+    // the drop-down inside the settings button's view is localized with the views bound here
+    c.Bind<platform::ILocalizable>().FromInstance(static_cast<platform::ILocalizable&>(
+        *c.Resolve<ui::framework::SettingButtonView>().menuView->mainPanelView));
     // 16 BonusPanelController, 17 FingersHintController, 18 UnlockToolByAdsController
     ui::framework::BindUiView<ui::framework::RequiredInternetController, ui::framework::RequiredInternetView>(
         c, ui::framework::RequiredInternetViewTemplate(), parent.GetTransform());
@@ -87,19 +91,21 @@ void MapInstaller::InstallBindings(engine::di::Container& c) {
 }
 
 void GameAudioInstaller::InstallBindings(engine::di::Container& c) {
+    namespace pi = platform::Impls;
     c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
-    // AudioEngineService
-    // the installer is gone when the container starts: the method keeps what it needs
+    c.BindInterfacesTo<ui::platform_services::AudioEngineService>().AsSingle();
+    // registers itself as the world engine as it is made
+    c.BindInterfacesTo<pi::MirelWorldAudioEngine>().AsSingle().NonLazy();
+    // the installer is gone when the pool is made: the method keeps what it needs
     engine::scene::Scene* scene = &_scene;
-    const core::IAudioPacksDatabase* packs = &_packs;
-    c.Bind<core::IWorldAudioEngine>()
-        .FromMethod([scene, packs](engine::di::Container&) -> core::IWorldAudioEngine* {
-            // registers itself as the world engine as it wakes
-            return &scene->CreateObject("WorldAudio").AddComponent<core::Impls::MirelWorldAudioEngine>(*packs);
+    c.BindInterfacesTo<pi::AudioViewPool>()
+        .FromMethod([scene](engine::di::Container& container) {
+            auto pool = std::make_unique<pi::AudioViewPool>(container, *scene, pi::AudioViewTemplate(),
+                                                            pi::AudioViewPool::kCapacity);
+            container.Inject(*pool);
+            return pool;
         })
-        .AsSingle()
-        .NonLazy();
-    // AudioViewPool (16 sound sources made in advance)
+        .AsSingle();
 }
 
 }  // namespace terrarch::app

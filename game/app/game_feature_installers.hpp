@@ -6,9 +6,6 @@
 
 #include "engine/di/installer.hpp"
 
-namespace terrarch::core {
-class IAudioPacksDatabase;
-}
 namespace terrarch::engine::scene {
 class Scene;
 }
@@ -53,18 +50,16 @@ class MapInstaller final : public engine::di::Installer {
     Views _views;
 };
 
-/// Binds the click sounds of the scene's views and the world audio engine, made in `scene` when the
-/// container starts: from then on AudioEngine's world engine is the scene's.
+/// Binds the click sounds of the scene's views, the world-audio gate, the world audio engine (made when
+/// the container starts: from then on AudioEngine's world engine is the scene's) and the pool of its sound
+/// views, made in `scene`.
 class GameAudioInstaller final : public engine::di::Installer {
   public:
-    /// `packs` must outlive the scene.
-    GameAudioInstaller(engine::scene::Scene& scene, const core::IAudioPacksDatabase& packs)
-        : _scene(scene), _packs(packs) {}
+    explicit GameAudioInstaller(engine::scene::Scene& scene) : _scene(scene) {}
     void InstallBindings(engine::di::Container& container) override;
 
   private:
     engine::scene::Scene& _scene;
-    const core::IAudioPacksDatabase& _packs;
 };
 
 }  // namespace terrarch::app

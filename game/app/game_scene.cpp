@@ -19,10 +19,9 @@
 #include "game/app/unit_view_templates.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
-#include "game/core/main_audio_engine.hpp"
+#include "game/platform/localization_injector.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/core/ui_reflection.hpp"
-#include "game/core/world_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/core/update_phases.hpp"
@@ -109,7 +108,6 @@ struct FreshIdentities {
 struct GameScene::Parts {
     FreshIdentities identities;  // first: before any entity of this scene takes an identity
     data::StaticDatabases* databases;  // the project's
-    const core::IAudioPacksDatabase* audioPacks;  // the project's
     engine::app::FrameLoop& frameLoop;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
     PendingBrushButtonView brushButton;
@@ -128,7 +126,6 @@ struct GameScene::Parts {
 
     Parts(engine::scene::Scene& gameScene, di::Container& project, const Bindings& first)
         : databases(&project.Resolve<data::StaticDatabases>()),
-          audioPacks(&project.Resolve<core::IAudioPacksDatabase>()),
           frameLoop(project.Resolve<engine::app::FrameLoop>()),
           scene(gameScene),
           tweens(std::make_unique<engine::tween::TweenManager>(&frameLoop)),
@@ -205,7 +202,7 @@ struct GameScene::Parts {
         c.Install<persistence::DaoStatesInstaller>();
         c.Install<persistence::AppPatchInstaller>();
         c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
-        GameAudioInstaller gameAudio(scene, *audioPacks);
+        GameAudioInstaller gameAudio(scene);
         c.Install(gameAudio);
         c.Install<ToolsInstaller>();
         c.Install<TutorialInstaller>();
@@ -215,6 +212,7 @@ struct GameScene::Parts {
         c.Install<AiInstaller>();
         c.Install<debug::GameDebugUiInstaller>(scene);  // Debug builds: the debug panel and the overlay pass
         c.Install<ecs::core::GameEcsInstaller>();  // the entity world: its contexts, every system, the runner
+        platform::LocalizationSceneInstaller().InstallBindings(c);  // the views' texts, after everything else
     }
 };
 

@@ -18,6 +18,7 @@
 #include "game/core/scene_service.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/platform/analytics.hpp"
+#include "game/platform/localization_injector.hpp"
 #include "game/ui/framework/game_hud_window.hpp"
 #include "game/ui/framework/main_menu.hpp"
 #include "game/ui/framework/shell_templates.hpp"
@@ -127,6 +128,7 @@ void BuildSplashScene(engine::scene::Scene& scene, di::Container& project) {
         UiInstaller(fw::EWindowLayer::Local).InstallBindings(c);
         SplashInstaller().InstallBindings(c);
         SplashUiInstaller(scene).InstallBindings(c);
+        platform::LocalizationSceneInstaller().InstallBindings(c);
     });
 }
 
@@ -144,6 +146,7 @@ void BuildMenuScene(engine::scene::Scene& scene, di::Container& project) {
         MenuInstaller(c.Resolve<core::IBuildSetting>(), camera).InstallBindings(c);
         MenuUiInstaller(scene).InstallBindings(c);
         DiscordSocialViewerInstaller().InstallBindings(c);
+        platform::LocalizationSceneInstaller().InstallBindings(c);
     });
 }
 

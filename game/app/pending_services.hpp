@@ -10,8 +10,6 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "engine/rx/reactive_property.hpp"
-#include "game/core/main_audio_engine.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/platform/app_review.hpp"
 #include "game/platform/shell_services.hpp"
@@ -35,15 +33,6 @@ class PendingBrushButtonView final : public world::tools::IBrushButtonView {
     std::int32_t changes_ = 0;
 };
 
-/// Until the sound packs are loaded there are none: the first request is logged, then each is silent.
-class PendingAudioPacks final : public core::IAudioPacksDatabase {
-  public:
-    const core::AudioPackVo* Get(const std::string& name) const override;
-
-  private:
-    mutable bool logged_ = false;
-};
-
 /// Until the store review lands no review is due: `NeedAppReview` is false and both streams complete at
 /// once without a status.
 class PendingAppReviewService final : public platform::IAppReviewService {
@@ -53,35 +42,6 @@ class PendingAppReviewService final : public platform::IAppReviewService {
     engine::rx::Observable<platform::ERequestReviewStatus> RequestReview() override;
     engine::rx::Observable<platform::ELaunchReviewStatus> LaunchReview() override;
     void ReviewComplete() override {}
-};
-
-/// Until the audio settings file lands the volume lives in memory only; it is applied to the sound
-/// output (where the main audio engine plays) and published. Saving logs once that nothing is written.
-class PendingAudioService final : public platform::IAudioService {
-  public:
-    using Contracts = engine::di::Contracts<platform::IAudioService>;
-    platform::AudioSettingDto Setting() const override { return setting_.Value(); }
-    /// Clamped to 0..1.
-    void SetMasterVolume(float value) override;
-    engine::rx::Observable<platform::AudioSettingDto> OnVolumeChange() const override { return setting_.AsObservable(); }
-    void Save() override;
-
-  private:
-    engine::rx::ReactiveProperty<platform::AudioSettingDto> setting_{platform::AudioSettingDto{}};
-    bool noted_ = false;
-};
-
-/// Until localization lands there is one language: the arrows change nothing and there is nothing to save.
-class PendingLanguageService final : public platform::ILanguageService {
-  public:
-    using Contracts = engine::di::Contracts<platform::ILanguageService>;
-    void Next() override { Note(); }
-    void Previous() override { Note(); }
-    void Save() override {}
-
-  private:
-    void Note();
-    bool noted_ = false;
 };
 
 /// Until the social viewer lands the invite is never offered; a completed transition is still remembered

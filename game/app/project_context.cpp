@@ -8,10 +8,10 @@
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "game/app/pending_services.hpp"
 #include "game/app/project_installers.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/persistence/dao.hpp"
+#include "game/platform/localization_injector.hpp"
 
 namespace terrarch::app {
 
@@ -19,7 +19,6 @@ struct ProjectContext::Parts {
     std::unique_ptr<data::StaticDatabases> databases;
     engine::app::PlayerPrefsStore prefsStore;
     persistence::PrivateDataFolder privateData;
-    PendingAudioPacks audioPacks;  // before the scene: the audio engine on it refers to it
     engine::scene::Scene scene;
     engine::di::Container container;  // last: disposed before what it refers to
 
@@ -39,9 +38,11 @@ struct ProjectContext::Parts {
         c.Bind<persistence::PrivateDataFolder>().FromInstance(privateData);
         if (first) first(c);
         // the build setting first: the installers after it read the build type and store
-        ProjectPrefabsInstaller(*databases, audioPacks).InstallBindings(c);
+        ProjectPrefabsInstaller(*databases).InstallBindings(c);
+        // before the project installer: the basic UI text's strategy comes first in the strategies' list
+        platform::LocalizationProjectInstaller(dataFolder).InstallBindings(c);
         c.Install<ProjectInstaller>();
-        ProjectAudioInstaller(scene, audioPacks).InstallBindings(c);
+        ProjectAudioInstaller(scene).InstallBindings(c);
         ProjectUiInstaller(scene).InstallBindings(c);
         UiInstaller(ui::framework::EWindowLayer::Project).InstallBindings(c);
         // LocalNotificationsInstaller: the notifications manager is not built yet

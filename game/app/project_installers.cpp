@@ -12,20 +12,26 @@
 #include "engine/ui/event_system.hpp"
 #include "game/app/pending_services.hpp"
 #include "game/app/scene_service.hpp"
-#include "game/core/main_audio_engine.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/proxy_notifier.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/core/ui_reflection.hpp"
+#include "game/data/audio_tables.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/parameter_readers.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/app_version_service.hpp"
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/platform_profiles.hpp"
 #include "game/persistence/player_prefs_manager.hpp"
+#include "game/platform/analytic_wrappers.hpp"
 #include "game/platform/analytics.hpp"
+#include "game/platform/audio_service.hpp"
+#include "game/platform/language_service.hpp"
+#include "game/platform/main_audio_engine.hpp"
+#include "game/platform/text_access.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/loading_window.hpp"
@@ -63,8 +69,8 @@ void ProjectInstaller::InstallBindings(di::Container& c) {
         .AsSingle();
     ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::ISeedProvider, ecs::core::Impls::MirelSeedProvider>(c)
         .AsSingle();
-    c.BindInterfacesTo<PendingAudioService>().AsSingle();     // AudioService
-    c.BindInterfacesTo<PendingLanguageService>().AsSingle();  // LanguageService
+    c.BindInterfacesTo<platform::Impls::AudioService>().AsSingle();
+    c.BindInterfacesTo<platform::Impls::LanguageService>().AsSingle();
     c.BindInterfacesTo<core::ProxyNotifier>().AsSingle();
     c.BindInterfacesTo<SceneService>().AsSingle();
     ResourceSubstitute::BindSubstituteInterfacesTo<persistence::IPlayerPrefsManager,
@@ -76,8 +82,8 @@ void ProjectInstaller::InstallBindings(di::Container& c) {
     // the loading window's version line
     c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
 
-    // c.BindInterfacesTo<LanguageSettingsDao>().AsSingle();
-    // c.BindInterfacesTo<AudioSettingDao>().AsSingle();
+    c.BindInterfacesTo<persistence::LanguageSettingsDao>().AsSingle();
+    c.BindInterfacesTo<persistence::AudioSettingDao>().AsSingle();
 
     BindWindow<fw::LoadingWindow>(c);
     BindWindow<fw::ErrorWindow>(c);
@@ -87,22 +93,27 @@ void ProjectInstaller::InstallBindings(di::Container& c) {
     c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionButtonSubscriber>().AsSingle();
     c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionClickableSubscriber>().AsSingle();
     c.Bind<core::IUiReflectionSubscriber>().To<core::Impls::Subscribers::UiReflectionToggleSubscriber>().AsSingle();
-    // c.BindInterfacesTo<GlyphonTextAccessStrategy>().AsSingle();
+    c.BindInterfacesTo<platform::Impls::GlyphonTextAccessStrategy>().AsSingle();
 }
 
 void ProjectPrefabsInstaller::InstallBindings(di::Container& c) {
     data::BindDatabases(c, databases_);
-    // the sound packs' row: no table yet, a stand-in that logs its first request
-    core::ResourceSubstitute::BindInstanceFromSubstitute<core::IAudioPacksDatabase>(c, audioPacks_).AsSingle();
 }
 
 void ProjectAudioInstaller::InstallBindings(di::Container& c) {
     c.BindInterfacesTo<core::UiReflectionAudioManager>().AsSingle();
-    // the engine's component takes the process's main-engine slot while it lives
-    auto& object = scene_.CreateObject("MainAudioEngine");
-    auto& engine = object.AddComponent<core::Impls::MirelMainAudioEngine>(
-        audioPacks_, object.AddComponent<engine::audio::AudioSource>());
-    c.Bind<core::IMainAudioEngine>().FromInstance(static_cast<core::IMainAudioEngine&>(engine)).AsSingle();
+    // made when the container starts, before the audio service broadcasts the saved volume; the engine's
+    // component takes the process's main-engine slot while it lives
+    engine::scene::Scene* scene = &scene_;
+    c.Bind<core::IMainAudioEngine>()
+        .FromMethod([scene](di::Container& container) -> core::IMainAudioEngine* {
+            auto& object = scene->CreateObject("MainAudioEngine");
+            return &object.AddComponent<platform::Impls::MirelMainAudioEngine>(
+                container.Resolve<data::IAudioPacksDatabase>(), object.AddComponent<engine::audio::AudioSource>(),
+                container.Resolve<platform::IAudioService>());
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 void ProjectUiInstaller::InstallBindings(di::Container& c) {
@@ -121,6 +132,15 @@ void UiInstaller::InstallBindings(di::Container& c) {
 }
 
 void AnalyticProjectInstaller::InstallBindings(di::Container& c) {
+    // the wrappers first: the facade registers those bound when it is made
+    c.BindInterfacesTo<platform::Impls::LocalAnalyticWrapper>()
+        .FromMethod([](di::Container& container) {
+            const auto& folder = container.Resolve<persistence::PrivateDataFolder>();
+            return std::make_unique<platform::Impls::LocalAnalyticWrapper>(
+                folder.Path / platform::Impls::LocalAnalyticWrapper::kFileName);
+        })
+        .AsSingle();
+    c.BindInterfacesTo<platform::Impls::EditorAnalyticWrapper>().AsSingle();
     c.Bind<platform::Analytics>().AsSingle().NonLazy();
     c.Bind<data::IParameterReader>().To<data::Impls::FieldParameterReader>().AsSingle();
     c.Bind<data::IParameterReaderService>()

@@ -16,9 +16,6 @@ namespace terrarch::engine::scene {
 class Scene;
 class Transform;
 }  // namespace terrarch::engine::scene
-namespace terrarch::core {
-class IAudioPacksDatabase;
-}
 namespace terrarch::data {
 class StaticDatabases;
 }
@@ -46,29 +43,25 @@ class ProjectInstaller final : public engine::di::Installer {
 /// container binds them again so a window gets them from its own container.
 void BindAllScenesHandlers(engine::di::Container& container);
 
-/// Every static table under its interface, the build setting first. The sound packs, not built yet,
-/// are bound from `audioPacks` at their row.
+/// Every static table under its interface, the build setting first.
 class ProjectPrefabsInstaller final : public engine::di::Installer {
   public:
-    ProjectPrefabsInstaller(data::StaticDatabases& databases, core::IAudioPacksDatabase& audioPacks)
-        : databases_(databases), audioPacks_(audioPacks) {}
+    explicit ProjectPrefabsInstaller(data::StaticDatabases& databases) : databases_(databases) {}
     void InstallBindings(engine::di::Container& container) override;
 
   private:
     data::StaticDatabases& databases_;
-    core::IAudioPacksDatabase& audioPacks_;
 };
 
-/// The interface click sounds and the main audio engine, made now on an object of the project scene.
+/// The interface click sounds and the main audio engine, made on an object of the project scene when the
+/// container starts.
 class ProjectAudioInstaller final : public engine::di::Installer {
   public:
-    ProjectAudioInstaller(engine::scene::Scene& scene, core::IAudioPacksDatabase& audioPacks)
-        : scene_(scene), audioPacks_(audioPacks) {}
+    explicit ProjectAudioInstaller(engine::scene::Scene& scene) : scene_(scene) {}
     void InstallBindings(engine::di::Container& container) override;
 
   private:
     engine::scene::Scene& scene_;
-    core::IAudioPacksDatabase& audioPacks_;
 };
 
 /// The project canvas with the loading, error and rate-us views under it.
@@ -91,8 +84,8 @@ class UiInstaller final : public engine::di::Installer {
     ui::framework::EWindowLayer windowLayer_;
 };
 
-/// The analytics facade (made at start, so every wrapper bound before it is registered) and the
-/// parameter readers.
+/// The analytics wrappers (events written to "analytics.jsonl" of the private data folder, and logged),
+/// the facade (made at start, so every wrapper bound before it is registered) and the parameter readers.
 class AnalyticProjectInstaller final : public engine::di::Installer {
   public:
     void InstallBindings(engine::di::Container& container) override;

@@ -2,6 +2,7 @@
 // properties and windows.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace terrarch::core {
@@ -67,6 +68,13 @@ struct AudioPack {
     static constexpr std::string_view SLOT_MACHINE_WIN_ALL_2 = "SlotMachineWinAll2";
     static constexpr std::string_view SLOT_MACHINE_WIN_ALL_3 = "SlotMachineWinAll3";
     static constexpr std::string_view SLOT_MACHINE_WIN_JACKPOT = "SlotMachineWinJackpot";
+    /// Every name above: the sound table needs a pack for each.
+    static constexpr std::array<std::string_view, 27> kAll{
+        EARTHQUAKE, LAVA, BUSH_SPAWN, TREE_SPAWN, LIGHTNING, VOLCANO, CLICK, HEAT, FREEZING, LASER_RAY, RAIN,
+        NAPALM_EXPLOSION, GRENADE_EXPLOSION, BOMB_EXPLOSION, METEORITE_EXPLOSION, BLACK_HOLE_EXPLOSION,
+        METEORITE_FLY, BUILDING_CONSTRUCTION, DAILY_ENERGY_BURST, SLOT_MACHINE_ACTIVATION_ROLLING,
+        SLOT_MACHINE_ROLLING, SLOT_MACHINE_STOP, SLOT_MACHINE_WIN_RANDOM, SLOT_MACHINE_WIN_ALL_1,
+        SLOT_MACHINE_WIN_ALL_2, SLOT_MACHINE_WIN_ALL_3, SLOT_MACHINE_WIN_JACKPOT};
 };
 
 struct MaterialNames {

@@ -1,6 +1,7 @@
 // The checks shared by the data checker's rules, and the rules of each group of tables.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -191,5 +192,7 @@ void CheckSettlements(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckUnits(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckBehaviourTrees(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckProgression(const StaticDatabases& s, std::vector<DataFault>& out);
+/// The sound tables of the set and the translations of `folder`.
+void CheckPlatform(const StaticDatabases& s, const std::filesystem::path& folder, std::vector<DataFault>& out);
 
 }  // namespace terrarch::data::check

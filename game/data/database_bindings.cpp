@@ -37,8 +37,8 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<IMaterialDatabase>(c, *s.materials);
     BindDatabase<ITilePreviewColorDatabase>(c, *s.tilePreviewColors);
     BindDatabase<ISaveSlotsDatabase>(c, *s.saveSlots);
-    // BindDatabase<IAudioPacksDatabase>(c, ...);  // its table is not built yet
-    // BindDatabase<IAudioSettingDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IAudioPacksDatabase>(c, *s.audioPacks);
+    BindDatabase<IAudioSettingDatabase>(c, *s.audioSetting);
     BindDatabase<ICameraSettingDatabase>(c, *s.cameraSettings);
     // BindDatabase<ITutorialIconsDatabase>(c, ...);  // its table is not built yet
     BindDatabase<IToolIconsDatabase>(c, *s.toolIcons);

@@ -111,6 +111,8 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.eraRewards, folder, faults);
     LoadInto(s.achievements, folder, faults);
     LoadInto(s.saveSlots, folder, faults);
+    LoadInto(s.audioPacks, folder, faults);
+    LoadInto(s.audioSetting, folder, faults);
     return set;
 }
 

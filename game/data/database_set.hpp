@@ -6,6 +6,7 @@
 #include "game/data/static_databases.hpp"
 
 #include "game/data/achievement_database.hpp"
+#include "game/data/audio_tables.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/data/build_setting.hpp"
 #include "game/data/building_parameters.hpp"

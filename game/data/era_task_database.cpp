@@ -8,7 +8,7 @@
 namespace terrarch::data::Impls {
 
 namespace {
-constexpr std::string_view kClass = "EraTaskDatabase";
+constexpr std::string_view kEraTaskClass = "EraTaskDatabase";
 }
 
 void EraTaskDatabase::Initialize() {
@@ -20,7 +20,7 @@ void EraTaskDatabase::Initialize() {
             throw std::logic_error(
                 fmt::format("[{}] Row {} holds the era {}; each era's row must stand at "
                             "the position of its era",
-                            kClass, i, EnumToString(era)));
+                            kEraTaskClass, i, EnumToString(era)));
         }
     }
     std::vector<std::vector<VariablesSlot>> cache(kEnumCount<EEraType>);
@@ -34,7 +34,7 @@ std::int32_t EraTaskDatabase::GetCountTasksByEra(EEraType era) const {
 }
 
 const std::vector<EraTaskExecuteSettings>& EraTaskDatabase::GetByEra(EEraType era) const {
-    return CheckedAt(data_.eraTasks, ToUnderlying(era), kClass).eraTasks;
+    return CheckedAt(data_.eraTasks, ToUnderlying(era), kEraTaskClass).eraTasks;
 }
 
 const EraTaskExecuteSettings& EraTaskDatabase::GetByEraAndType(EEraType eraType,
@@ -44,15 +44,15 @@ const EraTaskExecuteSettings& EraTaskDatabase::GetByEraAndType(EEraType eraType,
         for (const auto& task : row.eraTasks)
             if (task.type == taskType) return task;
         throw std::runtime_error(
-            fmt::format("[{}] Cannot find task with type {}", kClass, EnumToString(taskType)));
+            fmt::format("[{}] Cannot find task with type {}", kEraTaskClass, EnumToString(taskType)));
     }
-    throw std::runtime_error(fmt::format("[{}] Cannot find era with type {}", kClass, EnumToString(eraType)));
+    throw std::runtime_error(fmt::format("[{}] Cannot find era with type {}", kEraTaskClass, EnumToString(eraType)));
 }
 
 std::shared_ptr<const void> EraTaskDatabase::GetVariablesOf(EEraType era, EEraTaskType taskType,
                                                             const VariablesRecordType& recordType) {
     if (variableCache_.empty())
-        throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kClass));
+        throw std::logic_error(fmt::format("[{}] Variables were asked for before Initialize", kEraTaskClass));
     const auto& tasks = GetByEra(era);
     long long index = -1;
     for (std::size_t i = 0; i < tasks.size(); ++i)
@@ -63,16 +63,16 @@ std::shared_ptr<const void> EraTaskDatabase::GetVariablesOf(EEraType era, EEraTa
     const auto e = static_cast<std::size_t>(ToUnderlying(era));
     auto& slots = variableCache_.at(e);
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
-        throw std::out_of_range(fmt::format("[{}] Era {} has no task {} in its cache", kClass,
+        throw std::out_of_range(fmt::format("[{}] Era {} has no task {} in its cache", kEraTaskClass,
                                             EnumToString(era), EnumToString(taskType)));
     VariablesSlot& slot = slots[static_cast<std::size_t>(index)];
-    if (slot.IsFilled()) return slot.Get(recordType, kClass);
+    if (slot.IsFilled()) return slot.Get(recordType, kEraTaskClass);
     const std::string& text = GetByEraAndType(era, taskType).variables;
     // a value record cannot be made of nothing: an empty text is a fault of the table
     if (text.empty())
-        throw std::logic_error(fmt::format("[{}] Task {} of era {} has no variables", kClass,
+        throw std::logic_error(fmt::format("[{}] Task {} of era {} has no variables", kEraTaskClass,
                                            EnumToString(taskType), EnumToString(era)));
-    return slot.Fill(recordType, text, kClass);
+    return slot.Fill(recordType, text, kEraTaskClass);
 }
 
 const SpriteId* EraTaskIconsDatabase::GetEraTaskIconSprite(EEraTaskType type) const {

@@ -15,6 +15,8 @@ namespace terrarch::data {
 namespace Impls {
 class AchievementDatabase;
 class AnimalsSpawnDatabase;
+class AudioPacksDatabase;
+class AudioSettingDatabase;
 class BallisticParticleSettingsDatabase;
 class BehaviourTreesDatabase;
 class BrainActionsDatabase;
@@ -136,7 +138,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 74;
+    static constexpr int kTableCount = 76;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
@@ -212,6 +214,8 @@ class StaticDatabases {
     std::unique_ptr<Impls::EraRewardsDatabase> eraRewards;
     std::unique_ptr<Impls::AchievementDatabase> achievements;
     std::unique_ptr<Impls::SaveSlotsDatabase> saveSlots;
+    std::unique_ptr<Impls::AudioPacksDatabase> audioPacks;
+    std::unique_ptr<Impls::AudioSettingDatabase> audioSetting;
     std::filesystem::path folder;  // where the tables were read from
 };
 

@@ -1,36 +1,17 @@
-// The main-menu funnel event and the system address opener.
+// The system address opener.
 #include "game/platform/shell_services.hpp"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <thread>
 
 #include "engine/app/log.hpp"
-#include "game/platform/analytics.hpp"
 
 extern char** environ;
 
 namespace terrarch::platform {
-
-void AnalyticsEvents::GameFunnel(EMainMenuEvent mainMenuEvent) {
-    std::string name;
-    switch (mainMenuEvent) {
-        case EMainMenuEvent::MainMenuShow: name = "MainMenuShow"; break;
-        case EMainMenuEvent::MainMenuClassicClick: name = "MainMenuClassicClick"; break;
-        case EMainMenuEvent::MainMenuSandboxPlayClick: name = "MainMenuSandboxPlayClick"; break;
-        default: throw std::out_of_range("[AnalyticsEvents] Unknown main menu event");
-    }
-    Analytics::Event("game.funnel", AnalyticsParameters{{"menu", name}});
-}
-
-void AnalyticsEvents::WatchAdForUnlockSlot(std::int32_t slotId, std::int32_t watchCount) {
-    Analytics::Event("ad.video.unlock",
-                     AnalyticsParameters{{"WorldSlots", AnalyticsMap{{"Slot_" + std::to_string(slotId),
-                                                                      std::to_string(watchCount)}}}});
-}
 
 bool SystemUrlOpener::IsOpenable(std::string_view address) {
     constexpr std::string_view kScheme = "https://";

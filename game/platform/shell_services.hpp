@@ -1,5 +1,5 @@
-// Platform services the shell's windows call: audio volume, language, the chat-server invite, the main-menu
-// funnel, and opening addresses in the system's browser.
+// Platform services the shell's windows call: audio volume, language, the chat-server invite, and opening
+// addresses in the system's browser (the analytics catalogue comes along for the main-menu funnel).
 #pragma once
 
 #include <cstdint>
@@ -8,19 +8,21 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/rx/observable.hpp"
+#include "game/data/audio_tables.hpp"
+#include "game/platform/analytics_events.hpp"
 
 namespace terrarch::platform {
 
-struct AudioSettingDto {
-    float masterVolume = 1.0f;
-};
+/// The master volume, saved in "audio_settings"; the sound tables hold its default.
+using data::AudioSettingDto;
 
 class IAudioService {
   public:
     virtual ~IAudioService() = default;
     virtual AudioSettingDto Setting() const = 0;
-    /// Stores the volume and publishes the new setting.
+    /// Stores the volume and publishes the new setting; nothing is written.
     virtual void SetMasterVolume(float value) = 0;
+    /// Every new setting, from the subscription on (the current one is not replayed).
     virtual engine::rx::Observable<AudioSettingDto> OnVolumeChange() const = 0;
     /// Writes the setting to its profile file.
     virtual void Save() = 0;
@@ -41,15 +43,6 @@ class ISocialViewerService {
     /// The invite is never offered again.
     virtual void SetTransitionCompleted() = 0;
 };
-
-enum class EMainMenuEvent : std::int32_t { MainMenuShow = 0, MainMenuClassicClick = 1, MainMenuSandboxPlayClick = 3 };
-
-namespace AnalyticsEvents {
-/// "game.funnel" with {"menu": the member's name}; std::out_of_range for another value.
-void GameFunnel(EMainMenuEvent mainMenuEvent);
-/// "ad.video.unlock" with {"WorldSlots": {"Slot_" and the slot number: the count}}.
-void WatchAdForUnlockSlot(std::int32_t slotId, std::int32_t watchCount);
-}  // namespace AnalyticsEvents
 
 /// Opens an address outside the game.
 class IUrlOpener {

@@ -34,4 +34,8 @@ void LocalizationDynamicObjectsInjection::Start() {
     }
 }
 
+std::vector<platform::LocalizableField> DynamicLocalizableTextView::LocalizableFields() const {
+    return {platform::LocalizedDynamic("text", text, "text.value")};
+}
+
 }  // namespace terrarch::ui::framework

@@ -30,6 +30,9 @@ class DynamicLocalizableTextView : public ADynamicUiView {
     // Editor data.
     engine::ui::Text* text = nullptr;
 
+    /// The text shows the patterns SetKey writes.
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
+
     /// The text becomes the localization pattern of `key`, which the text resolves in the current language.
     void SetKey(const std::string& key);
 };

@@ -78,4 +78,28 @@ void WaitingController::Initialize() {
     }));
 }
 
+// The localized fields: the titles and messages the signals bring are patterns, shown in the "{0}" of
+// "text.value".
+std::vector<platform::LocalizableField> ErrorView::LocalizableFields() const {
+    return {platform::LocalizedDynamic("titleText", titleText, "text.value"),
+            platform::LocalizedDynamic("messageText", messageText, "text.value"),
+            platform::Localized("closeButtonText", closeButtonText, "error.close")};
+}
+
+std::vector<platform::LocalizableField> RateUsView::LocalizableFields() const {
+    return {platform::Localized("rateUsMessageText", rateUsMessageText, "rate_us.message"),
+            platform::Localized("rateUsButtonText", rateUsButtonText, "rate_us.rate")};
+}
+
+std::vector<platform::LocalizableField> ConfirmationView::LocalizableFields() const {
+    return {platform::LocalizedDynamic("titleText", titleText, "text.value"),
+            platform::LocalizedDynamic("messageText", messageText, "text.value"),
+            platform::Localized("okButtonText", okButtonText, "text.ok"),
+            platform::Localized("cancelButtonText", cancelButtonText, "text.cancel")};
+}
+
+std::vector<platform::LocalizableField> WaitingView::LocalizableFields() const {
+    return {platform::LocalizedDynamic("messageText", messageText, "text.value")};
+}
+
 }  // namespace terrarch::ui::framework

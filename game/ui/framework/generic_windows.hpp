@@ -30,6 +30,7 @@ using IBackgroundClosableHandler = IPanelHandler<IBackgroundClosableView>;
 class ErrorView final : public core::UiView, public IClosableView, public IBackgroundClosableView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, IClosableView, IBackgroundClosableView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button& CloseButton() override { return *closeButton; }
     engine::ui::Button& BackgroundCloseButton() override { return *backgroundButton; }
     engine::ui::Button* backgroundButton = nullptr;
@@ -42,6 +43,7 @@ class ErrorView final : public core::UiView, public IClosableView, public IBackg
 class RateUsView final : public core::UiView, public IClosableView, public IBackgroundClosableView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, IClosableView, IBackgroundClosableView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button& CloseButton() override { return *closeButton; }
     engine::ui::Button& BackgroundCloseButton() override { return *backgroundButton; }
     engine::ui::Text* rateUsMessageText = nullptr;
@@ -54,6 +56,7 @@ class RateUsView final : public core::UiView, public IClosableView, public IBack
 class ConfirmationView final : public core::UiView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Text* titleText = nullptr;
     engine::ui::Text* messageText = nullptr;
     engine::ui::Button* okButton = nullptr;
@@ -66,6 +69,7 @@ class ConfirmationView final : public core::UiView, public platform::ILocalizabl
 class WaitingView final : public core::UiView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Text* messageText = nullptr;
 };
 

@@ -110,4 +110,28 @@ void RequiredInternetController::Initialize() {
     _backgroundClosableHandler.Initialize(View, EWindowLayer::Local);
 }
 
+// The localized fields: a dynamic one shows the patterns its controller writes, in the "{0}" of
+// "text.value".
+std::vector<platform::LocalizableField> MainMenuView::LocalizableFields() const {
+    return {platform::Localized("creativeText", creativeText, "main_menu.sandbox"),
+            platform::Localized("classicText", classicText, "main_menu.classic"),
+            platform::LocalizedDynamic("creativeButtonText", creativeButtonText, "text.value"),
+            platform::Localized("classicButtonText", classicButtonText, "main_menu.play")};
+}
+
+std::vector<platform::LocalizableField> SocialPanelMainMenuView::LocalizableFields() const {
+    return {platform::Localized("socialText", socialText, "main_menu.social")};
+}
+
+std::vector<platform::LocalizableField> InviteToDiscordView::LocalizableFields() const {
+    return {platform::Localized("messageText", messageText, "discord.invite"),
+            platform::Localized("chatButtonText", chatButtonText, "discord.join")};
+}
+
+std::vector<platform::LocalizableField> RequiredInternetView::LocalizableFields() const {
+    return {platform::Localized("titleText", titleText, "required_internet.title"),
+            platform::Localized("requireInternetMessageText", requireInternetMessageText, "required_internet.message"),
+            platform::Localized("closeButtonText", closeButtonText, "required_internet.close")};
+}
+
 }  // namespace terrarch::ui::framework

@@ -40,6 +40,7 @@ class MainMenuView final : public core::UiView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
     static const std::string PlayText;  // the pattern of "main_menu.play"
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button* sandboxPlayButton = nullptr;
     engine::ui::Button* classicPlayButton = nullptr;
     engine::ui::Text* creativeText = nullptr;
@@ -77,6 +78,7 @@ class MainMenuController final : public UiController<MainMenuView>, public engin
 class SocialPanelMainMenuView final : public core::UiView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button* discordButton = nullptr;
     engine::ui::Button* twitterButton = nullptr;
     engine::ui::Text* socialText = nullptr;
@@ -148,6 +150,7 @@ class InviteToDiscordView final : public core::UiView,
                                   public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, IClosableView, IBackgroundClosableView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button& CloseButton() override { return *closeButton; }
     engine::ui::Button& BackgroundCloseButton() override { return *backgroundCloseButton; }
     engine::ui::Button& TransitionToDiscordButton() { return *transitionToDiscordButton; }
@@ -195,6 +198,7 @@ class RequiredInternetView final : public core::UiView,
                                    public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, IClosableView, IBackgroundClosableView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button& CloseButton() override { return *closeButton; }
     engine::ui::Button& BackgroundCloseButton() override { return *backgroundButton; }
     engine::ui::Button* backgroundButton = nullptr;

@@ -82,4 +82,24 @@ void HintPanelHandler::ShowHint(engine::ui::RectTransform& target, const std::st
     if (View().text) View().text->SetText(message);
 }
 
+std::vector<platform::LocalizableField> MainPanelView::LocalizableFields() const {
+    return {platform::Localized("createWorldText", createWorldText, "menu.create_world"),
+            platform::Localized("saveOrLoadWorldText", saveOrLoadWorldText, "menu.save_load"),
+            platform::Localized("mainMenuText", mainMenuText, "menu.main_menu"),
+            platform::Localized("settingText", settingText, "menu.settings")};
+}
+
+std::vector<platform::LocalizableField> SettingView::LocalizableFields() const {
+    return {platform::Localized("textTitle", textTitle, "settings.title"),
+            platform::Localized("textLanguageTitle", textLanguageTitle, "settings.language"),
+            platform::Localized("textLanguageSetting", textLanguageSetting, "settings.language_name"),
+            platform::Localized("textSound", textSound, "settings.sound"),
+            platform::Localized("textMusic", textMusic, "settings.music")};
+}
+
+/// The hint's message is a pattern, shown in the "{0}" of "text.value".
+std::vector<platform::LocalizableField> SocialHintPanelView::LocalizableFields() const {
+    return {platform::LocalizedDynamic("text", text, "text.value")};
+}
+
 }  // namespace terrarch::ui::framework

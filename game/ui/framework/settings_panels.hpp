@@ -33,6 +33,7 @@ namespace terrarch::ui::framework {
 class MainPanelView final : public core::UiView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button& CreateWorldButton() { return *createWorldButton; }
     engine::ui::Button& SaveOrLoadWorldButton() { return *saveOrLoadWorldButton; }
     engine::ui::Button& SettingButton() { return *settingButton; }
@@ -132,6 +133,7 @@ class SettingView final : public core::UiView,
                           public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, IClosableView, IBackgroundClosableView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Button& CloseButton() override { return *close; }
     engine::ui::Button& BackgroundCloseButton() override { return *backgroundClose; }
     engine::ui::Slider& Sound() { return *soundSlider; }
@@ -208,6 +210,7 @@ class MainInfoPanelHandler final : public APanelHandler<MainInfoView> {
 class SocialHintPanelView final : public core::UiView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
     engine::ui::Text* text = nullptr;
     engine::ui::RectTransform* pivot = nullptr;  // the point of the bubble that must touch its target
 };

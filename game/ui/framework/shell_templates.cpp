@@ -1,4 +1,5 @@
-// The shell's view layouts. Captions show their localization patterns until localization lands.
+// The shell's view layouts. Captions are written as their keys' patterns; the localization injector writes
+// the translations over them.
 #include "game/ui/framework/shell_templates.hpp"
 
 #include <string>

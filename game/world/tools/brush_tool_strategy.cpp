@@ -9,7 +9,7 @@
 #include "game/data/tool_settings.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/balance_state.hpp"
-#include "game/platform/analytics.hpp"
+#include "game/platform/analytics_events.hpp"
 #include "game/progression/game_event_service.hpp"
 #include "game/progression/game_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -91,8 +91,7 @@ void ABrushToolStrategy::Stop() {
     _accumulator = SPEND_MANA_INTERVAL;
     const bool applied = std::exchange(_applied, false);
     if (std::exchange(_manaSpendAmount, false)) {
-        platform::Analytics::Event("mana.spend",
-                                   platform::AnalyticsParameters{{"Tools", data::EnumToString(Type())}});
+        platform::AnalyticsEvents::ManaSpend(platform::EPlaceType::Tools, Type());
     }
     if (std::exchange(_notEnoughMana, false)) {
         ui::framework::OpenWindow(_signalBus, kNotEnoughManaWindow, ui::framework::EWindowLayer::Local);

@@ -7,7 +7,7 @@
 
 #include "game/data/tool_settings.hpp"
 #include "game/persistence/balance_state.hpp"
-#include "game/platform/analytics.hpp"
+#include "game/platform/analytics_events.hpp"
 #include "game/progression/game_event_service.hpp"
 #include "game/progression/game_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -31,7 +31,7 @@ bool CanPayOrOpenWindow(persistence::IBalanceState& balance, engine::di::SignalB
 
 void ChargeOneShot(persistence::IBalanceState& balance, data::EToolType type, std::int32_t price) {
     balance.Mana().Sub(price)();  // the change signal is raised at once
-    platform::Analytics::Event("mana.spend", platform::AnalyticsParameters{{"Tools", data::EnumToString(type)}});
+    platform::AnalyticsEvents::ManaSpend(platform::EPlaceType::Tools, type);
 }
 
 void PushUseToolEvent(data::EToolType type) {

@@ -13,7 +13,7 @@
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/persistence/balance_state.hpp"
 #include "game/persistence/technologies_state.hpp"
-#include "game/platform/analytics.hpp"
+#include "game/platform/analytics_events.hpp"
 #include "game/progression/game_event_service.hpp"
 #include "game/progression/game_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -45,7 +45,7 @@ bool UnitToolServices::CanPay(data::EToolType type) const {
 void UnitToolServices::Charge(data::EToolType type) const {
     const std::int32_t price = data::ManaPriceForBrushSize(toolsManaPriceDatabase.GetToolManaPrice(type), 0);
     balance.Mana().Sub(price)();  // the change signal is raised at once
-    platform::Analytics::Event("mana.spend", platform::AnalyticsParameters{{"Tools", data::EnumToString(type)}});
+    platform::AnalyticsEvents::ManaSpend(platform::EPlaceType::Tools, type);
 }
 
 Vector2 UnitToolServices::Clamp(Vector2 worldPoint) const {

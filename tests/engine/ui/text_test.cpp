@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/text.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
@@ -76,6 +79,22 @@ TEST_F(TextTest, TheGeometryNoticeComesOnlyAfterARealChange) {
     EXPECT_TRUE(text->HavePropertiesChanged());
     text->Mesh();
     EXPECT_EQ(notices, 2);
+}
+
+TEST_F(TextTest, TheInvalidationNoticeComesInsideARealChangeAndMayChangeTheTextAgain) {
+    std::vector<std::string> seen;
+    auto sub = text->OnGeometryInvalidated().Subscribe([&](rx::Unit) {
+        seen.push_back(text->GetText());
+        if (text->GetText() == "#key#") text->SetText("Translated");
+    });
+    text->SetText("#key#");
+    EXPECT_EQ(text->GetText(), "Translated");
+    EXPECT_EQ(seen, (std::vector<std::string>{"#key#", "Translated"}));
+    text->SetText("Translated");  // no change, no notice
+    text->SetFontSize(text->FontSize());
+    EXPECT_EQ(seen.size(), 2u);
+    text->SetFontSize(text->FontSize() + 1);
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(TextTest, ATapOnALinkFindsItAndElsewhereNothing) {

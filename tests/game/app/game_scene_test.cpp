@@ -24,7 +24,9 @@
 #include "game/core/audio_engine.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/camera_interfaces.hpp"
+#include "game/core/substitution_registry.hpp"
 #include "game/core/ui_reflection.hpp"
+#include "game/data/audio_tables.hpp"
 #include "game/data/database_set.hpp"
 #include "engine/render/material.hpp"
 #include "game/ecs/core/game_utils.hpp"
@@ -167,10 +169,27 @@ struct HudView final : core::UiView, core::IReflectedView {
     }
 };
 
+/// The shipped sound table, noting every name asked of it.
+struct RecordingPacks final : data::IAudioPacksDatabase, core::IWrapper<data::IAudioPacksDatabase> {
+    const data::IAudioPacksDatabase* wrapped = nullptr;
+    mutable std::vector<std::string> asked;
+    void SetWrapped(data::IAudioPacksDatabase& table) override { wrapped = &table; }
+    const data::SoundPackVo* Get(const std::string& name) const override {
+        asked.push_back(name);
+        return wrapped->Get(name);
+    }
+};
+
 TEST(GameScene, DrawsItsCanvasOverTheWorldAndClicksReachTheMainAudioEngine) {
     engine::app::FrameLoop& loop = Loop();
     testing::TempDataFolder prefs;
+    auto packs = std::make_shared<RecordingPacks>();
+    core::ResourceSubstitute::Clear();
+    core::ResourceSubstitute::AddSubstitute<data::IAudioPacksDatabase>(packs);
     testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), prefs);
+    core::ResourceSubstitute::Clear();
+    // the scene's world engine plays the world's sounds from now on
+    EXPECT_EQ(&core::AudioEngine::World(), &scene.Container().Resolve<core::IWorldAudioEngine>());
     auto& c = scene.Container();
     auto& holder = c.Resolve<core::IGameCanvasHolder>();
     EXPECT_EQ(holder.CanvasTransform().WorldRect(), (engine::ui::Rect{0, 0, 960, 640}));
@@ -192,9 +211,11 @@ TEST(GameScene, DrawsItsCanvasOverTheWorldAndClicksReachTheMainAudioEngine) {
     auto sink = engine::app::Log::AddSink([&](engine::app::LogLevel level, std::string_view m) {
         if (level == engine::app::LogLevel::Error) errors.emplace_back(m);
     });
+    packs->asked.clear();
     engine::input::SyntheticInput().Click(buttonObject);
-    // the main audio engine got the click; no sound packs are loaded yet, which it reports
-    EXPECT_EQ(errors, (std::vector<std::string>{"[MirelMainAudioEngine] No audio clip: Click"}));
+    // the main audio engine got the click and played the shipped click
+    EXPECT_EQ(packs->asked, (std::vector<std::string>{"Click"}));
+    EXPECT_TRUE(errors.empty());
 
     render::SoftwareRenderer renderer(960, 640);
     scene.Render(renderer);

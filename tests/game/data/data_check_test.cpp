@@ -9,6 +9,7 @@
 #include "game/data/data_check.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/table_file.hpp"
+#include "tests/game/data/broken_copy.hpp"
 
 namespace terrarch::data {
 namespace {
@@ -31,7 +32,8 @@ TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(DefaultDataFolder()))
         files += entry.path().extension() == ".json";
-    EXPECT_EQ(files, StaticDatabases::kTableCount);
+    // besides the tables, the two translation files the localization service reads
+    EXPECT_EQ(files, StaticDatabases::kTableCount + 2);
     // a few facts the rest of the game relies on
     EXPECT_EQ(set->materials->Get("Burning").empty(), false);
     EXPECT_EQ(set->brushes->GetBrush("circle", 1).Width(), 3);
@@ -39,23 +41,6 @@ TEST(DataCheck, ShippedTablesAreSoundAndLoad) {
     EXPECT_EQ(set->tools->GetToolCategory(EToolType::BlackНole), EToolCategory::Destroy);
 }
 
-class BrokenCopy : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / fmt::format("terrarch_data_check_{}", ::getpid());
-        fs::remove_all(dir_);
-        fs::copy(DefaultDataFolder(), dir_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void Edit(const std::string& table, const std::function<void(nlohmann::json&)>& change) {
-        const fs::path file = TableFile(dir_, table);
-        nlohmann::json j = nlohmann::json::parse(ReadTextFile(file));
-        change(j);
-        std::ofstream(file) << j.dump(2);
-    }
-    fs::path dir_;
-};
 
 TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
     struct Case {

@@ -269,7 +269,9 @@ TEST(UiExtensionUtilsTest, BlendColorTruncatesAndTreatsAnUnknownBlendAsOverride)
     }
 }
 
-struct CaptionView final : ADynamicUiView {};
+struct CaptionView final : ADynamicUiView {
+    std::vector<platform::LocalizableField> LocalizableFields() const override { return {}; }
+};
 
 /// Records the views it was asked to localize.
 class RecordingInjector final : public platform::ILocalizationInjector {

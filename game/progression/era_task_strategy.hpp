@@ -45,7 +45,7 @@ class AEraTaskStrategy : public IEraTaskStrategy, public engine::di::IInitializa
     AEraTaskStrategy& operator=(const AEraTaskStrategy&) = delete;
 
     void Subscribe(const std::shared_ptr<EraTask>& task) override {
-        const TVariable variable = VariableOf(*task);
+        const TVariable& variable = VariableOf(*task);
         InitializeTask(*task, variable);
         // a restored task completed before is never counted again
         if (task->State() != EBonusState::Completed) _subscribedItems.push_back(task);
@@ -84,8 +84,9 @@ class AEraTaskStrategy : public IEraTaskStrategy, public engine::di::IInitializa
     }
 
   private:
-    TVariable VariableOf(const EraTask& task) {
-        return _eraTaskDatabase.template GetVariablesByEraAndType<TVariable>(task.Era(), task.Type());
+    /// The table's own record, not a copy: the names it converts are converted once, not on every value.
+    const TVariable& VariableOf(const EraTask& task) {
+        return _eraTaskDatabase.template GetVariablesRefByEraAndType<TVariable>(task.Era(), task.Type());
     }
 
     /// Every open task sees the value and is tested after it, whether or not it changed; a completed one
@@ -94,7 +95,7 @@ class AEraTaskStrategy : public IEraTaskStrategy, public engine::di::IInitializa
         std::size_t i = 0;
         while (i < _subscribedItems.size()) {
             EraTask& task = *_subscribedItems[i];
-            const TVariable variable = VariableOf(task);  // read again for every task and every value
+            const TVariable& variable = VariableOf(task);  // read again for every task and every value
             ProcessEvent(task, variable, value);
             if (!IsCompleted(task)) {
                 ++i;

@@ -33,7 +33,8 @@ std::unique_ptr<terrarch::data::Impls::EraTaskDatabase> Table() {
     for (int i = 0; i < kMostTasks; ++i) {
         const auto type = static_cast<EEraTaskType>(i);
         uses.push_back({type, EEraTaskStrategy::UseTool, R"({"toolType":"Human","count":)" + count + "}"});
-        squares.push_back({type, EEraTaskStrategy::UseToolOnSquare, R"({"toolType":"Fire","count":)" + count + "}"});
+        squares.push_back(
+            {type, EEraTaskStrategy::UseToolOnSquare, R"({"toolType":"Fire","count":)" + count + "}"});
     }
     return testing::MakeTable({uses, squares});
 }
@@ -118,7 +119,6 @@ BENCHMARK(BM_PlainCounters)->Arg(0)->Arg(5)->Arg(kMostTasks);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv,
-                                             {{"BM_PushUseTool", "BM_PlainCounters"},
-                                              {"BM_PushUseToolOnSquare", "BM_PlainCounters"}});
+    return terrarch::bench::RunWithBaselines(
+        argc, argv, {{"BM_PushUseTool", "BM_PlainCounters"}, {"BM_PushUseToolOnSquare", "BM_PlainCounters"}});
 }

@@ -15,9 +15,12 @@ void EraRewardService::Initialize() {
     }));
     const persistence::EraTaskCollection& tasks = _eraTaskState.EraTasks();
     _disposables.Add(tasks.ObserveAdd().Subscribe(
-        [this](const engine::rx::CollectionAddEvent<std::shared_ptr<EraTask>>& added) { Watch(*added.Value); }));
+        [this](const engine::rx::CollectionAddEvent<std::shared_ptr<EraTask>>& added) {
+            Watch(*added.Value);
+        }));
     // the dropped tasks are of a past era: a late completion must not count for it
-    _disposables.Add(tasks.ObserveReset().Subscribe([this](const engine::rx::Unit&) { _taskWatches.Clear(); }));
+    _disposables.Add(
+        tasks.ObserveReset().Subscribe([this](const engine::rx::Unit&) { _taskWatches.Clear(); }));
     for (const std::shared_ptr<EraTask>& task : tasks)
         Watch(*task);
 }

@@ -77,10 +77,13 @@ class EraTask {
     EraTaskVo GetTaskState() const { return EraTaskVo{type_, currentProgress_, state_, parameters_}; }
 
     /// Tasks are one task when their era and type are, whatever their progress.
-    friend bool operator==(const EraTask& a, const EraTask& b) { return a.era_ == b.era_ && a.type_ == b.type_; }
+    friend bool operator==(const EraTask& a, const EraTask& b) {
+        return a.era_ == b.era_ && a.type_ == b.type_;
+    }
     /// (era × 397) ^ type.
     std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>((static_cast<std::uint32_t>(era_) * 397u) ^ static_cast<std::uint32_t>(type_));
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(era_) * 397u) ^
+                                         static_cast<std::uint32_t>(type_));
     }
 
   private:

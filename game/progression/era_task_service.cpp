@@ -16,7 +16,8 @@
 
 namespace terrarch::progression::Impls {
 
-EraTaskService::EraTaskService(data::IEraTaskDatabase& eraTaskDatabase, persistence::IEraTaskState& eraTaskState,
+EraTaskService::EraTaskService(data::IEraTaskDatabase& eraTaskDatabase,
+                               persistence::IEraTaskState& eraTaskState,
                                IEraTaskStrategyLibrary& strategyLibrary,
                                persistence::ITechnologiesState& technologiesState,
                                const data::IEraTaskIconsDatabase& eraTaskIconsDatabase,
@@ -45,7 +46,8 @@ void EraTaskService::Dispose() {
     _eraSubscription.Dispose();
 }
 
-const data::EraTaskExecuteSettings* EraTaskService::FindRow(data::EEraType era, data::EEraTaskType type) const {
+const data::EraTaskExecuteSettings* EraTaskService::FindRow(data::EEraType era,
+                                                            data::EEraTaskType type) const {
     // the first row of the era decides, as the database's own lookup
     for (const data::EraTaskVariablesVo& row : _eraTaskDatabase.EraTasks()) {
         if (row.era != era) continue;
@@ -66,9 +68,10 @@ void EraTaskService::DropTasksWithoutRow() {
             kept.push_back(task);
             continue;
         }
-        engine::app::Log::Error("[EraTaskService] The saved task {} of the era {} has no row in the era tasks: "
-                                "it is dropped",
-                                data::EnumToString(task->Type()), data::EnumToString(task->Era()));
+        engine::app::Log::Error(
+            "[EraTaskService] The saved task {} of the era {} has no row in the era tasks: "
+            "it is dropped",
+            data::EnumToString(task->Type()), data::EnumToString(task->Era()));
         dropped = true;
     }
     if (!dropped) return;
@@ -79,8 +82,9 @@ void EraTaskService::DropTasksWithoutRow() {
 
 void EraTaskService::InitializeTasksForCurrentEra(data::EEraType era) {
     for (const data::EraTaskExecuteSettings& row : _eraTaskDatabase.GetByEra(era)) {
-        auto task = std::make_shared<EraTask>(era, row.type, 0, EBonusState::NonAvailable, std::vector<std::string>{},
-                                              _eraTaskIconsDatabase.GetEraTaskIconSprite(row.type));
+        auto task =
+            std::make_shared<EraTask>(era, row.type, 0, EBonusState::NonAvailable, std::vector<std::string>{},
+                                      _eraTaskIconsDatabase.GetEraTaskIconSprite(row.type));
         _eraTaskState.Add(task);
         SubscribeEraTaskOnEvent(task);
     }
@@ -91,7 +95,8 @@ void EraTaskService::SubscribeEraTaskOnEvent(const std::shared_ptr<EraTask>& tas
     IEraTaskStrategy* strategy = _strategyLibrary.Get(row.taskStrategy);
     if (strategy == nullptr)
         throw std::logic_error(fmt::format("[EraTaskService] No strategy {} is bound for the task {}",
-                                           data::EnumToString(row.taskStrategy), data::EnumToString(task->Type())));
+                                           data::EnumToString(row.taskStrategy),
+                                           data::EnumToString(task->Type())));
     strategy->Subscribe(task);
 }
 
@@ -101,7 +106,8 @@ void EraTaskService::OnEraChanged(data::EEraType era) {
     for (const std::shared_ptr<EraTask>& task : _eraTaskState.EraTasks()) {
         const data::EraTaskExecuteSettings* row = FindRow(task->Era(), task->Type());
         if (row == nullptr) continue;
-        if (IEraTaskStrategy* strategy = _strategyLibrary.Get(row->taskStrategy)) strategy->Unsubscribe(*task);
+        if (IEraTaskStrategy* strategy = _strategyLibrary.Get(row->taskStrategy))
+            strategy->Unsubscribe(*task);
     }
     _eraTaskState.UpdateEra(era);
     InitializeTasksForCurrentEra(era);

@@ -36,14 +36,17 @@ class IEraTaskService {
 
 namespace Impls {
 
-class EraTaskService final : public IEraTaskService, public engine::di::IInitializable, public engine::di::IDisposable {
+class EraTaskService final : public IEraTaskService,
+                             public engine::di::IInitializable,
+                             public engine::di::IDisposable {
   public:
-    using Inject = engine::di::Inject<data::IEraTaskDatabase&, persistence::IEraTaskState&, IEraTaskStrategyLibrary&,
-                                      persistence::ITechnologiesState&, const data::IEraTaskIconsDatabase&,
-                                      persistence::IGameModeService&>;
+    using Inject = engine::di::Inject<data::IEraTaskDatabase&, persistence::IEraTaskState&,
+                                      IEraTaskStrategyLibrary&, persistence::ITechnologiesState&,
+                                      const data::IEraTaskIconsDatabase&, persistence::IGameModeService&>;
     using Contracts = engine::di::Contracts<IEraTaskService>;
     EraTaskService(data::IEraTaskDatabase& eraTaskDatabase, persistence::IEraTaskState& eraTaskState,
-                   IEraTaskStrategyLibrary& strategyLibrary, persistence::ITechnologiesState& technologiesState,
+                   IEraTaskStrategyLibrary& strategyLibrary,
+                   persistence::ITechnologiesState& technologiesState,
                    const data::IEraTaskIconsDatabase& eraTaskIconsDatabase,
                    persistence::IGameModeService& gameModeService);
 

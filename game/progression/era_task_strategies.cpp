@@ -27,14 +27,16 @@ void SettlementCompleteBuildingEraTaskStrategy::ProcessEvent(
 }
 
 void SettlementHaveBuildingAmountEraTaskStrategy::ProcessEvent(
-    EraTask& task, const data::SettlementHaveBuildingAmountTaskVariable&, const Events::SettlementCompleteBuildingEvent&) {
+    EraTask& task, const data::SettlementHaveBuildingAmountTaskVariable&,
+    const Events::SettlementCompleteBuildingEvent&) {
     AddProgress(task, 1);
 }
 
 void SettlementProduceUnitTaskStrategy::ProcessEvent(EraTask& task,
                                                      const data::SettlementProduceUnitTaskVariable& variable,
                                                      const Events::SettlementProduceUnitEvent& value) {
-    if (value.ObjectType == variable.ObjectType() && value.UnitLevel == variable.Level()) AddProgress(task, 1);
+    if (value.ObjectType == variable.ObjectType() && value.UnitLevel == variable.Level())
+        AddProgress(task, 1);
 }
 
 void SlotWinEraTaskStrategy::ProcessEvent(EraTask& task, const data::SlotWinTaskVariable& variable,
@@ -57,9 +59,11 @@ void GrowPlantsEraTaskStrategy::ProcessEvent(EraTask& task, const data::GrowPlan
     if (value.PlantType == variable.ObjectType()) AddProgress(task, 1);
 }
 
-void UseToolOnObjectEraTaskStrategy::ProcessEvent(EraTask& task, const data::UseToolOnObjectVariable& variable,
+void UseToolOnObjectEraTaskStrategy::ProcessEvent(EraTask& task,
+                                                  const data::UseToolOnObjectVariable& variable,
                                                   const Events::UseToolOnObjectEvent& value) {
-    if (value.ToolType == variable.ToolType() && value.ObjectType == variable.ObjectType()) AddProgress(task, 1);
+    if (value.ToolType == variable.ToolType() && value.ObjectType == variable.ObjectType())
+        AddProgress(task, 1);
 }
 
 void LearnTechAmountEraTaskStrategy::ProcessEvent(EraTask& task, const data::LearnTechAmountTaskVariable&,
@@ -67,7 +71,8 @@ void LearnTechAmountEraTaskStrategy::ProcessEvent(EraTask& task, const data::Lea
     AddProgress(task, 1);
 }
 
-void UseToolOnSquareEraTaskStrategy::ProcessEvent(EraTask& task, const data::UseToolOnSquareTaskVariable& variable,
+void UseToolOnSquareEraTaskStrategy::ProcessEvent(EraTask& task,
+                                                  const data::UseToolOnSquareTaskVariable& variable,
                                                   const Events::UseToolOnSquareEvent& value) {
     if (value.ToolType == variable.ToolType()) AddProgress(task, value.Amount);
 }
@@ -76,8 +81,8 @@ void ForceBuildingByInstrumentEraTaskStrategy::ProcessEvent(
     EraTask& task, const data::ForceBuildingByInstrumentTaskVariable& variable,
     const Events::ObjectDestroyedByToolEvent& value) {
     const auto object = data::ToUnderlying(value.ObjectType);
-    if (value.RaceType != data::ERaceType::None && value.ToolType == variable.ToolType() && object >= kFirstBuilding &&
-        object <= kLastBuilding)
+    if (value.RaceType != data::ERaceType::None && value.ToolType == variable.ToolType() &&
+        object >= kFirstBuilding && object <= kLastBuilding)
         AddProgress(task, 1);
 }
 

@@ -65,10 +65,13 @@ class SettlementHaveBuildingAmountEraTaskStrategy final
 
 /// +1 for each unit of the record's type and level a settlement gains (the event's Count is not used).
 class SettlementProduceUnitTaskStrategy final
-    : public AEraTaskGameEventStrategy<data::SettlementProduceUnitTaskVariable, Events::SettlementProduceUnitEvent> {
+    : public AEraTaskGameEventStrategy<data::SettlementProduceUnitTaskVariable,
+                                       Events::SettlementProduceUnitEvent> {
   public:
     using AEraTaskGameEventStrategy::AEraTaskGameEventStrategy;
-    data::EEraTaskStrategy TaskStrategy() const override { return data::EEraTaskStrategy::SettlementProduceUnit; }
+    data::EEraTaskStrategy TaskStrategy() const override {
+        return data::EEraTaskStrategy::SettlementProduceUnit;
+    }
 
   protected:
     void ProcessEvent(EraTask& task, const data::SettlementProduceUnitTaskVariable& variable,
@@ -76,7 +79,8 @@ class SettlementProduceUnitTaskStrategy final
 };
 
 /// +1 for each spin whose combination wins the record's symbol (WinSymbolType).
-class SlotWinEraTaskStrategy final : public AEraTaskGameEventStrategy<data::SlotWinTaskVariable, Events::SlotWinEvent> {
+class SlotWinEraTaskStrategy final
+    : public AEraTaskGameEventStrategy<data::SlotWinTaskVariable, Events::SlotWinEvent> {
   public:
     static constexpr data::SymbolsCombination CoinsBig = data::SymbolsCombination::CoinsBig;
     static constexpr data::SymbolsCombination Extra1 = data::SymbolsCombination::Extra1;

@@ -35,7 +35,9 @@ class EraTaskCompletion {
 /// the stream carries. The stream is subscribed in Initialize, after the era-task service has handed
 /// every task over, and left in Dispose.
 template <typename TVariable, typename TValue>
-class AEraTaskStrategy : public IEraTaskStrategy, public engine::di::IInitializable, public engine::di::IDisposable {
+class AEraTaskStrategy : public IEraTaskStrategy,
+                         public engine::di::IInitializable,
+                         public engine::di::IDisposable {
   public:
     using Inject = engine::di::Inject<data::IEraTaskDatabase&>;
     using Contracts = engine::di::Contracts<IEraTaskStrategy>;
@@ -50,7 +52,9 @@ class AEraTaskStrategy : public IEraTaskStrategy, public engine::di::IInitializa
         // a restored task completed before is never counted again
         if (task->State() != EBonusState::Completed) _subscribedItems.push_back(task);
     }
-    void Unsubscribe(const EraTask& task) override { EraTaskCompletion::SwapBackRemove(_subscribedItems, task); }
+    void Unsubscribe(const EraTask& task) override {
+        EraTaskCompletion::SwapBackRemove(_subscribedItems, task);
+    }
 
     void Initialize() override {
         _disposable = GetObservable().Subscribe([this](const TValue& value) { OnEvent(value); });

@@ -8,7 +8,8 @@
 namespace terrarch::progression::Impls {
 
 EraTaskStrategyLibrary::EraTaskStrategyLibrary(const std::vector<IEraTaskStrategy*>& strategies) {
-    if (strategies.empty()) throw std::invalid_argument("[EraTaskStrategyLibrary] No era-task strategy is bound");
+    if (strategies.empty())
+        throw std::invalid_argument("[EraTaskStrategyLibrary] No era-task strategy is bound");
     std::size_t size = 0;
     for (IEraTaskStrategy* strategy : strategies)
         size = std::max(size, static_cast<std::size_t>(data::ToUnderlying(strategy->TaskStrategy())) + 1);
@@ -20,8 +21,9 @@ EraTaskStrategyLibrary::EraTaskStrategyLibrary(const std::vector<IEraTaskStrateg
 IEraTaskStrategy* EraTaskStrategyLibrary::Get(data::EEraTaskStrategy taskStrategy) const {
     const auto index = static_cast<std::size_t>(data::ToUnderlying(taskStrategy));
     if (index >= _strategies.size())
-        throw std::out_of_range(fmt::format("[EraTaskStrategyLibrary] Index out of range: {} (strategies for 0 to {})",
-                                            index, _strategies.size() - 1));
+        throw std::out_of_range(
+            fmt::format("[EraTaskStrategyLibrary] Index out of range: {} (strategies for 0 to {})", index,
+                        _strategies.size() - 1));
     return _strategies[index];
 }
 

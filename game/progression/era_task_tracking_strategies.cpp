@@ -32,9 +32,10 @@ bool CollectName(EraTask& task, std::string_view name) {
 // ---- coins
 
 void EarnCoinsEraTaskStrategy::OnInitialize() {
-    _coinSubscription = _signalBus.Subscribe<core::SignalCoinChange>([this](const core::SignalCoinChange& signal) {
-        if (signal.EventType == core::ENumeralEventType::Add) _coinsEarned.Execute(signal.Value);
-    });
+    _coinSubscription =
+        _signalBus.Subscribe<core::SignalCoinChange>([this](const core::SignalCoinChange& signal) {
+            if (signal.EventType == core::ENumeralEventType::Add) _coinsEarned.Execute(signal.Value);
+        });
 }
 
 void EarnCoinsEraTaskStrategy::Dispose() {
@@ -50,10 +51,12 @@ void EarnCoinsEraTaskStrategy::ProcessEvent(EraTask& task, const data::EarnCoins
 
 // ---- effects
 
-void UnitHasEffectEraTaskStrategy::ProcessEvent(EraTask& task, const data::UnitHasEffectTaskVariable& variable,
+void UnitHasEffectEraTaskStrategy::ProcessEvent(EraTask& task,
+                                                const data::UnitHasEffectTaskVariable& variable,
                                                 const Events::UnitHasEffectEvent& value) {
     ecs::generated::GameEntity* unit = _gameUtils.GetEntityWithUid(value.Uid);
-    if (unit == nullptr || !unit->HasObjectType() || unit->ObjectType().Value != variable.ObjectType()) return;
+    if (unit == nullptr || !unit->HasObjectType() || unit->ObjectType().Value != variable.ObjectType())
+        return;
     for (const data::EEffectType effect : variable.EffectTypes())
         if (!_effectService.HasEffect(value.Uid, effect)) return;
     AddProgress(task, 1);
@@ -61,8 +64,8 @@ void UnitHasEffectEraTaskStrategy::ProcessEvent(EraTask& task, const data::UnitH
 
 // ---- warriors
 
-void SettlementProduceWarriorsTaskStrategy::OnInitializedTask(EraTask& task,
-                                                              const data::SettlementHaveWarriorsTaskVariable&) {
+void SettlementProduceWarriorsTaskStrategy::OnInitializedTask(
+    EraTask& task, const data::SettlementHaveWarriorsTaskVariable&) {
     const world::settlements::CountUnitInSettlementByProfession most =
         _professionCache.GetMaxUnitsOfType(world::settlements::EUnitProfessionType::Warrior);
     task.SetCurrentProgress(most.Count);
@@ -80,16 +83,17 @@ void SettlementProduceWarriorsTaskStrategy::ProcessEvent(EraTask& task,
 // ---- collected names
 
 void TechLearnDesiredTechnologiesEraTaskStrategy::ProcessEvent(
-    EraTask& task, const data::TechLearnDesiredTechnologiesTaskVariable& variable, const Events::LearnTechEvent& value) {
+    EraTask& task, const data::TechLearnDesiredTechnologiesTaskVariable& variable,
+    const Events::LearnTechEvent& value) {
     const std::vector<data::ETechnologyType>& desired = variable.TechnologyType();
     if (std::find(desired.begin(), desired.end(), value.TechnologyType) == desired.end()) return;
     if (!CollectName(task, data::EnumName(value.TechnologyType))) return;
     if (task.Parameters().size() >= desired.size()) AddProgress(task, 1);
 }
 
-void UseToolOnRandomObjectEraTaskStrategy::ProcessEvent(EraTask& task,
-                                                        const data::UseToolOnRandomObjectEraTaskVariable& variable,
-                                                        const Events::UseToolOnObjectEvent& value) {
+void UseToolOnRandomObjectEraTaskStrategy::ProcessEvent(
+    EraTask& task, const data::UseToolOnRandomObjectEraTaskVariable& variable,
+    const Events::UseToolOnObjectEvent& value) {
     if (value.ToolType != variable.ToolType()) return;
     if (CollectName(task, data::EnumName(value.ObjectType))) AddProgress(task, 1);
 }

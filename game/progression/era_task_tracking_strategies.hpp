@@ -35,7 +35,8 @@ class EarnCoinsEraTaskStrategy final : public AEraTaskStrategy<data::EarnCoinsTa
   protected:
     void OnInitialize() override;
     engine::rx::IObservable<std::int32_t>& GetObservable() override { return _coinsEarned; }
-    void ProcessEvent(EraTask& task, const data::EarnCoinsTaskVariable& variable, const std::int32_t& value) override;
+    void ProcessEvent(EraTask& task, const data::EarnCoinsTaskVariable& variable,
+                      const std::int32_t& value) override;
 
   private:
     engine::di::SignalBus& _signalBus;
@@ -48,8 +49,10 @@ class EarnCoinsEraTaskStrategy final : public AEraTaskStrategy<data::EarnCoinsTa
 class UnitHasEffectEraTaskStrategy final
     : public AEraTaskGameEventStrategy<data::UnitHasEffectTaskVariable, Events::UnitHasEffectEvent> {
   public:
-    using Inject = engine::di::Inject<data::IEraTaskDatabase&, world::units::IEffectService&, ecs::core::IGameUtils&>;
-    UnitHasEffectEraTaskStrategy(data::IEraTaskDatabase& eraTaskDatabase, world::units::IEffectService& effectService,
+    using Inject =
+        engine::di::Inject<data::IEraTaskDatabase&, world::units::IEffectService&, ecs::core::IGameUtils&>;
+    UnitHasEffectEraTaskStrategy(data::IEraTaskDatabase& eraTaskDatabase,
+                                 world::units::IEffectService& effectService,
                                  ecs::core::IGameUtils& gameUtils)
         : AEraTaskGameEventStrategy(eraTaskDatabase), _effectService(effectService), _gameUtils(gameUtils) {}
     data::EEraTaskStrategy TaskStrategy() const override { return data::EEraTaskStrategy::UnitHasEffect; }
@@ -66,9 +69,11 @@ class UnitHasEffectEraTaskStrategy final
 /// Progress is the most warriors one settlement has had: taken from the settlements when a task is handed
 /// over (completing it at once when that is enough), then raised by the units settlements gain.
 class SettlementProduceWarriorsTaskStrategy final
-    : public AEraTaskGameEventStrategy<data::SettlementHaveWarriorsTaskVariable, Events::SettlementProduceUnitEvent> {
+    : public AEraTaskGameEventStrategy<data::SettlementHaveWarriorsTaskVariable,
+                                       Events::SettlementProduceUnitEvent> {
   public:
-    using Inject = engine::di::Inject<data::IEraTaskDatabase&, world::settlements::ISettlementUnitProfessionCache&>;
+    using Inject =
+        engine::di::Inject<data::IEraTaskDatabase&, world::settlements::ISettlementUnitProfessionCache&>;
     SettlementProduceWarriorsTaskStrategy(data::IEraTaskDatabase& eraTaskDatabase,
                                           world::settlements::ISettlementUnitProfessionCache& professionCache)
         : AEraTaskGameEventStrategy(eraTaskDatabase), _professionCache(professionCache) {}
@@ -87,7 +92,8 @@ class SettlementProduceWarriorsTaskStrategy final
 
 /// Collects the names of the record's technologies as they are learned; +1 once all are collected.
 class TechLearnDesiredTechnologiesEraTaskStrategy final
-    : public AEraTaskGameEventStrategy<data::TechLearnDesiredTechnologiesTaskVariable, Events::LearnTechEvent> {
+    : public AEraTaskGameEventStrategy<data::TechLearnDesiredTechnologiesTaskVariable,
+                                       Events::LearnTechEvent> {
   public:
     using AEraTaskGameEventStrategy::AEraTaskGameEventStrategy;
     data::EEraTaskStrategy TaskStrategy() const override {
@@ -101,10 +107,13 @@ class TechLearnDesiredTechnologiesEraTaskStrategy final
 
 /// +1 for each object type the record's tool is used on for the first time; the names are collected.
 class UseToolOnRandomObjectEraTaskStrategy final
-    : public AEraTaskGameEventStrategy<data::UseToolOnRandomObjectEraTaskVariable, Events::UseToolOnObjectEvent> {
+    : public AEraTaskGameEventStrategy<data::UseToolOnRandomObjectEraTaskVariable,
+                                       Events::UseToolOnObjectEvent> {
   public:
     using AEraTaskGameEventStrategy::AEraTaskGameEventStrategy;
-    data::EEraTaskStrategy TaskStrategy() const override { return data::EEraTaskStrategy::UseToolOnRandomObject; }
+    data::EEraTaskStrategy TaskStrategy() const override {
+        return data::EEraTaskStrategy::UseToolOnRandomObject;
+    }
 
   protected:
     void ProcessEvent(EraTask& task, const data::UseToolOnRandomObjectEraTaskVariable& variable,

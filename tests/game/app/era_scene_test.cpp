@@ -69,8 +69,8 @@ const progression::EraTask& TaskOf(engine::di::Container& c, EEraTaskType type) 
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return nlohmann::json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
-                                 nullptr, false);
+    return nlohmann::json::parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), nullptr, false);
 }
 
 void ExpectPrimalAtZero(engine::di::Container& c) {
@@ -90,7 +90,8 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
     testing::TempDataFolder folder;
     const auto completed = [&] { return analytics.Of("era.tasks"); };
     const auto event = [](EEraType era, EEraTaskType task) {
-        return platform::AnalyticsParameters{{std::string(data::EnumName(era)), std::string(data::EnumName(task))}};
+        return platform::AnalyticsParameters{
+            {std::string(data::EnumName(era)), std::string(data::EnumName(task))}};
     };
     {
         engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
@@ -121,13 +122,15 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
         c.Resolve<progression::IRewardService>().RewardItem(
             {data::ERewardType::Currency, data::ECurrencyRewardType::Coin, 100});
         EXPECT_EQ(TaskOf(c, EEraTaskType::EarnCoinsAmount).State(), EBonusState::Completed);
-        EXPECT_EQ(completed(), (std::vector<platform::AnalyticsParameters>{event(EEraType::Prehistoric, EEraTaskType::SpawnHuman),
-                                            event(EEraType::Prehistoric, EEraTaskType::EarnCoinsAmount)}));
+        EXPECT_EQ(completed(), (std::vector<platform::AnalyticsParameters>{
+                                   event(EEraType::Prehistoric, EEraTaskType::SpawnHuman),
+                                   event(EEraType::Prehistoric, EEraTaskType::EarnCoinsAmount)}));
         auto& rewards = c.Resolve<persistence::IEraRewardsState>();
         EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Prehistoric), 2);
 
         // the era button: the new era is no longer on offer, the era being left is announced, then reached
-        auto& technologies = dynamic_cast<persistence::TechnologiesState&>(c.Resolve<persistence::ITechnologiesState>());
+        auto& technologies =
+            dynamic_cast<persistence::TechnologiesState&>(c.Resolve<persistence::ITechnologiesState>());
         technologies.IsNewEraAvailable().Set(false);
         c.Resolve<engine::di::SignalBus>().Fire(core::SignalNextEra{EEraType::Prehistoric});
         technologies.SetEra(EEraType::Primal);
@@ -142,9 +145,11 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
         const nlohmann::json saved = ReadJson(folder.Path() / "eraTasks");
         EXPECT_EQ(saved.value("eraType", -1), 1);
         const nlohmann::json progresses = ReadJson(folder.Path() / "eraProgresses");
-        EXPECT_EQ(progresses, nlohmann::json::parse(
-                                  R"({"eraProgresses":[{"eraType":0,"completedTasksCounter":2,"lastReceivedRewardIndex":-1},)"
-                                  R"({"eraType":1,"completedTasksCounter":0,"lastReceivedRewardIndex":-1}]})"));
+        EXPECT_EQ(
+            progresses,
+            nlohmann::json::parse(
+                R"({"eraProgresses":[{"eraType":0,"completedTasksCounter":2,"lastReceivedRewardIndex":-1},)"
+                R"({"eraType":1,"completedTasksCounter":0,"lastReceivedRewardIndex":-1}]})"));
     }
     {
         engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);

@@ -74,8 +74,9 @@ TEST_F(EraRewardServiceTest, RestoredCompletedTasksAreNotCountedAgain) {
                 R"({"type":54,"currentProgress":3,"state":2,"parameters":[]},)"
                 R"({"type":55,"currentProgress":2,"state":2,"parameters":[]},)"
                 R"({"type":57,"currentProgress":1,"state":0,"parameters":[]}]})");
-    files.Write("eraProgresses",
-                R"({"eraProgresses":[{"eraType":0,"completedTasksCounter":3,"lastReceivedRewardIndex":-1}]})");
+    files.Write(
+        "eraProgresses",
+        R"({"eraProgresses":[{"eraType":0,"completedTasksCounter":3,"lastReceivedRewardIndex":-1}]})");
     EraTaskGame game(files);
     game.Start();
     EXPECT_EQ(game.eraRewards.GetCompletedTasks(EEraType::Prehistoric), 3);
@@ -104,7 +105,8 @@ TEST_F(EraRewardServiceTest, ATaskOfAPastEraCountsForNoEra) {
     testing::UseTool(EToolType::Human);  // no longer counted
     EXPECT_EQ(human->CurrentProgress(), 2);
     human->TaskCompleted().Execute();  // completed some other way all the same
-    EXPECT_EQ(Entries(game), (std::vector<EraRewardVo>{{EEraType::Prehistoric, 0, -1}, {EEraType::Primal, 0, -1}}));
+    EXPECT_EQ(Entries(game),
+              (std::vector<EraRewardVo>{{EEraType::Prehistoric, 0, -1}, {EEraType::Primal, 0, -1}}));
 }
 
 }  // namespace

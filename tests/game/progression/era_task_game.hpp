@@ -29,9 +29,10 @@ class EraTaskGame {
         : files_(files), table_(std::move(table)) {
         modes.SetGameMode(mode);
         data::Impls::EraRewardsDatabase::Data steps;
-        steps.eraRewards.push_back({EEraType::Prehistoric,
-                                    {{2, {{data::ERewardType::Currency, data::ECurrencyRewardType::Coin, 10}}},
-                                     {5, {{data::ERewardType::Currency, data::ECurrencyRewardType::Energy, 1}}}}});
+        steps.eraRewards.push_back(
+            {EEraType::Prehistoric,
+             {{2, {{data::ERewardType::Currency, data::ECurrencyRewardType::Coin, 10}}},
+              {5, {{data::ERewardType::Currency, data::ECurrencyRewardType::Energy, 1}}}}});
         rewardSteps = std::make_unique<data::Impls::EraRewardsDatabase>(std::move(steps));
     }
     EraTaskGame(const EraTaskGame&) = delete;
@@ -52,8 +53,10 @@ class EraTaskGame {
     }
     /// The services, then the strategies, in binding order.
     void StartServices() {
-        service = std::make_unique<Impls::EraTaskService>(*table_, eraTasks, library, technologies, icons, modes);
-        rewardService = std::make_unique<Impls::EraRewardService>(eraTasks, eraRewards, *rewardSteps, technologies);
+        service =
+            std::make_unique<Impls::EraTaskService>(*table_, eraTasks, library, technologies, icons, modes);
+        rewardService =
+            std::make_unique<Impls::EraRewardService>(eraTasks, eraRewards, *rewardSteps, technologies);
         service->Initialize();
         rewardService->Initialize();
         strategies.Start();
@@ -76,7 +79,8 @@ class EraTaskGame {
 
   public:
     data::Impls::EraTaskIconsDatabase icons{{}};
-    data::Impls::TechnologyTreeDatabase tree{{{EEraType::Prehistoric, EEraType::Primal, EEraType::Agricultural}, {}}};
+    data::Impls::TechnologyTreeDatabase tree{
+        {{EEraType::Prehistoric, EEraType::Primal, EEraType::Agricultural}, {}}};
     std::unique_ptr<data::Impls::EraRewardsDatabase> rewardSteps;
     persistence::GameModeService modes;
     persistence::TechnologiesStateDao technologiesDao{files_.folder, "technologies"};

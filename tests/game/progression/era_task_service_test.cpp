@@ -23,10 +23,14 @@ using persistence::testing::ProfileFolder;
 using testing::EraTaskEvents;
 using testing::EraTaskGame;
 
-const std::vector<EEraTaskType> kPrehistoricTasks{
-    EEraTaskType::SpawnHuman,        EEraTaskType::SpawnChicken,        EEraTaskType::SpawnPig,
-    EEraTaskType::SpawnSheep,        EEraTaskType::LearnTechWarrior1,   EEraTaskType::LearnTechWarehouse1,
-    EEraTaskType::SettlementHaveBuildings, EEraTaskType::EarnCoinsAmount};
+const std::vector<EEraTaskType> kPrehistoricTasks{EEraTaskType::SpawnHuman,
+                                                  EEraTaskType::SpawnChicken,
+                                                  EEraTaskType::SpawnPig,
+                                                  EEraTaskType::SpawnSheep,
+                                                  EEraTaskType::LearnTechWarrior1,
+                                                  EEraTaskType::LearnTechWarehouse1,
+                                                  EEraTaskType::SettlementHaveBuildings,
+                                                  EEraTaskType::EarnCoinsAmount};
 
 std::vector<EEraTaskType> TypesOf(const std::vector<std::shared_ptr<EraTask>>& tasks) {
     std::vector<EEraTaskType> types;
@@ -38,8 +42,8 @@ std::vector<EEraTaskType> TypesOf(const std::vector<std::shared_ptr<EraTask>>& t
 /// One saved task as "eraTasks" stores it.
 std::string Saved(EEraTaskType type, int progress, EBonusState state = EBonusState::NonAvailable,
                   const std::string& parameters = "[]") {
-    return fmt::format(R"({{"type":{},"currentProgress":{},"state":{},"parameters":{}}})", data::ToUnderlying(type),
-                       progress, data::ToUnderlying(state), parameters);
+    return fmt::format(R"({{"type":{},"currentProgress":{},"state":{},"parameters":{}}})",
+                       data::ToUnderlying(type), progress, data::ToUnderlying(state), parameters);
 }
 
 std::string SavedTasks(EEraType era, const std::vector<std::string>& tasks) {
@@ -74,15 +78,17 @@ TEST_F(EraTaskServiceTest, AFirstClassicStartMakesThePrehistoricTasksInRowOrder)
 }
 
 TEST_F(EraTaskServiceTest, SavedTasksComeBackAsSavedAndCompletedOnesAreNotCountedAgain) {
-    files.Write("eraTasks", SavedTasks(EEraType::Prehistoric,
-                                       {Saved(EEraTaskType::SpawnHuman, 2),
-                                        Saved(EEraTaskType::EarnCoinsAmount, 100, EBonusState::Completed),
-                                        Saved(EEraTaskType::SpawnChicken, 1, EBonusState::NonAvailable, R"(["a"])")}));
+    files.Write("eraTasks",
+                SavedTasks(EEraType::Prehistoric,
+                           {Saved(EEraTaskType::SpawnHuman, 2),
+                            Saved(EEraTaskType::EarnCoinsAmount, 100, EBonusState::Completed),
+                            Saved(EEraTaskType::SpawnChicken, 1, EBonusState::NonAvailable, R"(["a"])")}));
     EraTaskGame game(files);
     game.Start();
     const auto tasks = game.Tasks();
-    ASSERT_EQ(TypesOf(tasks), (std::vector<EEraTaskType>{EEraTaskType::SpawnHuman, EEraTaskType::EarnCoinsAmount,
-                                                         EEraTaskType::SpawnChicken}));
+    ASSERT_EQ(TypesOf(tasks),
+              (std::vector<EEraTaskType>{EEraTaskType::SpawnHuman, EEraTaskType::EarnCoinsAmount,
+                                         EEraTaskType::SpawnChicken}));
     EXPECT_EQ(tasks[0]->CurrentProgress(), 2);
     EXPECT_EQ(tasks[1]->State(), EBonusState::Completed);
     EXPECT_EQ(tasks[1]->TotalProgress(), 100);
@@ -92,7 +98,8 @@ TEST_F(EraTaskServiceTest, SavedTasksComeBackAsSavedAndCompletedOnesAreNotCounte
     game.world.bus.Fire(core::SignalCoinChange{core::ENumeralEventType::Add, 50});
     EXPECT_EQ(tasks[0]->State(), EBonusState::Completed);
     EXPECT_EQ(tasks[1]->CurrentProgress(), 100);
-    EXPECT_EQ(events.Sent(), (EraTaskEvents::List{EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnHuman)}));
+    EXPECT_EQ(events.Sent(),
+              (EraTaskEvents::List{EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnHuman)}));
 }
 
 TEST_F(EraTaskServiceTest, SavedTasksOfAnotherEraAreReplacedAndNoLongerCounted) {
@@ -150,9 +157,10 @@ TEST_F(EraTaskServiceTest, SandboxLeavesTheStateAndTheStrategiesAlone) {
 }
 
 TEST_F(EraTaskServiceTest, ASavedTaskWithoutARowIsLoggedAndDroppedAndTheRestStart) {
-    files.Write("eraTasks", SavedTasks(EEraType::Prehistoric, {Saved(EEraTaskType::SpawnHuman, 1),
-                                                               Saved(EEraTaskType::ToolUseBug, 1),  // an Agricultural task
-                                                               Saved(EEraTaskType::SpawnPig, 1)}));
+    files.Write("eraTasks", SavedTasks(EEraType::Prehistoric,
+                                       {Saved(EEraTaskType::SpawnHuman, 1),
+                                        Saved(EEraTaskType::ToolUseBug, 1),  // an Agricultural task
+                                        Saved(EEraTaskType::SpawnPig, 1)}));
     persistence::testing::LogLines log;
     EraTaskGame game(files);
     game.Start();

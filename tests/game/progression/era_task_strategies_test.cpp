@@ -12,10 +12,10 @@
 namespace terrarch::progression {
 namespace {
 
+using data::EEffectType;
 using data::EEraTaskStrategy;
 using data::EEraTaskType;
 using data::EEraType;
-using data::EEffectType;
 using data::EObjectType;
 using data::ERaceType;
 using data::ETechnologyType;
@@ -69,7 +69,8 @@ TEST(EraTaskStrategies, EachCountsWhatItsRecordNames) {
              Push<Events::UseToolEvent>(EToolType::Meteorite);
          },
          1},
-        {"LearnTech: the record's technology only", S::LearnTech, R"({"technologyType":"Warrior1","count":2})",
+        {"LearnTech: the record's technology only", S::LearnTech,
+         R"({"technologyType":"Warrior1","count":2})",
          [](StrategyWorld&) {
              Push<Events::LearnTechEvent>(ETechnologyType::Archer1);
              Push<Events::LearnTechEvent>(ETechnologyType::Warrior1);
@@ -151,7 +152,8 @@ TEST(EraTaskStrategies, EachCountsWhatItsRecordNames) {
              Push<Events::LearnTechEvent>(ETechnologyType::Warrior1);
          },
          2},
-        {"UseToolOnSquare: the tiles of the record's tool", S::UseToolOnSquare, R"({"count":50,"toolType":"Fire"})",
+        {"UseToolOnSquare: the tiles of the record's tool", S::UseToolOnSquare,
+         R"({"count":50,"toolType":"Fire"})",
          [](StrategyWorld&) {
              Push<Events::UseToolOnSquareEvent>(EToolType::Fire, 4);
              Push<Events::UseToolOnSquareEvent>(EToolType::Rain, 9);
@@ -182,7 +184,8 @@ TEST(EraTaskStrategies, EachCountsWhatItsRecordNames) {
 }
 
 TEST(EraTaskStrategies, UnitHasEffectCountsAUnitOfTheTypeWithEveryEffectOfTheList) {
-    OneTask one(EEraTaskStrategy::UnitHasEffect, R"({"objectType":"Human","effectTypes":"Plague,Burning","count":5})");
+    OneTask one(EEraTaskStrategy::UnitHasEffect,
+                R"({"objectType":"Human","effectTypes":"Plague,Burning","count":5})");
     StrategyWorld& w = one.world;
     const ecs::core::Uid human = w.gameUtils.CreateUnit(EObjectType::Human, {0, 0}, 0).Uid().Value;
     const ecs::core::Uid sheep = w.gameUtils.CreateUnit(EObjectType::Sheep, {0, 0}, 0).Uid().Value;
@@ -198,13 +201,14 @@ TEST(EraTaskStrategies, UnitHasEffectCountsAUnitOfTheTypeWithEveryEffectOfTheLis
     EXPECT_EQ(one.task->CurrentProgress(), 2);
     w.effects.AddEffect(sheep, EEffectType::Plague);
     w.effects.AddEffect(sheep, EEffectType::Burning);
-    applied(sheep, EEffectType::Burning);             // another type
+    applied(sheep, EEffectType::Burning);                // another type
     applied(ecs::core::Uid{9999}, EEffectType::Plague);  // no such unit
     EXPECT_EQ(one.task->CurrentProgress(), 2);
 }
 
 TEST(EraTaskStrategies, DesiredTechnologiesAreCollectedOnceAndCountWhenAllAreLearned) {
-    OneTask one(EEraTaskStrategy::TechLearnDesiredTechnologies, R"({"technologyType":"Warrior1,Archer1","count":1})");
+    OneTask one(EEraTaskStrategy::TechLearnDesiredTechnologies,
+                R"({"technologyType":"Warrior1,Archer1","count":1})");
     EraTaskEvents events;
     Push<Events::LearnTechEvent>(ETechnologyType::Warrior1);
     Push<Events::LearnTechEvent>(ETechnologyType::Storage1);  // not on the list
@@ -240,8 +244,9 @@ TEST(EraTaskStrategies, WarriorsAreTakenFromTheSettlementsAtHandOverAndNeverLowe
         EraTaskEvents events;
         testing::StrategyWorld world;
         world.AddWarriors(strong, 4);
-        auto table = testing::MakeTable(
-            {{{EEraTaskType::SpawnHuman, EEraTaskStrategy::SettlementHaveUnitByProfessionType, R"({"count":3})"}}});
+        auto table =
+            testing::MakeTable({{{EEraTaskType::SpawnHuman,
+                                  EEraTaskStrategy::SettlementHaveUnitByProfessionType, R"({"count":3})"}}});
         SettlementProduceWarriorsTaskStrategy warriors(*table, world.professions);
         auto task = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnHuman);
         warriors.Subscribe(task);
@@ -252,8 +257,9 @@ TEST(EraTaskStrategies, WarriorsAreTakenFromTheSettlementsAtHandOverAndNeverLowe
     testing::StrategyWorld world;
     world.AddWarriors(strong, 4);
     world.AddWarriors(weak, 2);
-    auto table = testing::MakeTable(
-        {{{EEraTaskType::SpawnHuman, EEraTaskStrategy::SettlementHaveUnitByProfessionType, R"({"count":10})"}}});
+    auto table =
+        testing::MakeTable({{{EEraTaskType::SpawnHuman, EEraTaskStrategy::SettlementHaveUnitByProfessionType,
+                              R"({"count":10})"}}});
     SettlementProduceWarriorsTaskStrategy warriors(*table, world.professions);
     auto task = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnHuman, 7);  // saved progress is overwritten
     warriors.Subscribe(task);

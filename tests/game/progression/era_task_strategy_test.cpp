@@ -49,7 +49,8 @@ class StrategyBase : public ::testing::Test {
 };
 
 TEST_F(StrategyBase, ATaskCompletesOnItsThirdCountedValueOnceAndHearsNoMore) {
-    auto task = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnHuman, 0, EBonusState::NonAvailable, {"kept"});
+    auto task =
+        NewTask(EEraType::Prehistoric, EEraTaskType::SpawnHuman, 0, EBonusState::NonAvailable, {"kept"});
     useTool.Subscribe(task);
     EXPECT_EQ(task->TotalProgress(), 3);
     auto completions = Completions(*task);
@@ -64,7 +65,8 @@ TEST_F(StrategyBase, ATaskCompletesOnItsThirdCountedValueOnceAndHearsNoMore) {
     EXPECT_EQ(task->State(), EBonusState::Completed);
     EXPECT_TRUE(task->Parameters().empty());
     EXPECT_EQ(*completions, 1);
-    EXPECT_EQ(events.Sent(), (EraTaskEvents::List{EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnHuman)}));
+    EXPECT_EQ(events.Sent(),
+              (EraTaskEvents::List{EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnHuman)}));
 
     testing::UseTool(EToolType::Human);
     EXPECT_EQ(task->CurrentProgress(), 3);
@@ -82,17 +84,18 @@ TEST_F(StrategyBase, AnAmountPastTheTargetStopsAtTheTarget) {
 }
 
 TEST_F(StrategyBase, TwoTasksDoneByOneValueBothLeaveAndTheOneMovedIntoTheGapIsCounted) {
-    auto human = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnHuman, 2);  // one short of 3
+    auto human = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnHuman, 2);   // one short of 3
     auto chicken = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnChicken);  // of 5
-    auto pig = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnPig);          // of 1, moved into the first place
+    auto pig = NewTask(EEraType::Prehistoric, EEraTaskType::SpawnPig);  // of 1, moved into the first place
     for (const auto& task : {human, chicken, pig})
         useTool.Subscribe(task);
     testing::UseTool(EToolType::Human);
     EXPECT_EQ(human->State(), EBonusState::Completed);
     EXPECT_EQ(pig->State(), EBonusState::Completed);
     EXPECT_EQ(chicken->CurrentProgress(), 1);
-    EXPECT_EQ(events.Sent(), (EraTaskEvents::List{EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnHuman),
-                                          EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnPig)}));
+    EXPECT_EQ(events.Sent(),
+              (EraTaskEvents::List{EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnHuman),
+                                   EraTaskEvents::Of(EEraType::Prehistoric, EEraTaskType::SpawnPig)}));
     testing::UseTool(EToolType::Human);
     EXPECT_EQ(chicken->CurrentProgress(), 2);
     EXPECT_EQ(human->CurrentProgress(), 3);
@@ -105,7 +108,7 @@ TEST_F(StrategyBase, ARestoredTaskAtItsTargetCompletesOnAnyValueOfItsKind) {
     useTool.Subscribe(atTarget);
     useTool.Subscribe(beyond);
     EXPECT_EQ(atTarget->State(), EBonusState::NonAvailable);  // handing over completes nothing
-    testing::UseTool(EToolType::Earthquake);  // not the task's tool
+    testing::UseTool(EToolType::Earthquake);                  // not the task's tool
     EXPECT_EQ(atTarget->State(), EBonusState::Completed);
     EXPECT_EQ(beyond->State(), EBonusState::Completed);
     EXPECT_EQ(beyond->CurrentProgress(), 1);

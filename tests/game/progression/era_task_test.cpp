@@ -66,9 +66,9 @@ TEST(EraTaskStrategyLibrary, EachKindFindsItsStrategy) {
 
 TEST(EraTaskStrategyLibrary, IsSizedByTheLargestKindAndTheLaterOfTwoStays) {
     auto table = testing::MakeTable({{}});
-    SpendEnergyEraTaskStrategy spend(*table);        // 8
-    UseToolEraTaskStrategy first(*table);             // 0
-    UseToolEraTaskStrategy second(*table);            // 0 again
+    SpendEnergyEraTaskStrategy spend(*table);  // 8
+    UseToolEraTaskStrategy first(*table);      // 0
+    UseToolEraTaskStrategy second(*table);     // 0 again
     Impls::EraTaskStrategyLibrary library({&first, &spend, &second});
     EXPECT_EQ(library.Get(EEraTaskStrategy::UseTool), &second);
     EXPECT_EQ(library.Get(EEraTaskStrategy::SpendEnergy), &spend);

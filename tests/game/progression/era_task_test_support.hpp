@@ -3,8 +3,8 @@
 // analytics events sent meanwhile.
 #pragma once
 
-#include <memory>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +19,10 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/progression/era_task.hpp"
-#include "game/progression/game_event_service.hpp"
 #include "game/progression/era_task_strategies.hpp"
 #include "game/progression/era_task_strategy_library.hpp"
 #include "game/progression/era_task_tracking_strategies.hpp"
+#include "game/progression/game_event_service.hpp"
 #include "game/world/settlements/settlement_unit_profession_cache.hpp"
 #include "game/world/units/effect_service.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
@@ -41,7 +41,8 @@ struct TaskRow {
 };
 
 /// A table with the rows of each era from Prehistoric on, initialized.
-inline std::unique_ptr<data::Impls::EraTaskDatabase> MakeTable(const std::vector<std::vector<TaskRow>>& eras) {
+inline std::unique_ptr<data::Impls::EraTaskDatabase> MakeTable(
+    const std::vector<std::vector<TaskRow>>& eras) {
     data::Impls::EraTaskDatabase::Data data;
     for (std::size_t e = 0; e < eras.size(); ++e) {
         data::EraTaskVariablesVo era;
@@ -126,7 +127,8 @@ struct StrategyWorld {
     /// `count` warriors filed under the settlement `settlement`.
     void AddWarriors(ecs::core::Uid settlement, int count) {
         for (int i = 0; i < count; ++i) {
-            ecs::generated::GameEntity& unit = gameUtils.CreateUnit(data::EObjectType::HumanWarrior, {0, 0}, 0);
+            ecs::generated::GameEntity& unit =
+                gameUtils.CreateUnit(data::EObjectType::HumanWarrior, {0, 0}, 0);
             unit.ReplaceInSettlement(settlement);
             professions.AddUnit(unit, world::settlements::EUnitProfessionType::Warrior);
         }

@@ -1,4 +1,5 @@
-// Paying rewards into the Classic balance: coins with one coin signal each, energy silently, items not at all.
+// Paying rewards into the Classic balance: coins with one coin signal each, energy silently, items not at
+// all.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -40,11 +41,16 @@ class Rewards : public ::testing::Test {
     Rewards() {
         balance->Coins().Set(1000);
         balance->Energy().Set(20);
-        subscription = bus.Subscribe<core::SignalCoinChange>(
-            [this](const core::SignalCoinChange& s) { coinSignals.push_back({s.EventType, s.Value}); });
+        subscription = bus.Subscribe<core::SignalCoinChange>([this](const core::SignalCoinChange& s) {
+            coinSignals.push_back({s.EventType, s.Value});
+        });
     }
-    static Reward Coin(std::int32_t value) { return {ERewardType::Currency, ECurrencyRewardType::Coin, value}; }
-    static Reward Energy(std::int32_t value) { return {ERewardType::Currency, ECurrencyRewardType::Energy, value}; }
+    static Reward Coin(std::int32_t value) {
+        return {ERewardType::Currency, ECurrencyRewardType::Coin, value};
+    }
+    static Reward Energy(std::int32_t value) {
+        return {ERewardType::Currency, ECurrencyRewardType::Energy, value};
+    }
 
     persistence::testing::ProfileFolder files;
     persistence::BalanceStateDao dao{files.folder, "balance"};
@@ -86,7 +92,8 @@ TEST_F(Rewards, AListIsPaidInOrder) {
     rewards.RewardItems(list);
     EXPECT_EQ(balance->Coins().Value(), 1015);
     EXPECT_EQ(balance->Energy().Value(), 22);
-    EXPECT_EQ(coinSignals, (std::vector<CoinSignal>{{ENumeralEventType::Add, 10}, {ENumeralEventType::Add, 5}}));
+    EXPECT_EQ(coinSignals,
+              (std::vector<CoinSignal>{{ENumeralEventType::Add, 10}, {ENumeralEventType::Add, 5}}));
 
     rewards.RewardItems({});
     EXPECT_EQ(balance->Coins().Value(), 1015);
@@ -94,8 +101,8 @@ TEST_F(Rewards, AListIsPaidInOrder) {
 }
 
 TEST_F(Rewards, AnUnknownCurrencyThrowsAndLeavesTheEarlierRewardsPaid) {
-    const std::vector<Reward> list{Coin(10), {ERewardType::Currency, static_cast<ECurrencyRewardType>(7), 4},
-                                   Energy(2)};
+    const std::vector<Reward> list{
+        Coin(10), {ERewardType::Currency, static_cast<ECurrencyRewardType>(7), 4}, Energy(2)};
     EXPECT_THROW(rewards.RewardItems(list), std::out_of_range);
     EXPECT_EQ(balance->Coins().Value(), 1010);
     EXPECT_EQ(balance->Energy().Value(), 20);  // after the fault: not paid

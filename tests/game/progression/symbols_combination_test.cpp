@@ -50,7 +50,8 @@ TEST(SymbolsCombination, NamedCombinationsRepeatOneSymbol) {
     EXPECT_EQ(SymbolsCombination::Jackpot, SymbolsCombination(5));
     for (const SymbolsCombination& named :
          {SymbolsCombination::CoinsSmall, SymbolsCombination::CoinsMedium, SymbolsCombination::CoinsBig,
-          SymbolsCombination::Extra1, SymbolsCombination::Extra2, SymbolsCombination::Jackpot, SymbolsCombination::Mana})
+          SymbolsCombination::Extra1, SymbolsCombination::Extra2, SymbolsCombination::Jackpot,
+          SymbolsCombination::Mana})
         EXPECT_TRUE(named.AllSymbolsEqual()) << named.ToString();
     EXPECT_FALSE(SymbolsCombination(0, 3, 6).AllSymbolsEqual());
 }
@@ -60,8 +61,8 @@ TEST(WinSymbolType, FourTriplesWinTheirSymbolAndEverythingElseIsCoinsSmall) {
         SymbolsCombination symbols;
         EReelSymbolType wins;
     } cases[] = {
-        {{2, 2, 2}, EReelSymbolType::CoinsBig}, {{3, 3, 3}, EReelSymbolType::Extra1},
-        {{4, 4, 4}, EReelSymbolType::Extra2},   {{5, 5, 5}, EReelSymbolType::Jackpot},
+        {{2, 2, 2}, EReelSymbolType::CoinsBig},   {{3, 3, 3}, EReelSymbolType::Extra1},
+        {{4, 4, 4}, EReelSymbolType::Extra2},     {{5, 5, 5}, EReelSymbolType::Jackpot},
         {{5, 5, 4}, EReelSymbolType::CoinsSmall}, {{1, 1, 1}, EReelSymbolType::CoinsSmall},
         {{6, 6, 6}, EReelSymbolType::CoinsSmall}, {{0, 3, 6}, EReelSymbolType::CoinsSmall},
     };

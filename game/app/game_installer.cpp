@@ -7,12 +7,14 @@
 
 #include "engine/app/work_threads.hpp"
 #include "engine/di/container.hpp"
+#include "engine/di/signal_bus.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/scene_service.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/data/brush_database.hpp"
+#include "game/data/era_task_database.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/particles.hpp"
 #include "game/data/render_settings.hpp"
@@ -30,14 +32,23 @@
 #include "game/ecs/core/unit_looks.hpp"
 #include "game/ecs/generated/input_context.hpp"
 #include "game/persistence/app_version_service.hpp"
+#include "game/persistence/balance_state.hpp"
 #include "game/persistence/crash_checker.hpp"
 #include "game/persistence/dao.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/progress_service.hpp"
+#include "game/persistence/progress_states.hpp"
+#include "game/persistence/technologies_state.hpp"
 #include "game/persistence/unlocked_world_slots_state.hpp"
 #include "game/persistence/world_preview.hpp"
 #include "game/persistence/world_slots_service.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/progression/era_reward_service.hpp"
+#include "game/progression/era_task_service.hpp"
+#include "game/progression/era_task_strategies.hpp"
+#include "game/progression/era_task_strategy_library.hpp"
+#include "game/progression/era_task_tracking_strategies.hpp"
+#include "game/progression/reward_service.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
@@ -50,6 +61,7 @@
 #include "game/world/map/touch_strategies.hpp"
 #include "game/world/settlements/item_factory.hpp"
 #include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/settlement_caches.hpp"
 #include "game/world/settlements/settlements_installer.hpp"
 #include "game/world/tools/brush_service_impl.hpp"
 #include "game/world/tools/drop_particle_strategies.hpp"
@@ -60,6 +72,7 @@
 #include "game/world/tools/tool_lock_service.hpp"
 #include "game/world/tools/tool_service.hpp"
 #include "game/world/units/action_helping_services.hpp"
+#include "game/world/units/effect_service.hpp"
 #include "game/world/units/projectile_damage.hpp"
 #include "game/world/units/skills_installer.hpp"
 #include "game/world/units/unit_factory.hpp"
@@ -167,7 +180,11 @@ void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();        // 45: a reset drops the pending tasks
     // 46 UnitService: UnitsInstaller; 47 LavaBurningService, 48 PlacedOnTileService, 49 FireService:
     // MapInstaller
-    // 50 DailyBonusService, 51 AchievementService, 52 EraTaskService, 53 EraRewardService, 54 RewardService,
+    // 50 DailyBonusService, 51 AchievementService
+    // the era tasks before their strategies: every strategy holds its tasks before it listens
+    c.BindInterfacesTo<progression::Impls::EraTaskService>().AsSingle();    // 52
+    c.BindInterfacesTo<progression::Impls::EraRewardService>().AsSingle();  // 53
+    c.BindInterfacesTo<progression::Impls::RewardService>().AsSingle();     // 54
     // 55 BonusRewardIndicationService
     // 56 GrassService, 57 WaterService, 58 SnowService: MapInstaller; 59 NameGeneratorService:
     // UnitsInstaller; 60 BuildingSpriteService, 61 BuildingPlacementService, 62 SettlementBuildingService:
@@ -262,7 +279,27 @@ void GameInstaller::BindStrategies(Container& c) {
     // 38-41 ITechnologyStrategy: EmptyTechnologyStrategy, UnlockBuildingTechnologyStrategy,
     // UnlockUnitTechnologyStrategy, UnlockToolTechnologyStrategy
     // 42-49 IProjectileDamageStrategy: UnitsInstaller
-    // 50 EraTaskStrategyLibrary; 51-68 the 18 era-task strategies; 69-86 the 18 achievement strategies
+    c.BindInterfacesTo<progression::Impls::EraTaskStrategyLibrary>().AsSingle();  // 50
+    // 51-68 the era-task strategies: they subscribe, and so hear each push, in this order
+    c.BindInterfacesTo<progression::UnitHasEffectEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::EarnCoinsEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::GrowPlantsEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::LearnTechEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::LearnTechAmountEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SettlementCompleteBuildingEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SettlementHaveBuildingAmountEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SettlementProduceUnitTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SettlementProduceWarriorsTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SlotUseAutoSpinEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SlotWinEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SpendEnergyEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::TechLearnDesiredTechnologiesEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UseToolEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UseToolOnRandomObjectEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UseToolOnObjectEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::ForceBuildingByInstrumentEraTaskStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UseToolOnSquareEraTaskStrategy>().AsSingle();
+    // 69-86 the 18 achievement strategies
     // 87-88 ISkillStrategy: SkillsInstaller (row 113 of the services)
     // 89-92 IConsumeFoodStrategy: SettlementsInstaller
     // 93-95 ITypeAttackStrategy: UnitsInstaller

@@ -15,9 +15,9 @@
 namespace terrarch::data {
 enum class EEraType : std::int32_t;
 enum class EToolType : std::int32_t;
+struct Reward;
 }  // namespace terrarch::data
 namespace terrarch::progression {
-class Reward;
 class SpinResult;
 }  // namespace terrarch::progression
 namespace terrarch::ui::screens {
@@ -74,7 +74,7 @@ struct SignalOpenConfirmationWindow {
     SignalAction CanceledAction;  // may be empty: cancelling then only closes the window
 };
 struct SignalOpenEraRewardWindow {
-    std::vector<progression::Reward> Rewards;
+    std::vector<data::Reward> Rewards;
     std::int32_t RewardIndex;  // the reached milestone in its era's list
 };
 struct SignalOpenErrorWindow {

@@ -45,6 +45,12 @@ class IEraTaskDatabase {
         static_assert(!std::is_abstract_v<T>, "era-task variables are copied out as their concrete record");
         return *std::static_pointer_cast<const T>(GetVariablesOf(era, taskType, RecordTypeOf<T>()));
     }
+    /// The kept record itself, with the same faults: for code that reads it on every event and keeps no
+    /// reference beyond the call (the record lives until Initialize runs again).
+    template <typename T>
+    const T& GetVariablesRefByEraAndType(EEraType era, EEraTaskType taskType) {
+        return *std::static_pointer_cast<const T>(GetVariablesOf(era, taskType, RecordTypeOf<T>()));
+    }
 
   protected:
     virtual std::shared_ptr<const void> GetVariablesOf(EEraType era, EEraTaskType taskType,

@@ -1,5 +1,5 @@
 // The progression kinds the technology, era-task and achievement tables name: technologies and their
-// identities, achievements, slot symbols, social platforms and rewards.
+// identities, achievements, slot symbols and their three-symbol combinations, social platforms and rewards.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +70,52 @@ struct TechnologyId {
     static void ReadJson(const nlohmann::json& j, TechnologyId& out, JsonReadContext& ctx);
     static nlohmann::json WriteJson(const TechnologyId& id);
 };
+
+/// The symbols of the middle row of the three reels after a spin (EReelSymbolType values).
+struct SymbolsCombination {
+    std::int32_t symbol1 = 0;
+    std::int32_t symbol2 = 0;
+    std::int32_t symbol3 = 0;
+
+    constexpr SymbolsCombination() = default;
+    constexpr SymbolsCombination(std::int32_t s1, std::int32_t s2, std::int32_t s3)
+        : symbol1(s1), symbol2(s2), symbol3(s3) {}
+    /// The one symbol on all three reels.
+    constexpr explicit SymbolsCombination(std::int32_t symbol) : SymbolsCombination(symbol, symbol, symbol) {}
+
+    // the combinations of three equal symbols, one per symbol
+    static const SymbolsCombination CoinsSmall;
+    static const SymbolsCombination CoinsMedium;
+    static const SymbolsCombination CoinsBig;
+    static const SymbolsCombination Extra1;
+    static const SymbolsCombination Extra2;
+    static const SymbolsCombination Jackpot;
+    static const SymbolsCombination Mana;
+
+    constexpr bool AllSymbolsEqual() const { return symbol1 == symbol2 && symbol2 == symbol3; }
+    constexpr bool All(std::int32_t symbol) const {
+        return symbol1 == symbol && symbol2 == symbol && symbol3 == symbol;
+    }
+    /// The symbol of reel 0, 1 or 2; any other index throws std::out_of_range.
+    std::int32_t operator[](int index) const;
+    friend constexpr bool operator==(const SymbolsCombination&, const SymbolsCombination&) = default;
+    /// ((symbol1 × 397) ^ symbol2) × 397 ^ symbol3, wrapping in 32 bits.
+    constexpr std::int32_t GetHashCode() const {
+        const auto u = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
+        return static_cast<std::int32_t>(((u(symbol1) * 397u) ^ u(symbol2)) * 397u ^ u(symbol3));
+    }
+    /// "symbol1: 1, symbol2: 2, symbol3: 3".
+    std::string ToString() const;
+    TERRARCH_FIELDS(SymbolsCombination, symbol1, symbol2, symbol3)
+};
+
+inline constexpr SymbolsCombination SymbolsCombination::CoinsSmall{0};
+inline constexpr SymbolsCombination SymbolsCombination::CoinsMedium{1};
+inline constexpr SymbolsCombination SymbolsCombination::CoinsBig{2};
+inline constexpr SymbolsCombination SymbolsCombination::Extra1{3};
+inline constexpr SymbolsCombination SymbolsCombination::Extra2{4};
+inline constexpr SymbolsCombination SymbolsCombination::Jackpot{5};
+inline constexpr SymbolsCombination SymbolsCombination::Mana{6};
 
 /// What a reward pays: `value` coins or energy for a currency reward; an item reward pays nothing.
 struct Reward {

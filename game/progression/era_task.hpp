@@ -1,13 +1,17 @@
-// The era-task model's data: the era, the task type, progress, bonus state, parameters and icon, with a
-// change stream and the snapshot the era-tasks profile stores.
+// The era-task model: the era, the task type, progress and its target, bonus state, parameters and icon,
+// with a change stream, the completion command and the snapshot the era-tasks profile stores.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/rx/observable.hpp"
+#include "engine/rx/reactive_command.hpp"
+#include "engine/rx/reactive_property.hpp"
 #include "engine/rx/unit.hpp"
 #include "game/data/asset_types.hpp"
 #include "game/data/enum_traits.hpp"
@@ -53,6 +57,13 @@ class EraTask {
     EBonusState State() const { return state_; }
     const std::vector<std::string>& Parameters() const { return parameters_; }
     const data::SpriteId* Icon() const { return icon_; }
+    /// The target, set by the task's strategy from its row each time the task is handed to it; 0 before.
+    /// Not saved and not in the change stream.
+    std::int32_t TotalProgress() const { return totalProgress_.Value(); }
+    engine::rx::IReadOnlyReactiveProperty<std::int32_t>& TotalProgressProperty() { return totalProgress_; }
+    void SetTotalProgress(std::int32_t total) { totalProgress_.Set(total); }
+    /// Executed when the task completes.
+    engine::rx::ReactiveCommand<>& TaskCompleted() { return taskCompleted_; }
 
     void SetCurrentProgress(std::int32_t progress) { changed_.Change(currentProgress_, progress); }
     void SetState(EBonusState state) { changed_.Change(state_, state); }
@@ -65,6 +76,16 @@ class EraTask {
 
     EraTaskVo GetTaskState() const { return EraTaskVo{type_, currentProgress_, state_, parameters_}; }
 
+    /// Tasks are one task when their era and type are, whatever their progress.
+    friend bool operator==(const EraTask& a, const EraTask& b) {
+        return a.era_ == b.era_ && a.type_ == b.type_;
+    }
+    /// (era × 397) ^ type.
+    std::int32_t GetHashCode() const {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(era_) * 397u) ^
+                                         static_cast<std::uint32_t>(type_));
+    }
+
   private:
     data::EEraType era_;
     data::EEraTaskType type_;
@@ -73,6 +94,15 @@ class EraTask {
     std::vector<std::string> parameters_;
     const data::SpriteId* icon_;
     ChangeStream changed_;
+    engine::rx::ReactiveProperty<std::int32_t> totalProgress_{0};
+    engine::rx::ReactiveCommand<> taskCompleted_;
 };
 
 }  // namespace terrarch::progression
+
+template <>
+struct std::hash<terrarch::progression::EraTask> {
+    std::size_t operator()(const terrarch::progression::EraTask& task) const noexcept {
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(task.GetHashCode()));
+    }
+};

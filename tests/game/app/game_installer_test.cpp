@@ -20,6 +20,8 @@
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/persistence/game_mode_service.hpp"
 #include "game/persistence/profile_states.hpp"
+#include "game/persistence/progress_states.hpp"
+#include "game/progression/era_reward_service.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/settings_panels.hpp"
 #include "game/core/substitution_registry.hpp"
@@ -91,6 +93,9 @@ TEST(GameInstallerSandbox, ASandboxGameGetsTheSandboxBalanceForTheWholeScene) {
     auto& balance = scene.Container().Resolve<persistence::IBalanceState>();
     EXPECT_NE(dynamic_cast<persistence::SandboxBalanceState*>(&balance), nullptr);
     EXPECT_EQ(&scene.Container().Resolve<persistence::IBalanceState>(), &balance);
+    // no era task in Sandbox, though the era-reward bookkeeping is bound as in Classic
+    EXPECT_EQ(scene.Container().Resolve<persistence::IEraTaskState>().EraTasks().Count(), 0u);
+    EXPECT_NE(scene.Container().TryResolve<progression::IEraRewardService>(), nullptr);
 }
 
 /// A generator a scenario registers: here the shipped one, counting its generations.

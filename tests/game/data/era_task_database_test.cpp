@@ -1,5 +1,5 @@
 // The era-task tables: rows by era, the task searches and their messages, variables parsed once and
-// copied out, the variables records' getters, task icons and reward steps.
+// copied out (or lent), the variables records' getters, task icons and reward steps.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +55,11 @@ TEST(EraTaskDatabase, VariablesAreParsedOnceAndCopiedOut) {
     EXPECT_EQ(first.ToolType(), EToolType::Human);
     EXPECT_EQ(first.Count(), 3);
     first.count = 99;  // the caller's own copy
+    const auto& kept =
+        db.GetVariablesRefByEraAndType<UseToolTaskVariable>(EEraType::Prehistoric, EEraTaskType::SpawnHuman);
+    EXPECT_EQ(kept.Count(), 3);
+    EXPECT_EQ(&kept,  // the table's own record, the same on every request
+              &db.GetVariablesRefByEraAndType<UseToolTaskVariable>(EEraType::Prehistoric, EEraTaskType::SpawnHuman));
     // the table's text changes, but the cached record answers
     auto rows = Rows();
     rows[0].eraTasks[0].variables = R"({"toolType":"Bear","count":"1"})";

@@ -1,0 +1,168 @@
+// The era tasks in the running Classic game scene on seed 42, from an empty data folder: three taps of the
+// Human tool complete "SpawnHuman" and a coin reward of 100 completes "EarnCoinsAmount"; the era advance as
+// the technology screen's era button makes it starts the Primal tasks, which a second scene over the same
+// folder restores without counting anything again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/app/random.hpp"
+#include "engine/di/signal_bus.hpp"
+#include "game/core/camera_interfaces.hpp"
+#include "game/core/signal_payloads.hpp"
+#include "game/data/static_databases.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
+#include "game/persistence/balance_state.hpp"
+#include "game/persistence/profile_states.hpp"
+#include "game/persistence/progress_states.hpp"
+#include "game/progression/game_event_service.hpp"
+#include "game/progression/meta_events.hpp"
+#include "game/progression/reward_service.hpp"
+#include "game/world/map/map.hpp"
+#include "game/world/units/allow_for_moving_service.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
+#include "tests/game/app/temp_data_folder.hpp"
+#include "tests/game/platform/recording_wrapper.hpp"
+
+namespace terrarch::app {
+namespace {
+
+using core::Vector2Short;
+using data::EEraTaskType;
+using data::EEraType;
+using progression::EBonusState;
+
+/// The first tile from the map's centre outwards where a human may stand, and on the two tiles east of it.
+Vector2Short FindLand(world::units::IAllowForMovingService& moving, const core::RectPoints& map) {
+    const Vector2Short centre(map.x + map.width / 2, map.y + map.height / 2);
+    for (int radius = 0; radius < map.width / 2 - 4; ++radius)
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Vector2Short p = centre + Vector2Short(dx, dy);
+                bool fits = true;
+                for (int east = 0; east < 3 && fits; ++east)
+                    fits = moving.CanMove(data::EObjectType::Human, p + Vector2Short(east, 0));
+                if (fits) return p;
+            }
+    ADD_FAILURE() << "no land for three humans on seed 42";
+    return centre;
+}
+
+std::vector<std::shared_ptr<progression::EraTask>> Tasks(engine::di::Container& c) {
+    const auto& tasks = c.Resolve<persistence::IEraTaskState>().EraTasks();
+    return {tasks.begin(), tasks.end()};
+}
+
+const progression::EraTask& TaskOf(engine::di::Container& c, EEraTaskType type) {
+    for (const auto& task : Tasks(c))
+        if (task->Type() == type) return *task;
+    throw std::runtime_error("no such task");
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return nlohmann::json::parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), nullptr, false);
+}
+
+void ExpectPrimalAtZero(engine::di::Container& c) {
+    const auto tasks = Tasks(c);
+    EXPECT_EQ(tasks.size(), 8u);
+    for (const auto& task : tasks) {
+        EXPECT_EQ(task->Era(), EEraType::Primal);
+        EXPECT_EQ(task->CurrentProgress(), 0) << data::EnumName(task->Type());
+        EXPECT_EQ(task->State(), EBonusState::NonAvailable) << data::EnumName(task->Type());
+    }
+}
+
+TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrimalTasks) {
+    engine::app::Random::InitState(42);
+    platform::test::RecordingWrapper analytics;
+    platform::Analytics facade({&analytics});
+    testing::TempDataFolder folder;
+    const auto completed = [&] { return analytics.Of("era.tasks"); };
+    const auto event = [](EEraType era, EEraTaskType task) {
+        return platform::AnalyticsParameters{
+            {std::string(data::EnumName(era)), std::string(data::EnumName(task))}};
+    };
+    {
+        engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+        testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), folder);
+        loop.RunFrame();
+        auto& c = scene.Container();
+        ASSERT_EQ(Tasks(c).size(), 8u);
+        EXPECT_EQ(Tasks(c).front()->Era(), EEraType::Prehistoric);
+
+        c.Resolve<persistence::IBalanceState>().Mana().Set(500);
+        const Vector2Short land = FindLand(c.Resolve<world::units::IAllowForMovingService>(),
+                                           c.Resolve<world::map::IMap>().RectPoints());
+        core::ISceneCamera& camera = scene.Camera();
+        camera.SetPosition({static_cast<float>(land.x) + 1.0f, static_cast<float>(land.y)});
+        camera.SetSize(6.0f);
+        loop.RunFrame();
+        auto& input = c.Resolve<ecs::core::IInputUtils>();
+        for (int east = 0; east < 3; ++east) {
+            const engine::scene::Vector3 screen = camera.WorldToScreenPoint(
+                {static_cast<float>(land.x + east), static_cast<float>(land.y), 0.0f});
+            input.UseTool(data::EToolType::Human, {screen.x, screen.y});
+            input.StopUseTool(data::EToolType::Human);
+            loop.RunFrame();
+        }
+        EXPECT_EQ(TaskOf(c, EEraTaskType::SpawnHuman).CurrentProgress(), 3);
+        EXPECT_EQ(TaskOf(c, EEraTaskType::SpawnHuman).State(), EBonusState::Completed);
+
+        c.Resolve<progression::IRewardService>().RewardItem(
+            {data::ERewardType::Currency, data::ECurrencyRewardType::Coin, 100});
+        EXPECT_EQ(TaskOf(c, EEraTaskType::EarnCoinsAmount).State(), EBonusState::Completed);
+        EXPECT_EQ(completed(), (std::vector<platform::AnalyticsParameters>{
+                                   event(EEraType::Prehistoric, EEraTaskType::SpawnHuman),
+                                   event(EEraType::Prehistoric, EEraTaskType::EarnCoinsAmount)}));
+        auto& rewards = c.Resolve<persistence::IEraRewardsState>();
+        EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Prehistoric), 2);
+
+        // the era button: the new era is no longer on offer, the era being left is announced, then reached
+        auto& technologies =
+            dynamic_cast<persistence::TechnologiesState&>(c.Resolve<persistence::ITechnologiesState>());
+        technologies.IsNewEraAvailable().Set(false);
+        c.Resolve<engine::di::SignalBus>().Fire(core::SignalNextEra{EEraType::Prehistoric});
+        technologies.SetEra(EEraType::Primal);
+        progression::GameEventService::Push<progression::Events::NewEraDevelopmentEvent>(
+            [](progression::Events::NewEraDevelopmentEvent& e) { e.Set(EEraType::Primal); });
+        ExpectPrimalAtZero(c);
+        EXPECT_TRUE(rewards.HasEraReward(EEraType::Primal));
+        EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Primal), 0);
+        EXPECT_EQ(rewards.GetLastReceivedRewardIndex(EEraType::Primal), -1);
+
+        loop.RunFrame();
+        const nlohmann::json saved = ReadJson(folder.Path() / "eraTasks");
+        EXPECT_EQ(saved.value("eraType", -1), 1);
+        const nlohmann::json progresses = ReadJson(folder.Path() / "eraProgresses");
+        EXPECT_EQ(
+            progresses,
+            nlohmann::json::parse(
+                R"({"eraProgresses":[{"eraType":0,"completedTasksCounter":2,"lastReceivedRewardIndex":-1},)"
+                R"({"eraType":1,"completedTasksCounter":0,"lastReceivedRewardIndex":-1}]})"));
+    }
+    {
+        engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+        testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), folder);
+        loop.RunFrame();
+        auto& c = scene.Container();
+        ExpectPrimalAtZero(c);
+        auto& rewards = c.Resolve<persistence::IEraRewardsState>();
+        EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Prehistoric), 2);
+        EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Primal), 0);
+        EXPECT_EQ(completed().size(), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace terrarch::app

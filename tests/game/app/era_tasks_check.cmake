@@ -1,0 +1,37 @@
+# Runs the program headless through the main menu's Classic button for 60 frames from an empty data
+# folder and checks that "eraTasks" holds the Prehistoric era's 8 tasks, in row order, none started.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${PROGRAM} --headless --mode classic --seed 42 --frames 60 --data-dir ${DATA}
+                        --screenshot ${DATA}-shot.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REMOVE ${DATA}-shot.png)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run failed (${rc}): ${out} ${err}")
+endif()
+if(NOT EXISTS ${DATA}/eraTasks)
+  message(FATAL_ERROR "no eraTasks in ${DATA}")
+endif()
+file(READ ${DATA}/eraTasks tasks)
+string(JSON era GET "${tasks}" eraType)
+if(NOT era EQUAL 0)
+  message(FATAL_ERROR "eraTasks names the era ${era}, not Prehistoric (0): ${tasks}")
+endif()
+# SpawnHuman, SpawnChicken, SpawnPig, SpawnSheep, LearnTechWarrior1, LearnTechWarehouse1,
+# SettlementHaveBuildings, EarnCoinsAmount
+set(expected 52 54 55 57 0 1 4 5)
+string(JSON count LENGTH "${tasks}" eraTasks)
+list(LENGTH expected want)
+if(NOT count EQUAL want)
+  message(FATAL_ERROR "eraTasks holds ${count} tasks, not ${want}: ${tasks}")
+endif()
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON type GET "${tasks}" eraTasks ${i} type)
+  string(JSON progress GET "${tasks}" eraTasks ${i} currentProgress)
+  string(JSON state GET "${tasks}" eraTasks ${i} state)
+  list(GET expected ${i} want_type)
+  if(NOT type EQUAL want_type OR NOT progress EQUAL 0 OR NOT state EQUAL 0)
+    message(FATAL_ERROR "task ${i} is {type ${type}, progress ${progress}, state ${state}}, not {${want_type}, 0, 0}")
+  endif()
+endforeach()
+message(STATUS "eraTasks: ${tasks}")

@@ -5,8 +5,6 @@
 #include <exception>
 
 #include "engine/app/log.hpp"
-#include "game/data/era_task_variables.hpp"
-#include "game/data/era_type.hpp"
 
 namespace terrarch::platform {
 
@@ -59,11 +57,6 @@ void Analytics::Event(const std::string& key, const AnalyticsParameters& paramet
 
 const std::vector<IAnalyticWrapper*>& Analytics::AnalyticWrappers() {
     return Wrappers();
-}
-
-void AnalyticsEvents::EraTaskComplete(data::EEraType eraType, data::EEraTaskType taskType) {
-    Analytics::Event("era.tasks", AnalyticsParameters{{std::string(data::EnumName(eraType)),
-                                                       std::string(data::EnumName(taskType))}});
 }
 
 }  // namespace terrarch::platform

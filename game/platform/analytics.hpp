@@ -1,19 +1,12 @@
-// Analytics: the one way out for every analytics event, handed to each registered wrapper in turn; and the
-// era-task event of the catalogue AnalyticsEvents.
+// Analytics: the one way out for every analytics event, handed to each registered wrapper in turn.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/di/inject.hpp"
-
-namespace terrarch::data {
-enum class EEraType : std::int32_t;
-enum class EEraTaskType : std::uint16_t;
-}  // namespace terrarch::data
 
 namespace terrarch::platform {
 
@@ -53,10 +46,5 @@ class Analytics {
   private:
     std::vector<IAnalyticWrapper*> registered_;
 };
-
-namespace AnalyticsEvents {
-/// "era.tasks" with {the era's name: the task type's name}: an era task was completed.
-void EraTaskComplete(data::EEraType eraType, data::EEraTaskType taskType);
-}  // namespace AnalyticsEvents
 
 }  // namespace terrarch::platform

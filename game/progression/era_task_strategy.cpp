@@ -1,6 +1,6 @@
 #include "game/progression/era_task_strategy.hpp"
 
-#include "game/platform/analytics.hpp"
+#include "game/platform/analytics_events.hpp"
 
 namespace terrarch::progression {
 

@@ -140,6 +140,15 @@ int Run(const app::Options& options) {
 
 }  // namespace
 
+// Read by LeakSanitizer at start in the sanitized builds: libdbus keeps the read buffer of the session-bus
+// connection that SDL's video start opens until the process ends, and nothing of ours can free it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";  // the table of the leaks passed over would follow every run
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseOptions(args);

@@ -44,10 +44,8 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "terrarch: cannot create the data folder /d
   message(FATAL_ERROR "an impossible data folder exited ${rc}: ${out} ${err}")
 endif()
 # A display that names no server: SDL would open its window in memory, where nobody sees it; the program
-# says so and runs headless to its end. libdbus keeps a buffer of the session bus that SDL's video start
-# opens, for the life of the process: LeakSanitizer is told to pass over it.
+# says so and runs headless to its end.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER DISPLAY=:65500
-                        LSAN_OPTIONS=suppressions=${SUPPRESSIONS}
                         ${PROGRAM} --frames 30 --screenshot ${OUT}.nodisplay.png --data-dir ${DATA}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc EQUAL 0)

@@ -84,7 +84,7 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-std::uint32_t BigEndian32(const unsigned char* p) {
+std::uint32_t PngBigEndian32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
@@ -104,7 +104,7 @@ std::string PngLayoutProblem(const std::vector<unsigned char>& bytes) {
                                bytes.begin() + static_cast<std::ptrdiff_t>(at) + 8);
         const bool named = std::all_of(type.begin(), type.end(),
                                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-        const std::uint32_t length = BigEndian32(&bytes[at]);
+        const std::uint32_t length = PngBigEndian32(&bytes[at]);
         if (length > bytes.size() - at - kChunkFrame)
             return named ? fmt::format("truncated: the file ends inside its {} chunk", type)
                          : std::string("truncated: the file ends inside a chunk");

@@ -8,6 +8,15 @@
 
 namespace terrarch::engine::render {
 
+namespace {
+
+/// SDL's video drivers that show nothing on any screen: they draw into memory, or nowhere.
+bool IsDisplaylessDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
+
 struct WindowRenderer::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -75,10 +84,6 @@ std::string DisplayNames() {
         names += std::string(variable) + "=" + value;
     }
     return names;
-}
-
-bool IsDisplaylessDriver(const std::string& driver) {
-    return driver == "offscreen" || driver == "dummy";
 }
 
 }  // namespace terrarch::engine::render

@@ -42,7 +42,5 @@ private:
 bool DisplayAvailable();
 /// The display variables that are set, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"; empty when none is.
 std::string DisplayNames();
-/// Whether SDL's video driver of that name shows nothing on any screen.
-bool IsDisplaylessDriver(const std::string& driver);
 
 }  // namespace terrarch::engine::render

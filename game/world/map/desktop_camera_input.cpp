@@ -17,15 +17,21 @@ using engine::scene::Vector2;
 
 namespace {
 
-bool Held(const engine::input::Input& input, KeyCode arrow, char letter) {
-    return input.GetKey(arrow) || input.GetKey(static_cast<KeyCode>(letter));
+/// 1 while the key of the positive side is held (its arrow or its letter), -1 for the negative, else 0.
+float KeyPanAxis(const engine::input::Input& input, KeyCode plus, char plusLetter, KeyCode minus,
+                 char minusLetter) {
+    const auto held = [&input](KeyCode arrow, char letter) {
+        return input.GetKey(arrow) || input.GetKey(static_cast<KeyCode>(letter));
+    };
+    return (held(plus, plusLetter) ? 1.0f : 0.0f) - (held(minus, minusLetter) ? 1.0f : 0.0f);
 }
 
 }  // namespace
 
 void DesktopCameraInput::Initialize() {
     using engine::rx::AddTo;
-    AddTo(view_.Scroll().Subscribe([this](const PointerEventData& data) { Zoom(data.position, data.scrollDelta.y); }),
+    AddTo(view_.Scroll().Subscribe(
+              [this](const PointerEventData& data) { Zoom(data.position, data.scrollDelta.y); }),
           subscriptions_);
     AddTo(engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { PanByKeys(); }), subscriptions_);
 }
@@ -43,13 +49,14 @@ void DesktopCameraInput::Zoom(Vector2 at, float notches) {
 
 void DesktopCameraInput::PanByKeys() {
     const engine::input::Input* input = engine::input::Input::Current();
-    if (input == nullptr || !controller_.IsActive() || !controller_.InFocus() || camera_.IsProcessMove()) return;
-    const float x = (Held(*input, KeyCode::Right, 'd') ? 1.0f : 0.0f) - (Held(*input, KeyCode::Left, 'a') ? 1.0f : 0.0f);
-    const float y = (Held(*input, KeyCode::Up, 'w') ? 1.0f : 0.0f) - (Held(*input, KeyCode::Down, 's') ? 1.0f : 0.0f);
+    if (input == nullptr || !controller_.IsActive() || !controller_.InFocus() || camera_.IsProcessMove())
+        return;
+    const float x = KeyPanAxis(*input, KeyCode::Right, 'd', KeyCode::Left, 'a');
+    const float y = KeyPanAxis(*input, KeyCode::Up, 'w', KeyCode::Down, 's');
     if (x == 0.0f && y == 0.0f) return;
     // pixels, so world units in proportion to the view's size; a diagonal is no faster
-    const float pixels = kKeyPanViewsPerSecond * static_cast<float>(input->ScreenHeight()) * time_.UnscaledDeltaTime() /
-                         std::sqrt(x * x + y * y);
+    const float pixels = kKeyPanViewsPerSecond * static_cast<float>(input->ScreenHeight()) *
+                         time_.UnscaledDeltaTime() / std::sqrt(x * x + y * y);
     const Vector2 centre{static_cast<float>(input->ScreenWidth()) * 0.5f,
                          static_cast<float>(input->ScreenHeight()) * 0.5f};
     // the drag that shows what lies that way pulls the world the other way

@@ -21,10 +21,12 @@ class ICameraService;
 /// leaves a pan in progress (a finger or the mouse on the surface) to its own anchor.
 class DesktopCameraInput final : public engine::di::IInitializable, public engine::di::IDisposable {
   public:
-    static constexpr float kWheelZoomVelocity = 1.0f;    // the zoom velocity of one wheel notch
-    static constexpr float kKeyPanViewsPerSecond = 0.75f;  // of the screen's height, so the view's size in world units
+    static constexpr float kWheelZoomVelocity = 1.0f;  // the zoom velocity of one wheel notch
+    static constexpr float kKeyPanViewsPerSecond =
+        0.75f;  // of the screen's height, so the view's size in world units
 
-    using Inject = engine::di::Inject<DrawView&, DrawController&, ICameraService&, const ecs::core::ITimeProvider&>;
+    using Inject =
+        engine::di::Inject<DrawView&, DrawController&, ICameraService&, const ecs::core::ITimeProvider&>;
     using Contracts = engine::di::Contracts<engine::di::IInitializable, engine::di::IDisposable>;
 
     DesktopCameraInput(DrawView& view, DrawController& controller, ICameraService& camera,

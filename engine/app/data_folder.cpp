@@ -19,14 +19,15 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::pat
     return std::filesystem::current_path() / ".terrarch";
 }
 
-bool EnsureFolder(const std::filesystem::path& folder) {
+bool EnsureFolder(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) {
+    if (!ec) return true;
+    if (error)
+        *error = ec.message();
+    else
         Log::Error("[DataFolder] Cannot create {}: {}", folder.string(), ec.message());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace terrarch::engine::app

@@ -7,9 +7,21 @@
 namespace terrarch::engine::app {
 namespace {
 
+struct RandomSequence {
+    std::uint32_t startSeed;
+    std::mt19937 generator;
+};
+
+RandomSequence& RunSequence() {
+    static RandomSequence sequence = [] {
+        const std::uint32_t seed = std::random_device{}();
+        return RandomSequence{seed, std::mt19937{seed}};
+    }();
+    return sequence;
+}
+
 std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    return RunSequence().generator;
 }
 
 // 24 bits: every value is exact in a float, and the largest maps to exactly 1.
@@ -24,7 +36,12 @@ std::uint32_t Below(std::uint64_t span) {
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
+    RunSequence().startSeed = seed;
     Generator().seed(seed);
+}
+
+std::uint32_t Random::StartSeed() {
+    return RunSequence().startSeed;
 }
 
 std::uint32_t Random::NextUInt() {

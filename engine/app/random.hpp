@@ -11,6 +11,9 @@ class Random {
   public:
     /// Restarts the sequence from `seed`.
     static void InitState(std::uint32_t seed);
+    /// The seed the current sequence started from: the last InitState's, or the entropy seed drawn when
+    /// the generator was first used. InitState with it gives the same draws again.
+    static std::uint32_t StartSeed();
     /// The next raw 32-bit draw.
     static std::uint32_t NextUInt();
     /// Uniform in [0, 1], both ends included.

@@ -25,6 +25,11 @@ enum class KeyCode : std::int32_t {
     Return = 13,
     Escape = 27,
     Space = 32,
+    // the arrow keys, SDL's codes of keys without a character
+    Right = 0x4000004F,
+    Left = 0x40000050,
+    Down = 0x40000051,
+    Up = 0x40000052,
 };
 
 enum class PointerPhase { Down, Move, Drag, Up, Scroll };

@@ -4,9 +4,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -76,6 +84,47 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
+std::uint32_t PngBigEndian32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+}
+
+/// What is wrong with the layout of a file that should be a PNG (the signature, then chunks up to the end
+/// chunk); empty when it is whole. A cut file is found here: stb reads past the end as zeros and then
+/// names whatever half a chunk name it got ("ID" for a file cut inside its image data).
+std::string PngLayoutProblem(const std::vector<unsigned char>& bytes) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t kChunkFrame = 12;  // length, type and checksum around a chunk's data
+    if (bytes.size() < sizeof kSignature ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return "not a PNG file (it does not start with the PNG signature)";
+    for (std::size_t at = sizeof kSignature;;) {
+        if (bytes.size() - at < kChunkFrame) return "truncated: the file ends before its end chunk (IEND)";
+        const std::string type(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                               bytes.begin() + static_cast<std::ptrdiff_t>(at) + 8);
+        const bool named = std::all_of(type.begin(), type.end(),
+                                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        const std::uint32_t length = PngBigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - kChunkFrame)
+            return named ? fmt::format("truncated: the file ends inside its {} chunk", type)
+                         : std::string("truncated: the file ends inside a chunk");
+        if (!named) return "damaged: a chunk has no name of letters";
+        at += kChunkFrame + length;
+        if (type == "IEND") return {};
+    }
+}
+
+/// stb's terse failure reason for a file whose chunks are whole, as a sentence (its own word kept).
+std::string DescribeDecodeFailure(std::string_view reason) {
+    const auto has = [reason](std::string_view part) { return reason.find(part) != std::string_view::npos; };
+    if (has("bad png sig") || has("unknown image type")) return fmt::format("not a PNG file ({})", reason);
+    if (has("not known") || has("bit only") || has("bits_per_channel") || has("unsupported"))
+        return fmt::format("unsupported: it uses a PNG feature this reader does not read ({})", reason);
+    if (has("outofmem") || has("too large")) return fmt::format("too large to decode ({})", reason);
+    return fmt::format("damaged: its image data cannot be decoded ({})",
+                       reason.empty() ? "no reason given" : reason);
+}
+
 void Collect(void* context, void* data, int size) {
     auto& bytes = *static_cast<std::vector<unsigned char>*>(context);
     const auto* begin = static_cast<const unsigned char*>(data);
@@ -122,10 +171,26 @@ bool CheckPngTarget(const std::filesystem::path& path, std::string* error) {
 }
 
 std::optional<Image> LoadPng(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = fmt::format("cannot be opened ({})", std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        if (error) *error = "cannot be read to its end";
+        return std::nullopt;
+    }
+    if (std::string problem = PngLayoutProblem(bytes); !problem.empty()) {
+        if (error) *error = std::move(problem);
+        return std::nullopt;
+    }
     int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
+    unsigned char* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
+        if (error) *error = DescribeDecodeFailure(stbi_failure_reason() ? stbi_failure_reason() : "");
         return std::nullopt;
     }
     Image image(w, h);

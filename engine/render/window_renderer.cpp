@@ -8,25 +8,40 @@
 
 namespace terrarch::engine::render {
 
+namespace {
+
+/// SDL's video drivers that show nothing on any screen: they draw into memory, or nowhere.
+bool IsDisplaylessDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
+
 struct WindowRenderer::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool closed = false;
+    bool videoStarted = false;
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
 WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
     : SoftwareRenderer(width, height), impl_(std::make_unique<Impl>()) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
-    }
+    // SDL falls back to a driver that draws into memory when no server answers: a window there is invisible
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw NoDisplayError(std::string("SDL video: ") + SDL_GetError());
+    impl_->videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || IsDisplaylessDriver(driver))
+        throw NoDisplayError(std::string("SDL video: only the ") + (driver ? driver : "unnamed") +
+                             " driver started");
     impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE);
     if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
@@ -57,9 +72,18 @@ bool WindowRenderer::PumpEvents(const std::function<void(const SDL_Event&)>& han
 }
 
 bool DisplayAvailable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
+    return !DisplayNames().empty();
+}
+
+std::string DisplayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        if (!names.empty()) names += ", ";
+        names += std::string(variable) + "=" + value;
+    }
+    return names;
 }
 
 }  // namespace terrarch::engine::render

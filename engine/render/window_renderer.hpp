@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/render/software_renderer.hpp"
@@ -11,23 +12,35 @@ union SDL_Event;
 
 namespace terrarch::engine::render {
 
+/// SDL started but reached no display: no X or Wayland server answered, or SDL fell back to a video driver
+/// that shows nothing ("offscreen", "dummy").
+class NoDisplayError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The same drawing calls as the offscreen renderer, so a screenshot of the window equals the offscreen one.
 class WindowRenderer : public SoftwareRenderer {
 public:
-    /// Opens the window; throws std::runtime_error when there is no display or SDL cannot start.
-    WindowRenderer(const std::string& title, int width, int height);
-    ~WindowRenderer() override;
+  /// Opens the window; throws NoDisplayError when no display answers, std::runtime_error when the window
+  /// cannot be made.
+  WindowRenderer(const std::string& title, int width, int height);
+  ~WindowRenderer() override;
 
-    void Present() override;
-    /// Handles pending window events; each is given to `handler` when set. False once the user closed the window.
-    bool PumpEvents(const std::function<void(const SDL_Event&)>& handler = {});
+  void Present() override;
+  /// Handles pending window events; each is given to `handler` when set. False once the user closed the
+  /// window.
+  bool PumpEvents(const std::function<void(const SDL_Event&)>& handler = {});
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
-/// True when a window can be opened (a display is named in the environment).
+/// True when a display is named in the environment (DISPLAY or WAYLAND_DISPLAY); whether it answers shows
+/// only when a window is opened.
 bool DisplayAvailable();
+/// The display variables that are set, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"; empty when none is.
+std::string DisplayNames();
 
 }  // namespace terrarch::engine::render

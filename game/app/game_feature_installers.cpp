@@ -21,6 +21,7 @@
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/ui_filter.hpp"
 #include "game/ui/platform_services/audio_engine_service.hpp"
+#include "game/world/map/desktop_camera_input.hpp"
 #include "game/world/map/draw_view.hpp"
 #include "game/world/map/pixel_block_views.hpp"
 #include "game/world/map/tile_map_view.hpp"
@@ -58,6 +59,8 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     // until the HUD window that shows it opens.
     ui::framework::BindUiView<world::map::DrawController, world::map::DrawView>(c, world::map::DrawViewTemplate(),
                                                                                parent.GetTransform());
+    // a desktop's wheel and keys on the camera, beside the fingers of the touch surface
+    c.BindInterfacesTo<world::map::DesktopCameraInput>().AsSingle().NonLazy();
     // 2 ToolPanelController, 3 BrushButtonController
     ui::framework::BindUiView<ui::framework::SettingController, ui::framework::SettingView>(
         c, ui::framework::SettingViewTemplate(), parent.GetTransform());

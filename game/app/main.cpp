@@ -54,6 +54,11 @@ int Run(const app::Options& options) {
             auto w = std::make_unique<render::WindowRenderer>("Terrarch", kScreenWidth, kScreenHeight);
             window = w.get();
             renderer = std::move(w);
+        } catch (const render::NoDisplayError& e) {
+            eapp::Log::Info("[WindowRenderer] {}", e.what());
+            std::fprintf(stderr, "terrarch: no display reachable (%s): running headless\n",
+                         render::DisplayNames().c_str());
+            headless = true;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "terrarch: cannot open a window (%s); running headless.\n", e.what());
             headless = true;
@@ -65,11 +70,15 @@ int Run(const app::Options& options) {
     if (options.seed) eapp::Random::InitState(*options.seed);
 
     const auto dataFolder = eapp::ResolveDataFolder(options.dataDir);
-    if (!eapp::EnsureFolder(dataFolder)) return 1;
+    std::string error;
+    if (!eapp::EnsureFolder(dataFolder, &error)) {
+        std::fprintf(stderr, "terrarch: cannot create the data folder %s: %s\n", dataFolder.string().c_str(),
+                     error.c_str());
+        return 1;
+    }
 
     std::optional<std::filesystem::path> screenshot = options.screenshot;
     if (headless && !screenshot) screenshot = kDefaultHeadlessScreenshot;
-    std::string error;
     // refused before any frame runs, not after a long run
     if (screenshot && !render::CheckPngTarget(*screenshot, &error)) {
         std::fprintf(stderr, "terrarch: cannot write the screenshot %s\n", error.c_str());
@@ -130,6 +139,15 @@ int Run(const app::Options& options) {
 }
 
 }  // namespace
+
+// Read by LeakSanitizer at start in the sanitized builds: libdbus keeps the read buffer of the session-bus
+// connection that SDL's video start opens until the process ends, and nothing of ours can free it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";  // the table of the leaks passed over would follow every run
+}
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);

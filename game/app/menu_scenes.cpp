@@ -19,6 +19,7 @@
 #include "game/core/ui_reflection.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/localization_injector.hpp"
+#include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/game_hud_window.hpp"
 #include "game/ui/framework/main_menu.hpp"
 #include "game/ui/framework/shell_templates.hpp"
@@ -99,6 +100,8 @@ void MenuInstaller::InstallBindings(di::Container& c) {
     BindWindow<fw::MainMenuWindow>(c);
     BindWindow<fw::InviteToDiscordWindow>(c);
     BindWindow<fw::RequiredInternetWindow>(c);
+    // Escape closes the pop-up over the main menu
+    c.BindInterfacesTo<fw::PopUpBackKeyHandler>().AsSingle().WithArguments(fw::EWindowLayer::Local).NonLazy();
     c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();
     c.Bind<core::ISceneCamera, core::ICamera>().FromInstance(static_cast<core::ISceneCamera&>(sceneCamera_)).AsSingle();
 }

@@ -120,10 +120,18 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args) {
             }
         } else if (name == "--check-data") {
             // the folder is optional: take the next argument unless it is another option
+            bool given = false;
             if (inlineValue) {
                 value = *inlineValue;
+                given = true;
             } else if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
                 value = args[++i];
+                given = true;
+            }
+            // an empty name is no folder (a variable that expanded to nothing), not the shipped tables
+            if (given && value.empty()) {
+                result.error = "--check-data wants a folder, not an empty name";
+                return result;
             }
             o.checkData = std::filesystem::path(value);
         } else {

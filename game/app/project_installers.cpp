@@ -69,6 +69,8 @@ void ProjectInstaller::InstallBindings(di::Container& c) {
         .AsSingle();
     ResourceSubstitute::BindSubstituteInterfacesTo<ecs::core::ISeedProvider, ecs::core::Impls::MirelSeedProvider>(c)
         .AsSingle();
+    // one for the run: only its first world can be had again by --seed
+    c.BindInterfacesTo<ecs::core::Impls::WorldSeedNotes>().AsSingle();
     c.BindInterfacesTo<platform::Impls::AudioService>().AsSingle();
     c.BindInterfacesTo<platform::Impls::LanguageService>().AsSingle();
     c.BindInterfacesTo<core::ProxyNotifier>().AsSingle();

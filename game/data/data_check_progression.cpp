@@ -1,12 +1,15 @@
 // Data checker rules of the progression tables: technologies with their icons and trees, era tasks with
 // their icons and rewards, achievements, and the world slots.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "game/data/achievement_database.hpp"
 #include "game/data/data_check_rules.hpp"
 #include "game/data/era_task_database.hpp"
 #include "game/data/save_slots.hpp"
+#include "game/data/technology_graph.hpp"
 #include "game/data/technology_tables.hpp"
 
 namespace terrarch::data::check {
@@ -72,6 +75,12 @@ void CheckTechnologies(const StaticDatabases& s, std::vector<DataFault>& out) {
             CheckNoDuplicateKeys(f, where + ".nodes", graph.nodes, [](const auto& n) { return n.id; });
             CheckNoDuplicateKeys(f, where + ".nodes", graph.nodes,
                                  [](const auto& n) { return n.technologyId.value; });
+            for (const auto& node : graph.nodes)
+                if (!TechnologyGraph::IsOnGrid(node.position))
+                    f.At(where,
+                         "node {} lies at ({}, {}), off the tree's grid (cells of {} units, {} to {} a side)",
+                         node.id, node.position.x, node.position.y, TechnologyGraph::kCellSize,
+                         std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
             if (!s.technologies) continue;
             for (const auto& node : graph.nodes) {
                 const auto& rows = s.technologies->Settings();

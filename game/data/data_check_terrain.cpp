@@ -198,8 +198,11 @@ void CheckFlights(const StaticDatabases& s, std::vector<DataFault>& out) {
         FaultSink f(out, Impls::CloudDatabase::kTable);
         CheckId(f, "cloudPrefab", s.clouds->CloudPrefab());
         if (s.clouds->CloudSprites().empty()) f.At("cloudSprites", "has no sprite");
-        for (std::size_t i = 0; i < s.clouds->CloudSprites().size(); ++i)
+        // the cloud system draws shipped sprites only, and refuses to start without them
+        for (std::size_t i = 0; i < s.clouds->CloudSprites().size(); ++i) {
             CheckId(f, Row("cloudSprites", i), s.clouds->CloudSprites()[i]);
+            CheckSprite(f, Row("cloudSprites", i), s.clouds->CloudSprites()[i]);
+        }
         if (!(s.clouds->CloudSpeed() > 0)) f.At("cloudSpeed", "must be greater than 0");
         if (!(s.clouds->NCoefficient() > 0)) f.At("nCoefficient", "must be greater than 0");
     }

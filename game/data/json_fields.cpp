@@ -167,7 +167,7 @@ long long ReadInteger(const nlohmann::json& j, long long min, unsigned long long
     return value;
 }
 
-double ReadFloat(const nlohmann::json& j, JsonReadContext& ctx) {
+double ReadFloat(const nlohmann::json& j, double limit, JsonReadContext& ctx) {
     double value = 0;
     if (j.is_number()) {
         value = j.get<double>();
@@ -182,6 +182,7 @@ double ReadFloat(const nlohmann::json& j, JsonReadContext& ctx) {
         ctx.Fail(fmt::format("expected a number, found {}", QuoteJson(j)));
     }
     if (!std::isfinite(value)) ctx.Fail(fmt::format("expected a finite number, found {}", QuoteJson(j)));
+    if (std::fabs(value) > limit) ctx.Fail(fmt::format("{} is beyond the range of a float", QuoteJson(j)));
     return value;
 }
 

@@ -45,7 +45,8 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 
 bool ReadBool(const nlohmann::json& j, JsonReadContext& ctx);
 long long ReadInteger(const nlohmann::json& j, long long min, unsigned long long max, JsonReadContext& ctx);
-double ReadFloat(const nlohmann::json& j, JsonReadContext& ctx);
+/// A finite number of at most `limit` in size (a float field's largest value: a larger one has no float).
+double ReadFloat(const nlohmann::json& j, double limit, JsonReadContext& ctx);
 std::string ReadString(const nlohmann::json& j, JsonReadContext& ctx);
 /// A member given as a number, a digit string or a name; `byName` looks a name up.
 long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::string_view typeName,
@@ -109,7 +110,7 @@ void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
             detail::ReadInteger(j, static_cast<long long>(std::numeric_limits<T>::min()),
                                 static_cast<unsigned long long>(std::numeric_limits<T>::max()), ctx));
     } else if constexpr (std::is_floating_point_v<T>) {
-        out = static_cast<T>(detail::ReadFloat(j, ctx));
+        out = static_cast<T>(detail::ReadFloat(j, static_cast<double>(std::numeric_limits<T>::max()), ctx));
     } else if constexpr (std::is_same_v<T, std::string>) {
         out = detail::ReadString(j, ctx);
     } else if constexpr (DescribedEnum<T>) {

@@ -1,6 +1,9 @@
 // Technology trees as data.
 #include "game/data/technology_graph.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "game/core/tile_math.hpp"
@@ -77,8 +80,17 @@ TechnologyNodeList TechnologyGraph::Serialize() const {
 
 core::Vector2Short TechnologyGraph::TransformPosition(core::Vector2 position) {
     // each floored quotient goes through 32 bits and keeps its low 16, as a tile coordinate does
-    return core::Vector2Short(core::tile_math::FloorToShort(position.x / 512.0f),
-                              core::tile_math::FloorToShort(position.y / 512.0f));
+    return core::Vector2Short(core::tile_math::FloorToShort(position.x / kCellSize),
+                              core::tile_math::FloorToShort(position.y / kCellSize));
+}
+
+bool TechnologyGraph::IsOnGrid(core::Vector2 position) {
+    const auto fits = [](float v) {
+        const double cell = std::floor(v / kCellSize);  // NaN and the infinities fail both comparisons
+        return cell >= std::numeric_limits<std::int16_t>::min() &&
+               cell <= std::numeric_limits<std::int16_t>::max();
+    };
+    return fits(position.x) && fits(position.y);
 }
 
 std::vector<TechnologyPreviewData> TechnologyGraph::GetPreviewData() const {

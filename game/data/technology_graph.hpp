@@ -64,8 +64,13 @@ struct TechnologyGraph {
     TechnologyNodeList Serialize() const;
     /// One entry per node in editor order.
     std::vector<TechnologyPreviewData> GetPreviewData() const;
+    static constexpr float kCellSize = 512.0f;  // canvas units per screen cell
+
     /// The screen cell of a canvas position: both coordinates divided by 512 and floored.
     static core::Vector2Short TransformPosition(core::Vector2 position);
+    /// Whether TransformPosition gives the position a cell of its own: both coordinates finite and their
+    /// cells within the 16 bits of a cell, beyond which the cell would wrap onto another one.
+    static bool IsOnGrid(core::Vector2 position);
 
     /// The connected children of a node, in port order; a link to no node of the graph throws.
     std::vector<const TechnologyGraphNode*> GetChildren(const TechnologyGraphNode& node) const;

@@ -129,10 +129,7 @@ void DebugUiHider::Update() {
 }
 
 void DebugCameraZoomSystem::Update() {
-    const engine::input::Input* input = engine::input::Input::Current();
-    const float wheel = input ? input->MouseScrollDelta().y : 0.0f;
-    const float size = camera_.Size() + wheel * settings_.CameraScalingSpeed() * kWheelFactor;
-    camera_.SetSize(std::clamp(size, settings_.MinCameraSize(), settings_.MaxCameraSize()));
+    camera_.SetSize(std::clamp(camera_.Size(), settings_.MinCameraSize(), settings_.MaxCameraSize()));
 }
 
 }  // namespace terrarch::debug

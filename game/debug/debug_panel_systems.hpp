@@ -1,5 +1,5 @@
 // The debug systems of the panel: its buttons, the time-scale slider, the readouts, the console button,
-// the H key that hides every canvas and the wheel zoom.
+// the H key that hides every canvas and the camera size clamp.
 #pragma once
 
 #include <cstdint>
@@ -150,10 +150,10 @@ class DebugUiHider final : public engine::ecs::IUpdateSystem {
     bool isHidden_ = false;
 };
 
-/// The mouse wheel zooms the scene camera, and its size is kept within the camera settings every frame.
+/// Keeps the scene camera's size within the camera settings every frame. The wheel is not read here: it
+/// zooms the camera in every build (the desktop's camera input), and a second zoom would double each step.
 class DebugCameraZoomSystem final : public engine::ecs::IUpdateSystem {
   public:
-    static constexpr float kWheelFactor = 500;
     using Inject = engine::di::Inject<core::ISceneCamera&, const data::ICameraSettingDatabase&>;
     DebugCameraZoomSystem(core::ISceneCamera& camera, const data::ICameraSettingDatabase& settings)
         : camera_(camera), settings_(settings) {}

@@ -1,9 +1,13 @@
 // The production providers: the frame clock, the engine's random generator and the platform's clock.
 #include "game/ecs/core/providers.hpp"
 
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/app/clock.hpp"
 #include "engine/app/frame_loop.hpp"
@@ -64,6 +68,22 @@ engine::scene::Vector2 MirelRandomProvider::GetVector2() const {
 
 std::int32_t MirelSeedProvider::Seed() const {
     return Random::Range(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+}
+
+WorldSeedNotes::WorldSeedNotes(Line line) : line_(std::move(line)) {
+    if (!line_) line_ = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+}
+
+void WorldSeedNotes::OnWorldStart(bool generated) {
+    const bool first = !started_;
+    started_ = true;
+    if (!generated) return;
+    if (first) {
+        const std::uint32_t seed = Random::StartSeed();
+        line_(fmt::format("terrarch: world seed {0} (--seed {0} gives this world again)", seed));
+    } else {
+        line_("terrarch: this world cannot be replayed by --seed (only the first world of a run can)");
+    }
 }
 
 LocalDateTime DateTimeProvider::Now() const {

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "engine/di/inject.hpp"
 #include "engine/scene/vector.hpp"
 
 namespace terrarch::engine::app {
@@ -59,6 +62,14 @@ class ISeedProvider {
   public:
     virtual ~ISeedProvider() = default;
     virtual std::int32_t Seed() const = 0;
+};
+
+/// What the run tells the player about the seeds of its worlds, one line a world start (see Impls).
+class IWorldSeedNotes {
+  public:
+    virtual ~IWorldSeedNotes() = default;
+    /// A world starts: a new one when `generated`, else one loaded from a save.
+    virtual void OnWorldStart(bool generated) = 0;
 };
 
 /// The wall clock, for daily and timed features.
@@ -121,6 +132,23 @@ class FixedSeedProvider final : public ISeedProvider {
 
   private:
     std::int32_t seed_;
+};
+
+/// The first world a run starts is drawn from the engine generator's starting seed, so `--seed` with that
+/// seed gives it again: a new first world is told with its seed. A new world after any other world (new
+/// or loaded) follows draws of the run that no seed repeats, and is told so; a loaded world is not told.
+/// One per run (the project container's).
+class WorldSeedNotes final : public IWorldSeedNotes {
+  public:
+    using Line = std::function<void(const std::string&)>;
+    using Contracts = engine::di::Contracts<IWorldSeedNotes>;
+    /// Each line goes to `line` (by default the standard output).
+    explicit WorldSeedNotes(Line line = {});
+    void OnWorldStart(bool generated) override;
+
+  private:
+    Line line_;
+    bool started_ = false;  // a world of this run started before
 };
 
 /// The platform's wall clock.

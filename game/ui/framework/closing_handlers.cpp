@@ -2,6 +2,7 @@
 #include "game/ui/framework/closing_handlers.hpp"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/di/signal_bus.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/signal_payloads.hpp"
 #include "game/platform/localization.hpp"
 #include "game/ui/framework/window_signals.hpp"
+#include "game/ui/framework/windows_controller.hpp"
 
 namespace terrarch::ui::framework {
 
@@ -72,6 +74,18 @@ void BackButtonHandler::OnUpdate() {
                                                                loop->RequestQuit();
                                                        },
                                                        {}});
+}
+
+void PopUpBackKeyHandler::Initialize() {
+    updateDisposable_ = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnUpdate(); });
+}
+
+void PopUpBackKeyHandler::OnUpdate() {
+    const engine::input::Input* input = engine::input::Input::Current();
+    if (input == nullptr || !input->GetKeyDown(engine::input::KeyCode::Escape)) return;
+    const std::vector<IWindow*> windows = windows_.Windows();
+    if (windows.empty() || dynamic_cast<const IPopUp*>(windows.front()) == nullptr) return;
+    BackWindow(signalBus_, layer_);
 }
 
 }  // namespace terrarch::ui::framework

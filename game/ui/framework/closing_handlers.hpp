@@ -1,10 +1,11 @@
-// The closing handlers: a window's close button, its background button, and the device's back key on the
-// HUD, which asks before quitting.
+// The closing handlers: a window's close button, its background button, and the device's back key: on the
+// HUD it asks before quitting, in the menu it closes the open pop-up.
 #pragma once
 
 #include <string>
 
 #include "engine/di/inject.hpp"
+#include "engine/di/lifecycle.hpp"
 #include "engine/rx/disposable.hpp"
 #include "game/ui/framework/panel_handlers.hpp"
 
@@ -89,6 +90,30 @@ class BackButtonHandler final : public IBackButtonHandler {
 
     engine::di::SignalBus& _signalBus;
     engine::rx::Disposable _updateDisposable;
+};
+
+class IWindowsController;
+
+/// The back key (Escape) closes the pop-up on top of its layer, and does nothing without one: the menu's,
+/// which asks nothing before quitting.
+class PopUpBackKeyHandler final : public engine::di::IInitializable, public engine::di::IDisposable {
+  public:
+    using Inject = engine::di::Inject<engine::di::SignalBus&, IWindowsController&, EWindowLayer>;
+    using Contracts = engine::di::Contracts<engine::di::IInitializable, engine::di::IDisposable>;
+    PopUpBackKeyHandler(engine::di::SignalBus& signalBus, IWindowsController& windows, EWindowLayer layer)
+        : signalBus_(signalBus), windows_(windows), layer_(layer) {}
+
+    /// Listens to the back key every frame.
+    void Initialize() override;
+    void Dispose() override { updateDisposable_.Dispose(); }
+
+  private:
+    void OnUpdate();
+
+    engine::di::SignalBus& signalBus_;
+    IWindowsController& windows_;
+    EWindowLayer layer_;
+    engine::rx::Disposable updateDisposable_;
 };
 
 }  // namespace terrarch::ui::framework

@@ -65,11 +65,13 @@ class IDrawView {
 /// Pushes each pointer event on its command; once per late update, after the controller's pass, a finger
 /// that is down and sent no drag this frame is pushed on Update (its last event), so a resting finger
 /// yields one Update a frame, which the next pass sees; a new touch is seen in its Begin state first.
+/// The wheel over the surface (the world, no UI element above it) is pushed on Scroll.
 class DrawView final : public core::UiView,
                        public IDrawView,
                        public engine::input::IPointerDownHandler,
                        public engine::input::IDragHandler,
-                       public engine::input::IPointerUpHandler {
+                       public engine::input::IPointerUpHandler,
+                       public engine::input::IScrollHandler {
   public:
     using Contracts = engine::di::Contracts<IDrawView, core::IUiView>;
     static constexpr float kCameraDragMagnitude = 10.0f;
@@ -80,10 +82,12 @@ class DrawView final : public core::UiView,
     engine::rx::Observable<PointerEventData> Drag() const override { return drag_.AsObservable(); }
     engine::rx::Observable<PointerEventData> Up() const override { return up_.AsObservable(); }
     engine::rx::Observable<PointerEventData> Update() const { return update_.AsObservable(); }
+    engine::rx::Observable<PointerEventData> Scroll() const { return scroll_.AsObservable(); }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override { scroll_.Execute(data); }
     /// The late-update push (also what the view's own late-update subscription calls).
     void PushUpdate();
 
@@ -104,6 +108,7 @@ class DrawView final : public core::UiView,
     engine::rx::ReactiveCommand<PointerEventData> drag_;
     engine::rx::ReactiveCommand<PointerEventData> update_;
     engine::rx::ReactiveCommand<PointerEventData> up_;
+    engine::rx::ReactiveCommand<PointerEventData> scroll_;
     engine::rx::Disposable lateUpdate_;
 };
 

@@ -32,6 +32,7 @@ void MapInitializeSystem::Initialize() {
 }
 
 void GenerateGroundInitializeSystem::Initialize() {
+    seedNotes_.OnWorldStart(!map_.IsLoaded());
     if (map_.IsLoaded()) return;
     const core::RectPoints rect = map_.RectPoints();
     const ecs::core::Impls::FixedSeedProvider tutorialSeed(tutorialSettings_.TutorialSeed().Seed());

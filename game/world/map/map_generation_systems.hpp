@@ -60,23 +60,26 @@ class MapInitializeSystem final : public engine::ecs::IInitializeSystem, public 
 };
 
 /// A new world's terrain: the tutorial's seed on the first start, else a fresh one; every tile gets a new
-/// id, its type and a weighted sprite variant, written directly (no command, no tile woken).
+/// id, its type and a weighted sprite variant, written directly (no command, no tile woken). Every world
+/// start, new or loaded, is told to the seed notes.
 class GenerateGroundInitializeSystem final : public engine::ecs::IInitializeSystem {
   public:
     using Inject = engine::di::Inject<IMap&, IMapGeneratorProvider&, ecs::core::ITutorialUtils&,
                                       const data::ITutorialSettings&, const ecs::core::ISeedProvider&,
-                                      ITileDatabaseProvider&>;
+                                      ITileDatabaseProvider&, ecs::core::IWorldSeedNotes&>;
 
     GenerateGroundInitializeSystem(IMap& map, IMapGeneratorProvider& generator,
                                    ecs::core::ITutorialUtils& tutorial,
                                    const data::ITutorialSettings& tutorialSettings,
-                                   const ecs::core::ISeedProvider& seedProvider, ITileDatabaseProvider& tiles)
+                                   const ecs::core::ISeedProvider& seedProvider, ITileDatabaseProvider& tiles,
+                                   ecs::core::IWorldSeedNotes& seedNotes)
         : map_(map),
           generator_(generator),
           tutorial_(tutorial),
           tutorialSettings_(tutorialSettings),
           seedProvider_(seedProvider),
-          tiles_(tiles) {}
+          tiles_(tiles),
+          seedNotes_(seedNotes) {}
 
     void Initialize() override;
 
@@ -87,6 +90,7 @@ class GenerateGroundInitializeSystem final : public engine::ecs::IInitializeSyst
     const data::ITutorialSettings& tutorialSettings_;
     const ecs::core::ISeedProvider& seedProvider_;
     ITileDatabaseProvider& tiles_;
+    ecs::core::IWorldSeedNotes& seedNotes_;
 };
 
 /// Draws every tile and its shadow from the stored types, new or loaded.

@@ -111,5 +111,43 @@ TEST_F(PngFiles, AFullDiskKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(Listing(), "shot.png ");
 }
 
+TEST_F(PngFiles, AnUnreadableFileSaysWhatIsWrongWithIt) {
+    const fs::path good = folder_ / "good.png";
+    ASSERT_TRUE(SavePng(picture_, good));
+    const std::string bytes = Read(good);
+    // the chunks of a picture this small: IHDR at 8 (its bit depth at 24), IDAT at 33 (its zlib header at
+    // 41), IEND in the last 12 bytes
+    ASSERT_EQ(bytes.substr(37, 4), "IDAT");
+    const auto with = [&bytes](std::size_t at, char byte) {
+        std::string spoilt = bytes;
+        spoilt[at] = byte;
+        return spoilt;
+    };
+    const struct {
+        const char* name;
+        std::string content;
+        std::string reason;
+    } cases[] = {
+        {"text", "hello", "not a PNG file (it does not start with the PNG signature)"},
+        {"cut in the image data", bytes.substr(0, 45), "truncated: the file ends inside its IDAT chunk"},
+        {"cut in a chunk name", bytes.substr(0, 39), "truncated: the file ends before its end chunk (IEND)"},
+        {"no end chunk", bytes.substr(0, bytes.size() - 12),
+         "truncated: the file ends before its end chunk (IEND)"},
+        {"bit depth 3", with(24, 3),
+         "unsupported: it uses a PNG feature this reader does not read (1/2/4/8/16-bit only)"},
+        {"spoilt compression", with(41, 0), "damaged: its image data cannot be decoded (bad zlib header)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = folder_ / "spoilt.png";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
+        std::string error;
+        EXPECT_FALSE(LoadPng(path, &error)) << c.name;
+        EXPECT_EQ(error, c.reason) << c.name;
+    }
+    std::string error;
+    EXPECT_FALSE(LoadPng(folder_ / "missing.png", &error));
+    EXPECT_EQ(error, std::string("cannot be opened (") + std::strerror(ENOENT) + ")");
+}
+
 }  // namespace
 }  // namespace terrarch::engine::render

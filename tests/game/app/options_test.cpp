@@ -55,6 +55,8 @@ TEST(Options, BadInputGetsAClearMessage) {
         {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--screenshot="}, "--screenshot wants a file name"},
+        {{"--check-data", ""}, "--check-data wants a folder, not an empty name"},
+        {{"--check-data="}, "--check-data wants a folder, not an empty name"},
         {{"--mode", "Classic"}, "--mode wants classic or sandbox, not 'Classic'"},
         {{"headless"}, "unknown option 'headless'"},
     };

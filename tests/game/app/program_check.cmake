@@ -1,5 +1,6 @@
 # Runs the program headless for 60 frames (the main menu, waiting) from an empty data folder and checks
-# the screenshot, then checks that a bad option exits 2 and that an unwritable screenshot is refused at once.
+# the screenshot, then checks that a bad option exits 2, that an unwritable screenshot and an impossible data
+# folder are refused at once, and that a display naming no server gives a headless run.
 file(REMOVE ${OUT})
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${PROGRAM} --headless --frames 60 --screenshot ${OUT} --data-dir ${DATA}
@@ -50,3 +51,24 @@ foreach(target /dev/full/shot.png ${DATA}/no-such-folder/shot.png)
     message(FATAL_ERROR "--screenshot ${target} claimed success: ${out}")
   endif()
 endforeach()
+# A data folder that cannot be made is refused with its reason, as a run-time failure of the program.
+execute_process(COMMAND ${PROGRAM} --headless --frames 1 --data-dir /dev/null/data
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "terrarch: cannot create the data folder /dev/null/data: Not a directory")
+  message(FATAL_ERROR "an impossible data folder exited ${rc}: ${out} ${err}")
+endif()
+# A display that names no server: SDL would open its window in memory, where nobody sees it; the program
+# says so and runs headless to its end.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER DISPLAY=:65500
+                        ${PROGRAM} --frames 30 --screenshot ${OUT}.nodisplay.png --data-dir ${DATA}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a run with an unreachable display exited ${rc}: ${out} ${err}")
+endif()
+if(NOT err MATCHES "terrarch: no display reachable \\(DISPLAY=:65500\\): running headless")
+  message(FATAL_ERROR "a run with an unreachable display did not say so: ${err}")
+endif()
+if(NOT out MATCHES "screenshot written" OR NOT EXISTS ${OUT}.nodisplay.png)
+  message(FATAL_ERROR "a run with an unreachable display wrote no screenshot: ${out}")
+endif()
+file(REMOVE ${OUT}.nodisplay.png)

@@ -2,13 +2,15 @@
 // "installer.name" after the menu load has begun, and the mode button pressed for --mode.
 #include "game/app/start_up.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <typeindex>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/app/frame_loop.hpp"
@@ -38,6 +40,7 @@
 #include "game/ui/framework/loading_window.hpp"
 #include "game/ui/framework/main_menu.hpp"
 #include "game/ui/framework/window_signals.hpp"
+#include "game/ui/framework/windows_controller.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::app {
@@ -234,6 +237,40 @@ TEST_F(StartUpTest, TheMainMenuOpensForEveryStore) {
         EXPECT_NE(MenuView(), nullptr) << StoreName(store);
         scenes.reset();
     }
+}
+
+TEST_F(StartUpTest, EscapeInTheMenuClosesItsPopUpAndNothingElse) {
+    Start(std::nullopt);
+    Run(60);
+    engine::di::Container& menu = ContextContainer(*scenes, SceneService::kMenuContext);
+    auto& windows = menu.Resolve<ui::framework::IWindowsController>();
+    auto& popUp = menu.Resolve<ui::framework::RequiredInternetView>();
+    const auto top = [&windows] { return windows.Windows().front()->Name(); };
+    // Escape as the window hands it on: at the start of a frame, from SDL's event
+    bool escape = false;
+    const engine::app::Connection pump = loop.On(engine::app::Phase::BeginFrame, [&] {
+        if (!std::exchange(escape, false)) return;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        input.HandleSdlEvent(e);
+    });
+    const auto pressEscape = [&] {
+        escape = true;
+        Run(1);
+    };
+    ui::framework::OpenWindow<ui::framework::RequiredInternetWindow>(*menu.Signals(),
+                                                                     ui::framework::EWindowLayer::Local);
+    Run(1);
+    ASSERT_EQ(top(), "RequiredInternet");
+    ASSERT_TRUE(popUp.IsShow());
+    pressEscape();
+    EXPECT_EQ(top(), "MainMenu");
+    EXPECT_FALSE(popUp.IsShow());
+    pressEscape();  // no pop-up: the menu stays
+    EXPECT_EQ(top(), "MainMenu");
+    EXPECT_EQ(windows.Windows().size(), 1u);
+    EXPECT_TRUE(MenuView()->IsShow());
 }
 
 TEST_F(StartUpTest, AChainThatFailsIsNoted) {

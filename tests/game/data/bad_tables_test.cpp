@@ -145,12 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(::mkfifo((d / "brushes" / "brush_rect_2.png").c_str(), 0600), 0);
                  },
                  "brushes: brushList[1] (rect).brushSizeVo[2]: [BrushDatabase] Cannot read mask"},
+        BadTable{"TruncatedMask",  // cut inside its image data: stb named the half chunk name "ID"
+                 [](const fs::path& d) { fs::resize_file(d / "brushes" / "brush_circle_1.png", 45); },
+                 "brushes: brushList[0] (circle).brushSizeVo[1]: [BrushDatabase] Cannot read mask",
+                 "brush_circle_1.png: truncated: the file ends inside its IDAT chunk"},
+        BadTable{
+            "TechnologyNodeBeyondAFloat",
+            [](const fs::path& d) {
+                Replace(TableFile(d, "technology_trees"), "\"x\": 64.0", "\"x\": 1e308");
+            },
+            "technology_trees: [JsonReader] technology_trees.technologyGraphs[0].nodes[0].position.x: 1e+308 "
+            "is beyond the range of a float"},
+        BadTable{"TechnologyNodeOffTheGrid",  // its cell would wrap onto another one
+                 [](const fs::path& d) {
+                     Replace(TableFile(d, "technology_trees"), "\"x\": 64.0", "\"x\": 1e12");
+                 },
+                 "technology_trees: technologyGraphs[0] (Human Prehistoric): node 1 lies at (1000000000000, "
+                 "-64), off the "
+                 "tree's grid"},
         BadTable{
             "PlantSpriteThatNoSheetHas",
             [](const fs::path& d) {
                 Replace(TableFile(d, "plant_prefabs"), "plant_bush_0_0", "plant_bush_9_9");
             },
             "plant_prefabs: plants[0] (Bush).sprites[0]: sprite 'plant_bush_9_9' is not a shipped sprite"},
+        BadTable{"CloudSpriteThatNoSheetHas",  // the cloud system would refuse to start
+                 [](const fs::path& d) { Replace(TableFile(d, "clouds"), "\"cloud_1\"", "\"cloud_9\""); },
+                 "clouds: cloudSprites[1]: sprite 'cloud_9' is not a shipped sprite"},
         BadTable{
             "ItemIconThatNoSheetHas",
             [](const fs::path& d) { Replace(TableFile(d, "item_icons"), "icon_item_wood", "icon_item_wod"); },

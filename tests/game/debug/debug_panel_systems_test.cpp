@@ -179,7 +179,7 @@ class CameraSettings final : public data::ICameraSettingDatabase {
     float GetScrollSensitivity(float) const override { return 1.0f; }
 };
 
-TEST_F(PanelFixture, TheZoomFollowsTheWheelAndClampsASizeOutsideTheRangeWithTheWheelAtRest) {
+TEST_F(PanelFixture, TheZoomClampsASizeOutsideTheRangeAndLeavesTheWheelToTheCameraInput) {
     engine::scene::GameObject& cameraObject = scene.CreateObject("SceneCamera");
     auto& eye = cameraObject.AddComponent<engine::render::OrthographicCamera>();
     auto& camera = cameraObject.AddComponent<core::Impls::SceneCamera>(&eye, nullptr);
@@ -193,8 +193,8 @@ TEST_F(PanelFixture, TheZoomFollowsTheWheelAndClampsASizeOutsideTheRangeWithTheW
     const std::vector<Case> cases = {
         {40.0f, 0.0f, 20.0f},  // at rest, too far out
         {1.5f, 0.0f, 3.0f},    // at rest, too close
-        {10.0f, 1.0f, 15.0f},  // one notch: 1 x 0.01 x 500
-        {10.0f, -2.0f, 3.0f},  // past the nearest size
+        {10.0f, 1.0f, 10.0f},  // a notch: the desktop's camera input zooms, once
+        {40.0f, -2.0f, 20.0f},
     };
     for (const Case& c : cases) {
         loop.RunFrame();  // the wheel of the previous case is gone

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/app/frame_loop.hpp"
@@ -50,6 +51,31 @@ TEST(RandomProvider, ASeedRepeatsEveryDraw) {
     const auto first = draws();
     engine::app::Random::InitState(2024);
     EXPECT_EQ(draws(), first);
+}
+
+TEST(WorldSeedNotes, OnlyTheFirstWorldOfARunIsToldWithItsSeed) {
+    engine::app::Random::InitState(77);
+    (void)engine::app::Random::NextUInt();  // draws since the start leave the starting seed
+    EXPECT_EQ(engine::app::Random::StartSeed(), 77u);
+    const std::string seeded = "terrarch: world seed 77 (--seed 77 gives this world again)";
+    const std::string later =
+        "terrarch: this world cannot be replayed by --seed (only the first world of a run can)";
+    const struct {
+        const char* name;
+        std::vector<bool> starts;  // generated or loaded, in order
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a new world, then another", {true, true}, {seeded, later}},
+        {"a saved world, then a new one", {false, true}, {later}},
+        {"a new world, a saved one, a new one", {true, false, true}, {seeded, later}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        Impls::WorldSeedNotes notes([&lines](const std::string& line) { lines.push_back(line); });
+        for (const bool generated : c.starts)
+            notes.OnWorldStart(generated);
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
 }
 
 TEST(RandomProvider, RangesKeepTheirEnds) {

@@ -21,6 +21,7 @@ MapFixture::MapFixture() : databases(data::StaticDatabases::Load(data::DefaultDa
     data::BindDatabases(c, *databases);
     c.Bind<ecs::core::IRandomProvider>().FromInstance(static_cast<ecs::core::IRandomProvider&>(random));
     c.Bind<ecs::core::ISeedProvider>().FromInstance(static_cast<ecs::core::ISeedProvider&>(seeds));
+    c.Bind<ecs::core::IWorldSeedNotes>().FromInstance(static_cast<ecs::core::IWorldSeedNotes&>(seedNotes));
     c.BindInterfacesTo<ecs::core::Impls::CommandsesBuffer>().AsSingle();
     ecs::core::BindContextFromInstance(c, contexts.Game());
     ecs::core::BindContextFromInstance(c, contexts.Tutorial());

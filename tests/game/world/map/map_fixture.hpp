@@ -158,6 +158,7 @@ class MapFixture {
     Impls::TileMapView* view = nullptr;
     ScriptedRandom random;
     ecs::core::Impls::FixedSeedProvider seeds;
+    ecs::core::Impls::WorldSeedNotes seedNotes{[](const std::string&) {}};  // the tests' worlds are not told
     RecordingPlants plants;
     RecordingBuildingTiles buildingTiles;
     RecordingDestroying destroying;

@@ -11,7 +11,7 @@
 #include "game/app/pending_services.hpp"
 #include "game/app/project_installers.hpp"
 #include "game/data/static_databases.hpp"
-#include "game/persistence/dao.hpp"
+#include "game/persistence/states/dao.hpp"
 
 namespace terrarch::app {
 

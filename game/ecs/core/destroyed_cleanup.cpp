@@ -1,7 +1,7 @@
 // The cleanup of destroyed Game entities and the removal of views of entities no longer shown.
 #include "game/ecs/core/destroyed_cleanup.hpp"
 
-#include "game/ecs/core/linkable.hpp"
+#include "game/ecs/fields/linkable.hpp"
 
 namespace terrarch::ecs::core {
 

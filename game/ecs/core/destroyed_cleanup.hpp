@@ -16,7 +16,7 @@
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/remove_from_map_service.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
 
 namespace terrarch::ecs::core {
 

@@ -1,10 +1,10 @@
 // The tweens of the appear, death, destroy and plant animations, and the run protocol they share.
-#include "game/core/tween_animations.hpp"
+#include "game/ecs/core/tween_animations.hpp"
 
 #include "engine/scene/quaternion.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 
 namespace terrarch::core {
 

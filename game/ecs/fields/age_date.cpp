@@ -1,5 +1,5 @@
 // Text forms of calendar ages.
-#include "game/ecs/core/age_date.hpp"
+#include "game/ecs/fields/age_date.hpp"
 
 namespace terrarch::ecs::core {
 

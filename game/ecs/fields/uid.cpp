@@ -1,5 +1,5 @@
 // Text forms of entity identities.
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 #include <charconv>
 #include <stdexcept>

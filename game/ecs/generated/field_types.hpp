@@ -24,15 +24,15 @@
 #include "game/data/tool_type.hpp"
 #include "game/data/unit_enums.hpp"
 #include "game/data/unit_kinds.hpp"
-#include "game/ecs/core/age_date.hpp"
-#include "game/ecs/core/linkable.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/vision_context.hpp"
-#include "game/world/settlements/building_zone.hpp"
-#include "game/world/settlements/garden_bed_area.hpp"
+#include "game/ecs/fields/age_date.hpp"
+#include "game/ecs/fields/linkable.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/ecs/fields/vision_context.hpp"
+#include "game/ecs/fields/building_zone.hpp"
+#include "game/ecs/fields/garden_bed_area.hpp"
 #include "game/data/item_vo.hpp"
-#include "game/world/units/brain.hpp"
-#include "game/world/units/task_types.hpp"
+#include "game/world/units/contracts/brain.hpp"
+#include "game/ecs/fields/task_types.hpp"
 
 namespace terrarch::engine::bt {
 class BehaviourTree;

@@ -1,5 +1,5 @@
 // Growth, copies and the text of ByteBuffer.
-#include "game/persistence/byte_buffer.hpp"
+#include "game/persistence/bytes/byte_buffer.hpp"
 
 #include <cmath>
 #include <cstring>

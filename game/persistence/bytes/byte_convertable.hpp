@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/persistence/byte_reader.hpp"
-#include "game/persistence/byte_writer.hpp"
-#include "game/persistence/step_sequence.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
+#include "game/persistence/bytes/step_sequence.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,4 +1,4 @@
-#include "game/persistence/byte_data.hpp"
+#include "game/persistence/bytes/byte_data.hpp"
 
 #include <array>
 #include <map>
@@ -9,8 +9,8 @@
 
 #include <fmt/format.h>
 
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
 
 namespace terrarch::persistence {
 

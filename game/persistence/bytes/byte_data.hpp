@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/persistence/version.hpp"
+#include "game/persistence/bytes/version.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,12 +1,12 @@
 // The reads, skips and failure texts of ByteReader.
-#include "game/persistence/byte_reader.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
 
 #include <bit>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "game/persistence/byte_buffer.hpp"
+#include "game/persistence/bytes/byte_buffer.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // Reads and skips of the game's value types.
-#include "game/persistence/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
 
 namespace terrarch::persistence {
 

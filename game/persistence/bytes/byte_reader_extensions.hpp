@@ -13,9 +13,9 @@
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/persistence/byte_reader.hpp"
-#include "game/world/map/map_components.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
+#include "game/world/map/storage/map_components.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // The composite writes of ByteWriter.
-#include "game/persistence/byte_writer.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
 
 #include <bit>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "game/persistence/byte_convertable.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
 
 namespace terrarch::persistence {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/scene/vector.hpp"
-#include "game/persistence/byte_buffer.hpp"
-#include "game/persistence/step_sequence.hpp"
+#include "game/persistence/bytes/byte_buffer.hpp"
+#include "game/persistence/bytes/step_sequence.hpp"
 
 namespace terrarch::persistence {
 

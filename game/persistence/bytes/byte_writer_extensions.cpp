@@ -1,5 +1,5 @@
 // Writes of the game's value types.
-#include "game/persistence/byte_writer_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
 
 #include <type_traits>
 

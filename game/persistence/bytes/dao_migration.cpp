@@ -1,11 +1,11 @@
-#include "game/persistence/dao_migration.hpp"
+#include "game/persistence/bytes/dao_migration.hpp"
 
 #include <algorithm>
 
 #include "engine/app/log.hpp"
-#include "game/persistence/byte_data.hpp"
-#include "game/persistence/byte_reader.hpp"
-#include "game/persistence/byte_writer.hpp"
+#include "game/persistence/bytes/byte_data.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
 
 namespace terrarch::persistence {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/persistence/version.hpp"
+#include "game/persistence/bytes/version.hpp"
 
 namespace terrarch::persistence {
 

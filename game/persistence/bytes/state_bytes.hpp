@@ -1,8 +1,8 @@
 // StateBytes: copies or skips a health value between a reader and a writer without building a record.
 #pragma once
 
-#include "game/persistence/byte_reader.hpp"
-#include "game/persistence/byte_writer.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
 
 namespace terrarch::persistence {
 

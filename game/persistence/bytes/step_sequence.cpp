@@ -1,5 +1,5 @@
 // The coroutine handle's life and the step protocol of StepSequence.
-#include "game/persistence/step_sequence.hpp"
+#include "game/persistence/bytes/step_sequence.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // The world files' byte storage and the small synchronous store.
-#include "game/persistence/bytes_storage.hpp"
+#include "game/persistence/files/bytes_storage.hpp"
 
 #include <exception>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 
 #include "engine/app/log.hpp"
 #include "engine/app/work_threads.hpp"
-#include "game/persistence/file_utils.hpp"
+#include "game/persistence/states/file_utils.hpp"
 
 namespace terrarch::persistence {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/core/general_utils.hpp"
-#include "game/persistence/byte_convertable.hpp"
-#include "game/persistence/dao.hpp"
-#include "game/persistence/file_steps.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/files/file_steps.hpp"
 
 namespace terrarch::engine::app {
 class FileWorkQueue;

@@ -1,5 +1,5 @@
 // POSIX file steps: write with fsync, hard link with a copy as fallback, rename, folder fsync.
-#include "game/persistence/file_steps.hpp"
+#include "game/persistence/files/file_steps.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,14 +1,14 @@
 // The world save stores' bindings.
-#include "game/persistence/game_save_dao_installer.hpp"
+#include "game/persistence/files/game_save_dao_installer.hpp"
 
 #include "engine/app/work_threads.hpp"
 #include "engine/di/container.hpp"
-#include "game/persistence/app_version_service.hpp"
-#include "game/persistence/dao_migration.hpp"
-#include "game/persistence/game_state.hpp"
-#include "game/persistence/game_state_check.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
-#include "game/persistence/game_state_dao.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/persistence/bytes/dao_migration.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
+#include "game/persistence/files/game_state_dao.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // World save files: conversion, the DAO of one file, the factories.
-#include "game/persistence/game_state_dao.hpp"
+#include "game/persistence/files/game_state_dao.hpp"
 
 #include <atomic>
 #include <stdexcept>
@@ -10,12 +10,12 @@
 #include "engine/app/log.hpp"
 #include "engine/app/type_name.hpp"
 #include "engine/app/work_threads.hpp"
-#include "game/persistence/app_version_service.hpp"
-#include "game/persistence/dao_migration.hpp"
-#include "game/persistence/game_state.hpp"
-#include "game/persistence/game_state_check.hpp"
-#include "game/persistence/map_state_bytes.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/persistence/bytes/dao_migration.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/records/map_state_bytes.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // World previews: record, files, textures and the per-slot cache.
-#include "game/persistence/world_preview.hpp"
+#include "game/persistence/files/world_preview.hpp"
 
 #include <stdexcept>
 
@@ -8,9 +8,9 @@
 #include "engine/app/log.hpp"
 #include "engine/render/texture.hpp"
 #include "game/data/tile_preview_colors.hpp"
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
-#include "game/world/map/map.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
+#include "game/world/map/storage/map.hpp"
 
 namespace terrarch::persistence {
 

@@ -9,10 +9,10 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/persistence/byte_convertable.hpp"
-#include "game/persistence/bytes_storage.hpp"
-#include "game/persistence/dao.hpp"
-#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
+#include "game/persistence/files/bytes_storage.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 
 namespace terrarch::engine::render {
 class Texture;

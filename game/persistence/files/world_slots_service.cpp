@@ -1,8 +1,8 @@
 // The world slot list.
-#include "game/persistence/world_slots_service.hpp"
+#include "game/persistence/files/world_slots_service.hpp"
 
 #include "game/data/save_slots.hpp"
-#include "game/persistence/unlocked_world_slots_state.hpp"
+#include "game/persistence/states/unlocked_world_slots_state.hpp"
 #include "game/platform/shell_services.hpp"
 
 namespace terrarch::persistence {

@@ -1,11 +1,11 @@
 // The byte form and diagnostics of GameState.
-#include "game/persistence/game_state.hpp"
+#include "game/persistence/records/game_state.hpp"
 
 #include <stdexcept>
 #include <unordered_map>
 
-#include "game/persistence/map_state_bytes.hpp"
-#include "game/persistence/record_diagnostics.hpp"
+#include "game/persistence/records/map_state_bytes.hpp"
+#include "game/persistence/records/record_diagnostics.hpp"
 
 namespace terrarch::persistence {
 

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "game/persistence/building_state.hpp"
-#include "game/persistence/byte_convertable.hpp"
-#include "game/persistence/effect_state.hpp"
-#include "game/persistence/item_state.hpp"
-#include "game/persistence/plant_state.hpp"
-#include "game/persistence/settlement_state.hpp"
-#include "game/persistence/unit_state.hpp"
-#include "game/persistence/world_state.hpp"
-#include "game/world/map/map_state.hpp"
+#include "game/persistence/records/building_state.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
+#include "game/persistence/records/effect_state.hpp"
+#include "game/persistence/records/item_state.hpp"
+#include "game/persistence/records/plant_state.hpp"
+#include "game/persistence/records/settlement_state.hpp"
+#include "game/persistence/records/unit_state.hpp"
+#include "game/persistence/records/world_state.hpp"
+#include "game/world/map/storage/map_state.hpp"
 
 namespace terrarch::persistence {
 

@@ -7,10 +7,10 @@
 #include "game/core/enum_traits.hpp"
 #include "game/core/flat_hash_map.hpp"
 #include "game/core/general_utils.hpp"
-#include "game/persistence/game_state.hpp"
-#include "game/persistence/world_capture.hpp"
-#include "game/world/map/map_state.hpp"
-#include "game/world/map/tile_database_provider.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/records/world_capture.hpp"
+#include "game/world/map/storage/map_state.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
 
 namespace terrarch::persistence {
 

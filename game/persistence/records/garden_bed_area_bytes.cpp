@@ -1,8 +1,8 @@
 // Writing and reading a garden-bed area.
-#include "game/persistence/garden_bed_area_bytes.hpp"
+#include "game/persistence/records/garden_bed_area_bytes.hpp"
 
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,13 +1,13 @@
 // Writing and reading the map's record.
-#include "game/persistence/map_state_bytes.hpp"
+#include "game/persistence/records/map_state_bytes.hpp"
 
 #include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
 
 namespace terrarch::persistence {
 

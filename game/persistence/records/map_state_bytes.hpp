@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "game/persistence/byte_convertable.hpp"
-#include "game/world/map/map_state.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
+#include "game/world/map/storage/map_state.hpp"
 
 namespace terrarch::persistence {
 

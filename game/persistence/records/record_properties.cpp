@@ -1,5 +1,5 @@
 // The content comparison of the garden-bed field.
-#include "game/persistence/record_properties.hpp"
+#include "game/persistence/records/record_properties.hpp"
 
 #include <algorithm>
 

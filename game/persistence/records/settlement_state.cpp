@@ -1,10 +1,10 @@
 // The byte form and diagnostics of SettlementState.
-#include "game/persistence/settlement_state.hpp"
+#include "game/persistence/records/settlement_state.hpp"
 
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
-#include "game/persistence/garden_bed_area_bytes.hpp"
-#include "game/persistence/record_diagnostics.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
+#include "game/persistence/records/garden_bed_area_bytes.hpp"
+#include "game/persistence/records/record_diagnostics.hpp"
 
 namespace terrarch::persistence {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/persistence/byte_convertable.hpp"
-#include "game/persistence/record_properties.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
+#include "game/persistence/records/record_properties.hpp"
 
 namespace terrarch::persistence {
 

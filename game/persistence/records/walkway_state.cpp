@@ -1,9 +1,9 @@
 // The byte form and diagnostics of WalkwayState.
-#include "game/persistence/walkway_state.hpp"
+#include "game/persistence/records/walkway_state.hpp"
 
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
-#include "game/persistence/record_diagnostics.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
+#include "game/persistence/records/record_diagnostics.hpp"
 
 namespace terrarch::persistence {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/core/vector2_short.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/persistence/byte_convertable.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
 
 namespace terrarch::persistence {
 

@@ -9,7 +9,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/core/memory_pool.hpp"
-#include "game/persistence/game_state_check.hpp"
+#include "game/persistence/records/game_state_check.hpp"
 
 namespace terrarch::world::map {
 class ITileDatabaseProvider;

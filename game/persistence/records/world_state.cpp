@@ -1,7 +1,7 @@
 // The byte form and diagnostics of WorldState.
-#include "game/persistence/world_state.hpp"
+#include "game/persistence/records/world_state.hpp"
 
-#include "game/persistence/record_diagnostics.hpp"
+#include "game/persistence/records/record_diagnostics.hpp"
 
 namespace terrarch::persistence {
 

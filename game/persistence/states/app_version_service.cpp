@@ -1,4 +1,4 @@
-#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/states/app_version_service.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/log.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "terrarch_version.hpp"
 
 namespace terrarch::persistence {

@@ -1,5 +1,5 @@
 // File helpers: std::filesystem with error codes, so a bad path answers false instead of throwing.
-#include "game/persistence/file_utils.hpp"
+#include "game/persistence/states/file_utils.hpp"
 
 #include <filesystem>
 #include <fstream>

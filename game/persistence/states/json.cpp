@@ -1,4 +1,4 @@
-#include "game/persistence/json.hpp"
+#include "game/persistence/states/json.hpp"
 
 namespace terrarch::persistence {
 

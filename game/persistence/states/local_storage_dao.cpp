@@ -1,4 +1,4 @@
-#include "game/persistence/local_storage_dao.hpp"
+#include "game/persistence/states/local_storage_dao.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/log.hpp"
-#include "game/persistence/file_utils.hpp"
+#include "game/persistence/states/file_utils.hpp"
 
 namespace terrarch::persistence {
 

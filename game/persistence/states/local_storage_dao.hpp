@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "game/persistence/dao.hpp"
-#include "game/persistence/json.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/states/json.hpp"
 
 namespace terrarch::persistence {
 

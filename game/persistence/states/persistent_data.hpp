@@ -8,8 +8,8 @@
 #include "engine/di/lifecycle.hpp"
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/frame_streams.hpp"
-#include "game/persistence/crash_checker.hpp"
-#include "game/persistence/dao.hpp"
+#include "game/persistence/states/crash_checker.hpp"
+#include "game/persistence/states/dao.hpp"
 
 namespace terrarch::persistence {
 

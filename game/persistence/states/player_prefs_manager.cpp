@@ -1,4 +1,4 @@
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "game/persistence/profile_installers.hpp"
+#include "game/persistence/states/profile_installers.hpp"
 
 #include <string>
 #include <type_traits>
@@ -9,9 +9,9 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/data/era_task_database.hpp"
 #include "game/data/technology_tables.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
-#include "game/persistence/profile_stores.hpp"
-#include "game/persistence/update_handlers.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
+#include "game/persistence/states/profile_stores.hpp"
+#include "game/persistence/states/update_handlers.hpp"
 
 namespace terrarch::persistence {
 

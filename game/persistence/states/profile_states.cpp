@@ -1,4 +1,4 @@
-#include "game/persistence/profile_states.hpp"
+#include "game/persistence/states/profile_states.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -17,11 +17,11 @@
 #include "game/data/progression_types.hpp"
 #include "game/data/record_fields.hpp"
 #include "game/data/reel_group_type.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/persistence/dao.hpp"
-#include "game/persistence/game_mode_service.hpp"
-#include "game/persistence/persistent_data.hpp"
-#include "game/persistence/technologies_state.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/persistent_data.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 
 namespace terrarch::persistence {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/di/inject.hpp"
-#include "game/persistence/local_storage_dao.hpp"
-#include "game/persistence/profile_states.hpp"
-#include "game/persistence/progress_states.hpp"
-#include "game/persistence/timed_states.hpp"
+#include "game/persistence/states/local_storage_dao.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/progress_states.hpp"
+#include "game/persistence/states/timed_states.hpp"
 
 namespace terrarch::persistence {
 

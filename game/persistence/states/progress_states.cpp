@@ -1,4 +1,4 @@
-#include "game/persistence/progress_states.hpp"
+#include "game/persistence/states/progress_states.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include "engine/app/log.hpp"
 #include "game/data/era_task_database.hpp"
 #include "game/data/technology_tables.hpp"
-#include "game/persistence/technologies_state.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 
 namespace terrarch::persistence {
 

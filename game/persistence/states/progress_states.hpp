@@ -14,10 +14,10 @@
 #include "game/data/era_type.hpp"
 #include "game/data/progression_types.hpp"
 #include "game/data/record_fields.hpp"
-#include "game/persistence/dao.hpp"
-#include "game/persistence/persistent_data.hpp"
-#include "game/progression/achievement.hpp"
-#include "game/progression/era_task.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/states/persistent_data.hpp"
+#include "game/progression/contracts/achievement.hpp"
+#include "game/progression/contracts/era_task.hpp"
 
 namespace terrarch::data {
 class IEraTaskIconsDatabase;

@@ -1,4 +1,4 @@
-#include "game/persistence/timed_states.hpp"
+#include "game/persistence/states/timed_states.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -14,9 +14,9 @@
 #include "game/data/record_fields.hpp"
 #include "game/data/tool_type.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/dao.hpp"
-#include "game/persistence/persistent_data.hpp"
-#include "game/persistence/unlocked_world_slots_state.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/states/persistent_data.hpp"
+#include "game/persistence/states/unlocked_world_slots_state.hpp"
 
 namespace terrarch::persistence {
 

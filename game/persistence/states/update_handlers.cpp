@@ -1,4 +1,4 @@
-#include "game/persistence/update_handlers.hpp"
+#include "game/persistence/states/update_handlers.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,9 +10,9 @@
 #include "engine/app/log.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/core/reactive_numeric_properties.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/persistence/file_utils.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/file_utils.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 
 namespace terrarch::persistence {
 

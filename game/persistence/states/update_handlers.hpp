@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/di/inject.hpp"
-#include "game/persistence/app_version_service.hpp"
-#include "game/persistence/dao.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/persistence/states/dao.hpp"
 
 namespace terrarch::persistence {
 

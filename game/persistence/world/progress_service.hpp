@@ -10,9 +10,9 @@
 #include "engine/app/connection.hpp"
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/persistence/game_state_dao.hpp"
-#include "game/persistence/progress_interfaces.hpp"
-#include "game/persistence/world_capture.hpp"
+#include "game/persistence/files/game_state_dao.hpp"
+#include "game/persistence/world/progress_interfaces.hpp"
+#include "game/persistence/records/world_capture.hpp"
 
 namespace terrarch::engine::app {
 class FileWorkQueue;

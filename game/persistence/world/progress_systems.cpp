@@ -1,9 +1,9 @@
 // The autosave's cadence and its load at scene start.
-#include "game/persistence/progress_systems.hpp"
+#include "game/persistence/world/progress_systems.hpp"
 
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/progress_service.hpp"
+#include "game/persistence/world/progress_service.hpp"
 
 namespace terrarch::persistence {
 

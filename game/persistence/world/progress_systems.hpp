@@ -8,7 +8,7 @@
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/persistence/progress_interfaces.hpp"
+#include "game/persistence/world/progress_interfaces.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // The map, entity and whole-world accesses.
-#include "game/persistence/state_access.hpp"
+#include "game/persistence/world/state_access.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -14,7 +14,7 @@
 #include "game/ecs/generated/item_context.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
 #include "game/ecs/generated/world_context.hpp"
-#include "game/world/map/map.hpp"
+#include "game/world/map/storage/map.hpp"
 
 namespace terrarch::persistence {
 

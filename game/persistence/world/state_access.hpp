@@ -12,9 +12,9 @@
 #include "engine/ecs/matcher.hpp"
 #include "game/core/memory_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/persistence/game_state.hpp"
-#include "game/persistence/state_property_accesses.hpp"
-#include "game/persistence/world_capture.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/world/state_property_accesses.hpp"
+#include "game/persistence/records/world_capture.hpp"
 
 namespace terrarch::ecs::generated {
 class EffectContext;

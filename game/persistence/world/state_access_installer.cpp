@@ -1,5 +1,5 @@
 // The record accesses, property-access lists and record pools of a game scene.
-#include "game/persistence/state_access_installer.hpp"
+#include "game/persistence/world/state_access_installer.hpp"
 
 #include "engine/di/container.hpp"
 #include "game/ecs/generated/effect_context.hpp"
@@ -7,10 +7,10 @@
 #include "game/ecs/generated/item_context.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
 #include "game/ecs/generated/world_context.hpp"
-#include "game/persistence/state_access.hpp"
-#include "game/persistence/state_pools.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/tile_database_provider.hpp"
+#include "game/persistence/world/state_access.hpp"
+#include "game/persistence/world/state_pools.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,5 +1,5 @@
 // The whole-world record pool's hooks.
-#include "game/persistence/state_pools.hpp"
+#include "game/persistence/world/state_pools.hpp"
 
 namespace terrarch::persistence {
 

@@ -8,9 +8,9 @@
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/core/memory_pool.hpp"
-#include "game/persistence/game_state.hpp"
-#include "game/persistence/property_access.hpp"
-#include "game/persistence/world_capture.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/world/property_access.hpp"
+#include "game/persistence/records/world_capture.hpp"
 
 namespace terrarch::persistence {
 

@@ -1,19 +1,19 @@
 // The seven property-access lists, and the settlement's two list accesses.
-#include "game/persistence/state_property_accesses.hpp"
+#include "game/persistence/world/state_property_accesses.hpp"
 
 #include "game/ecs/generated/effect_entity.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/item_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/ecs/generated/world_entity.hpp"
-#include "game/persistence/building_state.hpp"
-#include "game/persistence/effect_state.hpp"
-#include "game/persistence/item_state.hpp"
-#include "game/persistence/plant_state.hpp"
-#include "game/persistence/settlement_state.hpp"
-#include "game/persistence/unit_state.hpp"
-#include "game/persistence/world_state.hpp"
-#include "game/world/settlements/walkway.hpp"
+#include "game/persistence/records/building_state.hpp"
+#include "game/persistence/records/effect_state.hpp"
+#include "game/persistence/records/item_state.hpp"
+#include "game/persistence/records/plant_state.hpp"
+#include "game/persistence/records/settlement_state.hpp"
+#include "game/persistence/records/unit_state.hpp"
+#include "game/persistence/records/world_state.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 
 namespace terrarch::persistence {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/di/inject.hpp"
-#include "game/persistence/property_access.hpp"
+#include "game/persistence/world/property_access.hpp"
 
 namespace terrarch::ecs::generated {
 class EffectEntity;

@@ -11,7 +11,7 @@
 #include "engine/rx/unit.hpp"
 #include "game/data/progression_types.hpp"
 #include "game/data/record_fields.hpp"
-#include "game/progression/change_stream.hpp"
+#include "game/progression/contracts/change_stream.hpp"
 
 namespace terrarch::progression {
 

@@ -14,7 +14,7 @@
 #include "game/data/era_task_variables.hpp"
 #include "game/data/era_type.hpp"
 #include "game/data/record_fields.hpp"
-#include "game/progression/change_stream.hpp"
+#include "game/progression/contracts/change_stream.hpp"
 
 namespace terrarch::progression {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/ui/framework/settings_panels.hpp"
-#include "game/ui/framework/window_catalogue.hpp"
-#include "game/world/map/draw_view.hpp"
+#include "game/ui/shell/settings_panels.hpp"
+#include "game/ui/shell/window_catalogue.hpp"
+#include "game/world/map/touch/draw_view.hpp"
 
 namespace terrarch::ui::framework {
 

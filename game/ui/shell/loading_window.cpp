@@ -1,11 +1,11 @@
 // The loading window's controller and the handler that follows the scene service's chain.
-#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/shell/loading_window.hpp"
 
 #include "engine/rx/frame_streams.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scene_service.hpp"
-#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/states/app_version_service.hpp"
 
 namespace terrarch::ui::framework {
 

@@ -1,17 +1,17 @@
 // The main menu's mode choice, the social links of the menu and of the game, the invite and no-connection
 // windows.
-#include "game/ui/framework/main_menu.hpp"
+#include "game/ui/shell/main_menu.hpp"
 
 #include "engine/app/player_prefs.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scene_service.hpp"
-#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/social_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/social_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
 
 namespace terrarch::ui::framework {

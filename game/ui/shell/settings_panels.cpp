@@ -1,5 +1,5 @@
 // The settings button, its drop-down, the settings window, the main information panel and the hint bubble.
-#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/shell/settings_panels.hpp"
 
 #include "engine/di/signal_bus.hpp"
 #include "engine/ui/rect_transform.hpp"

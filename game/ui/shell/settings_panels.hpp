@@ -12,10 +12,10 @@
 #include "game/platform/localization.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/framework/main_menu.hpp"
+#include "game/ui/shell/main_menu.hpp"
 #include "game/ui/framework/panel_handlers.hpp"
 #include "game/ui/framework/window.hpp"
-#include "game/ui/screens/world_info_panel_handler.hpp"
+#include "game/ui/shell/world_info_panel_handler.hpp"
 
 namespace terrarch::engine::ui {
 class Button;

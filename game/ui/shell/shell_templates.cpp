@@ -1,5 +1,5 @@
 // The shell's view layouts. Captions show their localization patterns until localization lands.
-#include "game/ui/framework/shell_templates.hpp"
+#include "game/ui/shell/shell_templates.hpp"
 
 #include <string>
 
@@ -13,9 +13,9 @@
 #include "engine/ui/text.hpp"
 #include "game/platform/localization.hpp"
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/framework/loading_window.hpp"
-#include "game/ui/framework/main_menu.hpp"
-#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/shell/loading_window.hpp"
+#include "game/ui/shell/main_menu.hpp"
+#include "game/ui/shell/settings_panels.hpp"
 
 namespace terrarch::ui::framework {
 

@@ -1,5 +1,5 @@
 // Looking windows up in the catalogue.
-#include "game/ui/framework/window_catalogue.hpp"
+#include "game/ui/shell/window_catalogue.hpp"
 
 namespace terrarch::ui::framework {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 #include "game/ui/framework/window.hpp"
 #include "game/ui/framework/window_layer.hpp"
 

@@ -13,7 +13,7 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/data/database_set.hpp"
-#include "game/world/map/draw_view.hpp"
+#include "game/world/map/touch/draw_view.hpp"
 
 namespace terrarch::app {
 namespace {

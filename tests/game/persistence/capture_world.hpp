@@ -10,13 +10,13 @@
 #include "game/core/bits.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/ecs/core/linkable.hpp"
+#include "game/ecs/fields/linkable.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/ecs/core/uid_generator.hpp"
-#include "game/persistence/state_access.hpp"
-#include "game/persistence/state_access_installer.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/tile_database_provider.hpp"
+#include "game/persistence/world/state_access.hpp"
+#include "game/persistence/world/state_access_installer.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
 
 namespace terrarch::persistence::testing {
 

@@ -1,5 +1,5 @@
 // The fire automaton and its every-frame companions.
-#include "game/world/map/fire_systems.hpp"
+#include "game/world/map/automata/fire_systems.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,11 +6,11 @@
 #include "engine/ecs/systems.hpp"
 #include "game/data/tile_fire.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_data_block_system.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/map/automata/map_data_block_system.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 
 namespace terrarch::world::map {

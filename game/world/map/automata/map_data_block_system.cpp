@@ -1,5 +1,5 @@
 // The time-sliced pass of the environment automata.
-#include "game/world/map/map_data_block_system.hpp"
+#include "game/world/map/automata/map_data_block_system.hpp"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "game/core/rect_points.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/ecs/core/interval_systems.hpp"
-#include "game/world/map/map_entity.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,8 +1,8 @@
 // The spill and sleep rules, the lava timeouts and cooling, and the acid reactions.
-#include "game/world/map/spill_systems.hpp"
+#include "game/world/map/automata/spill_systems.hpp"
 
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,5 +1,5 @@
 // The tile-change systems.
-#include "game/world/map/tile_change_systems.hpp"
+#include "game/world/map/automata/tile_change_systems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "game/core/list_pool.hpp"
 #include "game/core/persistant_native_allocator.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/map_data_block_system.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/automata/map_data_block_system.hpp"
 
 namespace terrarch::world::map {
 

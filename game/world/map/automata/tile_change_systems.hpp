@@ -12,13 +12,13 @@
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/request_execute_system.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/unit_state_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/unit_state_service.hpp"
 
 
 namespace terrarch::world::map {

@@ -1,9 +1,9 @@
 // The tile effect services.
-#include "game/world/map/tile_effect_services_impl.hpp"
+#include "game/world/map/automata/tile_effect_services_impl.hpp"
 
 #include "engine/app/log.hpp"
 #include "game/core/list_pool.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

@@ -6,11 +6,11 @@
 
 #include "engine/di/inject.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 
 namespace terrarch::world::units {
 class IEffectService;

@@ -1,5 +1,5 @@
 // The world's initialize systems.
-#include "game/world/map/map_generation_systems.hpp"
+#include "game/world/map/generation/map_generation_systems.hpp"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // The terrain generator.
-#include "game/world/map/map_generator_provider.hpp"
+#include "game/world/map/generation/map_generator_provider.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/log.hpp"
-#include "game/world/map/map_state.hpp"
+#include "game/world/map/storage/map_state.hpp"
 
 namespace terrarch::world::map::Impls {
 

@@ -1,26 +1,26 @@
 // The map's bindings.
-#include "game/world/map/map_installer.hpp"
+#include "game/world/map/generation/map_installer.hpp"
 
 #include <memory>
 
 #include "engine/di/container.hpp"
 #include "game/core/substitution_registry.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_generator_provider.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/objects_on_map_service.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/remove_from_map_service.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/map/tile_effect_services_impl.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/map/tile_sprites.hpp"
-#include "game/world/map/vision_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/generation/map_generator_provider.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/objects_on_map_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/map/automata/tile_effect_services_impl.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
+#include "game/world/map/storage/vision_service.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,10 +1,10 @@
 // The plant passes.
-#include "game/world/map/plant_generation.hpp"
+#include "game/world/map/generation/plant_generation.hpp"
 
 #include <array>
 #include <cmath>
 
-#include "game/world/map/grid_random.hpp"
+#include "game/world/map/storage/grid_random.hpp"
 
 namespace terrarch::world::map::PlantGeneration {
 

@@ -9,7 +9,7 @@
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/world/settlements/plant_service.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
 
 namespace terrarch::world::map {
 

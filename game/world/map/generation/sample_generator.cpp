@@ -1,5 +1,5 @@
 // The diamond-square noise field.
-#include "game/world/map/sample_generator.hpp"
+#include "game/world/map/generation/sample_generator.hpp"
 
 namespace terrarch::world::map {
 

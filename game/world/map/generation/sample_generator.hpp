@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/world/map/grid_random.hpp"
+#include "game/world/map/storage/grid_random.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,5 +1,5 @@
 // The map's storage: building, adopting, clearing and dropping the per-tile containers.
-#include "game/world/map/map.hpp"
+#include "game/world/map/storage/map.hpp"
 
 #include <array>
 #include <stdexcept>
@@ -8,8 +8,8 @@
 
 #include "engine/app/log.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_database_provider.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
 
 namespace terrarch::world::map::Impls {
 

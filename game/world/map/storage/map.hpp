@@ -10,9 +10,9 @@
 #include "game/core/spatial_types.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/map_components.hpp"
-#include "game/world/map/map_state.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/map/storage/map_components.hpp"
+#include "game/world/map/storage/map_state.hpp"
 
 namespace terrarch::world::map {
 

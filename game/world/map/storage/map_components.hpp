@@ -19,7 +19,7 @@
 #include "game/core/list_pool.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/world/map/tile_set.hpp"
+#include "game/world/map/storage/tile_set.hpp"
 
 namespace terrarch::world::map {
 

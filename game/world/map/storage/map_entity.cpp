@@ -1,5 +1,5 @@
 // The holder of the tile handles.
-#include "game/world/map/map_entity.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 #include <stdexcept>
 

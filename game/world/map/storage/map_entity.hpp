@@ -12,7 +12,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/rect_points.hpp"
-#include "game/world/map/map.hpp"
+#include "game/world/map/storage/map.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,5 +1,5 @@
 // Brush shapes over the map, rectangle clipping and nearest-tile searches.
-#include "game/world/map/map_math.hpp"
+#include "game/world/map/storage/map_math.hpp"
 
 #include <cstdlib>
 #include <limits>

@@ -12,8 +12,8 @@
 #include "game/core/spatial_types.hpp"
 #include "game/data/brush.hpp"
 #include "game/data/brush_database.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/tools/brush_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
 
 namespace terrarch::world::map {
 

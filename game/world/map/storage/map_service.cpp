@@ -1,5 +1,5 @@
 // Tile changes: the type, the sprite variant, the drawing with shadows and the ChangeTile command.
-#include "game/world/map/map_service.hpp"
+#include "game/world/map/storage/map_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

@@ -12,11 +12,11 @@
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/map/tile_map_view.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/map/storage/tile_map_view.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
 
 namespace terrarch::world::map {
 

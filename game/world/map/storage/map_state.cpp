@@ -1,5 +1,5 @@
 // The check of a saved map record.
-#include "game/world/map/map_state.hpp"
+#include "game/world/map/storage/map_state.hpp"
 
 #include <vector>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/data/tile_type.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/map_components.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/map/storage/map_components.hpp"
 
 namespace terrarch::world::map {
 

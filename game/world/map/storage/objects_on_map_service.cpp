@@ -1,5 +1,5 @@
 // Following the objects' map positions on the object grid.
-#include "game/world/map/objects_on_map_service.hpp"
+#include "game/world/map/storage/objects_on_map_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

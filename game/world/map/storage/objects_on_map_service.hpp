@@ -8,8 +8,8 @@
 #include "engine/app/connection.hpp"
 #include "engine/di/inject.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/vision_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/storage/vision_service.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,5 +1,5 @@
 // Taking and giving back the tiles of static objects.
-#include "game/world/map/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

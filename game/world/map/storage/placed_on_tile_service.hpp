@@ -8,8 +8,8 @@
 #include "engine/di/inject.hpp"
 #include "game/data/building_parameters.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
 
 namespace terrarch::world::map {
 

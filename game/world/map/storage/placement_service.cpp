@@ -1,5 +1,5 @@
 // Object rectangles and placement tests.
-#include "game/world/map/placement_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

@@ -8,8 +8,8 @@
 #include "game/data/building_parameters.hpp"
 #include "game/data/object_parameters.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 
 namespace terrarch::world::map {
 

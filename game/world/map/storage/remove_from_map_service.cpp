@@ -1,9 +1,9 @@
 // Taking entities off the map, one or a frame's batch at a time.
-#include "game/world/map/remove_from_map_service.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
 
 #include "game/ecs/core/game_entity_extensions.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/vision_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/vision_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

@@ -1,5 +1,5 @@
 // The tile sprites by type and their weighted choice.
-#include "game/world/map/tile_database_provider.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include "game/core/enum_traits.hpp"
 #include "game/data/tiles_database.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,5 +1,5 @@
 // The walks along the landscape ladder.
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 
 namespace terrarch::world::map::Impls {
 

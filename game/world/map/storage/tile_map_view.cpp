@@ -1,5 +1,5 @@
 // Building and filling the tile layers of the ground.
-#include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/storage/tile_map_view.hpp"
 
 #include <stdexcept>
 

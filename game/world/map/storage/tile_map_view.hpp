@@ -12,7 +12,7 @@
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
 
 namespace terrarch::world::map {
 

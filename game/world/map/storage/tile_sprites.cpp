@@ -1,5 +1,5 @@
 // Painting the tile sprites.
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Vision windows and their refresh.
-#include "game/world/map/vision_service.hpp"
+#include "game/world/map/storage/vision_service.hpp"
 
 #include <stdexcept>
 

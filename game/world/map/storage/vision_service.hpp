@@ -7,9 +7,9 @@
 #include "engine/di/inject.hpp"
 #include "game/core/hash_queue.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/storage/vision.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,4 +1,4 @@
-#include "game/world/map/camera_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/render_settings.hpp"
-#include "game/world/map/map.hpp"
+#include "game/world/map/storage/map.hpp"
 
 namespace terrarch::world::map {
 

@@ -1,5 +1,5 @@
 // The touch surface and its controller.
-#include "game/world/map/draw_view.hpp"
+#include "game/world/map/touch/draw_view.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The one-finger tree, the two-finger gesture and the binding of the touch input.
-#include "game/world/map/touch_strategies.hpp"
+#include "game/world/map/touch/touch_strategies.hpp"
 
 #include <cmath>
 
@@ -10,9 +10,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/tool_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/tool_service.hpp"
 
 namespace terrarch::world::map {
 

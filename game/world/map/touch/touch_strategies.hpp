@@ -9,7 +9,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/vector.hpp"
-#include "game/world/map/draw_view.hpp"
+#include "game/world/map/touch/draw_view.hpp"
 
 namespace terrarch::ecs::core {
 class IInputUtils;

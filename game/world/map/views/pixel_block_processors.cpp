@@ -1,5 +1,5 @@
 // The overlay processors and the system that owns the overlay texture.
-#include "game/world/map/pixel_block_processors.hpp"
+#include "game/world/map/views/pixel_block_processors.hpp"
 
 #include <cmath>
 
@@ -10,8 +10,8 @@
 #include "game/data/game_settings.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/pixel_block_views.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
 
 namespace terrarch::world::map {
 

@@ -15,10 +15,10 @@
 #include "game/data/particles.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/pixel_block_views.hpp"
-#include "game/world/map/pixel_blocks.hpp"
-#include "game/world/tools/use_particle_strategy.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
+#include "game/world/map/views/pixel_blocks.hpp"
+#include "game/world/tools/contracts/use_particle_strategy.hpp"
 
 namespace terrarch::engine::render {
 class Texture;

@@ -1,5 +1,5 @@
 // The overlay views and their channel shaders.
-#include "game/world/map/pixel_block_views.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // The overlay blocks' per-tile passes.
-#include "game/world/map/pixel_blocks.hpp"
+#include "game/world/map/views/pixel_blocks.hpp"
 
 #include <algorithm>
 #include <random>

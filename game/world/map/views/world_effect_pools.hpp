@@ -10,7 +10,7 @@
 #include "game/core/constant_values.hpp"
 #include "game/core/memory_pool.hpp"
 #include "game/core/scene_object_pools.hpp"
-#include "game/world/map/world_effect_views.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
 
 namespace terrarch::world::map {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/transform.hpp"
 #include "game/core/sprite_animations.hpp"
 #include "game/core/sprite_packs.hpp"
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
 
 namespace terrarch::world::map::Impls {
 

@@ -1,4 +1,4 @@
-#include "game/world/settlements/behaviour_parameters.hpp"
+#include "game/world/settlements/bot/behaviour_parameters.hpp"
 
 #include <algorithm>
 #include <cmath>

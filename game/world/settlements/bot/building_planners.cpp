@@ -1,4 +1,4 @@
-#include "game/world/settlements/building_planners.hpp"
+#include "game/world/settlements/bot/building_planners.hpp"
 
 #include <algorithm>
 #include <string>
@@ -11,10 +11,10 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/behaviour_parameters.hpp"
-#include "game/world/settlements/building_service.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
+#include "game/world/settlements/bot/behaviour_parameters.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/di/inject.hpp"
-#include "game/world/settlements/planning_processor.hpp"
+#include "game/world/settlements/bot/planning_processor.hpp"
 
 namespace terrarch::data {
 class IBuildingBehaviourParametersDatabase;

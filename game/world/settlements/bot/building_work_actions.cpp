@@ -1,6 +1,6 @@
 // The building and garden-bed work actions, and the handing-over of a unit action that every unit work
 // action shares.
-#include "game/world/settlements/building_work_actions.hpp"
+#include "game/world/settlements/bot/building_work_actions.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -11,10 +11,10 @@
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -7,9 +7,9 @@
 
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/world/settlements/planned_actions.hpp"
-#include "game/world/settlements/reserve_items.hpp"
-#include "game/world/settlements/work_action_bases.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
+#include "game/world/settlements/bot/work_action_bases.hpp"
 
 namespace terrarch::data {
 class IBuildingUpgradeDatabase;

@@ -8,7 +8,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/item_vo.hpp"
-#include "game/world/settlements/planning_processor.hpp"
+#include "game/world/settlements/bot/planning_processor.hpp"
 
 namespace terrarch::data {
 class IResourceBuildingSettingsDatabase;

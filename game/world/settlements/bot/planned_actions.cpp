@@ -1,10 +1,10 @@
 // The planned actions that need more than their header: the plant plan's hash and the eat plan's refund.
-#include "game/world/settlements/planned_actions.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
 
 #include "game/core/rect_points.hpp"
 #include "game/data/item_vo.hpp"
-#include "game/world/settlements/garden_bed_area.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
+#include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -7,7 +7,7 @@
 
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/settlements/planned_actions.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
 
 namespace terrarch::world::settlements {
 

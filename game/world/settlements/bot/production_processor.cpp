@@ -1,14 +1,14 @@
 // The production processor, the planning manager and the order of plans.
-#include "game/world/settlements/production_processor.hpp"
+#include "game/world/settlements/bot/production_processor.hpp"
 
 #include <cmath>
 #include <cstdint>
 
 #include "game/core/heap_sort.hpp"
 #include "game/core/list_pool.hpp"
-#include "game/world/settlements/planned_actions.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/work_action.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/settlements/planning_processor.hpp"
-#include "game/world/settlements/settlement_bot_processor.hpp"
+#include "game/world/settlements/bot/planning_processor.hpp"
+#include "game/world/settlements/bot/settlement_bot_processor.hpp"
 
 namespace terrarch::world::settlements {
 

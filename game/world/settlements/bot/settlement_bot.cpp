@@ -1,5 +1,5 @@
 // The order of the collector sets.
-#include "game/world/settlements/settlement_bot.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
 

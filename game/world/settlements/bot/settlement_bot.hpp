@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/data/item_vo.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

@@ -1,15 +1,15 @@
 // The settlement bot's contexts, their holder, the bot manager and the driver.
-#include "game/world/settlements/settlement_bot_driver.hpp"
+#include "game/world/settlements/bot/settlement_bot_driver.hpp"
 
 #include <algorithm>
 #include <utility>
 
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/behaviour_parameters.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/settlements/items_manager.hpp"
-#include "game/world/settlements/work_action.hpp"
+#include "game/world/settlements/bot/behaviour_parameters.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/economy/items_manager.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -1,5 +1,5 @@
 // The settlement bot's managers: unlocks, workers, collectors and work creation.
-#include "game/world/settlements/settlement_bot_managers.hpp"
+#include "game/world/settlements/bot/settlement_bot_managers.hpp"
 
 #include <fmt/format.h>
 
@@ -12,9 +12,9 @@
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/planned_actions.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

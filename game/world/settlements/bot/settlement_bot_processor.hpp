@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/world/settlements/settlement_bot.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
 
 namespace terrarch::world::settlements {
 

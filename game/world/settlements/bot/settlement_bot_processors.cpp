@@ -1,5 +1,5 @@
 // The harvest and combat processors' turns for one settlement.
-#include "game/world/settlements/settlement_bot_processors.hpp"
+#include "game/world/settlements/bot/settlement_bot_processors.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +12,12 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/items_manager.hpp"
-#include "game/world/settlements/reserve_items.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/settlement_diplomatic_service.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/economy/items_manager.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
+#include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/di/inject.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/settlements/settlement_bot_processor.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/settlements/bot/settlement_bot_processor.hpp"
 
 namespace terrarch::data {
 class IItemsCollectWeightDatabase;

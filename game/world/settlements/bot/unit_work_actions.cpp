@@ -1,16 +1,16 @@
 // The plant, unit-creation, eating and unit-upgrade work actions.
-#include "game/world/settlements/unit_work_actions.hpp"
+#include "game/world/settlements/bot/unit_work_actions.hpp"
 
 #include "game/core/list_pool.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/settlements/items_manager.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_spawn_service.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/economy/items_manager.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/life/settlement_spawn_service.hpp"
+#include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,19 +1,19 @@
 // BindWorkActionFactories.
-#include "game/world/settlements/work_action_bindings.hpp"
+#include "game/world/settlements/bot/work_action_bindings.hpp"
 
 #include "engine/di/container.hpp"
 #include "game/data/building_upgrades.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/building_work_actions.hpp"
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/settlements/items_manager.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/settlement_spawn_service.hpp"
-#include "game/world/settlements/unit_work_actions.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/bot/building_work_actions.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/economy/items_manager.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/life/settlement_spawn_service.hpp"
+#include "game/world/settlements/bot/unit_work_actions.hpp"
+#include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,7 +1,7 @@
 // The building view factory.
-#include "game/world/settlements/building_factory.hpp"
+#include "game/world/settlements/buildings/building_factory.hpp"
 
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -11,7 +11,7 @@
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/core/world_object_views.hpp"
 #include "game/ecs/generated/game_context.hpp"
-#include "game/world/settlements/building_initialize_service.hpp"
+#include "game/world/settlements/contracts/building_initialize_service.hpp"
 
 namespace terrarch::world::settlements {
 

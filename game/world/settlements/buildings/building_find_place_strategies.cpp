@@ -1,12 +1,12 @@
 // The building find-place strategies.
-#include "game/world/settlements/building_find_place_strategies.hpp"
+#include "game/world/settlements/buildings/building_find_place_strategies.hpp"
 
 #include "game/core/list_pool.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/building_placement.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -9,7 +9,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 
 namespace terrarch::ecs::generated {
 class SettlementEntity;

@@ -1,17 +1,17 @@
 // The placement builder, the building placement service and the building command system.
-#include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
 
 #include "game/core/list_pool.hpp"
 #include "game/data/building_parameters.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/building_service.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
 
 namespace terrarch::world::settlements {
 

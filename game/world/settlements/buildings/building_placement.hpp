@@ -15,7 +15,7 @@
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/map/map_math.hpp"
+#include "game/world/map/storage/map_math.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

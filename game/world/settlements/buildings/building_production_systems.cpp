@@ -1,16 +1,16 @@
 // The periodic building systems.
-#include "game/world/settlements/building_production_systems.hpp"
+#include "game/world/settlements/buildings/building_production_systems.hpp"
 
 #include <vector>
 
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/vision_service.hpp"
-#include "game/world/settlements/building_resources.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/storage/vision_service.hpp"
+#include "game/world/settlements/buildings/building_resources.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // Building costs and the production of resource buildings.
-#include "game/world/settlements/building_resources.hpp"
+#include "game/world/settlements/buildings/building_resources.hpp"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -10,7 +10,7 @@
 #include "engine/rx/disposable.hpp"
 #include "game/data/item_vo.hpp"
 #include "game/data/object_type.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

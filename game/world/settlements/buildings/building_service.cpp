@@ -1,5 +1,5 @@
 // The building, building sprite and building initialize services.
-#include "game/world/settlements/building_service.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
 
 #include <stdexcept>
 
@@ -10,14 +10,14 @@
 #include "game/data/building_upgrades.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
-#include "game/world/settlements/rule_matcher.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/units/action_initialize_service.hpp"
-#include "game/world/units/combat_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
+#include "game/world/settlements/rules/rule_matcher.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/units/ai/action_initialize_service.hpp"
+#include "game/world/units/combat/combat_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

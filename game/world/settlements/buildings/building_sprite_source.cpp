@@ -1,5 +1,5 @@
 // The building sprite source.
-#include "game/world/settlements/building_sprite_source.hpp"
+#include "game/world/settlements/buildings/building_sprite_source.hpp"
 
 #include <cstdint>
 

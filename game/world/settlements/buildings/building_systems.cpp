@@ -1,5 +1,5 @@
 // The building systems.
-#include "game/world/settlements/building_systems.hpp"
+#include "game/world/settlements/buildings/building_systems.hpp"
 
 #include "game/core/audio_engine.hpp"
 #include "game/ecs/core/game_utils.hpp"

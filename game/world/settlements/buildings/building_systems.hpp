@@ -8,7 +8,7 @@
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/component_replaced_reactive_system.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/building_service.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

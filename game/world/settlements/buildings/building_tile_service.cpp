@@ -1,5 +1,5 @@
 // The building tile service.
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
 
 #include <array>
 
@@ -7,8 +7,8 @@
 #include "game/data/building_views.hpp"
 #include "game/ecs/core/linkable_view.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/tile_map_view.hpp"
-#include "game/world/settlements/building_sprite_source.hpp"
+#include "game/world/map/storage/tile_map_view.hpp"
+#include "game/world/settlements/buildings/building_sprite_source.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

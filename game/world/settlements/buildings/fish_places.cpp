@@ -1,11 +1,11 @@
 // Fish places.
-#include "game/world/settlements/fish_places.hpp"
+#include "game/world/settlements/buildings/fish_places.hpp"
 
 #include <algorithm>
 
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map.hpp"
+#include "game/world/map/storage/map.hpp"
 
 namespace terrarch::world::settlements {
 

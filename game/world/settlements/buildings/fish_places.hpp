@@ -11,9 +11,9 @@
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/building_placement.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

@@ -1,5 +1,5 @@
 // The settlements' buildings by building group.
-#include "game/world/settlements/settlement_building_group_cache.hpp"
+#include "game/world/settlements/buildings/settlement_building_group_cache.hpp"
 
 #include <algorithm>
 #include <stdexcept>

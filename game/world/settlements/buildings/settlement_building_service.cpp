@@ -1,5 +1,5 @@
 // The settlement building service.
-#include "game/world/settlements/settlement_building_service.hpp"
+#include "game/world/settlements/buildings/settlement_building_service.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,12 +9,12 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/building_find_place_strategies.hpp"
-#include "game/world/settlements/building_resources.hpp"
-#include "game/world/settlements/building_service.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
-#include "game/world/settlements/settlement_service.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/settlements/buildings/building_find_place_strategies.hpp"
+#include "game/world/settlements/buildings/building_resources.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
+#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

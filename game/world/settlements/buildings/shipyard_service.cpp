@@ -1,13 +1,13 @@
 // Piers and shipyards.
-#include "game/world/settlements/shipyard_service.hpp"
+#include "game/world/settlements/buildings/shipyard_service.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 
 namespace terrarch::world::settlements {
 

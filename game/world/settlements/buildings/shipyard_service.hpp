@@ -13,7 +13,7 @@
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
 namespace terrarch::ecs::core {

@@ -13,7 +13,7 @@
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map_entity.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 namespace terrarch::data {
 class IPlantsParametersDatabase;

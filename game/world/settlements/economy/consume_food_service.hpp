@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/data/consume_food_strategy.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

@@ -1,5 +1,5 @@
 // Finding food in sight and eating it.
-#include "game/world/settlements/consume_food_service_impl.hpp"
+#include "game/world/settlements/economy/consume_food_service_impl.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -14,9 +14,9 @@
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -10,8 +10,8 @@
 #include "engine/di/inject.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/data/item_vo.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/settlements/consume_food_service.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/settlements/economy/consume_food_service.hpp"
 
 namespace terrarch::data {
 class ICombatDatabase;

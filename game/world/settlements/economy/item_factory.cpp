@@ -1,5 +1,5 @@
 // The item view factory.
-#include "game/world/settlements/item_factory.hpp"
+#include "game/world/settlements/economy/item_factory.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

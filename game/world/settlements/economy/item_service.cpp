@@ -1,5 +1,5 @@
 // The item service.
-#include "game/world/settlements/item_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
 
 #include <algorithm>
 

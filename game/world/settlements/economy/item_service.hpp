@@ -12,7 +12,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/item_vo.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::core {
 class IItemUtils;

@@ -1,5 +1,5 @@
 // The item systems.
-#include "game/world/settlements/item_systems.hpp"
+#include "game/world/settlements/economy/item_systems.hpp"
 
 #include <vector>
 
@@ -7,8 +7,8 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_context.hpp"
 #include "game/ecs/generated/item_context.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
-#include "game/world/settlements/item_factory.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
+#include "game/world/settlements/economy/item_factory.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // The reservations and the required-items list of a settlement bot.
-#include "game/world/settlements/reserve_items.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
 
 #include <iterator>
 #include <type_traits>

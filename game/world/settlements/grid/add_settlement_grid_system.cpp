@@ -1,8 +1,8 @@
 // The system that gives a settlement its grid.
-#include "game/world/settlements/add_settlement_grid_system.hpp"
+#include "game/world/settlements/grid/add_settlement_grid_system.hpp"
 
 #include "game/ecs/core/context_utils.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 
 namespace terrarch::world::settlements {
 

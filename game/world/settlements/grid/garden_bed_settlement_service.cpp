@@ -1,14 +1,14 @@
 // Garden beds of a settlement.
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 
 #include <stdexcept>
 
 #include "engine/app/log.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

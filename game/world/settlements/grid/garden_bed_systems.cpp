@@ -1,12 +1,12 @@
 // The garden-bed systems.
-#include "game/world/settlements/garden_bed_systems.hpp"
+#include "game/world/settlements/grid/garden_bed_systems.hpp"
 
 #include <vector>
 
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/context_utils.hpp"
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 
 namespace terrarch::world::settlements {
 

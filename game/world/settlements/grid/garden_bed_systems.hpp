@@ -13,8 +13,8 @@
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // The cell-occupancy map of a settlement.
-#include "game/world/settlements/settlement_grid.hpp"
+#include "game/world/settlements/grid/settlement_grid.hpp"
 
 #include <algorithm>
 #include <limits>

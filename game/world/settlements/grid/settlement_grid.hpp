@@ -8,7 +8,7 @@
 
 #include "game/core/spatial_types.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::core {
 class IRandomProvider;

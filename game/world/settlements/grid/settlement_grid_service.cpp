@@ -1,5 +1,5 @@
 // The settlement grid service.
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 
 #include <algorithm>
 #include <limits>

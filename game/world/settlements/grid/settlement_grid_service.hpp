@@ -9,7 +9,7 @@
 #include "game/core/rect_points.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/settlements/building_zone.hpp"
+#include "game/ecs/fields/building_zone.hpp"
 
 namespace terrarch::data {
 class IBuildingParametersDatabase;

@@ -1,5 +1,5 @@
 // The settlement material service.
-#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/settlements/grid/settlement_material_service.hpp"
 
 #include "engine/app/log.hpp"
 #include "engine/render/material.hpp"

@@ -8,7 +8,7 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::engine::render {
 class Material;

@@ -1,7 +1,7 @@
 // The system that colours objects joining a settlement.
-#include "game/world/settlements/settlement_material_setter_system.hpp"
+#include "game/world/settlements/grid/settlement_material_setter_system.hpp"
 
-#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/settlements/grid/settlement_material_service.hpp"
 
 namespace terrarch::world::settlements {
 

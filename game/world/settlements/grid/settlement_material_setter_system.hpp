@@ -7,7 +7,7 @@
 #include "engine/di/inject.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/settlement_material_service.hpp"
+#include "game/world/settlements/grid/settlement_material_service.hpp"
 
 namespace terrarch::world::settlements {
 

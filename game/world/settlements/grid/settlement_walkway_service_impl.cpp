@@ -1,5 +1,5 @@
 // SettlementWalkwayService: walkway planning, completion and removal.
-#include "game/world/settlements/settlement_walkway_service_impl.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service_impl.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,10 +13,10 @@
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/walkway.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -10,11 +10,11 @@
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,8 +1,8 @@
 // Walkway: the cell operations that read the map or write the log.
-#include "game/world/settlements/walkway.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 
 #include "engine/app/log.hpp"
-#include "game/world/map/map_entity.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 namespace terrarch::world::settlements {
 

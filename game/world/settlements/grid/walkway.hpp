@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/vector2_short.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/persistence/walkway_state.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/persistence/records/walkway_state.hpp"
 
 namespace terrarch::world::map {
 class IMapEntityHolder;

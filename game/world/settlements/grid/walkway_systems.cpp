@@ -1,5 +1,5 @@
 // The walkway systems.
-#include "game/world/settlements/walkway_systems.hpp"
+#include "game/world/settlements/grid/walkway_systems.hpp"
 
 #include <optional>
 

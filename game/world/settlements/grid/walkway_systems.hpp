@@ -11,8 +11,8 @@
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -13,8 +13,8 @@
 #include "game/data/building_parameters.hpp"
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/settlements/mirel_value_by_type.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/settlements/economy/mirel_value_by_type.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

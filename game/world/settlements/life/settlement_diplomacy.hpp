@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/settlements/settlement_diplomatic_service.hpp"
-#include "game/world/units/diplomatic_manager.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
+#include "game/world/units/combat/diplomatic_manager.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/ecs/core/uid.hpp"
-#include "game/world/units/diplomacy.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/units/combat/diplomacy.hpp"
 
 namespace terrarch::world::settlements {
 

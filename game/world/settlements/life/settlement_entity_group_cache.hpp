@@ -12,7 +12,7 @@
 #include "engine/ecs/entity_set.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
 namespace terrarch::world::settlements {

@@ -1,5 +1,5 @@
 // The settlement life-cycle systems.
-#include "game/world/settlements/settlement_life_cycle_systems.hpp"
+#include "game/world/settlements/life/settlement_life_cycle_systems.hpp"
 
 #include <vector>
 
@@ -11,13 +11,13 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_context.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/settlements/items_manager.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/settlement_diplomatic_service.hpp"
-#include "game/world/settlements/settlement_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/settlements/economy/items_manager.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/life/settlement_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -12,7 +12,7 @@
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 

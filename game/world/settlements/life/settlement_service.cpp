@@ -1,5 +1,5 @@
 // The settlement service.
-#include "game/world/settlements/settlement_service.hpp"
+#include "game/world/settlements/life/settlement_service.hpp"
 
 #include <memory>
 
@@ -8,12 +8,12 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/persistence/technologies_state.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
-#include "game/world/settlements/settlement_material_service.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
-#include "game/world/units/name_generator_service.hpp"
+#include "game/persistence/states/technologies_state.hpp"
+#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/settlement_material_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service.hpp"
+#include "game/world/units/life/name_generator_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -1,9 +1,9 @@
 // SettlementSpawnService.
-#include "game/world/settlements/settlement_spawn_service.hpp"
+#include "game/world/settlements/life/settlement_spawn_service.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // The world-statistics systems: the rules of the counters, the first figures and the ageing.
-#include "game/world/settlements/world_statistics_systems.hpp"
+#include "game/world/settlements/life/world_statistics_systems.hpp"
 
 #include "game/data/object_enums.hpp"
 #include "game/data/unit_settings.hpp"

@@ -1,5 +1,5 @@
 // The configuration of units, plants and buildings.
-#include "game/world/settlements/configure_game_entity.hpp"
+#include "game/world/settlements/objects/configure_game_entity.hpp"
 
 #include <fmt/format.h>
 
@@ -12,13 +12,13 @@
 #include "game/data/object_parameters.hpp"
 #include "game/data/plants.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/ecs/core/age_date.hpp"
+#include "game/ecs/fields/age_date.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/objects_on_map_service.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/units/action_initialize_service.hpp"
-#include "game/world/units/combat_service.hpp"
-#include "game/world/units/name_generator_service.hpp"
+#include "game/world/map/storage/objects_on_map_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/units/ai/action_initialize_service.hpp"
+#include "game/world/units/combat/combat_service.hpp"
+#include "game/world/units/life/name_generator_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -1,5 +1,5 @@
 // DestroyingVisualizeService: the destroy-after-time system of the entity world ends the object.
-#include "game/world/settlements/destroying_visualize_service_impl.hpp"
+#include "game/world/settlements/objects/destroying_visualize_service_impl.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
 

@@ -3,7 +3,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -1,5 +1,5 @@
 // The object lifetime and cleanup systems of the Game context.
-#include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/objects/object_cleanup_systems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "game/ecs/generated/effect_entity.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,14 +1,14 @@
 // Configuration and instantiation of new world objects.
-#include "game/world/settlements/object_systems.hpp"
+#include "game/world/settlements/objects/object_systems.hpp"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
 #include "game/ecs/generated/game_context.hpp"
-#include "game/world/settlements/building_factory.hpp"
-#include "game/world/settlements/plant_factory.hpp"
-#include "game/world/units/unit_factory.hpp"
+#include "game/world/settlements/buildings/building_factory.hpp"
+#include "game/world/settlements/objects/plant_factory.hpp"
+#include "game/world/units/life/unit_factory.hpp"
 
 namespace terrarch::world::settlements {
 

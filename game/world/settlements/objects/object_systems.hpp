@@ -9,7 +9,7 @@
 #include "game/ecs/core/linkable_view.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/configure_game_entity.hpp"
+#include "game/world/settlements/objects/configure_game_entity.hpp"
 
 namespace terrarch::world::units {
 class IUnitFactory;

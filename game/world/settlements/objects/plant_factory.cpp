@@ -1,5 +1,5 @@
 // The plant view factory.
-#include "game/world/settlements/plant_factory.hpp"
+#include "game/world/settlements/objects/plant_factory.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

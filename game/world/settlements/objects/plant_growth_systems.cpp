@@ -1,5 +1,5 @@
 // The plant growth, sprite and interaction systems.
-#include "game/world/settlements/plant_growth_systems.hpp"
+#include "game/world/settlements/objects/plant_growth_systems.hpp"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
 // The plant service, the plant groups and the spread strategies.
-#include "game/world/settlements/plant_service.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -11,8 +11,8 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_context.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
 
 namespace terrarch::world::settlements {
 

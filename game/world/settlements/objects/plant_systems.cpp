@@ -1,5 +1,5 @@
 // The plant spreading and plant command systems.
-#include "game/world/settlements/plant_systems.hpp"
+#include "game/world/settlements/objects/plant_systems.hpp"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "game/data/game_settings.hpp"
 #include "game/data/plants.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 
 namespace terrarch::world::settlements {
 

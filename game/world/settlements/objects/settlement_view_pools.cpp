@@ -1,5 +1,5 @@
 // The view templates and pools of items and buildings.
-#include "game/world/settlements/settlement_view_pools.hpp"
+#include "game/world/settlements/objects/settlement_view_pools.hpp"
 
 #include <memory>
 
@@ -8,9 +8,9 @@
 #include "engine/scene/game_object.hpp"
 #include "game/data/building_views.hpp"
 #include "game/data/plants.hpp"
-#include "game/world/settlements/building_factory.hpp"
-#include "game/world/settlements/item_factory.hpp"
-#include "game/world/settlements/plant_factory.hpp"
+#include "game/world/settlements/buildings/building_factory.hpp"
+#include "game/world/settlements/economy/item_factory.hpp"
+#include "game/world/settlements/objects/plant_factory.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/core/enum_traits.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // CooldownService: slots that clear themselves when read after their end, holders made on first write.
-#include "game/world/settlements/cooldown_service_impl.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 
 #include <fmt/format.h>
 

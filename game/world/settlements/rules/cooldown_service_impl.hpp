@@ -11,7 +11,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // LifeTimeSystem: the pending list, completed by swapping the last entry in.
-#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -5,7 +5,7 @@
 
 #include "game/data/rule_vo.hpp"
 #include "game/data/variables.hpp"
-#include "game/world/settlements/rules.hpp"
+#include "game/world/settlements/rules/rules.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // The rules engine.
-#include "game/world/settlements/rules.hpp"
+#include "game/world/settlements/rules/rules.hpp"
 
 #include <stdexcept>
 

@@ -13,8 +13,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/rule_vo.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/settlements/rule_matcher.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/settlements/rules/rule_matcher.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -1,5 +1,5 @@
 // The laser ray's and the meteorite's templates and pools.
-#include "game/world/tools/disaster_views.hpp"
+#include "game/world/tools/disasters/disaster_views.hpp"
 
 #include <memory>
 
@@ -7,8 +7,8 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/pixel_sprites.hpp"
-#include "game/world/map/world_effect_pools.hpp"
-#include "game/world/tools/meteorite_tool_strategy.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/tools/disasters/meteorite_tool_strategy.hpp"
 
 namespace terrarch::world::tools {
 

@@ -1,5 +1,5 @@
 // The earthquake.
-#include "game/world/tools/earthquake_tool_strategy.hpp"
+#include "game/world/tools/disasters/earthquake_tool_strategy.hpp"
 
 #include <utility>
 
@@ -9,12 +9,12 @@
 #include "game/data/brush_database.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/one_shot_tool_payment.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
 
 namespace terrarch::world::tools {
 

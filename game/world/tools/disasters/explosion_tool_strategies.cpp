@@ -1,5 +1,5 @@
 // The four bombs and what their blasts do to the ground and to what stands on it.
-#include "game/world/tools/explosion_tool_strategies.hpp"
+#include "game/world/tools/disasters/explosion_tool_strategies.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,15 +9,15 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/ecs/generated/game_context.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/damage_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
 
 namespace terrarch::world::tools {
 

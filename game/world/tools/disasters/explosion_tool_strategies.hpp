@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/data/tool_settings.hpp"
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
 
 namespace terrarch::data {
 class IExplosionToolSettingsDatabase;

@@ -1,5 +1,5 @@
 // Heat, lightning and volcano.
-#include "game/world/tools/heat_lightning_volcano_tool_strategies.hpp"
+#include "game/world/tools/disasters/heat_lightning_volcano_tool_strategies.hpp"
 
 #include <cmath>
 #include <utility>
@@ -12,14 +12,14 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/one_shot_tool_payment.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/damage_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
 
 namespace terrarch::world::tools {
 

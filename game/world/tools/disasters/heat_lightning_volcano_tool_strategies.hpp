@@ -7,8 +7,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/tool_settings.hpp"
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
-#include "game/world/tools/radius_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/flow/radius_tool_strategies.hpp"
 
 namespace terrarch::ecs::core {
 class ICommandsBuffer;

@@ -1,19 +1,19 @@
 // The laser ray.
-#include "game/world/tools/laser_ray_tool_strategy.hpp"
+#include "game/world/tools/disasters/laser_ray_tool_strategy.hpp"
 
 #include "engine/tween/tweens.hpp"
 #include "game/core/audio_engine.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/map/world_effect_pools.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::tools {
 

@@ -7,7 +7,7 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/world/tools/brush_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_tool_strategy.hpp"
 
 namespace terrarch::data {
 class ILaserRayDatabase;

@@ -1,5 +1,5 @@
 // The meteorite and its pool.
-#include "game/world/tools/meteorite_tool_strategy.hpp"
+#include "game/world/tools/disasters/meteorite_tool_strategy.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +13,16 @@
 #include "game/data/flight_settings.hpp"
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/one_shot_tool_payment.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/damage_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
 
 namespace terrarch::world::tools {
 

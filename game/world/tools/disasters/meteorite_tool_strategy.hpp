@@ -13,8 +13,8 @@
 #include "game/core/scene_object_pools.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/map/world_effect_views.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 
 namespace terrarch::engine::di {
 class SignalBus;

@@ -1,5 +1,5 @@
 // The drop bases of the brush tools: how many drops, where they land, what a landing changes.
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 #include "game/data/particle_effect_type.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 
 namespace terrarch::world::tools {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "game/world/tools/brush_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_tool_strategy.hpp"
 
 namespace terrarch::data {
 enum class EParticleEffectType : std::int32_t;

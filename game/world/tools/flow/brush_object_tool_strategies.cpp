@@ -1,14 +1,14 @@
 // The object and unit brush bases.
-#include "game/world/tools/brush_object_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_object_tool_strategies.hpp"
 
 #include <algorithm>
 
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 
 namespace terrarch::world::tools {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/world/tools/brush_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_tool_strategy.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

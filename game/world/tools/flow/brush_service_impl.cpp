@@ -1,5 +1,5 @@
 // The brush service.
-#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/flow/brush_service_impl.hpp"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // ABrushToolStrategy and AInterruptionToolStrategy: pricing, charging, reporting and the stroke's events.
-#include "game/world/tools/brush_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_tool_strategy.hpp"
 
 #include <fmt/format.h>
 
@@ -9,13 +9,13 @@
 #include "game/core/list_pool.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/balance_state.hpp"
+#include "game/persistence/states/balance_state.hpp"
 #include "game/platform/analytics.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/tools/brush_service.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
 
 namespace terrarch::world::tools {
 

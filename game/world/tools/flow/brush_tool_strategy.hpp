@@ -11,7 +11,7 @@
 #include "engine/scene/vector.hpp"
 #include "game/core/general_utils.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 
 namespace terrarch::engine::di {
 class SignalBus;

@@ -1,8 +1,8 @@
 // The mana service.
-#include "game/world/tools/mana_service.hpp"
+#include "game/world/tools/flow/mana_service.hpp"
 
-#include "game/persistence/balance_state.hpp"
-#include "game/progression/tutorial_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/progression/contracts/tutorial_service.hpp"
 
 namespace terrarch::world::tools::Impls {
 

@@ -1,17 +1,17 @@
 // The payment of the once-per-use tools.
-#include "game/world/tools/one_shot_tool_payment.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
 #include "game/data/tool_settings.hpp"
-#include "game/persistence/balance_state.hpp"
+#include "game/persistence/states/balance_state.hpp"
 #include "game/platform/analytics.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
-#include "game/world/tools/brush_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_tool_strategy.hpp"
 
 namespace terrarch::world::tools {
 

@@ -1,11 +1,11 @@
 // The radius bases: the disc of tiles around a touched point.
-#include "game/world/tools/radius_tool_strategies.hpp"
+#include "game/world/tools/flow/radius_tool_strategies.hpp"
 
 #include <cmath>
 
 #include "game/core/spatial_types.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 namespace terrarch::world::tools {
 

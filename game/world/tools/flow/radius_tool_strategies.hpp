@@ -9,7 +9,7 @@
 
 #include "game/core/list_pool.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

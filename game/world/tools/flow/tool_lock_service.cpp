@@ -1,5 +1,5 @@
 // Tool locks.
-#include "game/world/tools/tool_lock_service.hpp"
+#include "game/world/tools/flow/tool_lock_service.hpp"
 
 #include <algorithm>
 #include <stdexcept>

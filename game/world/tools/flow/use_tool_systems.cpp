@@ -1,5 +1,5 @@
 // The use and stop systems of the tool requests.
-#include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/tools/flow/use_tool_systems.hpp"
 
 #include <string>
 

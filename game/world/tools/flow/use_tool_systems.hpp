@@ -12,8 +12,8 @@
 #include "game/core/enum_utils.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/generated/input_entity.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 
 namespace terrarch::world::tools {
 

@@ -1,5 +1,5 @@
 // The plant tools.
-#include "game/world/tools/plant_tool_strategies.hpp"
+#include "game/world/tools/landscape/plant_tool_strategies.hpp"
 
 #include <utility>
 
@@ -9,15 +9,15 @@
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/plant_service.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/tools/one_shot_tool_payment.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
 
 namespace terrarch::world::tools {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/vector.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 
 namespace terrarch::engine::di {
 class SignalBus;

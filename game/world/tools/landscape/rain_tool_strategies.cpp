@@ -1,18 +1,18 @@
 // Rain, acid rain, lava rain, freezing and fire: the change of one landed tile.
-#include "game/world/tools/rain_tool_strategies.hpp"
+#include "game/world/tools/landscape/rain_tool_strategies.hpp"
 
 #include <array>
 
 #include "game/core/audio_engine.hpp"
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/generated/game_context.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::tools {
 

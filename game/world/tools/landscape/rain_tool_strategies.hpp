@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "game/ecs/core/uid.hpp"
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
 
 namespace terrarch::world::map {
 class IFireService;

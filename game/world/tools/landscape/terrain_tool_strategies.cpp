@@ -1,18 +1,18 @@
 // What each landscape tool does to the covered tiles.
-#include "game/world/tools/terrain_tool_strategies.hpp"
+#include "game/world/tools/landscape/terrain_tool_strategies.hpp"
 
 #include <cmath>
 
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 
 namespace terrarch::world::tools {
 

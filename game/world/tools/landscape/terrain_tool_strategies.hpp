@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/data/tile_type.hpp"
-#include "game/world/tools/brush_object_tool_strategies.hpp"
-#include "game/world/tools/brush_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_object_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_tool_strategy.hpp"
 
 namespace terrarch::world::map {
 class IMapEntityHolder;

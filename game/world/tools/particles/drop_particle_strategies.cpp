@@ -1,5 +1,5 @@
 // Drops, lava lumps and straight moves.
-#include "game/world/tools/drop_particle_strategies.hpp"
+#include "game/world/tools/particles/drop_particle_strategies.hpp"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 #include "game/core/tile_math.hpp"
 #include "game/data/enum_traits.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/lifetime_system.hpp"
-#include "game/world/units/projectile_damage.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
+#include "game/world/units/combat/projectile_damage.hpp"
 
 namespace terrarch::world::tools {
 

@@ -14,7 +14,7 @@
 #include "game/core/vector2_short.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/tools/particle_strategies.hpp"
+#include "game/world/tools/particles/particle_strategies.hpp"
 
 namespace terrarch::ecs::core {
 class ITimeProvider;

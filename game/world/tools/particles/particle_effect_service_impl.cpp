@@ -1,5 +1,5 @@
 // The particle-effect service.
-#include "game/world/tools/particle_effect_service_impl.hpp"
+#include "game/world/tools/particles/particle_effect_service_impl.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/tools/use_particle_strategy.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/tools/contracts/use_particle_strategy.hpp"
 
 namespace terrarch::world::tools::Impls {
 

@@ -1,5 +1,5 @@
 // The particle pools and their binding per particle record.
-#include "game/world/tools/particle_pools.hpp"
+#include "game/world/tools/particles/particle_pools.hpp"
 
 #include <stdexcept>
 

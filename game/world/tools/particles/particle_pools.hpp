@@ -15,7 +15,7 @@
 #include "game/core/scene_object_pools.hpp"
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/tools/particle_views.hpp"
+#include "game/world/tools/particles/particle_views.hpp"
 
 namespace terrarch::data {
 class IParticleDatabase;

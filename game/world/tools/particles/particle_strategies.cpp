@@ -1,5 +1,5 @@
 // The multiple, brush and rect particle strategies.
-#include "game/world/tools/particle_strategies.hpp"
+#include "game/world/tools/particles/particle_strategies.hpp"
 
 #include <stdexcept>
 

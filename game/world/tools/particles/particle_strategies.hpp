@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/particle_pools.hpp"
-#include "game/world/tools/particle_views.hpp"
-#include "game/world/tools/use_particle_strategy.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/particles/particle_pools.hpp"
+#include "game/world/tools/particles/particle_views.hpp"
+#include "game/world/tools/contracts/use_particle_strategy.hpp"
 
 namespace terrarch::world::tools {
 

@@ -1,5 +1,5 @@
 // One template per particle record of the shipped table.
-#include "game/world/tools/particle_templates.hpp"
+#include "game/world/tools/particles/particle_templates.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -11,13 +11,13 @@
 #include "engine/di/container.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/lifetime_system.hpp"
-#include "game/world/tools/drop_particle_strategies.hpp"
-#include "game/world/units/projectile_damage.hpp"
-#include "game/world/tools/particle_effect_service_impl.hpp"
-#include "game/world/tools/particle_pools.hpp"
-#include "game/world/tools/particle_strategies.hpp"
-#include "game/world/tools/particle_views.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
+#include "game/world/tools/particles/drop_particle_strategies.hpp"
+#include "game/world/units/combat/projectile_damage.hpp"
+#include "game/world/tools/particles/particle_effect_service_impl.hpp"
+#include "game/world/tools/particles/particle_pools.hpp"
+#include "game/world/tools/particles/particle_strategies.hpp"
+#include "game/world/tools/particles/particle_views.hpp"
 
 namespace terrarch::world::tools {
 

@@ -1,5 +1,5 @@
 // The particle views.
-#include "game/world/tools/particle_views.hpp"
+#include "game/world/tools/particles/particle_views.hpp"
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/rx/frame_streams.hpp"

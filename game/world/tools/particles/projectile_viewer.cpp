@@ -1,5 +1,5 @@
 // The projectile viewer service and its single-particle viewer systems.
-#include "game/world/tools/projectile_viewer.hpp"
+#include "game/world/tools/particles/projectile_viewer.hpp"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
 
 namespace terrarch::world::tools {
 

@@ -11,7 +11,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/component.hpp"
 #include "game/data/particles.hpp"
-#include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/world/tools/contracts/projectile_viewer_service.hpp"
 
 namespace terrarch::engine::di {
 class Container;

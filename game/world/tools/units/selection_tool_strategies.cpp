@@ -1,5 +1,5 @@
 // Unit and settlement selection.
-#include "game/world/tools/selection_tool_strategies.hpp"
+#include "game/world/tools/units/selection_tool_strategies.hpp"
 
 #include <limits>
 
@@ -9,7 +9,7 @@
 #include "game/ecs/generated/game_context.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
 #include "game/ui/framework/window_signals.hpp"
-#include "game/world/map/quad_grid.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
 
 namespace terrarch::world::tools {
 

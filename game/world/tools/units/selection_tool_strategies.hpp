@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/world/tools/radius_tool_strategies.hpp"
+#include "game/world/tools/flow/radius_tool_strategies.hpp"
 
 namespace terrarch::engine::di {
 class SignalBus;

@@ -1,5 +1,5 @@
 // The heroes' band and the zombie house.
-#include "game/world/tools/unit_band_tool_strategies.hpp"
+#include "game/world/tools/units/unit_band_tool_strategies.hpp"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/uid_generator.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/settlements/building_placement.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 namespace terrarch::world::tools {
 

@@ -7,9 +7,9 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/object_type.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/tools/unit_tool_strategies.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/tools/units/unit_tool_strategies.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::ecs::core {
 class ICommandsBuffer;

@@ -1,5 +1,5 @@
 // The unit effect tools and the plague.
-#include "game/world/tools/unit_effect_tool_strategies.hpp"
+#include "game/world/tools/units/unit_effect_tool_strategies.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -7,14 +7,14 @@
 #include "game/data/particle_effect_type.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/health_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::tools {
 

@@ -5,8 +5,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/effect_type.hpp"
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
-#include "game/world/tools/brush_object_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_object_tool_strategies.hpp"
 
 namespace terrarch::world::units {
 class IDamageService;

@@ -1,5 +1,5 @@
 // The unit tools: pricing, clamping, spawning, and the kinds chosen by the tile.
-#include "game/world/tools/unit_tool_strategies.hpp"
+#include "game/world/tools/units/unit_tool_strategies.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,18 +11,18 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/persistence/technologies_state.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 #include "game/platform/analytics.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::tools {
 

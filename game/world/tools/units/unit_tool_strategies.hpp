@@ -7,7 +7,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 
 namespace terrarch::engine::di {
 class SignalBus;

@@ -1,5 +1,5 @@
 // The weights' shared tests.
-#include "game/world/units/action_helping_services.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/di/inject.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/map/storage/vision.hpp"
 
 namespace terrarch::world::units {
 

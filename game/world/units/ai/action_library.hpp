@@ -8,7 +8,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/data/item_type.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::data {
 class IItemsHarvestingActionDatabase;

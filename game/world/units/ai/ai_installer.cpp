@@ -1,12 +1,12 @@
 // The AI's bindings.
-#include "game/world/units/ai_installer.hpp"
+#include "game/world/units/ai/ai_installer.hpp"
 
 #include "game/data/unit_ai.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/units/action_initialize_service.hpp"
-#include "game/world/units/action_library.hpp"
-#include "game/world/units/behaviour_tree_bindings.hpp"
-#include "game/world/units/behaviour_tree_factory.hpp"
+#include "game/world/units/ai/action_initialize_service.hpp"
+#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/ai/behaviour_tree_bindings.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
 #include "game/world/units/tasks/leaf_task_bindings.hpp"
 
 namespace terrarch::world::units {

@@ -1,9 +1,9 @@
 // The tree run and the builder.
-#include "game/world/units/behaviour_tree.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
 
 #include <stdexcept>
 
-#include "game/world/units/behaviour_tree_composites.hpp"
+#include "game/world/units/ai/behaviour_tree_composites.hpp"
 
 namespace terrarch::world::units {
 

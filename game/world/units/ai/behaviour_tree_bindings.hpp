@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/di/container.hpp"
-#include "game/world/units/behaviour_tree_builders.hpp"
+#include "game/world/units/ai/behaviour_tree_builders.hpp"
 
 namespace terrarch::world::units::BindTaskExtensions {
 

@@ -1,5 +1,5 @@
 // The task builders library.
-#include "game/world/units/behaviour_tree_builders.hpp"
+#include "game/world/units/ai/behaviour_tree_builders.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -1,5 +1,5 @@
 // The composites exactly as they run: what each reads from and writes to its slot, and when it drops it.
-#include "game/world/units/behaviour_tree_composites.hpp"
+#include "game/world/units/ai/behaviour_tree_composites.hpp"
 
 #include <fmt/format.h>
 

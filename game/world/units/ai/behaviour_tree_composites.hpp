@@ -2,7 +2,7 @@
 // drops that slot when it finishes.
 #pragma once
 
-#include "game/world/units/behaviour_tree.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
 #include "game/world/units/tasks/task_names.hpp"
 
 namespace terrarch::world::units {

@@ -1,6 +1,6 @@
 // Tree records into trees: splices of named trees, task builders by name, the cache and the refusals of
 // data the trees cannot run.
-#include "game/world/units/behaviour_tree_factory.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "game/data/unit_ai.hpp"
-#include "game/world/units/behaviour_tree_builders.hpp"
-#include "game/world/units/behaviour_tree_composites.hpp"
+#include "game/world/units/ai/behaviour_tree_builders.hpp"
+#include "game/world/units/ai/behaviour_tree_composites.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/units/behaviour_tree.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
 
 namespace terrarch::data {
 class IBehaviourTreesDatabase;

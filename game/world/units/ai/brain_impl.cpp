@@ -1,5 +1,5 @@
 // One brain run, ending and removing works, and the counted stop.
-#include "game/world/units/brain_impl.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The brains' frame staggering.
-#include "game/world/units/brain_system.hpp"
+#include "game/world/units/ai/brain_system.hpp"
 
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"

@@ -1,5 +1,5 @@
 // The text form of a work.
-#include "game/world/units/brain_work.hpp"
+#include "game/world/units/ai/brain_work.hpp"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/rx/reactive_command.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::world::units::Impls {
 

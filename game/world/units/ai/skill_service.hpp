@@ -2,7 +2,7 @@
 // the availability and the cast of each skill type.
 #pragma once
 
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::data {
 struct SkillLevelVariableVo;

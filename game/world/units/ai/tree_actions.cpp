@@ -1,5 +1,5 @@
 // The action table and the tree actions' common steps.
-#include "game/world/units/tree_actions.hpp"
+#include "game/world/units/ai/tree_actions.hpp"
 
 #include <fmt/format.h>
 
@@ -8,8 +8,8 @@
 
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/action_helping_services.hpp"
-#include "game/world/units/behaviour_tree_factory.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
 
 namespace terrarch::world::units {
 

@@ -7,8 +7,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,5 +1,5 @@
 // The actions' weights.
-#include "game/world/units/unit_actions.hpp"
+#include "game/world/units/ai/unit_actions.hpp"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
-#include "game/world/units/action_helping_services.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/skill_service.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/ai/skill_service.hpp"
 
 namespace terrarch::world::units {
 

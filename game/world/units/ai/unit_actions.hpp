@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "engine/di/inject.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/units/tree_actions.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/units/ai/tree_actions.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

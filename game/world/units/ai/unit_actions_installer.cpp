@@ -1,15 +1,15 @@
 // The unit actions' bindings.
-#include "game/world/units/unit_actions_installer.hpp"
+#include "game/world/units/ai/unit_actions_installer.hpp"
 
 #include "engine/di/container.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/units/action_helping_services.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/behaviour_tree_factory.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/skill_service.hpp"
-#include "game/world/units/unit_actions.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/ai/skill_service.hpp"
+#include "game/world/units/ai/unit_actions.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,17 +1,17 @@
 // The unit AI systems.
-#include "game/world/units/unit_ai_systems.hpp"
+#include "game/world/units/ai/unit_ai_systems.hpp"
 
 #include "game/core/list_pool.hpp"
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/vision_service.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/units/animation_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/unit_strategies.hpp"
-#include "game/world/units/unit_state_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/vision_service.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/units/life/animation_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/life/unit_strategies.hpp"
+#include "game/world/units/contracts/unit_state_service.hpp"
 
 namespace terrarch::world::units {
 

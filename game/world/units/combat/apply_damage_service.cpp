@@ -1,12 +1,12 @@
 // The kill report of a strike and the choice of its attack strategy.
-#include "game/world/units/apply_damage_service.hpp"
+#include "game/world/units/combat/apply_damage_service.hpp"
 
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 
 namespace terrarch::world::units {
 

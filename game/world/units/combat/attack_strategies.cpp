@@ -1,11 +1,11 @@
 // The melee and range attacks.
-#include "game/world/units/attack_strategies.hpp"
+#include "game/world/units/combat/attack_strategies.hpp"
 
 #include "game/core/tile_math.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/world/tools/projectile_viewer_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/projectile_damage.hpp"
+#include "game/world/tools/contracts/projectile_viewer_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/combat/projectile_damage.hpp"
 
 namespace terrarch::world::units {
 

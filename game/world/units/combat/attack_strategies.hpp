@@ -2,7 +2,7 @@
 // dealt when it lands.
 #pragma once
 
-#include "game/world/units/apply_damage_service.hpp"
+#include "game/world/units/combat/apply_damage_service.hpp"
 
 namespace terrarch::world::tools {
 class IProjectileViewerService;

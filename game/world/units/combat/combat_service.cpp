@@ -1,10 +1,10 @@
 // The combat service.
-#include "game/world/units/combat_service.hpp"
+#include "game/world/units/combat/combat_service.hpp"
 
 #include <memory>
 
 #include "game/data/combat_and_skills.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/world/map/storage/vision.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -1,9 +1,9 @@
 // The damage service.
-#include "game/world/units/damage_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
 
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/health_service.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -14,7 +14,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/ordered_dictionary.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/units/diplomacy.hpp"
+#include "game/world/units/combat/diplomacy.hpp"
 
 namespace terrarch::world::units {
 

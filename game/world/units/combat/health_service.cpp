@@ -1,5 +1,5 @@
 // The health service.
-#include "game/world/units/health_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
 
 #include <algorithm>
 

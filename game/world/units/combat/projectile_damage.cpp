@@ -1,5 +1,5 @@
 // Projectile damage records and their dispatch.
-#include "game/world/units/projectile_damage.hpp"
+#include "game/world/units/combat/projectile_damage.hpp"
 
 #include <stdexcept>
 

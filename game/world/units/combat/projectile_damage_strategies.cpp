@@ -1,9 +1,9 @@
 // The landing of unit projectiles and lava balls.
-#include "game/world/units/projectile_damage_strategies.hpp"
+#include "game/world/units/combat/projectile_damage_strategies.hpp"
 
 #include "game/core/list_pool.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <functional>
 
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/units/projectile_damage.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/units/combat/projectile_damage.hpp"
 
 namespace terrarch::world::units {
 

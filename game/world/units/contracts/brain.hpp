@@ -10,7 +10,7 @@
 #include "engine/rx/observable.hpp"
 #include "engine/rx/unit.hpp"
 #include "game/data/unit_enums.hpp"
-#include "game/world/units/task_types.hpp"
+#include "game/ecs/fields/task_types.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

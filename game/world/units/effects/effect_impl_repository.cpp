@@ -1,11 +1,11 @@
 // The effect implementations by type.
-#include "game/world/units/effect_impl_repository.hpp"
+#include "game/world/units/effects/effect_impl_repository.hpp"
 
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "game/world/units/effect_bases.hpp"
+#include "game/world/units/effects/effect_bases.hpp"
 
 namespace terrarch::world::units::Impls {
 

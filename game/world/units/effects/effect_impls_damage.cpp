@@ -1,5 +1,5 @@
 // Hunger, plague, burning and lava burning.
-#include "game/world/units/effect_impls_damage.hpp"
+#include "game/world/units/effects/effect_impls_damage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include "game/core/tile_math.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/ecs/core/context_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_material_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/settlement_material_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units {
 

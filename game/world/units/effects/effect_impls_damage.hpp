@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/data/effect_variables_records.hpp"
-#include "game/world/units/effect_bases.hpp"
+#include "game/world/units/effects/effect_bases.hpp"
 
 namespace terrarch::data {
 class IColorsDatabase;

@@ -1,12 +1,12 @@
 // Settlement expansion, blessing, cursing, acceleration and deceleration.
-#include "game/world/units/effect_impls_modifiers.hpp"
+#include "game/world/units/effects/effect_impls_modifiers.hpp"
 
 #include "engine/app/log.hpp"
 #include "game/core/tile_math.hpp"
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/context_utils.hpp"
-#include "game/world/units/health_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/data/effect_variables_records.hpp"
-#include "game/world/units/effect_bases.hpp"
+#include "game/world/units/effects/effect_bases.hpp"
 
 namespace terrarch::data {
 class ICombatDatabase;

@@ -1,12 +1,12 @@
 // The four systems of the effect pipeline.
-#include "game/world/units/effect_systems.hpp"
+#include "game/world/units/effects/effect_systems.hpp"
 
 #include "game/data/effect_variables_database.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/units/effect_bases.hpp"
-#include "game/world/units/effect_impl_repository.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/units/effects/effect_bases.hpp"
+#include "game/world/units/effects/effect_impl_repository.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units {
 

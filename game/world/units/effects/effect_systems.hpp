@@ -7,8 +7,8 @@
 #include "game/ecs/core/context_utils.hpp"
 #include "game/data/effect_variables_database.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/units/effect_impl_repository.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/units/effects/effect_impl_repository.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units {
 

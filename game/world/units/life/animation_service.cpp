@@ -1,5 +1,5 @@
 // The animation of a unit's task.
-#include "game/world/units/animation_service_impl.hpp"
+#include "game/world/units/life/animation_service_impl.hpp"
 
 #include "game/core/constant_names.hpp"
 #include "game/ecs/core/game_entity_extensions.hpp"

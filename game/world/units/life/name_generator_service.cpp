@@ -1,5 +1,5 @@
 // Generated names.
-#include "game/world/units/name_generator_service_impl.hpp"
+#include "game/world/units/life/name_generator_service_impl.hpp"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/di/inject.hpp"
-#include "game/world/units/name_generator_service.hpp"
+#include "game/world/units/life/name_generator_service.hpp"
 
 namespace terrarch::ecs::core {
 class IRandomProvider;

@@ -1,5 +1,5 @@
 // Unit views and their models for new unit entities.
-#include "game/world/units/unit_factory.hpp"
+#include "game/world/units/life/unit_factory.hpp"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include "game/data/object_type.hpp"
 #include "game/ecs/core/linkable_view.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/units/unit_view_pools.hpp"
+#include "game/world/units/life/unit_view_pools.hpp"
 
 namespace terrarch::ecs::generated {
 class GameContext;

@@ -1,16 +1,16 @@
 // Acid damage, regeneration, death and what follows it, and the animation of moving units.
-#include "game/world/units/unit_life_systems.hpp"
+#include "game/world/units/life/unit_life_systems.hpp"
 
 #include <vector>
 
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
-#include "game/world/units/animation_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/health_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
+#include "game/world/units/life/animation_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,5 +1,5 @@
 // The spawn queue and the placing of units inside buildings.
-#include "game/world/units/unit_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 #include <string>
 

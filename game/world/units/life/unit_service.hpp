@@ -9,7 +9,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/spatial_types.hpp"
 #include "game/data/object_type.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

@@ -1,11 +1,11 @@
 // Immunities of new creatures and the division of dead acid slimes.
-#include "game/world/units/unit_spawn_strategies.hpp"
+#include "game/world/units/life/unit_spawn_strategies.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::units {
 

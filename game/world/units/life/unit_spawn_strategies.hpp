@@ -7,7 +7,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/effect_type.hpp"
-#include "game/world/units/unit_strategies.hpp"
+#include "game/world/units/life/unit_strategies.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,5 +1,5 @@
 // The spawn queue's system, the announcement of new units and the spawns of animals and acid slimes.
-#include "game/world/units/unit_spawn_systems.hpp"
+#include "game/world/units/life/unit_spawn_systems.hpp"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "game/data/tile_classification.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -10,8 +10,8 @@
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
-#include "game/world/units/unit_service.hpp"
-#include "game/world/units/unit_strategies.hpp"
+#include "game/world/units/life/unit_service.hpp"
+#include "game/world/units/life/unit_strategies.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/units/unit_state_service.hpp"
+#include "game/world/units/contracts/unit_state_service.hpp"
 
 namespace terrarch::world::map {
 class IMapEntityHolder;

@@ -1,12 +1,12 @@
 // The acid slime's and the golems' marks on the tiles they walk on.
-#include "game/world/units/unit_tile_change_strategies.hpp"
+#include "game/world/units/life/unit_tile_change_strategies.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/units/damage_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
 
 namespace terrarch::world::units {
 

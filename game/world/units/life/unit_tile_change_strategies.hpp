@@ -4,7 +4,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/world/units/unit_strategies.hpp"
+#include "game/world/units/life/unit_strategies.hpp"
 
 namespace terrarch::world::map {
 class IMapService;

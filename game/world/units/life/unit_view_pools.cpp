@@ -1,5 +1,5 @@
 // Unit view and model pools.
-#include "game/world/units/unit_view_pools.hpp"
+#include "game/world/units/life/unit_view_pools.hpp"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "game/data/unit_settings.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 
 namespace terrarch::world::units {
 

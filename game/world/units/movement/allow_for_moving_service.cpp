@@ -1,5 +1,5 @@
 // Walkability of single tiles for unit kinds and move types.
-#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 #include <fmt/format.h>
 
@@ -7,9 +7,9 @@
 
 #include "game/data/moving_layers.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
-#include "game/world/units/path_utils.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
+#include "game/world/units/movement/path_utils.hpp"
 
 namespace terrarch::world::units {
 

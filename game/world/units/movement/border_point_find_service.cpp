@@ -1,6 +1,6 @@
 // Border points: the ring around a building's area and the side tile of a single-tile object, with a
 // uniform pick among the walkable side tiles when the first choice cannot be entered.
-#include "game/world/units/border_point_find_service.hpp"
+#include "game/world/units/movement/border_point_find_service.hpp"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -9,7 +9,7 @@
 #include "game/core/vector2_short.hpp"
 #include "game/data/move_type.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/units/move_point.hpp"
+#include "game/world/units/movement/move_point.hpp"
 
 namespace terrarch::data {
 class IBuildingParametersDatabase;

@@ -1,14 +1,14 @@
 // The three end-point systems and the to-entity rule.
-#include "game/world/units/move_end_point_systems.hpp"
+#include "game/world/units/movement/move_end_point_systems.hpp"
 
 #include <cstdlib>
 
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/border_point_find_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/movement/border_point_find_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,5 +1,5 @@
 // Path requests and the movement step.
-#include "game/world/units/move_path_systems.hpp"
+#include "game/world/units/movement/move_path_systems.hpp"
 
 #include <cmath>
 #include <memory>
@@ -9,9 +9,9 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/move_utils.hpp"
-#include "game/world/units/path_finder.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/movement/move_utils.hpp"
+#include "game/world/units/movement/path_finder.hpp"
 
 namespace terrarch::world::units {
 

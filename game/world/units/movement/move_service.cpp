@@ -1,15 +1,15 @@
 // Wander points: seeded candidates around the unit, tested by the walkability rule.
-#include "game/world/units/move_service.hpp"
+#include "game/world/units/movement/move_service.hpp"
 
 #include "game/data/moving_layers.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/grid_random.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/path_utils.hpp"
+#include "game/world/map/storage/grid_random.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/movement/path_utils.hpp"
 
 namespace terrarch::world::units {
 

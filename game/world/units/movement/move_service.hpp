@@ -9,7 +9,7 @@
 #include "game/core/rect_points.hpp"
 #include "game/core/spatial_types.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/world/units/move_point.hpp"
+#include "game/world/units/movement/move_point.hpp"
 
 namespace terrarch::data {
 class IMovingLayersDatabase;

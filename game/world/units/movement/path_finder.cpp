@@ -1,12 +1,12 @@
 // The path finder: one batch job over the map as it is now.
-#include "game/world/units/path_finder.hpp"
+#include "game/world/units/movement/path_finder.hpp"
 
 #include <stdexcept>
 
 #include "game/core/constant_values.hpp"
 #include "game/core/persistant_native_allocator.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
 
 namespace terrarch::world::units::Impls {
 

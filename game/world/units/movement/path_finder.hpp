@@ -7,7 +7,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/core/spatial_types.hpp"
-#include "game/world/units/path_search.hpp"
+#include "game/world/units/movement/path_search.hpp"
 
 namespace terrarch::world::map {
 class IMap;

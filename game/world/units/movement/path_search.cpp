@@ -1,10 +1,10 @@
 // The path search: greedy best-first by straight-line distance, bounded by the expansion limit, with the
 // frontier heap's exact tie rules (they fix which of two equally distant tiles is taken first).
-#include "game/world/units/path_search.hpp"
+#include "game/world/units/movement/path_search.hpp"
 
 #include <cmath>
 
-#include "game/world/units/path_utils.hpp"
+#include "game/world/units/movement/path_utils.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,5 +1,5 @@
 // The skill systems.
-#include "game/world/units/skill_systems.hpp"
+#include "game/world/units/skills/skill_systems.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -9,8 +9,8 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_context.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
-#include "game/world/units/skill_service.hpp"
-#include "game/world/units/skills.hpp"
+#include "game/world/units/ai/skill_service.hpp"
+#include "game/world/units/skills/skills.hpp"
 
 namespace terrarch::world::units {
 

@@ -1,5 +1,5 @@
 // The skill strategies and the skill service.
-#include "game/world/units/skills.hpp"
+#include "game/world/units/skills/skills.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,12 +17,12 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/units/action_library.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/health_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -14,7 +14,7 @@
 #include "game/data/object_type.hpp"
 #include "game/data/record_fields.hpp"
 #include "game/data/unit_enums.hpp"
-#include "game/world/units/skill_service.hpp"
+#include "game/world/units/ai/skill_service.hpp"
 
 namespace terrarch::data {
 class IBrushDatabase;

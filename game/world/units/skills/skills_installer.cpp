@@ -1,5 +1,5 @@
 // The skills' bindings.
-#include "game/world/units/skills_installer.hpp"
+#include "game/world/units/skills/skills_installer.hpp"
 
 #include "engine/di/container.hpp"
 #include "game/data/brush_database.hpp"
@@ -7,12 +7,12 @@
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/units/action_library.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/health_service.hpp"
-#include "game/world/units/skills.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/skills/skills.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::units {
 

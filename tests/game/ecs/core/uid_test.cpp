@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 #include "game/ecs/core/uid_generator.hpp"
 
 namespace terrarch::ecs::core {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/settlements/production_processor.hpp"
+#include "game/world/settlements/bot/production_processor.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
 

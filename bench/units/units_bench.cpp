@@ -19,6 +19,7 @@
 #include "game/ecs/core/system_registration.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 #include "game/world/units/effects/effect_impls_damage.hpp"
+#include "game/world/units/effects/effect_service_impl.hpp"
 #include "game/world/units/effects/effect_systems.hpp"
 #include "game/world/units/combat/health_service.hpp"
 

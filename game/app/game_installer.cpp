@@ -58,7 +58,7 @@
 #include "game/world/tools/landscape/plant_tool_strategies.hpp"
 #include "game/world/tools/particles/projectile_viewer.hpp"
 #include "game/world/tools/flow/tool_lock_service.hpp"
-#include "game/world/tools/contracts/tool_service.hpp"
+#include "game/world/tools/flow/tool_service_impl.hpp"
 #include "game/world/units/ai/action_helping_services.hpp"
 #include "game/world/units/combat/projectile_damage.hpp"
 #include "game/world/units/skills/skills_installer.hpp"

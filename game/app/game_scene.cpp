@@ -40,7 +40,7 @@
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
-#include "game/ecs/core/system_registration.hpp"
+#include "game/app/system_registration_table.hpp"
 #include "game/persistence/states/app_version_service.hpp"
 #include "game/persistence/states/crash_checker.hpp"
 #include "game/persistence/states/dao.hpp"

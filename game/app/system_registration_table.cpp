@@ -1,7 +1,10 @@
 // The registration table: every game system in its group, in binding order, which is the order in which
 // the systems run in every phase. A row in a comment names a system that is not written yet; the change
 // that writes it replaces the comment with its binding, in place. "(debug)" rows are bound with BindDebug.
-#include "game/ecs/core/system_registration.hpp"
+#include "game/app/system_registration_table.hpp"
+
+#include "game/ecs/core/contexts.hpp"
+#include "game/ecs/generated/entity_events.hpp"
 
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/moving_layers.hpp"
@@ -10,6 +13,7 @@
 #include "game/debug/debug_systems.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
 #include "game/persistence/world/progress_systems.hpp"
 #include "game/world/map/generation/map_generation_systems.hpp"
 #include "game/world/map/views/pixel_block_processors.hpp"
@@ -287,4 +291,36 @@ void EcsGameSystems::Low(SystemBinder& binder) {
 void EcsGameSystems::None(SystemBinder& binder) {
     binder.BindDebug<debug::DebugButtonSystem>();
 }
+
+void GameEcsInstaller::InstallSystems(engine::di::Container& container, bool isDebug) {
+    // Order of the world's bindings: the contexts, the table, the event features, then the destroyed-entity
+    // cleaners of the contexts other than Game and World. The features come after every game system, so
+    // views hear of a frame's changes in that frame, and before the cleaners, so a Destroyed event reaches
+    // its listeners while the entity still holds everything.
+    Contexts& contexts = Contexts::SharedInstance();
+    BindContextFromInstance(container, contexts.Game());
+    BindContextFromInstance(container, contexts.Input());
+    BindContextFromInstance(container, contexts.Effect());
+    BindContextFromInstance(container, contexts.Item());
+    BindContextFromInstance(container, contexts.Settlement());
+    BindContextFromInstance(container, contexts.World());
+    BindContextFromInstance(container, contexts.Tutorial());
+    BindContextFromInstance(container, contexts.Skill());
+    EcsGameSystems::Install(container, isDebug);
+    BindFeature(container, std::make_unique<generated::InputEventSystems>(contexts.Input()));
+    BindFeature(container, std::make_unique<generated::SettlementEventSystems>(contexts.Settlement()));
+    BindFeature(container, std::make_unique<generated::GameEventSystems>(contexts.Game()));
+    BindFeature(container, std::make_unique<generated::ItemEventSystems>(contexts.Item()));
+    BindFeature(container, std::make_unique<generated::EffectEventSystems>(contexts.Effect()));
+    BindFeature(container, std::make_unique<generated::WorldEventSystems>(contexts.World()));
+    BindFeature(container, std::make_unique<generated::TutorialEventSystems>(contexts.Tutorial()));
+    BindFeature(container, std::make_unique<generated::SkillEventSystems>(contexts.Skill()));
+    BindDestroyedCleanup(container, contexts.Effect(), generated::EffectMatcher::Destroyed());
+    BindDestroyedCleanup(container, contexts.Item(), generated::ItemMatcher::Destroyed());
+    BindDestroyedCleanup(container, contexts.Settlement(), generated::SettlementMatcher::Destroyed());
+    BindDestroyedCleanup(container, contexts.Tutorial(), generated::TutorialMatcher::Destroyed());
+    BindDestroyedCleanup(container, contexts.Input(), generated::InputMatcher::Destroyed());
+    BindDestroyedCleanup(container, contexts.Skill(), generated::SkillMatcher::Destroyed());
+}
+
 }  // namespace terrarch::ecs::core

@@ -57,7 +57,7 @@
 #include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
 #include "game/world/tools/disasters/explosion_tool_strategies.hpp"
 #include "game/world/tools/landscape/plant_tool_strategies.hpp"
-#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/settlements/objects/plant_service_impl.hpp"
 #include "game/world/map/storage/placed_on_tile_service.hpp"
 #include "game/world/map/storage/placement_service.hpp"
 #include "game/core/camera_interfaces.hpp"

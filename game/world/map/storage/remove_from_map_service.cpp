@@ -1,7 +1,8 @@
-// Taking entities off the map, one or a frame's batch at a time.
+// Taking entities off the map, one or a frame's batch at a time, and the cleanup of destroyed Game entities.
 #include "game/world/map/storage/remove_from_map_service.hpp"
 
 #include "game/ecs/core/game_entity_extensions.hpp"
+#include "game/ecs/fields/linkable.hpp"
 #include "game/world/map/storage/placed_on_tile_service.hpp"
 #include "game/world/map/storage/vision_service.hpp"
 
@@ -48,3 +49,19 @@ void RemoveFromMapService::RemoveFromMap(std::span<GameEntity* const> entities) 
 }
 
 }  // namespace terrarch::world::map::Impls
+
+namespace terrarch::ecs::core {
+
+void GameEntityCleanupSystem::Cleanup() {
+    EntityList<generated::GameEntity> entities = gameUtils_.DestroyedGroup();
+    removeFromMapService_.RemoveFromMap(
+        std::span<generated::GameEntity* const>(entities->data(), entities->size()));
+    for (generated::GameEntity* entity : entities.List()) {
+        if (entity->HasLink()) {
+            if (ILinkable* link = entity->Link().Value) link->Unlink();
+        }
+        entity->Destroy();
+    }
+}
+
+}  // namespace terrarch::ecs::core

@@ -1,9 +1,11 @@
-// IRemoveFromMapService: takes Game entities off the map (their tiles, vision and positions).
+// IRemoveFromMapService: takes Game entities off the map (their tiles, vision and positions); the cleanup
+// system of destroyed Game entities, which calls it.
 #pragma once
 
 #include <span>
 
 #include "engine/di/inject.hpp"
+#include "engine/ecs/systems.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
@@ -51,3 +53,23 @@ class RemoveFromMapService final : public IRemoveFromMapService {
 
 }  // namespace Impls
 }  // namespace terrarch::world::map
+
+// The cleanup system of destroyed Game entities: the entity core holds the other cleanup systems
+// (game/ecs/core/destroyed_cleanup.hpp); this one calls the map, so it stands above it, here.
+namespace terrarch::ecs::core {
+
+/// Takes the destroyed Game entities off the map in one batch, unlinks their views and destroys them. Bound
+/// last among the cleanup systems, so entities flagged by earlier cleanup systems go in the same pass.
+class GameEntityCleanupSystem final : public engine::ecs::ICleanupSystem {
+  public:
+    using Inject = di::Inject<IGameUtils&, world::map::IRemoveFromMapService&>;
+    GameEntityCleanupSystem(IGameUtils& gameUtils, world::map::IRemoveFromMapService& removeFromMapService)
+        : gameUtils_(gameUtils), removeFromMapService_(removeFromMapService) {}
+    void Cleanup() override;
+
+  private:
+    IGameUtils& gameUtils_;
+    world::map::IRemoveFromMapService& removeFromMapService_;
+};
+
+}  // namespace terrarch::ecs::core

@@ -19,7 +19,7 @@ using ecs::generated::GameEntity;
 
 namespace {
 
-bool IsConstructionComplete(const GameEntity& building) {
+bool IsBuildingFinished(const GameEntity& building) {
     return !building.HasProgress() || building.Progress().Value == 0;
 }
 
@@ -100,7 +100,7 @@ void ResourceProduceSettlementBotProcessor::EvaluatePlans(ISettlementBotContext&
     const ecs::core::Uid settlementUid = context.SettlementEntity().Uid().Value;
     for (GameEntity* building :
          _settlementBuildingGroupCache.GetBuildingsGroup(settlementUid, data::EBuildingGroup::ResourceProduce)) {
-        if (!IsConstructionComplete(*building)) continue;
+        if (!IsBuildingFinished(*building)) continue;
         const std::int32_t workers =
             _resourceBuildingSettingsDatabase.GetWorkersAmount(building->ObjectType().Value, building->Level().Index);
         for (std::int32_t i = 0; i < workers; ++i) {

@@ -1,5 +1,5 @@
 // The building tile service.
-#include "game/world/settlements/contracts/building_tile_service.hpp"
+#include "game/world/settlements/buildings/building_tile_service_impl.hpp"
 
 #include <array>
 

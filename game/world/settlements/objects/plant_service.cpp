@@ -1,5 +1,5 @@
 // The plant service, the plant groups and the spread strategies.
-#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/settlements/objects/plant_service_impl.hpp"
 
 #include <stdexcept>
 #include <string>

@@ -11,7 +11,7 @@
 #include "game/core/vector2_short.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/settlements/objects/plant_service_impl.hpp"
 
 namespace terrarch::data {
 class IMapSettings;

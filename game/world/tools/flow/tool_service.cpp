@@ -1,5 +1,5 @@
 // The tool service: the panel's choice mirrored in the Input context, with analytics of each change.
-#include "game/world/tools/contracts/tool_service.hpp"
+#include "game/world/tools/flow/tool_service_impl.hpp"
 
 #include <string>
 

@@ -2,12 +2,11 @@
 // plague's spread between two entities; IEffectApplyRuleService, whether an effect may take hold.
 #pragma once
 
-#include "engine/di/inject.hpp"
 #include "game/data/effect_type.hpp"
-#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/fields/uid.hpp"
 
-namespace terrarch::data {
-class IEffectVariablesDatabase;
+namespace terrarch::ecs::generated {
+class EffectEntity;
 }
 
 namespace terrarch::world::units {
@@ -42,45 +41,4 @@ class IEffectApplyRuleService {
     virtual bool Match(EffectEntity& effect) = 0;
 };
 
-namespace Impls {
-
-class EffectService final : public IEffectService {
-  public:
-    using Inject = engine::di::Inject<ecs::core::IEffectUtils&, data::IEffectVariablesDatabase&>;
-    using Contracts = engine::di::Contracts<IEffectService>;
-    EffectService(ecs::core::IEffectUtils& effectUtils, data::IEffectVariablesDatabase& effects)
-        : effectUtils_(effectUtils), effects_(effects) {}
-
-    bool AddEffect(Uid targetUid, EEffectType type) override;
-    void RemoveEffect(Uid targetUid, EEffectType type) override;
-    bool HasEffect(Uid targetUid, EEffectType type) override;
-
-  private:
-    ecs::core::IEffectUtils& effectUtils_;
-    data::IEffectVariablesDatabase& effects_;
-};
-
-class PlagueService final : public IPlagueService {
-  public:
-    using Inject = engine::di::Inject<IEffectService&>;
-    using Contracts = engine::di::Contracts<IPlagueService>;
-    explicit PlagueService(IEffectService& effects) : effects_(effects) {}
-    void Spread(Uid first, Uid second) override;
-
-  private:
-    IEffectService& effects_;
-};
-
-class EffectApplyRuleService final : public IEffectApplyRuleService {
-  public:
-    using Inject = engine::di::Inject<IEffectService&>;
-    using Contracts = engine::di::Contracts<IEffectApplyRuleService>;
-    explicit EffectApplyRuleService(IEffectService& effects) : effects_(effects) {}
-    bool Match(EffectEntity& effect) override;
-
-  private:
-    IEffectService& effects_;
-};
-
-}  // namespace Impls
 }  // namespace terrarch::world::units

@@ -1,5 +1,5 @@
 // The effect, plague and apply-rule services.
-#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/effects/effect_service_impl.hpp"
 
 #include "game/data/effect_variables_database.hpp"
 

@@ -27,7 +27,7 @@
 #include "game/world/units/effects/effect_impl_repository.hpp"
 #include "game/world/units/effects/effect_impls_damage.hpp"
 #include "game/world/units/effects/effect_impls_modifiers.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/effects/effect_service_impl.hpp"
 #include "game/world/units/movement/border_point_find_service.hpp"
 #include "game/world/units/combat/health_service.hpp"
 #include "game/world/units/movement/move_service.hpp"

@@ -19,7 +19,7 @@
 #include "game/debug/debug_systems.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
-#include "game/ecs/core/system_registration.hpp"
+#include "game/app/system_registration_table.hpp"
 #include "game/persistence/world/progress_systems.hpp"
 #include "game/world/map/automata/fire_systems.hpp"
 #include "game/world/map/generation/map_generation_systems.hpp"

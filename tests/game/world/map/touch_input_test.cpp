@@ -15,6 +15,7 @@
 #include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/touch/touch_strategies.hpp"
 #include "game/world/tools/flow/brush_service_impl.hpp"
+#include "game/world/tools/flow/tool_service_impl.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::map {

@@ -13,7 +13,7 @@
 #include "game/ecs/fields/linkable.hpp"
 #include "game/world/map/storage/tile_map_view.hpp"
 #include "game/world/settlements/buildings/building_sprite_source.hpp"
-#include "game/world/settlements/contracts/building_tile_service.hpp"
+#include "game/world/settlements/buildings/building_tile_service_impl.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 
 namespace terrarch::world::settlements {

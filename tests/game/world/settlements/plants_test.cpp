@@ -13,7 +13,7 @@
 #include "game/progression/contracts/game_events.hpp"
 #include "game/world/map/storage/placed_on_tile_service.hpp"
 #include "game/world/map/storage/placement_service.hpp"
-#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/settlements/objects/plant_service_impl.hpp"
 #include "game/world/settlements/objects/plant_systems.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 

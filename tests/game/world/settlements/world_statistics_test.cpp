@@ -17,6 +17,7 @@
 #include "game/ecs/core/bootstrap.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/settlements/objects/object_cleanup_systems.hpp"
 #include "game/world/settlements/life/world_statistics_systems.hpp"

@@ -16,7 +16,7 @@
 #include "game/persistence/states/balance_state.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/world/tools/flow/brush_button_view.hpp"
-#include "game/world/tools/contracts/tool_service.hpp"
+#include "game/world/tools/flow/tool_service_impl.hpp"
 #include "game/world/tools/flow/use_tool_strategy.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
 

@@ -17,10 +17,10 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/map_entity.hpp"
-#include "game/world/map/views/pixel_block_processors.hpp"
-#include "game/world/map/views/pixel_block_views.hpp"
 #include "game/world/map/storage/tile_database_provider.hpp"
 #include "game/world/map/storage/tile_sprites.hpp"
+#include "game/world/map/views/pixel_block_processors.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "game/world/settlements/bot/work_action_bindings.hpp"
 #include "game/world/units/ai/ai_installer.hpp"
 #include "game/world/units/ai/behaviour_tree_bindings.hpp"
-#include "game/world/units/tasks/leaf_task_bindings.hpp"
 #include "game/world/units/ai/unit_actions_installer.hpp"
+#include "game/world/units/tasks/leaf_task_bindings.hpp"
 
 namespace terrarch::app {
 

@@ -15,15 +15,15 @@
 #include "game/core/world_audio_engine.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/ui/framework/ui_bind_extensions.hpp"
+#include "game/ui/framework/ui_filter.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
 #include "game/ui/shell/shell_templates.hpp"
-#include "game/ui/framework/ui_bind_extensions.hpp"
-#include "game/ui/framework/ui_filter.hpp"
-#include "game/world/map/touch/draw_view.hpp"
-#include "game/world/map/views/pixel_block_views.hpp"
 #include "game/world/map/storage/tile_map_view.hpp"
+#include "game/world/map/touch/draw_view.hpp"
 #include "game/world/map/touch/touch_strategies.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
 
 namespace terrarch::app {
 

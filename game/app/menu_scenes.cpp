@@ -18,11 +18,11 @@
 #include "game/core/scene_service.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/platform/analytics.hpp"
+#include "game/ui/framework/ui_bind_extensions.hpp"
+#include "game/ui/framework/window_signals.hpp"
 #include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/shell_templates.hpp"
-#include "game/ui/framework/ui_bind_extensions.hpp"
-#include "game/ui/framework/window_signals.hpp"
 
 namespace terrarch::app {
 

@@ -28,11 +28,11 @@
 #include "game/platform/analytics.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/shell/loading_window.hpp"
-#include "game/ui/shell/shell_templates.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
+#include "game/ui/shell/loading_window.hpp"
+#include "game/ui/shell/shell_templates.hpp"
 
 namespace terrarch::app {
 

@@ -12,8 +12,8 @@
 
 #include "game/core/general_utils.hpp"
 #include "game/persistence/bytes/byte_convertable.hpp"
-#include "game/persistence/states/dao.hpp"
 #include "game/persistence/files/file_steps.hpp"
+#include "game/persistence/states/dao.hpp"
 
 namespace terrarch::engine::app {
 class FileWorkQueue;

@@ -10,11 +10,11 @@
 #include "engine/app/log.hpp"
 #include "engine/app/type_name.hpp"
 #include "engine/app/work_threads.hpp"
-#include "game/persistence/states/app_version_service.hpp"
 #include "game/persistence/bytes/dao_migration.hpp"
 #include "game/persistence/records/game_state.hpp"
 #include "game/persistence/records/game_state_check.hpp"
 #include "game/persistence/records/map_state_bytes.hpp"
+#include "game/persistence/states/app_version_service.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
 
 namespace terrarch::persistence {

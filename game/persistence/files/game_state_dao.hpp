@@ -15,10 +15,10 @@
 #include "engine/app/connection.hpp"
 #include "engine/di/inject.hpp"
 #include "game/core/memory_pool.hpp"
+#include "game/persistence/bytes/version.hpp"
 #include "game/persistence/files/bytes_storage.hpp"
 #include "game/persistence/states/dao.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
-#include "game/persistence/bytes/version.hpp"
 
 namespace terrarch::engine::app {
 class Dispatcher;

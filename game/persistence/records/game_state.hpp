@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/persistence/records/building_state.hpp"
 #include "game/persistence/bytes/byte_convertable.hpp"
+#include "game/persistence/records/building_state.hpp"
 #include "game/persistence/records/effect_state.hpp"
 #include "game/persistence/records/item_state.hpp"
 #include "game/persistence/records/plant_state.hpp"

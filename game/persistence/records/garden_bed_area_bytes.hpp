@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "game/persistence/bytes/byte_convertable.hpp"
 #include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
 
 namespace terrarch::persistence {
 

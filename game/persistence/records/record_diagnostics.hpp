@@ -16,8 +16,8 @@
 #include "game/core/enum_traits.hpp"
 #include "game/core/rect_points.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/ecs/fields/uid.hpp"
 #include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::persistence {
 

@@ -15,9 +15,9 @@
 #include "game/data/item_type.hpp"
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
+#include "game/ecs/fields/garden_bed_area.hpp"
 #include "game/ecs/fields/uid.hpp"
 #include "game/persistence/records/walkway_state.hpp"
-#include "game/ecs/fields/garden_bed_area.hpp"
 
 namespace terrarch::persistence {
 

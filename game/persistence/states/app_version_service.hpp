@@ -8,8 +8,8 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/persistence/states/game_mode_service.hpp"
 #include "game/persistence/bytes/version.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 
 namespace terrarch::persistence {
 

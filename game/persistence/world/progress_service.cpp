@@ -8,9 +8,9 @@
 #include "engine/app/work_threads.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/core/uid_generator.hpp"
-#include "game/persistence/states/crash_checker.hpp"
-#include "game/persistence/records/game_state.hpp"
 #include "game/persistence/files/world_preview.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/states/crash_checker.hpp"
 #include "game/platform/analytics.hpp"
 
 namespace terrarch::persistence {

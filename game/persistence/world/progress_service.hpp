@@ -11,8 +11,8 @@
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/persistence/files/game_state_dao.hpp"
-#include "game/persistence/world/progress_interfaces.hpp"
 #include "game/persistence/records/world_capture.hpp"
+#include "game/persistence/world/progress_interfaces.hpp"
 
 namespace terrarch::engine::app {
 class FileWorkQueue;

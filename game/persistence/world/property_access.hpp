@@ -12,8 +12,8 @@
 
 #include "engine/app/log.hpp"
 #include "engine/di/lifecycle.hpp"
-#include "game/ecs/fields/age_date.hpp"
 #include "game/ecs/core/uid_generator.hpp"
+#include "game/ecs/fields/age_date.hpp"
 #include "game/persistence/records/record_properties.hpp"
 
 namespace terrarch::persistence {

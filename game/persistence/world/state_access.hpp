@@ -13,8 +13,8 @@
 #include "game/core/memory_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/persistence/records/game_state.hpp"
-#include "game/persistence/world/state_property_accesses.hpp"
 #include "game/persistence/records/world_capture.hpp"
+#include "game/persistence/world/state_property_accesses.hpp"
 
 namespace terrarch::ecs::generated {
 class EffectContext;

@@ -9,8 +9,8 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/core/memory_pool.hpp"
 #include "game/persistence/records/game_state.hpp"
-#include "game/persistence/world/property_access.hpp"
 #include "game/persistence/records/world_capture.hpp"
+#include "game/persistence/world/property_access.hpp"
 
 namespace terrarch::persistence {
 

@@ -12,9 +12,9 @@
 #include "game/platform/localization.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/shell/main_menu.hpp"
 #include "game/ui/framework/panel_handlers.hpp"
 #include "game/ui/framework/window.hpp"
+#include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/world_info_panel_handler.hpp"
 
 namespace terrarch::engine::ui {

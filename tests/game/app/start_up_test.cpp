@@ -33,11 +33,11 @@
 #include "game/platform/analytics.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
-#include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
+#include "game/ui/framework/window_signals.hpp"
+#include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/shell/loading_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
-#include "game/ui/framework/window_signals.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::app {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/quaternion.hpp"
-#include "game/ecs/core/tween_animations.hpp"
 #include "game/data/particle_effect_type.hpp"
+#include "game/ecs/core/tween_animations.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
 #include "tests/game/core/animation_fixture.hpp"
 

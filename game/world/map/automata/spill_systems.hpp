@@ -11,8 +11,8 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/world/map/automata/map_data_block_system.hpp"
-#include "game/world/map/storage/map_service.hpp"
 #include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/map_service.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
 
 namespace terrarch::world::map {

@@ -6,10 +6,10 @@
 
 #include "engine/di/inject.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_service.hpp"
 #include "game/world/map/storage/quad_grid.hpp"
-#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
 
 namespace terrarch::world::units {

@@ -11,8 +11,8 @@
 #include "game/data/generation_settings.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/storage/grid_random.hpp"
 #include "game/world/map/generation/sample_generator.hpp"
+#include "game/world/map/storage/grid_random.hpp"
 
 namespace terrarch::world::map {
 

@@ -8,9 +8,9 @@
 
 #include "engine/ecs/entity_set.hpp"
 #include "game/core/enum_traits.hpp"
+#include "game/ecs/fields/vision_context.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/map/storage/map_entity.hpp"
-#include "game/ecs/fields/vision_context.hpp"
 
 namespace terrarch::world::map {
 

@@ -12,8 +12,8 @@
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/world/settlements/bot/behaviour_parameters.hpp"
-#include "game/world/settlements/buildings/building_service.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
 #include "game/world/settlements/life/settlement_caches.hpp"
 
 namespace terrarch::world::settlements::Impls {

@@ -8,8 +8,8 @@
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/world/settlements/bot/planned_actions.hpp"
-#include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/settlements/bot/work_action_bases.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
 
 namespace terrarch::data {
 class IBuildingUpgradeDatabase;

@@ -7,9 +7,9 @@
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/world/settlements/bot/behaviour_parameters.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
-#include "game/world/settlements/bot/work_action.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

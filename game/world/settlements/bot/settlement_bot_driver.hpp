@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/bot/settlement_bot_processor.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -8,8 +8,8 @@
 #include "game/data/combat_and_skills.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/settlements/bot/planned_actions.hpp"
-#include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/settlements/bot/work_action_bases.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

@@ -9,9 +9,9 @@
 
 #include "engine/rx/disposable.hpp"
 #include "game/ecs/core/dead_or_destroy_observable.hpp"
+#include "game/ecs/fields/task_types.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/settlements/bot/work_action.hpp"
-#include "game/ecs/fields/task_types.hpp"
 
 namespace terrarch::world::units {
 class IActionLibrary;

@@ -6,13 +6,13 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/world/settlements/bot/building_work_actions.hpp"
-#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/unit_work_actions.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
-#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 #include "game/world/settlements/life/settlement_caches.hpp"
 #include "game/world/settlements/life/settlement_spawn_service.hpp"
-#include "game/world/settlements/bot/unit_work_actions.hpp"
 #include "game/world/units/ai/action_library.hpp"
 
 namespace terrarch::world::settlements {

@@ -8,8 +8,8 @@
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/map/storage/vision_service.hpp"
 #include "game/world/settlements/buildings/building_resources.hpp"
-#include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::settlements {

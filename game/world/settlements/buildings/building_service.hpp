@@ -10,8 +10,8 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/data/building_views.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/settlements/contracts/building_initialize_service.hpp"
 #include "game/world/settlements/buildings/building_sprite_source.hpp"
+#include "game/world/settlements/contracts/building_initialize_service.hpp"
 
 namespace terrarch::data {
 class IBuildingParametersDatabase;

@@ -9,10 +9,10 @@
 #include "engine/di/inject.hpp"
 #include "game/core/rect_points.hpp"
 #include "game/core/vector2_short.hpp"
-#include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/map/storage/map_entity.hpp"
 #include "game/ecs/fields/building_zone.hpp"
 #include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/ecs/generated/settlement_entity.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 namespace terrarch::ecs::core {
 class IRandomProvider;

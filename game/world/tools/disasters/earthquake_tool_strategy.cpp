@@ -9,11 +9,11 @@
 #include "game/data/brush_database.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
-#include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/map/storage/map_service.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 #include "game/world/tools/flow/one_shot_tool_payment.hpp"
 
 namespace terrarch::world::tools {

@@ -11,11 +11,11 @@
 #include "game/ecs/generated/game_context.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
-#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_service.hpp"
-#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 

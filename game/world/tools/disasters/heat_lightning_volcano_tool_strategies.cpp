@@ -12,13 +12,13 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_service.hpp"
-#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
-#include "game/world/tools/flow/one_shot_tool_payment.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 
 namespace terrarch::world::tools {

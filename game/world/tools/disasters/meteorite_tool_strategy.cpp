@@ -15,13 +15,13 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
-#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_service.hpp"
-#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
-#include "game/world/tools/flow/one_shot_tool_payment.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/tools/flow/one_shot_tool_payment.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 
 namespace terrarch::world::tools {

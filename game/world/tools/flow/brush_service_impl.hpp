@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/di/inject.hpp"
-#include "game/world/tools/flow/brush_button_view.hpp"
 #include "game/world/tools/contracts/brush_service.hpp"
 #include "game/world/tools/contracts/tool_service.hpp"
+#include "game/world/tools/flow/brush_button_view.hpp"
 
 namespace terrarch::data {
 class IBrushDatabase;

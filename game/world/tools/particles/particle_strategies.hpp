@@ -7,9 +7,9 @@
 
 #include "engine/di/inject.hpp"
 #include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/use_particle_strategy.hpp"
 #include "game/world/tools/particles/particle_pools.hpp"
 #include "game/world/tools/particles/particle_views.hpp"
-#include "game/world/tools/contracts/use_particle_strategy.hpp"
 
 namespace terrarch::world::tools {
 

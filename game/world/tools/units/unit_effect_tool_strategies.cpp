@@ -12,8 +12,8 @@
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::tools {

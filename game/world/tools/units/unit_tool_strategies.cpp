@@ -21,8 +21,8 @@
 #include "game/world/map/storage/tile_layers_service.hpp"
 #include "game/world/settlements/life/settlement_service.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/life/unit_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 namespace terrarch::world::tools {
 

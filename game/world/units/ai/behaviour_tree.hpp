@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/world/units/contracts/brain.hpp"
 #include "game/ecs/fields/task_types.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::world::units {
 

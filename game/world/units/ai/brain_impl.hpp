@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/units/contracts/brain.hpp"
 #include "game/world/units/ai/brain_work.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::ecs::core {
 class ITimeProvider;

@@ -10,9 +10,9 @@
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
 #include "game/world/units/ai/action_helping_services.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/ai/skill_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -5,11 +5,11 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/world/units/ai/action_helping_services.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/ai/behaviour_tree_factory.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/ai/skill_service.hpp"
 #include "game/world/units/ai/unit_actions.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -2,8 +2,8 @@
 #include "game/world/units/combat/damage_service.hpp"
 
 #include "game/world/settlements/rules/cooldown_service.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -4,9 +4,9 @@
 #include "game/data/effect_variables_database.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/effects/effect_bases.hpp"
 #include "game/world/units/effects/effect_impl_repository.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units {
 

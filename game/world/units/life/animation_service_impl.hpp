@@ -8,8 +8,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/units/life/animation_service.hpp"
 #include "game/ecs/fields/task_types.hpp"
+#include "game/world/units/life/animation_service.hpp"
 
 namespace terrarch::world::units {
 

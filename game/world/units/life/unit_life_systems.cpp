@@ -5,12 +5,12 @@
 
 #include "game/ecs/core/game_utils.hpp"
 #include "game/world/map/storage/map_entity.hpp"
-#include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/settlements/contracts/destroying_visualize_service.hpp"
-#include "game/world/units/life/animation_service.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/life/animation_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -8,8 +8,8 @@
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
-#include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/settlements/contracts/destroying_visualize_service.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/units/life/animation_service.hpp"
 
 namespace terrarch::ecs::generated {

@@ -2,14 +2,14 @@
 #include "game/world/units/life/unit_state_service_impl.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 #include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/life/unit_strategies.hpp"
 #include "game/world/units/life/unit_tile_change_strategies.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -2,9 +2,9 @@
 #include "game/world/units/life/unit_tile_change_strategies.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_service.hpp"
-#include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 

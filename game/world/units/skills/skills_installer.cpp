@@ -9,10 +9,10 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/units/ai/action_library.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/combat/health_service.hpp"
-#include "game/world/units/skills/skills.hpp"
 #include "game/world/units/life/unit_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/skills/skills.hpp"
 
 namespace terrarch::world::units {
 

@@ -18,12 +18,12 @@
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_math.hpp"
-#include "game/world/settlements/economy/consume_food_service.hpp"
-#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/economy/item_service.hpp"
-#include "game/world/settlements/contracts/plant_service.hpp"
-#include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/settlements/economy/consume_food_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 #include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::units {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
+#include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/shell/loading_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"

@@ -27,9 +27,9 @@
 #include "game/core/scene_service.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/ui/shell/window_catalogue.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
+#include "game/ui/shell/window_catalogue.hpp"
 
 namespace terrarch::ui::framework {
 namespace {

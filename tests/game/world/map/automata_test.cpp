@@ -10,9 +10,9 @@
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/world/map/automata/fire_systems.hpp"
-#include "game/world/map/storage/grid_random.hpp"
 #include "game/world/map/automata/spill_systems.hpp"
 #include "game/world/map/automata/tile_change_systems.hpp"
+#include "game/world/map/storage/grid_random.hpp"
 #include "tests/game/world/map/environment_fixture.hpp"
 
 namespace terrarch::world::map::test {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/bot/planned_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot_managers.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/units/ai/action_library.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
 

@@ -9,8 +9,8 @@
 #include "game/world/units/combat/apply_damage_service.hpp"
 #include "game/world/units/combat/combat_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

@@ -6,9 +6,9 @@
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/effects/effect_impl_repository.hpp"
 #include "game/world/units/effects/effect_impls_damage.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

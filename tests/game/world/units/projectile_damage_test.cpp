@@ -5,8 +5,8 @@
 
 #include "game/data/variables.hpp"
 #include "game/world/units/combat/apply_damage_service.hpp"
-#include "game/world/units/contracts/effect_service.hpp"
 #include "game/world/units/combat/projectile_damage.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

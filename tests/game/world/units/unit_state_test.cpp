@@ -6,11 +6,11 @@
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/combat/damage_service.hpp"
 #include "game/world/units/life/unit_spawn_strategies.hpp"
 #include "game/world/units/life/unit_state_service_impl.hpp"
 #include "game/world/units/life/unit_strategies.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/world/units/unit_life_fixture.hpp"
 
 namespace terrarch::world::units::test {

@@ -28,11 +28,11 @@
 #include "game/world/settlements/bot/settlement_bot_driver.hpp"
 #include "game/world/settlements/bot/settlement_bot_managers.hpp"
 #include "game/world/settlements/bot/settlement_bot_processors.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 

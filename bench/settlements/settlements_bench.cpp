@@ -20,10 +20,10 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/settlements/grid/settlement_material_service.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
 #include "game/world/units/life/name_generator_service.hpp"
 

@@ -4,9 +4,9 @@
 #include "engine/di/container.hpp"
 #include "game/world/settlements/bot/settlement_bot_bindings.hpp"
 #include "game/world/settlements/bot/work_action_bindings.hpp"
-#include "game/world/units/ai/ai_installer.hpp"
 #include "game/world/units/ai/behaviour_tree_bindings.hpp"
 #include "game/world/units/ai/unit_actions_installer.hpp"
+#include "game/world/units/tasks/ai_installer.hpp"
 #include "game/world/units/tasks/leaf_task_bindings.hpp"
 
 namespace terrarch::app {

@@ -41,9 +41,9 @@
 #include "game/world/settlements/life/settlement_life_cycle_systems.hpp"
 // what the life-cycle systems are built with
 #include "game/world/settlements/economy/items_manager.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_material_setter_system.hpp"
 #include "game/world/settlements/objects/volcano_systems.hpp"
 #include "game/world/settlements/grid/walkway_systems.hpp"

@@ -39,7 +39,7 @@
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
 #include "game/world/settlements/buildings/building_placement.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/tools/flow/brush_service_impl.hpp"
 #include "game/world/tools/disasters/earthquake_tool_strategy.hpp"
 #include "game/world/tools/disasters/heat_lightning_volcano_tool_strategies.hpp"

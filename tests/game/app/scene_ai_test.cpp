@@ -23,7 +23,7 @@
 #include "game/data/unit_ai.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 #include "game/world/units/ai/behaviour_tree_builders.hpp"
 #include "game/world/units/ai/behaviour_tree_factory.hpp"
 #include "game/world/units/contracts/brain.hpp"

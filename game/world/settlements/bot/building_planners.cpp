@@ -14,7 +14,7 @@
 #include "game/world/settlements/bot/behaviour_parameters.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/buildings/building_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -13,8 +13,8 @@
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -15,16 +15,16 @@
 #include "game/world/settlements/buildings/building_service.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 #include "game/world/settlements/bot/building_planners.hpp"
 #include "game/world/settlements/bot/needs_planners.hpp"
 #include "game/world/settlements/bot/production_processor.hpp"
 #include "game/world/settlements/bot/settlement_bot_driver.hpp"
 #include "game/world/settlements/bot/settlement_bot_managers.hpp"
 #include "game/world/settlements/bot/settlement_bot_processors.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -14,7 +14,7 @@
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/world/settlements/bot/planned_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

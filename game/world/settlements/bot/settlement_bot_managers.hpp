@@ -11,8 +11,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/world/settlements/bot/work_action.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
 
 namespace terrarch::data {
 class IBuildingRaceDatabase;

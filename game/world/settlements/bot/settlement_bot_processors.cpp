@@ -12,12 +12,12 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
 #include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

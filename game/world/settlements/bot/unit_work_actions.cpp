@@ -6,11 +6,11 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/core/settlement_spawn_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/life/settlement_spawn_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

@@ -8,12 +8,12 @@
 #include "game/world/settlements/bot/building_work_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/bot/unit_work_actions.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_spawn_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/settlements/life/settlement_spawn_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::settlements {
 

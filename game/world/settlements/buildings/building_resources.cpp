@@ -9,7 +9,7 @@
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

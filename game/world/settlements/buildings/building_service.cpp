@@ -13,10 +13,10 @@
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/world/settlements/contracts/building_tile_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/settlements/rules/rule_matcher.hpp"
-#include "game/world/units/ai/action_initialize_service.hpp"
 #include "game/world/units/combat/combat_service.hpp"
+#include "game/world/units/contracts/action_initialize_service.hpp"
 #include "game/world/units/contracts/effect_service.hpp"
 
 namespace terrarch::world::settlements::Impls {

@@ -12,9 +12,9 @@
 #include "game/world/settlements/buildings/building_find_place_strategies.hpp"
 #include "game/world/settlements/buildings/building_resources.hpp"
 #include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

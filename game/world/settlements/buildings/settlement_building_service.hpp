@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;

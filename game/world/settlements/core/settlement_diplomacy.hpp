@@ -6,7 +6,7 @@
 
 #include "engine/di/inject.hpp"
 #include "game/ecs/fields/uid.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
 #include "game/world/units/combat/diplomatic_manager.hpp"
 
 namespace terrarch::world::settlements {

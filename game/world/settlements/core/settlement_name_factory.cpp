@@ -1,5 +1,5 @@
 // The settlement name factory.
-#include "game/world/settlements/life/settlement_name_factory.hpp"
+#include "game/world/settlements/core/settlement_name_factory.hpp"
 
 #include "game/data/settlement_tables.hpp"
 #include "game/ecs/core/providers.hpp"

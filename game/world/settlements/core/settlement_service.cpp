@@ -1,5 +1,5 @@
 // The settlement service.
-#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 
 #include <memory>
 
@@ -9,10 +9,10 @@
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/settlements/grid/settlement_material_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
 #include "game/world/units/life/name_generator_service.hpp"
 
 namespace terrarch::world::settlements::Impls {

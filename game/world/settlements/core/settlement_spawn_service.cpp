@@ -1,5 +1,5 @@
 // SettlementSpawnService.
-#include "game/world/settlements/life/settlement_spawn_service.hpp"
+#include "game/world/settlements/core/settlement_spawn_service.hpp"
 
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"

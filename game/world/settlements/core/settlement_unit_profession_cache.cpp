@@ -1,5 +1,5 @@
 // The settlements' units by profession.
-#include "game/world/settlements/life/settlement_unit_profession_cache.hpp"
+#include "game/world/settlements/core/settlement_unit_profession_cache.hpp"
 
 #include <stdexcept>
 #include <string>

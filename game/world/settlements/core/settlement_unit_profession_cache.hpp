@@ -8,8 +8,8 @@
 #include "engine/di/inject.hpp"
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/settlements/life/settlement_entity_group_cache.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_entity_group_cache.hpp"
 
 namespace terrarch::world::settlements::Impls {
 

@@ -14,10 +14,10 @@
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
 
 namespace terrarch::world::settlements {
 

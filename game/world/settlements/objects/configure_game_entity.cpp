@@ -16,8 +16,8 @@
 #include "game/ecs/fields/age_date.hpp"
 #include "game/world/map/storage/objects_on_map_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
-#include "game/world/units/ai/action_initialize_service.hpp"
 #include "game/world/units/combat/combat_service.hpp"
+#include "game/world/units/contracts/action_initialize_service.hpp"
 #include "game/world/units/life/name_generator_service.hpp"
 
 namespace terrarch::world::settlements::Impls {

@@ -19,7 +19,7 @@
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/tools/contracts/particle_effect_service.hpp"
 #include "game/world/units/life/unit_service.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"

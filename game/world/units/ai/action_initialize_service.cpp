@@ -1,5 +1,5 @@
 // A new entity's default brain.
-#include "game/world/units/ai/action_initialize_service.hpp"
+#include "game/world/units/ai/action_initialize_service_impl.hpp"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 #include "game/core/enum_traits.hpp"
 #include "game/data/unit_ai.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/ai/action_library.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 
 namespace terrarch::world::units::Impls {
 

@@ -1,5 +1,5 @@
 // Filling the action library from every bound action and the harvesting table.
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/ai/action_library_impl.hpp"
 
 #include <fmt/format.h>
 

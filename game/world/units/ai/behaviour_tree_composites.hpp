@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/world/units/ai/behaviour_tree.hpp"
-#include "game/world/units/tasks/task_names.hpp"
+#include "game/world/units/ai/task_names.hpp"
 
 namespace terrarch::world::units {
 

@@ -19,8 +19,8 @@
 #include "game/ecs/generated/skill_entity.hpp"
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/map/storage/vision.hpp"
-#include "game/world/units/ai/action_library.hpp"
 #include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 #include "game/world/units/life/unit_service.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"
 

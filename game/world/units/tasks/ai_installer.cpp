@@ -1,10 +1,10 @@
 // The AI's bindings.
-#include "game/world/units/ai/ai_installer.hpp"
+#include "game/world/units/tasks/ai_installer.hpp"
 
 #include "game/data/unit_ai.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/units/ai/action_initialize_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/ai/action_initialize_service_impl.hpp"
+#include "game/world/units/ai/action_library_impl.hpp"
 #include "game/world/units/ai/behaviour_tree_bindings.hpp"
 #include "game/world/units/ai/behaviour_tree_factory.hpp"
 #include "game/world/units/tasks/leaf_task_bindings.hpp"

@@ -9,7 +9,7 @@
 #include "game/world/map/storage/vision.hpp"
 #include "game/world/settlements/rules/cooldown_service.hpp"
 #include "game/world/units/ai/behaviour_tree.hpp"
-#include "game/world/units/tasks/task_names.hpp"
+#include "game/world/units/ai/task_names.hpp"
 
 namespace terrarch::data {
 class IObjectParametersDatabase;

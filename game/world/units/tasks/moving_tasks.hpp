@@ -5,8 +5,8 @@
 
 #include "engine/di/inject.hpp"
 #include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/task_names.hpp"
 #include "game/world/units/movement/move_point.hpp"
-#include "game/world/units/tasks/task_names.hpp"
 
 namespace terrarch::data {
 class IBrushDatabase;

@@ -24,12 +24,12 @@
 #include "game/world/settlements/buildings/building_placement.hpp"
 #include "game/world/settlements/buildings/building_resources.hpp"
 #include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
 
 namespace terrarch::world::units {
 

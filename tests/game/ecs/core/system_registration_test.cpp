@@ -42,7 +42,7 @@
 #include "game/world/settlements/objects/plant_systems.hpp"
 #include "game/world/settlements/life/settlement_life_cycle_systems.hpp"
 #include "game/world/settlements/grid/settlement_material_setter_system.hpp"
-#include "game/world/settlements/life/settlement_unit_profession_cache.hpp"
+#include "game/world/settlements/core/settlement_unit_profession_cache.hpp"
 #include "game/world/settlements/grid/walkway_systems.hpp"
 #include "game/world/settlements/life/world_statistics_systems.hpp"
 #include "game/world/tools/particles/drop_particle_strategies.hpp"

@@ -17,8 +17,8 @@
 #include "game/world/settlements/bot/settlement_bot_bindings.hpp"
 #include "game/world/settlements/bot/settlement_bot_driver.hpp"
 #include "game/world/settlements/bot/settlement_bot_processors.hpp"
+#include "game/world/settlements/core/settlement_diplomatic_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
-#include "game/world/settlements/life/settlement_diplomatic_service.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 

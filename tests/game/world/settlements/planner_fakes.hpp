@@ -28,9 +28,9 @@
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/bot/work_action.hpp"
 #include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/life/settlement_caches.hpp"
 
 namespace terrarch::world::settlements::test {
 

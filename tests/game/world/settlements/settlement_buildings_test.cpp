@@ -20,9 +20,9 @@
 #include "game/world/settlements/buildings/building_service.hpp"
 #include "game/world/settlements/buildings/settlement_building_group_cache.hpp"
 #include "game/world/settlements/buildings/settlement_building_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 

@@ -19,7 +19,7 @@
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
 #include "game/world/settlements/buildings/building_placement.hpp"
-#include "game/world/settlements/life/settlement_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/tools/units/unit_band_tool_strategies.hpp"
 #include "game/world/tools/units/unit_tool_strategies.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"

@@ -8,8 +8,8 @@
 
 #include "engine/di/container.hpp"
 #include "game/data/unit_ai.hpp"
-#include "game/world/units/ai/action_initialize_service.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/ai/action_initialize_service_impl.hpp"
+#include "game/world/units/ai/action_library_impl.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 

@@ -20,7 +20,7 @@
 #include "game/data/brush_database.hpp"
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/map/storage/vision.hpp"
-#include "game/world/units/ai/action_library.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
 #include "game/world/units/combat/health_service.hpp"
 #include "game/world/units/skills/skill_systems.hpp"

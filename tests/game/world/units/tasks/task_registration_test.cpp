@@ -15,10 +15,10 @@
 #include "game/data/unit_ai.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/ecs/core/system_registration.hpp"
-#include "game/world/units/ai/action_library.hpp"
-#include "game/world/units/ai/ai_installer.hpp"
 #include "game/world/units/ai/behaviour_tree_builders.hpp"
 #include "game/world/units/ai/behaviour_tree_factory.hpp"
+#include "game/world/units/contracts/action_library.hpp"
+#include "game/world/units/tasks/ai_installer.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/units/tasks/ai_task_services.hpp"
 

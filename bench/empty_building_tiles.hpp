@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
 
 namespace terrarch::bench {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/di/inject.hpp"
-#include "game/world/settlements/plant_service.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
 
 namespace terrarch::bench {
 

@@ -15,6 +15,25 @@ function(terrarch_add_leaf_dirs root)
   endforeach()
 endfunction()
 
+# terrarch_area(NAME ROOT): one name for every library below ROOT (a library is a leaf folder with a
+# CMakeLists.txt, its target named after its path: game/world/map/storage is terrarch_game_world_map_storage),
+# for the programs that test or time an area as a whole. The libraries themselves link the leaves they use.
+function(terrarch_area name root)
+  file(GLOB_RECURSE lists LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  set(leaves)
+  foreach(l ${lists})
+    get_filename_component(dir ${l} DIRECTORY)
+    string(REPLACE "/" "_" leaf ${dir})
+    if(TARGET terrarch_${leaf})
+      list(APPEND leaves terrarch_${leaf})
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${leaves})
+endfunction()
+
 # Compiles TARGET's SOURCES in batches of SIZE (CMake's unity build, one group per batch), the files that
 # include the entity framework apart from the others (cmake/batch_order.py).
 function(terrarch_batches target size)

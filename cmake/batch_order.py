@@ -1,7 +1,7 @@
 """Cuts a target's sources into its compiled batches: the files that include the entity framework (directly or
 through other headers of the repository) in batches of their own, the others in theirs, each in their given
 order. A change to the entity framework, the most widely included code, then recompiles the batches that need
-it, not every batch where one file does.
+it, not every batch where one file does. A target whose sources fit in one batch is one batch.
 
 Usage: batch_order.py ROOT SIZE SOURCE... ; prints "<batch name> <source>" for every source."""
 import os
@@ -34,6 +34,10 @@ def main():
     framework = [s for s in sources if reaches(os.path.relpath(s, root), set())]
     chosen = set(framework)
     others = [s for s in sources if s not in chosen]
+    # A target whose sources fit in one batch is one batch: a second, small one would parse the shared
+    # headers again on every full build to spare a few files' recompiling when the framework changes.
+    if framework and others and len(sources) <= size:
+        framework, others = sources, []
     for kind, files in (("ecs", framework), ("plain", others)):
         for i, source in enumerate(files):
             print(f"{kind}_{i // size} {source}")

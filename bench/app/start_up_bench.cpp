@@ -20,9 +20,9 @@
 #include "game/app/start_up.hpp"
 #include "game/core/scene_service.hpp"
 #include "game/data/static_databases.hpp"
-#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/shell/loading_window.hpp"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/fire_systems.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/spill_systems.hpp"
-#include "game/world/map/tile_change_systems.hpp"
-#include "game/world/map/tile_effect_services_impl.hpp"
-#include "game/world/map/tile_map_view.hpp"
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/automata/fire_systems.hpp"
+#include "game/world/map/automata/spill_systems.hpp"
+#include "game/world/map/automata/tile_change_systems.hpp"
+#include "game/world/map/automata/tile_effect_services_impl.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/tile_map_view.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
 
 namespace {
 

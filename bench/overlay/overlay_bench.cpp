@@ -15,12 +15,12 @@
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/pixel_block_processors.hpp"
-#include "game/world/map/pixel_block_views.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/map/tile_sprites.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/map/storage/tile_sprites.hpp"
+#include "game/world/map/views/pixel_block_processors.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
 
 namespace {
 

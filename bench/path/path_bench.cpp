@@ -10,11 +10,11 @@
 
 #include "game/core/constant_values.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/map/grid_random.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/units/path_finder.hpp"
-#include "game/world/units/path_utils.hpp"
+#include "game/world/map/storage/grid_random.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/units/movement/path_finder.hpp"
+#include "game/world/units/movement/path_utils.hpp"
 #include "bench/empty_building_tiles.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 

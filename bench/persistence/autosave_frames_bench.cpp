@@ -18,7 +18,7 @@
 #include "game/app/game_scene.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
-#include "game/persistence/progress_interfaces.hpp"
+#include "game/persistence/world/progress_interfaces.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/persistence/game_state.hpp"
+#include "game/persistence/records/game_state.hpp"
 #include "tests/game/persistence/sample_worlds.hpp"
 
 namespace {

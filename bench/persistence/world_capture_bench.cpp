@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.hpp"
-#include "game/world/settlements/walkway.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/persistence/capture_world.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/baseline_ratios.hpp"
-#include "game/progression/game_event_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/progression/era_task_test_support.hpp"
 

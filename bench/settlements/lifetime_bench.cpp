@@ -7,7 +7,7 @@
 
 #include "bench/baseline_ratios.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/lifetime_system.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace {

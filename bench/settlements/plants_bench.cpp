@@ -19,7 +19,7 @@
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/settlements/plant_service.hpp"
+#include "game/world/settlements/objects/plant_service_impl.hpp"
 
 namespace terrarch::bench {
 namespace {

@@ -18,14 +18,14 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/technologies_state.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
-#include "game/world/settlements/settlement_material_service.hpp"
-#include "game/world/settlements/settlement_service.hpp"
-#include "game/world/settlements/settlement_walkway_service.hpp"
-#include "game/world/units/name_generator_service.hpp"
+#include "game/persistence/states/technologies_state.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/settlement_material_service.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service.hpp"
+#include "game/world/units/life/name_generator_service.hpp"
 
 namespace terrarch::bench {
 namespace {

@@ -19,11 +19,11 @@
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/context_utils.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_walkway_service_impl.hpp"
-#include "game/world/settlements/walkway.hpp"
-#include "game/world/settlements/walkway_systems.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service_impl.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
+#include "game/world/settlements/grid/walkway_systems.hpp"
 
 namespace terrarch::bench {
 namespace {

@@ -16,11 +16,11 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/core/reactive_numeric_properties.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/tools/brush_object_tool_strategies.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/tools/flow/brush_object_tool_strategies.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "bench/baseline_ratios.hpp"
 #include "game/data/brush_database.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/tools/heat_lightning_volcano_tool_strategies.hpp"
-#include "game/world/tools/unit_effect_tool_strategies.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/tools/disasters/heat_lightning_volcano_tool_strategies.hpp"
+#include "game/world/tools/units/unit_effect_tool_strategies.hpp"
 #include "tests/game/world/tools/disaster_fixture.hpp"
 
 namespace {

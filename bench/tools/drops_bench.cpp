@@ -16,8 +16,8 @@
 #include "engine/scene/template.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/tools/drop_particle_strategies.hpp"
-#include "game/world/tools/particle_pools.hpp"
+#include "game/world/tools/particles/drop_particle_strategies.hpp"
+#include "game/world/tools/particles/particle_pools.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bench/baseline_ratios.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/world/tools/projectile_viewer.hpp"
+#include "game/world/tools/particles/projectile_viewer.hpp"
 
 namespace {
 

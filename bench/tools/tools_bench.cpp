@@ -12,8 +12,8 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/world/tools/particle_pools.hpp"
-#include "game/world/tools/particle_strategies.hpp"
+#include "game/world/tools/particles/particle_pools.hpp"
+#include "game/world/tools/particles/particle_strategies.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
 namespace {

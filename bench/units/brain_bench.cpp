@@ -16,9 +16,9 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/brain_impl.hpp"
-#include "game/world/units/brain_system.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/ai/brain_system.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/world/map/storage/vision.hpp"
 #include "game/world/units/tasks/fighting_tasks.hpp"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/settlements/item_service.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/units/tasks/harvest_tasks.hpp"
 
 namespace {

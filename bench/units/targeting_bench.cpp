@@ -17,8 +17,8 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/map/storage/vision.hpp"
 #include "game/world/units/tasks/targeting_tasks.hpp"
 
 namespace {

@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "engine/di/container.hpp"
-#include "game/world/settlements/cooldown_service_impl.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "game/data/database_bindings.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/system_registration.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_impls_damage.hpp"
-#include "game/world/units/effect_systems.hpp"
-#include "game/world/units/health_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/effects/effect_impls_damage.hpp"
+#include "game/world/units/effects/effect_service_impl.hpp"
+#include "game/world/units/effects/effect_systems.hpp"
+#include "game/world/units/combat/health_service.hpp"
 
 namespace {
 

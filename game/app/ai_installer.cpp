@@ -2,12 +2,12 @@
 #include "game/app/ai_installer.hpp"
 
 #include "engine/di/container.hpp"
-#include "game/world/settlements/settlement_bot_bindings.hpp"
-#include "game/world/settlements/work_action_bindings.hpp"
-#include "game/world/units/ai_installer.hpp"
-#include "game/world/units/behaviour_tree_bindings.hpp"
+#include "game/world/settlements/bot/settlement_bot_bindings.hpp"
+#include "game/world/settlements/bot/work_action_bindings.hpp"
+#include "game/world/units/ai/behaviour_tree_bindings.hpp"
+#include "game/world/units/ai/unit_actions_installer.hpp"
+#include "game/world/units/tasks/ai_installer.hpp"
 #include "game/world/units/tasks/leaf_task_bindings.hpp"
-#include "game/world/units/unit_actions_installer.hpp"
 
 namespace terrarch::app {
 

@@ -20,9 +20,9 @@
 #include "game/platform/analytics.hpp"
 #include "game/platform/localization_injector.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
-#include "game/ui/framework/game_hud_window.hpp"
-#include "game/ui/framework/main_menu.hpp"
-#include "game/ui/framework/shell_templates.hpp"
+#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/shell/main_menu.hpp"
+#include "game/ui/shell/shell_templates.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/window_signals.hpp"
 

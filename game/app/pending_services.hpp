@@ -13,7 +13,7 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/platform/app_review.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/world/tools/brush_button_view.hpp"
+#include "game/world/tools/flow/brush_button_view.hpp"
 
 namespace terrarch::engine::app {
 class PlayerPrefsStore;

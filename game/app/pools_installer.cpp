@@ -13,11 +13,11 @@
 #include "game/data/flight_settings.hpp"
 #include "game/data/particles.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/world/map/world_effect_pools.hpp"
-#include "game/world/settlements/settlement_view_pools.hpp"
-#include "game/world/tools/disaster_views.hpp"
-#include "game/world/tools/particle_templates.hpp"
-#include "game/world/tools/projectile_viewer.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/settlements/objects/settlement_view_pools.hpp"
+#include "game/world/tools/disasters/disaster_views.hpp"
+#include "game/world/tools/particles/particle_templates.hpp"
+#include "game/world/tools/particles/projectile_viewer.hpp"
 
 namespace terrarch::app {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/app/project_installers.hpp"
 #include "game/data/static_databases.hpp"
-#include "game/persistence/dao.hpp"
+#include "game/persistence/states/dao.hpp"
 #include "game/platform/localization_injector.hpp"
 
 namespace terrarch::app {

@@ -10,7 +10,7 @@
 #include "game/core/signal_payloads.hpp"
 #include "game/platform/localization.hpp"
 #include "game/ui/framework/window_signals.hpp"
-#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/shell/loading_window.hpp"
 
 namespace terrarch::app {
 

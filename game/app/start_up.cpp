@@ -21,8 +21,8 @@
 #include "game/core/camera_components.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/debug/debug_overlay.hpp"
-#include "game/ui/framework/loading_window.hpp"
-#include "game/ui/framework/main_menu.hpp"
+#include "game/ui/shell/loading_window.hpp"
+#include "game/ui/shell/main_menu.hpp"
 
 namespace terrarch::app {
 

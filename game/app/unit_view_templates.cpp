@@ -15,9 +15,9 @@
 #include "game/data/unit_sprite_packs.hpp"
 #include "game/ecs/core/unit_looks.hpp"
 #include "game/ecs/core/unit_views.hpp"
-#include "game/world/settlements/settlement_view_pools.hpp"
-#include "game/world/units/unit_factory.hpp"
-#include "game/world/units/unit_view_pools.hpp"
+#include "game/world/settlements/objects/settlement_view_pools.hpp"
+#include "game/world/units/life/unit_factory.hpp"
+#include "game/world/units/life/unit_view_pools.hpp"
 
 namespace terrarch::app {
 

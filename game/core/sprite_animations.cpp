@@ -30,7 +30,7 @@ tw::Sequence FramesLoop(SpriteRenderer& renderer, const SpritePack& pack) {
     return sequence;
 }
 
-const SpritePack* MovePackOf(const UnitSpritePack& look, data::ELookDirection direction, const char* owner) {
+const SpritePack* MovePackOf(const UnitSpritePack& look, ELookDirection direction, const char* owner) {
     const SpritePack* pack = look.GetMovePackByDirection(direction);
     if (!pack) {
         engine::app::Log::Error("[{}] No move pack for look direction {}", owner,
@@ -102,7 +102,7 @@ MovingAnimation::~MovingAnimation() {
 }
 
 void MovingAnimation::Play() {
-    _lookSubscription = _look.Subscribe([this](data::ELookDirection) {
+    _lookSubscription = _look.Subscribe([this](ELookDirection) {
         _packSubscription.Dispose();
         _packSubscription = _pack.Subscribe([this](const UnitSpritePack* look) { Start(look); });
     });

@@ -14,7 +14,7 @@ namespace terrarch::core {
 
 /// A unit's current look; null until its view has looked it up.
 using UnitSpritePackProperty = engine::rx::IReadOnlyReactiveProperty<const UnitSpritePack*>;
-using LookDirectionProperty = engine::rx::IReadOnlyReactiveProperty<data::ELookDirection>;
+using LookDirectionProperty = engine::rx::IReadOnlyReactiveProperty<ELookDirection>;
 
 namespace sprite_animation_detail {
 
@@ -125,7 +125,7 @@ class MovingAnimation final : public IAnimation {
 class UnitFramePackAnimation final : public IAnimation {
   public:
     UnitFramePackAnimation(engine::render::SpriteRenderer& renderer, UnitSpritePackProperty& pack,
-                           data::ELookDirection direction)
+                           ELookDirection direction)
         : _renderer(renderer), _pack(pack), _direction(direction) {}
     ~UnitFramePackAnimation() override;
     bool IsComplete() const override { return false; }
@@ -136,7 +136,7 @@ class UnitFramePackAnimation final : public IAnimation {
   private:
     engine::render::SpriteRenderer& _renderer;
     UnitSpritePackProperty& _pack;
-    data::ELookDirection _direction;
+    ELookDirection _direction;
     engine::tween::Sequence _sequence;
     engine::rx::Disposable _subscription;
 };

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "game/data/unit_enums.hpp"
-
 namespace terrarch::core {
 
 namespace {
@@ -47,14 +45,14 @@ const ISpritePack& UnitSpritePack::SpellPack() const {
     return EmptySpritePack::Instance();
 }
 
-const SpritePack* UnitSpritePack::GetMovePackByDirection(data::ELookDirection direction) const {
+const SpritePack* UnitSpritePack::GetMovePackByDirection(ELookDirection direction) const {
     switch (direction) {
-        case data::ELookDirection::Down:
+        case ELookDirection::Down:
             return downMovePack.get();
-        case data::ELookDirection::Up:
+        case ELookDirection::Up:
             return upMovePack.get();
-        case data::ELookDirection::Right:
-        case data::ELookDirection::Left:
+        case ELookDirection::Right:
+        case ELookDirection::Left:
             return rightMovePack.get();
         default:
             throw std::out_of_range(fmt::format("[UnitSpritePack] direction: {} is not a look direction",

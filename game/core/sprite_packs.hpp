@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "engine/render/sprite.hpp"
-
-// The direction a unit faces belongs to the units; only its values are read here.
-namespace terrarch::data {
-enum class ELookDirection : std::uint8_t;
-}
+#include "game/core/look_direction.hpp"
 
 namespace terrarch::core {
 
@@ -66,7 +62,7 @@ class UnitSpritePack {
     const ISpritePack& SpellPack() const;
     /// Down, Up, and Right for both Right and Left; null when that pack is not set. Any other value throws
     /// std::out_of_range naming "direction".
-    const SpritePack* GetMovePackByDirection(data::ELookDirection direction) const;
+    const SpritePack* GetMovePackByDirection(ELookDirection direction) const;
 
     SpriteRef idleSprite;
     std::shared_ptr<const SpritePack> upMovePack;

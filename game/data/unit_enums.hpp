@@ -3,15 +3,13 @@
 
 #include <cstdint>
 
+#include "game/core/look_direction.hpp"
 #include "game/data/enum_traits.hpp"
 
 namespace terrarch::data {
 
-// clang-format off
-#define TERRARCH_LOOK_DIRECTIONS(X) X(Down, 0) X(Up, 1) X(Right, 2) X(Left, 3)
-// clang-format on
-TERRARCH_DEFINE_ENUM(ELookDirection, std::uint8_t, TERRARCH_LOOK_DIRECTIONS)
-#undef TERRARCH_LOOK_DIRECTIONS
+// declared in the core, whose sprite packs read it
+using core::ELookDirection;
 
 // clang-format off
 #define TERRARCH_SKILL_TYPES(X) X(SummonSkeletons, 0) X(Healing, 1)

@@ -6,8 +6,8 @@
 #include "game/debug/debug_draw.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/settlements/building_zone.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/ecs/fields/building_zone.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::debug {
 

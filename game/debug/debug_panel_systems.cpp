@@ -23,7 +23,7 @@
 #include "game/debug/debug_draw.hpp"
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
-#include "game/persistence/technologies_state.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 
 namespace terrarch::debug {
 

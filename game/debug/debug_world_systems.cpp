@@ -6,11 +6,11 @@
 #include "game/data/debug_settings.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/context_utils.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/persistence/profile_states.hpp"
-#include "game/persistence/timed_states.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/timed_states.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/tools/contracts/projectile_viewer_service.hpp"
 
 namespace terrarch::debug {
 

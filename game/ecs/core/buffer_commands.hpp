@@ -9,7 +9,7 @@
 #include "game/data/object_type.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/data/tool_type.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::core {
 

@@ -1,6 +1,7 @@
 // Removal of destroyed entities at fixed points of the frame: timed destruction, unlinking the views of
-// entities that stop being shown, the cleanup of destroyed Game entities and the cleaners of the other
-// contexts.
+// entities that stop being shown and the cleaners of the other contexts. The cleanup of destroyed Game
+// entities takes them off the map: it stands beside the map's removal service
+// (game/world/map/storage/remove_from_map_service.hpp).
 #pragma once
 
 #include <cmath>
@@ -16,7 +17,6 @@
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/remove_from_map_service.hpp"
 
 namespace terrarch::ecs::core {
 
@@ -55,20 +55,6 @@ class GameDestroyAfterSystem final : public ADestroyAfterSystem<generated::GameE
 
   private:
     IGameUtils& gameUtils_;
-};
-
-/// Takes the destroyed Game entities off the map in one batch, unlinks their views and destroys them. Bound
-/// last among the cleanup systems, so entities flagged by earlier cleanup systems go in the same pass.
-class GameEntityCleanupSystem final : public engine::ecs::ICleanupSystem {
-  public:
-    using Inject = di::Inject<IGameUtils&, world::map::IRemoveFromMapService&>;
-    GameEntityCleanupSystem(IGameUtils& gameUtils, world::map::IRemoveFromMapService& removeFromMapService)
-        : gameUtils_(gameUtils), removeFromMapService_(removeFromMapService) {}
-    void Cleanup() override;
-
-  private:
-    IGameUtils& gameUtils_;
-    world::map::IRemoveFromMapService& removeFromMapService_;
 };
 
 /// A Game entity that stops being shown (loses Instantiated) while alive loses its view and Link; a

@@ -12,9 +12,9 @@
 #include "engine/rx/unit.hpp"
 #include "game/ecs/core/entity_observables.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/fields/task_types.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/brain.hpp"
-#include "game/world/units/task_types.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::ecs::core {
 

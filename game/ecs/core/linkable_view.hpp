@@ -9,7 +9,7 @@
 #include "engine/ecs/entity_link.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/ui_view.hpp"
-#include "game/ecs/core/linkable.hpp"
+#include "game/ecs/fields/linkable.hpp"
 
 namespace terrarch::ecs::generated {
 class GameEntity;

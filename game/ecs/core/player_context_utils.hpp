@@ -9,7 +9,7 @@
 #include "game/ecs/generated/input_context.hpp"
 #include "game/ecs/generated/tutorial_context.hpp"
 #include "game/ecs/generated/world_context.hpp"
-#include "game/progression/tutorial_step_factory.hpp"
+#include "game/progression/contracts/tutorial_step_factory.hpp"
 
 namespace terrarch::ecs::core {
 

@@ -142,18 +142,6 @@ class SystemBinder {
     bool isDebug_;
 };
 
-/// The registration table of every game system, group by group.
-class EcsGameSystems {
-  public:
-    /// Urgent, High, Normal, Low and None, in this order.
-    static void Install(engine::di::Container& container, bool isDebug);
-    static void Urgent(SystemBinder& binder);
-    static void High(SystemBinder& binder);
-    static void Normal(SystemBinder& binder);
-    static void Low(SystemBinder& binder);
-    static void None(SystemBinder& binder);
-};
-
 /// The scene installer of an entity world: its systems, then the runner, made when the container starts
 /// (which makes every system).
 class AEcsInstaller : public engine::di::Installer {
@@ -171,15 +159,6 @@ class AEcsInstaller : public engine::di::Installer {
 
   private:
     const ::terrarch::core::IBuildSetting& buildSetting_;
-};
-
-/// The entity world of the game scene.
-class GameEcsInstaller final : public AEcsInstaller {
-  public:
-    using AEcsInstaller::AEcsInstaller;
-
-  protected:
-    void InstallSystems(engine::di::Container& container, bool isDebug) override;
 };
 
 }  // namespace terrarch::ecs::core

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include "game/core/flat_hash_map.hpp"
-#include "game/ecs/core/uid.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::core {
 

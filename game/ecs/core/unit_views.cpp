@@ -6,10 +6,10 @@
 #include "engine/app/log.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/constant_names.hpp"
-#include "game/core/tween_animations.hpp"
 #include "game/data/asset_types.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/ecs/core/tween_animations.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::ecs::core::Impls {
 

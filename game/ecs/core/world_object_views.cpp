@@ -7,9 +7,9 @@
 #include "engine/scene/game_object.hpp"
 #include "game/core/constant_names.hpp"
 #include "game/core/constant_values.hpp"
-#include "game/core/tween_animations.hpp"
 #include "game/data/asset_types.hpp"
-#include "game/world/settlements/building_initialize_service.hpp"
+#include "game/ecs/core/tween_animations.hpp"
+#include "game/world/settlements/contracts/building_initialize_service.hpp"
 
 namespace terrarch::ecs::core::Impls {
 

@@ -18,24 +18,27 @@
 #include "game/data/effect_type.hpp"
 #include "game/data/era_type.hpp"
 #include "game/data/item_type.hpp"
+#include "game/data/item_vo.hpp"
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
 #include "game/data/parameter_readers.hpp"
 #include "game/data/tool_type.hpp"
 #include "game/data/unit_enums.hpp"
 #include "game/data/unit_kinds.hpp"
-#include "game/ecs/core/age_date.hpp"
-#include "game/ecs/core/linkable.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/vision_context.hpp"
-#include "game/world/settlements/building_zone.hpp"
-#include "game/world/settlements/garden_bed_area.hpp"
-#include "game/data/item_vo.hpp"
-#include "game/world/units/brain.hpp"
-#include "game/world/units/task_types.hpp"
+#include "game/ecs/fields/age_date.hpp"
+#include "game/ecs/fields/building_zone.hpp"
+#include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/ecs/fields/linkable.hpp"
+#include "game/ecs/fields/task_types.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/ecs/fields/vision_context.hpp"
 
 namespace terrarch::engine::bt {
 class BehaviourTree;
+}
+// Held through a pointer: the brain's contract stands with the units (game/world/units/contracts/brain.hpp).
+namespace terrarch::world::units {
+class IBrain;
 }
 // Declared only: its header brings the save record, and the entity model needs no more than the name.
 namespace terrarch::world::settlements {

@@ -20,8 +20,8 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 
 namespace terrarch::app {
 namespace {

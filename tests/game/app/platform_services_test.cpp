@@ -19,7 +19,7 @@
 #include "game/data/static_databases.hpp"
 #include "game/platform/audio_views.hpp"
 #include "game/platform/main_audio_engine.hpp"
-#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/shell/settings_panels.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 

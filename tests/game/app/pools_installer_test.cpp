@@ -27,8 +27,8 @@
 #include "game/data/plants.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/world/settlements/plant_factory.hpp"
-#include "game/world/units/unit_view_pools.hpp"
+#include "game/world/settlements/objects/plant_factory.hpp"
+#include "game/world/units/life/unit_view_pools.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 

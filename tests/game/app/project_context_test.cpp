@@ -22,11 +22,11 @@
 #include "game/data/static_databases.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/crash_checker.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/crash_checker.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/shell/loading_window.hpp"
 
 namespace terrarch::app {
 namespace {

@@ -23,11 +23,11 @@
 #include "game/data/unit_ai.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/action_library.hpp"
-#include "game/world/units/behaviour_tree_builders.hpp"
-#include "game/world/units/behaviour_tree_factory.hpp"
-#include "game/world/units/brain.hpp"
-#include "game/world/units/tree_actions.hpp"
+#include "game/world/units/contracts/action_library.hpp"
+#include "game/world/units/ai/behaviour_tree_builders.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
+#include "game/world/units/contracts/brain.hpp"
+#include "game/world/units/ai/tree_actions.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::app {

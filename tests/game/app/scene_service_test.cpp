@@ -20,8 +20,8 @@
 #include "game/app/loading_processes.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/platform/analytics.hpp"
-#include "game/ui/framework/loading_window.hpp"
 #include "game/ui/framework/window_signals.hpp"
+#include "game/ui/shell/loading_window.hpp"
 
 namespace terrarch::app {
 namespace {

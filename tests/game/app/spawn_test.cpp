@@ -24,12 +24,12 @@
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/world_entity.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/settlements/building_factory.hpp"
-#include "game/world/settlements/building_placement.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/settlements/buildings/building_factory.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::app {

@@ -21,8 +21,8 @@
 #include "game/core/canvas_holders.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/render_settings.hpp"
-#include "game/ui/framework/settings_panels.hpp"
-#include "game/world/map/draw_view.hpp"
+#include "game/ui/shell/settings_panels.hpp"
+#include "game/world/map/touch/draw_view.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 
 namespace terrarch::app {

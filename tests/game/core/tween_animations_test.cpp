@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/quaternion.hpp"
-#include "game/core/tween_animations.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
+#include "game/ecs/core/tween_animations.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
 #include "tests/game/core/animation_fixture.hpp"
 
 namespace terrarch::core {

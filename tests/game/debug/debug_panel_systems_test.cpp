@@ -25,7 +25,7 @@
 #include "game/debug/debug_panel_systems.hpp"
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
-#include "game/persistence/technologies_state.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 
 namespace terrarch::debug {
 namespace {

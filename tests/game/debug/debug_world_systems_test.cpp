@@ -21,10 +21,10 @@
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/persistence/profile_states.hpp"
-#include "game/persistence/timed_states.hpp"
-#include "game/world/tools/projectile_viewer_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/timed_states.hpp"
+#include "game/world/tools/contracts/projectile_viewer_service.hpp"
 
 namespace terrarch::debug {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/states/app_version_service.hpp"
 
 #include <filesystem>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 
 namespace terrarch::persistence {
 namespace {

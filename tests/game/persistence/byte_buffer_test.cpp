@@ -1,5 +1,5 @@
 // Storage growth, copies and clones of the byte buffer.
-#include "game/persistence/byte_buffer.hpp"
+#include "game/persistence/bytes/byte_buffer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/persistence/byte_writer.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
 
 namespace terrarch::persistence {
 namespace {

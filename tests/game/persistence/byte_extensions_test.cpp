@@ -1,6 +1,6 @@
 // The byte forms of ids, narrowed enumerations, tile coordinates, rectangles and map layer states.
-#include "game/persistence/byte_reader_extensions.hpp"
-#include "game/persistence/byte_writer_extensions.hpp"
+#include "game/persistence/bytes/byte_reader_extensions.hpp"
+#include "game/persistence/bytes/byte_writer_extensions.hpp"
 
 #include <gtest/gtest.h>
 

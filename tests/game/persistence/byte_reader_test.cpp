@@ -1,5 +1,5 @@
 // Reads, skips, failure texts and count checks of the byte reader.
-#include "game/persistence/byte_reader.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/persistence/byte_buffer.hpp"
+#include "game/persistence/bytes/byte_buffer.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 
 namespace terrarch::persistence {

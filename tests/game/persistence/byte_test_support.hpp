@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "game/core/general_utils.hpp"
-#include "game/persistence/byte_convertable.hpp"
+#include "game/persistence/bytes/byte_convertable.hpp"
 
 namespace terrarch::persistence::testing {
 

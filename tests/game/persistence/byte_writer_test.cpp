@@ -1,5 +1,5 @@
 // The little-endian forms the writer produces and the step protocol of record sequences.
-#include "game/persistence/byte_writer.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/persistence/world_state.hpp"
+#include "game/persistence/records/world_state.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 
 namespace terrarch::persistence {

@@ -1,4 +1,4 @@
-#include "game/persistence/crash_checker.hpp"
+#include "game/persistence/states/crash_checker.hpp"
 
 #include <stdexcept>
 #include <string>

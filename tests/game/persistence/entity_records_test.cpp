@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "game/persistence/building_state.hpp"
-#include "game/persistence/effect_state.hpp"
-#include "game/persistence/garden_bed_area_bytes.hpp"
-#include "game/persistence/item_state.hpp"
-#include "game/persistence/plant_state.hpp"
-#include "game/persistence/settlement_state.hpp"
-#include "game/persistence/unit_state.hpp"
-#include "game/persistence/walkway_state.hpp"
+#include "game/persistence/records/building_state.hpp"
+#include "game/persistence/records/effect_state.hpp"
+#include "game/persistence/records/garden_bed_area_bytes.hpp"
+#include "game/persistence/records/item_state.hpp"
+#include "game/persistence/records/plant_state.hpp"
+#include "game/persistence/records/settlement_state.hpp"
+#include "game/persistence/records/unit_state.hpp"
+#include "game/persistence/records/walkway_state.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 
 namespace terrarch::persistence {

@@ -1,5 +1,5 @@
 // File helpers: folders made on demand, files replaced, missing files and folder-less paths refused.
-#include "game/persistence/file_utils.hpp"
+#include "game/persistence/states/file_utils.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 
 #include "engine/app/log.hpp"
 #include "game/data/era_type.hpp"
-#include "game/persistence/crash_checker.hpp"
-#include "game/persistence/json.hpp"
-#include "game/persistence/local_storage_dao.hpp"
-#include "game/persistence/persistent_data.hpp"
-#include "game/persistence/profile_states.hpp"
+#include "game/persistence/states/crash_checker.hpp"
+#include "game/persistence/states/json.hpp"
+#include "game/persistence/states/local_storage_dao.hpp"
+#include "game/persistence/states/persistent_data.hpp"
+#include "game/persistence/states/profile_states.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::persistence {

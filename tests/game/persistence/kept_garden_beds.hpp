@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 
 namespace terrarch::persistence::testing {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/persistence/byte_data.hpp"
+#include "game/persistence/bytes/byte_data.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 #include "tests/game/persistence/sample_worlds.hpp"
 

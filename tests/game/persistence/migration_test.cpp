@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/log.hpp"
-#include "game/persistence/byte_data.hpp"
-#include "game/persistence/dao_migration.hpp"
+#include "game/persistence/bytes/byte_data.hpp"
+#include "game/persistence/bytes/dao_migration.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 #include "tests/game/persistence/sample_worlds.hpp"
 

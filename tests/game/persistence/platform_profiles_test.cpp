@@ -1,6 +1,6 @@
 // The stores of the platform settings as files: their names and texts, and what the services make of a
 // file that does not read or a value out of its range.
-#include "game/persistence/platform_profiles.hpp"
+#include "game/persistence/states/platform_profiles.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/player_prefs.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 
 namespace terrarch::persistence {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/app/log.hpp"
 #include "engine/render/texture.hpp"
 #include "game/data/tile_preview_colors.hpp"
-#include "game/persistence/world_preview.hpp"
+#include "game/persistence/files/world_preview.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 #include "tests/game/persistence/world_file_support.hpp"
 

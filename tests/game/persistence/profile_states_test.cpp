@@ -12,10 +12,10 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/data/era_task_database.hpp"
 #include "game/data/technology_tables.hpp"
-#include "game/persistence/game_mode_service.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
-#include "game/persistence/profile_installers.hpp"
-#include "game/persistence/profile_stores.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
+#include "game/persistence/states/profile_installers.hpp"
+#include "game/persistence/states/profile_stores.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::persistence {

@@ -13,8 +13,8 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/persistence/crash_checker.hpp"
-#include "game/persistence/dao.hpp"
+#include "game/persistence/states/crash_checker.hpp"
+#include "game/persistence/states/dao.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::persistence::testing {

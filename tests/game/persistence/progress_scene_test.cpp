@@ -16,9 +16,9 @@
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
-#include "game/persistence/progress_interfaces.hpp"
-#include "game/world/map/world_effect_views.hpp"
-#include "game/world/settlements/cloud_system.hpp"
+#include "game/persistence/world/progress_interfaces.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
+#include "game/world/settlements/objects/cloud_system.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::persistence {

@@ -8,7 +8,7 @@
 
 #include "game/data/era_task_database.hpp"
 #include "game/data/technology_tables.hpp"
-#include "game/persistence/profile_stores.hpp"
+#include "game/persistence/states/profile_stores.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::persistence {

@@ -9,9 +9,9 @@
 #include "engine/app/log.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/uid_generator.hpp"
-#include "game/persistence/state_pools.hpp"
-#include "game/persistence/state_property_accesses.hpp"
-#include "game/world/settlements/walkway.hpp"
+#include "game/persistence/world/state_pools.hpp"
+#include "game/persistence/world/state_property_accesses.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 #include "tests/game/persistence/kept_garden_beds.hpp"
 
 namespace terrarch::persistence {

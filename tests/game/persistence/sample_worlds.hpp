@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/core/bits.hpp"
-#include "game/persistence/game_state.hpp"
+#include "game/persistence/records/game_state.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 
 namespace terrarch::persistence::testing {

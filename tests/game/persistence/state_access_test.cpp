@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/core/general_utils.hpp"
-#include "game/persistence/byte_reader.hpp"
-#include "game/persistence/byte_writer.hpp"
-#include "game/persistence/state_pools.hpp"
-#include "game/world/settlements/walkway.hpp"
+#include "game/persistence/bytes/byte_reader.hpp"
+#include "game/persistence/bytes/byte_writer.hpp"
+#include "game/persistence/world/state_pools.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 #include "tests/game/persistence/capture_world.hpp"
 
 namespace terrarch::persistence {

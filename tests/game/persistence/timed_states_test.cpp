@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/persistence/profile_stores.hpp"
+#include "game/persistence/states/profile_stores.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::persistence {

@@ -9,12 +9,12 @@
 #include "engine/app/player_prefs.hpp"
 #include "engine/di/container.hpp"
 #include "game/core/signal_payloads.hpp"
-#include "game/persistence/app_version_service.hpp"
-#include "game/persistence/game_mode_service.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
-#include "game/persistence/profile_installers.hpp"
-#include "game/persistence/profile_stores.hpp"
-#include "game/persistence/update_handlers.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
+#include "game/persistence/states/profile_installers.hpp"
+#include "game/persistence/states/profile_stores.hpp"
+#include "game/persistence/states/update_handlers.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::persistence {

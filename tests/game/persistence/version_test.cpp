@@ -1,4 +1,4 @@
-#include "game/persistence/version.hpp"
+#include "game/persistence/bytes/version.hpp"
 
 #include <stdexcept>
 #include <string>

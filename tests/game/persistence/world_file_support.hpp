@@ -21,14 +21,14 @@
 #include "game/core/memory_pool.hpp"
 #include "game/data/enum_traits.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/persistence/app_version_service.hpp"
-#include "game/persistence/dao_migration.hpp"
-#include "game/persistence/game_state.hpp"
-#include "game/persistence/game_state_check.hpp"
-#include "game/persistence/world_capture.hpp"
-#include "game/persistence/game_state_dao.hpp"
-#include "game/persistence/player_prefs_manager.hpp"
-#include "game/world/map/map_state.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/persistence/bytes/dao_migration.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/records/world_capture.hpp"
+#include "game/persistence/files/game_state_dao.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
+#include "game/world/map/storage/map_state.hpp"
 
 namespace terrarch::persistence::testing {
 

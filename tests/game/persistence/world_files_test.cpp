@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/log.hpp"
-#include "game/persistence/game_state_dao.hpp"
+#include "game/persistence/files/game_state_dao.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 #include "tests/game/persistence/sample_worlds.hpp"
 #include "tests/game/persistence/world_file_support.hpp"

@@ -1,12 +1,12 @@
 // The world record, the map record and the whole-world record: golden bytes, refusals and round trips.
-#include "game/persistence/game_state.hpp"
+#include "game/persistence/records/game_state.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "game/persistence/map_state_bytes.hpp"
+#include "game/persistence/records/map_state_bytes.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
 #include "tests/game/persistence/sample_worlds.hpp"
 

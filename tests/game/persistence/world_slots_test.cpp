@@ -7,8 +7,8 @@
 #include "game/data/save_slots.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/table_file.hpp"
-#include "game/persistence/unlocked_world_slots_state.hpp"
-#include "game/persistence/world_slots_service.hpp"
+#include "game/persistence/files/world_slots_service.hpp"
+#include "game/persistence/states/unlocked_world_slots_state.hpp"
 #include "game/platform/analytics.hpp"
 
 namespace terrarch::persistence {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/game_event_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
 #include "tests/game/progression/era_task_game.hpp"
 
 namespace terrarch::progression {

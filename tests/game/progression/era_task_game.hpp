@@ -9,12 +9,12 @@
 
 #include "game/data/era_task_database.hpp"
 #include "game/data/technology_tables.hpp"
-#include "game/persistence/game_mode_service.hpp"
-#include "game/persistence/profile_states.hpp"
-#include "game/persistence/profile_stores.hpp"
-#include "game/persistence/progress_states.hpp"
-#include "game/progression/era_reward_service.hpp"
-#include "game/progression/era_task_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/profile_stores.hpp"
+#include "game/persistence/states/progress_states.hpp"
+#include "game/progression/services/era_reward_service.hpp"
+#include "game/progression/services/era_task_service.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 #include "tests/game/progression/era_task_test_support.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/game_event_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
 #include "tests/game/progression/era_task_test_support.hpp"
 
 namespace terrarch::progression {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/rx/disposable.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::progression {

@@ -2,7 +2,7 @@
 // A program of its own, so that no other test has used an event type first.
 #include <gtest/gtest.h>
 
-#include "game/progression/game_event_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
 
 namespace terrarch::progression {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/di/signal_bus.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/core/signal_payloads.hpp"
-#include "game/persistence/profile_states.hpp"
-#include "game/persistence/profile_stores.hpp"
-#include "game/progression/reward_service.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/profile_stores.hpp"
+#include "game/progression/services/reward_service.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::progression {

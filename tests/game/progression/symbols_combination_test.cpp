@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/data/progression_types.hpp"
-#include "game/progression/slot_win_symbols.hpp"
+#include "game/progression/services/slot_win_symbols.hpp"
 
 namespace terrarch::progression {
 namespace {

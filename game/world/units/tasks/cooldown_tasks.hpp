@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/di/inject.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/tasks/task_names.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/task_names.hpp"
 
 namespace terrarch::world::units {
 

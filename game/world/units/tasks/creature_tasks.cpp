@@ -3,11 +3,11 @@
 
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/remove_from_map_service.hpp"
-#include "game/world/settlements/destroying_visualize_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
+#include "game/world/settlements/contracts/destroying_visualize_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -9,9 +9,9 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/units/apply_damage_service.hpp"
-#include "game/world/units/move_utils.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/units/combat/apply_damage_service.hpp"
+#include "game/world/units/movement/move_utils.hpp"
 
 namespace terrarch::world::units {
 

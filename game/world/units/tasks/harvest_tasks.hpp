@@ -5,11 +5,11 @@
 
 #include "engine/di/inject.hpp"
 #include "game/data/item_type.hpp"
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/tasks/task_names.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/task_names.hpp"
 
 namespace terrarch::data {
 class IObjectParametersDatabase;

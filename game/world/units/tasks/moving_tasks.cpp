@@ -13,13 +13,13 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/border_point_find_service.hpp"
-#include "game/world/units/move_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/movement/border_point_find_service.hpp"
+#include "game/world/units/movement/move_service.hpp"
 
 namespace terrarch::world::units {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/di/inject.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/move_point.hpp"
-#include "game/world/units/tasks/task_names.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/task_names.hpp"
+#include "game/world/units/movement/move_point.hpp"
 
 namespace terrarch::data {
 class IBrushDatabase;

@@ -5,7 +5,7 @@
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
-#include "game/world/units/skill_service.hpp"
+#include "game/world/units/ai/skill_service.hpp"
 
 namespace terrarch::world::units {
 

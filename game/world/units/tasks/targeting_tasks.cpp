@@ -14,11 +14,11 @@
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/settlements/building_placement.hpp"
-#include "game/world/settlements/consume_food_service.hpp"
-#include "game/world/units/action_helping_services.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
+#include "game/world/settlements/economy/consume_food_service.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
 
 namespace terrarch::world::units {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/di/inject.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/tasks/task_names.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/task_names.hpp"
 
 namespace terrarch::data {
 class ICombatDatabase;

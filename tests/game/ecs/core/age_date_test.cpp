@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/ecs/core/age_date.hpp"
+#include "game/ecs/fields/age_date.hpp"
 
 namespace terrarch::ecs::core {
 namespace {

@@ -9,7 +9,8 @@
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
-#include "game/ecs/core/linkable.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
+#include "game/ecs/fields/linkable.hpp"
 
 namespace terrarch::ecs::core {
 namespace {

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/ecs/core/uid.hpp"
 #include "game/ecs/core/uid_generator.hpp"
+#include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::core {
 namespace {

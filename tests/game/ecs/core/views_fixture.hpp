@@ -23,9 +23,9 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/unit_views.hpp"
 #include "game/ecs/core/world_object_views.hpp"
-#include "game/world/settlements/building_initialize_service.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/world/settlements/contracts/building_initialize_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::ecs::core::testing {
 

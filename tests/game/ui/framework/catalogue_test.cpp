@@ -1,5 +1,5 @@
 // The window catalogue: its rows, the three names that differ, and the built windows against their rows.
-#include "game/ui/framework/window_catalogue.hpp"
+#include "game/ui/shell/window_catalogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/ui/framework/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/framework/loading_window.hpp"
-#include "game/ui/framework/main_menu.hpp"
-#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/shell/loading_window.hpp"
+#include "game/ui/shell/main_menu.hpp"
+#include "game/ui/shell/settings_panels.hpp"
 
 namespace terrarch::ui::framework {
 namespace {

@@ -1,5 +1,5 @@
 // The loading window: its slider follows the scene service's chain (0 without one) and its version line.
-#include "game/ui/framework/loading_window.hpp"
+#include "game/ui/shell/loading_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scene_service.hpp"
-#include "game/persistence/app_version_service.hpp"
+#include "game/persistence/states/app_version_service.hpp"
 
 namespace terrarch::ui::framework {
 namespace {

@@ -1,6 +1,6 @@
 // Main menu and social panels: the mode buttons' four steps, the social links' events and addresses, the
 // chat-server invite, and the address opener's refusals.
-#include "game/ui/framework/main_menu.hpp"
+#include "game/ui/shell/main_menu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "engine/render/png.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "engine/ui/canvas_renderer.hpp"
-#include "game/ui/framework/shell_templates.hpp"
+#include "game/ui/shell/shell_templates.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/scene/scene.hpp"
@@ -23,11 +23,11 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scene_service.hpp"
-#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/social_events.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/social_events.hpp"
 #include "game/ui/framework/window_signals.hpp"
 
 namespace terrarch::ui::framework {

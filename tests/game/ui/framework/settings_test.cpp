@@ -1,6 +1,6 @@
 // Settings and HUD panels: the settings button's drop-down, its entries, the settings window's volume and
 // language, the hint bubble, and the HUD's controllers per game mode.
-#include "game/ui/framework/settings_panels.hpp"
+#include "game/ui/shell/settings_panels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "engine/render/software_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
-#include "game/ui/framework/shell_templates.hpp"
+#include "game/ui/shell/shell_templates.hpp"
 #include <filesystem>
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
@@ -25,11 +25,11 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scene_service.hpp"
-#include "game/persistence/game_mode_service.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/ui/framework/window_catalogue.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
+#include "game/ui/shell/window_catalogue.hpp"
 
 namespace terrarch::ui::framework {
 namespace {

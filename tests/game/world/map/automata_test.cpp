@@ -7,12 +7,12 @@
 #include <map>
 
 #include "engine/render/software_renderer.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/fire_systems.hpp"
-#include "game/world/map/grid_random.hpp"
-#include "game/world/map/spill_systems.hpp"
-#include "game/world/map/tile_change_systems.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/automata/fire_systems.hpp"
+#include "game/world/map/automata/spill_systems.hpp"
+#include "game/world/map/automata/tile_change_systems.hpp"
+#include "game/world/map/storage/grid_random.hpp"
 #include "tests/game/world/map/environment_fixture.hpp"
 
 namespace terrarch::world::map::test {

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "game/core/constant_values.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/spill_systems.hpp"
-#include "game/world/map/tile_change_systems.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/automata/spill_systems.hpp"
+#include "game/world/map/automata/tile_change_systems.hpp"
 #include "tests/game/world/map/environment_fixture.hpp"
 
 namespace terrarch::world::map::test {

@@ -11,9 +11,9 @@
 #include "game/core/camera_components.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/tile_database_provider.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 
 namespace terrarch::world::map {
 namespace {

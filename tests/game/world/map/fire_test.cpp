@@ -2,8 +2,8 @@
 // burn particles.
 #include <gtest/gtest.h>
 
-#include "game/world/map/fire_systems.hpp"
-#include "game/world/map/tile_effect_services.hpp"
+#include "game/world/map/automata/fire_systems.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
 #include "tests/game/world/map/environment_fixture.hpp"
 
 namespace terrarch::world::map::test {

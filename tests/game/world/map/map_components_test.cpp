@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ecs/core/uid.hpp"
-#include "game/world/map/map_components.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/map/storage/map_components.hpp"
 
 namespace terrarch::world::map {
 namespace {

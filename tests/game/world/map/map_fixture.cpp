@@ -5,7 +5,7 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/system_registration.hpp"
-#include "game/world/map/map_installer.hpp"
+#include "game/world/map/generation/map_installer.hpp"
 
 namespace terrarch::world::map::test {
 

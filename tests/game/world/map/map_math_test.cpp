@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/world/map/map_math.hpp"
+#include "game/world/map/storage/map_math.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

@@ -8,11 +8,11 @@
 
 #include "engine/app/log.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/map/tile_set.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/map/storage/tile_set.hpp"
 
 namespace terrarch::world::map {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/world/map/objects_on_map_service.hpp"
-#include "game/world/map/quad_grid.hpp"
+#include "game/world/map/storage/objects_on_map_service.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

@@ -9,8 +9,8 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "game/core/constant_names.hpp"
-#include "game/world/map/pixel_block_processors.hpp"
-#include "game/world/map/pixel_block_views.hpp"
+#include "game/world/map/views/pixel_block_processors.hpp"
+#include "game/world/map/views/pixel_block_views.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/map/objects_on_map_service.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/remove_from_map_service.hpp"
-#include "game/world/map/vision_service.hpp"
+#include "game/world/map/storage/objects_on_map_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
+#include "game/world/map/storage/vision_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/world/map/tile_effect_services_impl.hpp"
+#include "game/world/map/automata/tile_effect_services_impl.hpp"
 #include "tests/game/world/map/environment_fixture.hpp"
 
 namespace terrarch::world::map::test {

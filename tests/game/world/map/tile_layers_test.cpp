@@ -7,8 +7,8 @@
 
 #include "engine/render/texture.hpp"
 #include "game/core/enum_traits.hpp"
-#include "game/world/map/tile_database_provider.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

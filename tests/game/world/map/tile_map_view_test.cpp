@@ -4,7 +4,7 @@
 
 #include "engine/render/texture.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/world/map/tile_map_view.hpp"
+#include "game/world/map/storage/tile_map_view.hpp"
 
 namespace terrarch::world::map {
 namespace {

@@ -12,9 +12,10 @@
 #include "engine/scene/scene.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/map/touch_strategies.hpp"
-#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/map/touch/touch_strategies.hpp"
+#include "game/world/tools/flow/brush_service_impl.hpp"
+#include "game/world/tools/flow/tool_service_impl.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::map {

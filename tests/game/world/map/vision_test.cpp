@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/core/general_utils.hpp"
-#include "game/world/map/objects_on_map_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/map/vision_service.hpp"
+#include "game/world/map/storage/objects_on_map_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/map/storage/vision_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

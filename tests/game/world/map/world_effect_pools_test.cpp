@@ -7,7 +7,7 @@
 #include "engine/di/container.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/world/map/world_effect_pools.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
 
 namespace terrarch::world::map {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/world/map/world_effect_views.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
 
 namespace terrarch::world::map {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/core/enum_utils.hpp"
-#include "game/world/map/grid_random.hpp"
-#include "game/world/map/map_generation_systems.hpp"
-#include "game/world/map/plant_generation.hpp"
+#include "game/world/map/generation/map_generation_systems.hpp"
+#include "game/world/map/generation/plant_generation.hpp"
+#include "game/world/map/storage/grid_random.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::map {

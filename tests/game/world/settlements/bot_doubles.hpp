@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/settlements/planned_actions.hpp"
-#include "game/world/settlements/settlement_bot_managers.hpp"
-#include "game/world/units/action_library.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
+#include "game/world/settlements/bot/settlement_bot_managers.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/units/contracts/action_library.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
 
 namespace terrarch::world::settlements::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/settlements/settlement_bot_driver.hpp"
+#include "game/world/settlements/bot/settlement_bot_driver.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
 
 namespace terrarch::world::settlements {

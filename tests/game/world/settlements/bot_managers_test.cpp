@@ -9,9 +9,9 @@
 
 #include "game/data/building_races.hpp"
 #include "game/ecs/core/game_entity_extensions.hpp"
-#include "game/world/settlements/garden_bed_area.hpp"
-#include "game/world/settlements/settlement_bot_managers.hpp"
-#include "game/world/units/brain_impl.hpp"
+#include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/world/settlements/bot/settlement_bot_managers.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
 

@@ -10,15 +10,15 @@
 
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_math.hpp"
+#include "game/world/map/storage/map_math.hpp"
 #include "game/data/building_parameters.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/building_find_place_strategies.hpp"
-#include "game/world/settlements/building_placement.hpp"
-#include "game/world/settlements/building_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/buildings/building_find_place_strategies.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::settlements {

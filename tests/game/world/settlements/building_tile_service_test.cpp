@@ -10,10 +10,10 @@
 #include "engine/render/texture.hpp"
 #include "game/data/building_views.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/ecs/core/linkable.hpp"
-#include "game/world/map/tile_map_view.hpp"
-#include "game/world/settlements/building_sprite_source.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/ecs/fields/linkable.hpp"
+#include "game/world/map/storage/tile_map_view.hpp"
+#include "game/world/settlements/buildings/building_sprite_source.hpp"
+#include "game/world/settlements/buildings/building_tile_service_impl.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 
 namespace terrarch::world::settlements {

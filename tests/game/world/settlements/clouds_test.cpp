@@ -10,8 +10,8 @@
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/game_settings.hpp"
-#include "game/world/map/world_effect_pools.hpp"
-#include "game/world/settlements/cloud_system.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/settlements/objects/cloud_system.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::world::settlements {

@@ -12,11 +12,11 @@
 #include "game/data/object_parameters.hpp"
 #include "game/data/tile_eating.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/world/map/map_service.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/settlements/consume_food_service_impl.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/settlements/economy/consume_food_service_impl.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements {

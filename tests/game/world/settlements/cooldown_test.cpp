@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "game/world/settlements/cooldown_service_impl.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::world::settlements {

@@ -4,9 +4,9 @@
 
 #include "engine/di/container.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/world/settlements/cooldown_service_impl.hpp"
-#include "game/world/settlements/destroying_visualize_service_impl.hpp"
-#include "game/world/settlements/settlements_installer.hpp"
+#include "game/world/settlements/life/settlements_installer.hpp"
+#include "game/world/settlements/objects/destroying_visualize_service_impl.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
 namespace terrarch::world::settlements {

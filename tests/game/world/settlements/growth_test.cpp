@@ -6,7 +6,7 @@
 
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/plants.hpp"
-#include "game/world/settlements/plant_growth_systems.hpp"
+#include "game/world/settlements/objects/plant_growth_systems.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements::test {

@@ -6,7 +6,7 @@
 
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/world/settlements/item_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
 
 namespace terrarch::world::settlements {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/ecs/core/context_utils.hpp"
-#include "game/world/settlements/item_factory.hpp"
-#include "game/world/settlements/item_service.hpp"
-#include "game/world/settlements/item_systems.hpp"
-#include "game/world/units/task_types.hpp"
+#include "game/ecs/fields/task_types.hpp"
+#include "game/world/settlements/economy/item_factory.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
+#include "game/world/settlements/economy/item_systems.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements::test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/world/settlements/destroying_visualize_service_impl.hpp"
-#include "game/world/settlements/lifetime_system.hpp"
-#include "game/world/settlements/object_cleanup_systems.hpp"
+#include "game/world/settlements/objects/destroying_visualize_service_impl.hpp"
+#include "game/world/settlements/objects/object_cleanup_systems.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements::test {

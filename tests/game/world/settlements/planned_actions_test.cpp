@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/world/settlements/garden_bed_area.hpp"
-#include "game/world/settlements/planned_actions.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
+#include "game/ecs/fields/garden_bed_area.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
 
 namespace terrarch::world::settlements {

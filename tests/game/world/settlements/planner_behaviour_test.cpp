@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "game/world/settlements/behaviour_parameters.hpp"
-#include "game/world/settlements/building_planners.hpp"
-#include "game/world/settlements/needs_planners.hpp"
+#include "game/world/settlements/bot/behaviour_parameters.hpp"
+#include "game/world/settlements/bot/building_planners.hpp"
+#include "game/world/settlements/bot/needs_planners.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 

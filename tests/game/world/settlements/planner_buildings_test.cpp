@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "game/world/settlements/building_planners.hpp"
+#include "game/world/settlements/bot/building_planners.hpp"
 #include "game/data/unit_enums.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"

@@ -23,14 +23,14 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
-#include "game/world/settlements/behaviour_parameters.hpp"
-#include "game/world/settlements/building_service.hpp"
-#include "game/world/settlements/garden_bed_settlement_service.hpp"
-#include "game/world/settlements/planning_processor.hpp"
-#include "game/world/settlements/reserve_items.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/settlements/settlement_caches.hpp"
-#include "game/world/settlements/work_action.hpp"
+#include "game/world/settlements/bot/behaviour_parameters.hpp"
+#include "game/world/settlements/bot/planning_processor.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
+#include "game/world/settlements/buildings/building_service.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 
 namespace terrarch::world::settlements::test {
 

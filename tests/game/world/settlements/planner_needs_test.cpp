@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/world/settlements/needs_planners.hpp"
+#include "game/world/settlements/bot/needs_planners.hpp"
 #include "tests/game/world/settlements/planner_fakes.hpp"
 
 namespace terrarch::world::settlements {

@@ -11,11 +11,11 @@
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/map_generation_systems.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/settlements/plant_service.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/generation/map_generation_systems.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::world::settlements {

@@ -9,12 +9,12 @@
 #include "game/data/game_settings.hpp"
 #include "game/data/plants.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/settlements/plant_service.hpp"
-#include "game/world/settlements/plant_systems.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/settlements/objects/plant_service_impl.hpp"
+#include "game/world/settlements/objects/plant_systems.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements::test {

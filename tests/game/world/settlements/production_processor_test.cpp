@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/settlements/needs_planners.hpp"
-#include "game/world/settlements/production_processor.hpp"
+#include "game/world/settlements/bot/needs_planners.hpp"
+#include "game/world/settlements/bot/production_processor.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
 

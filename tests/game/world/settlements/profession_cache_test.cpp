@@ -7,8 +7,8 @@
 
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/settlements/mirel_value_by_type.hpp"
-#include "game/world/settlements/settlement_unit_profession_cache.hpp"
+#include "game/world/settlements/core/settlement_unit_profession_cache.hpp"
+#include "game/world/settlements/economy/mirel_value_by_type.hpp"
 
 namespace terrarch::world::settlements {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/app/log.hpp"
-#include "game/world/settlements/reserve_items.hpp"
+#include "game/world/settlements/economy/reserve_items.hpp"
 
 namespace terrarch::world::settlements {
 namespace {

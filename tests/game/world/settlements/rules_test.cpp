@@ -7,8 +7,8 @@
 
 #include "game/data/building_upgrades.hpp"
 #include "game/data/database_set.hpp"
-#include "game/world/settlements/rule_base.hpp"
-#include "game/world/settlements/rules.hpp"
+#include "game/world/settlements/rules/rule_base.hpp"
+#include "game/world/settlements/rules/rules.hpp"
 
 namespace terrarch::world::settlements {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/di/container.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
-#include "game/world/map/map.hpp"
-#include "game/world/settlements/building_placement.hpp"
+#include "game/world/map/storage/map.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
 
 namespace terrarch::world::settlements::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/di/container.hpp"
-#include "game/world/settlements/settlement_diplomacy.hpp"
+#include "game/world/settlements/core/settlement_diplomacy.hpp"
 
 namespace terrarch::world::settlements {
 namespace {

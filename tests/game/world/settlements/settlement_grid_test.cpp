@@ -8,9 +8,9 @@
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/world/settlements/add_settlement_grid_system.hpp"
-#include "game/world/settlements/settlement_grid.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/grid/add_settlement_grid_system.hpp"
+#include "game/world/settlements/grid/settlement_grid.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 

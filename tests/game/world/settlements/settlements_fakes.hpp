@@ -10,9 +10,9 @@
 #include "game/data/building_parameters.hpp"
 #include "game/data/settlement_tables.hpp"
 #include "engine/render/texture.hpp"
-#include "game/ecs/core/linkable.hpp"
-#include "game/world/settlements/building_sprite_source.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
+#include "game/ecs/fields/linkable.hpp"
+#include "game/world/settlements/buildings/building_sprite_source.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
 
 namespace terrarch::world::settlements::test {
 

@@ -10,8 +10,8 @@
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_events.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/settlements/shipyard_service.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/settlements/buildings/shipyard_service.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::settlements {

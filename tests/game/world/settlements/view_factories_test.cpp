@@ -4,10 +4,10 @@
 
 #include "game/core/pixel_sprites.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/settlements/building_factory.hpp"
-#include "game/world/settlements/building_tile_service.hpp"
-#include "game/world/settlements/item_factory.hpp"
-#include "game/world/settlements/settlement_view_pools.hpp"
+#include "game/world/settlements/buildings/building_factory.hpp"
+#include "game/world/settlements/contracts/building_tile_service.hpp"
+#include "game/world/settlements/economy/item_factory.hpp"
+#include "game/world/settlements/objects/settlement_view_pools.hpp"
 #include "tests/game/ecs/core/views_fixture.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 

@@ -8,9 +8,9 @@
 
 #include "game/core/audio_engine.hpp"
 #include "game/data/particle_effect_type.hpp"
-#include "game/world/settlements/volcano_systems.hpp"
-#include "game/world/tools/particle_effect_service.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/settlements/objects/volcano_systems.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements::test {

@@ -12,10 +12,10 @@
 #include "game/ecs/core/collector_factory.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/settlement_walkway_service_impl.hpp"
-#include "game/world/settlements/walkway.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/grid/settlement_walkway_service_impl.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::settlements::test {

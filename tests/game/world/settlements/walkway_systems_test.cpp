@@ -1,6 +1,6 @@
 // The walkway systems: a finished building plans its walkway once; a road replaced by a tile walkways may
 // cross is released, a road replaced by anything else is not.
-#include "game/world/settlements/walkway_systems.hpp"
+#include "game/world/settlements/grid/walkway_systems.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Walkway: its cells and completion bits, its saved state and that state's byte form.
-#include "game/world/settlements/walkway.hpp"
+#include "game/world/settlements/grid/walkway.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/di/container.hpp"
-#include "game/world/settlements/building_work_actions.hpp"
-#include "game/world/settlements/unit_work_actions.hpp"
-#include "game/world/settlements/work_action_bindings.hpp"
+#include "game/world/settlements/bot/building_work_actions.hpp"
+#include "game/world/settlements/bot/unit_work_actions.hpp"
+#include "game/world/settlements/bot/work_action_bindings.hpp"
 #include "tests/game/world/settlements/work_action_fakes.hpp"
 
 namespace terrarch::world::settlements {

@@ -8,9 +8,9 @@
 
 #include "engine/app/random.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/settlements/settlement_spawn_service.hpp"
-#include "game/world/settlements/unit_work_actions.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/settlements/bot/unit_work_actions.hpp"
+#include "game/world/settlements/core/settlement_spawn_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 #include "tests/game/world/settlements/work_action_fakes.hpp"
 
 namespace terrarch::world::settlements {

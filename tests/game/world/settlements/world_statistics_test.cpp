@@ -3,7 +3,7 @@
 // out and ended while the owner is still present.
 #include <gtest/gtest.h>
 
-#include "game/world/map/map_entity.hpp"
+#include "game/world/map/storage/map_entity.hpp"
 
 #include <memory>
 #include <vector>
@@ -17,11 +17,11 @@
 #include "game/ecs/core/bootstrap.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/settlements/object_cleanup_systems.hpp"
-#include "game/world/settlements/world_statistics_systems.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/effect_systems.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
+#include "game/world/settlements/objects/object_cleanup_systems.hpp"
+#include "game/world/settlements/life/world_statistics_systems.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/effects/effect_systems.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 

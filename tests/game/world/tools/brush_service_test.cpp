@@ -1,5 +1,5 @@
 // The brush service: brush rectangles, brush replacement that fails without a trace, draw-mode analytics.
-#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/flow/brush_service_impl.hpp"
 
 #include "game/data/brush_database.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"

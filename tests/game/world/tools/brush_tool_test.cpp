@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/tools/brush_drop_tool_strategies.hpp"
-#include "game/world/tools/brush_object_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_drop_tool_strategies.hpp"
+#include "game/world/tools/flow/brush_object_tool_strategies.hpp"
 #include "tests/game/world/tools/brush_tool_fixture.hpp"
 
 namespace terrarch::world::tools::test {

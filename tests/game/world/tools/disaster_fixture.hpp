@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "game/ecs/core/game_utils.hpp"
-#include "game/world/map/camera_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/health_service.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/life/unit_service.hpp"
 #include "tests/game/world/tools/brush_tool_fixture.hpp"
 #include "tests/game/world/tools/recording_shake.hpp"
 

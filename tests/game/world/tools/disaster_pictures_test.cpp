@@ -22,12 +22,12 @@
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/database_set.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/world/map/draw_view.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/tool_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/world/map/touch/draw_view.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/tool_service.hpp"
 
 namespace terrarch::world::tools::test {
 namespace {

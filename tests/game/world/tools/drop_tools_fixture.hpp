@@ -10,7 +10,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/world/tools/particle_views.hpp"
+#include "game/world/tools/particles/particle_views.hpp"
 
 namespace terrarch::world::tools::test {
 

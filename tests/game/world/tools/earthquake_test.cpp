@@ -6,8 +6,8 @@
 
 #include "game/data/brush_database.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/earthquake_tool_strategy.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/disasters/earthquake_tool_strategy.hpp"
 #include "tests/game/world/tools/disaster_fixture.hpp"
 
 namespace terrarch::world::tools::test {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/ecs/core/scheduler_buffer.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/explosion_tool_strategies.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/disasters/explosion_tool_strategies.hpp"
 #include "tests/game/world/tools/drop_tools_world.hpp"
 
 namespace terrarch::world::tools::test {

@@ -4,8 +4,8 @@
 
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/tools/heat_lightning_volcano_tool_strategies.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/tools/disasters/heat_lightning_volcano_tool_strategies.hpp"
 #include "tests/game/world/tools/disaster_fixture.hpp"
 
 namespace terrarch::world::tools::test {

@@ -4,11 +4,11 @@
 
 #include "engine/tween/tween_manager.hpp"
 #include "game/data/flight_settings.hpp"
-#include "game/world/map/quad_grid.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/map/world_effect_pools.hpp"
-#include "game/world/tools/laser_ray_tool_strategy.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/quad_grid.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/tools/disasters/laser_ray_tool_strategy.hpp"
 #include "tests/game/world/tools/disaster_fixture.hpp"
 
 namespace terrarch::world::tools::test {

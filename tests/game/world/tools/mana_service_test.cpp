@@ -1,12 +1,12 @@
 // The mana service: 500 mana, set with the set kind, on the tutorial's first start only.
-#include "game/world/tools/mana_service.hpp"
+#include "game/world/tools/flow/mana_service.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/persistence/balance_state.hpp"
-#include "game/progression/tutorial_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/progression/contracts/tutorial_service.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::tools {

@@ -1,5 +1,5 @@
 // The particle-effect service: one strategy per type, checked at construction, found by the type's value.
-#include "game/world/tools/particle_effect_service_impl.hpp"
+#include "game/world/tools/particles/particle_effect_service_impl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/data/particles.hpp"
-#include "game/world/tools/particle_pools.hpp"
-#include "game/world/tools/particle_strategies.hpp"
+#include "game/world/tools/particles/particle_pools.hpp"
+#include "game/world/tools/particles/particle_strategies.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::tools::test {

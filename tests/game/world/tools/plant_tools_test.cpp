@@ -10,11 +10,11 @@
 #include "game/core/enum_utils.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/settlements/plant_service.hpp"
-#include "game/world/tools/plant_tool_strategies.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/settlements/contracts/plant_service.hpp"
+#include "game/world/tools/landscape/plant_tool_strategies.hpp"
 #include "tests/game/world/tools/drop_tools_world.hpp"
 
 namespace terrarch::world::tools::test {

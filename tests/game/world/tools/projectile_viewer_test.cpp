@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/scene.hpp"
-#include "game/world/settlements/lifetime_system.hpp"
-#include "game/world/tools/projectile_viewer.hpp"
+#include "game/world/settlements/rules/lifetime_system.hpp"
+#include "game/world/tools/particles/projectile_viewer.hpp"
 
 namespace terrarch::world::tools::test {
 namespace {

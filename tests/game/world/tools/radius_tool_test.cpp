@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/tools/radius_tool_strategies.hpp"
+#include "game/world/tools/flow/radius_tool_strategies.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::tools::test {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/world/map/camera_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
 
 namespace terrarch::world::tools::test {
 

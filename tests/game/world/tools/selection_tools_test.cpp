@@ -6,8 +6,8 @@
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/generated/settlement_context.hpp"
-#include "game/ui/framework/window_catalogue.hpp"
-#include "game/world/tools/selection_tool_strategies.hpp"
+#include "game/ui/shell/window_catalogue.hpp"
+#include "game/world/tools/units/selection_tool_strategies.hpp"
 #include "tests/game/world/tools/drop_tools_world.hpp"
 
 namespace terrarch::world::tools::test {

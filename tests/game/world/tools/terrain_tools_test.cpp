@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "game/world/map/map_math.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/tools/terrain_tool_strategies.hpp"
+#include "game/world/map/storage/map_math.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/landscape/terrain_tool_strategies.hpp"
 #include "tests/game/world/tools/drop_tools_world.hpp"
 
 namespace terrarch::world::tools::test {

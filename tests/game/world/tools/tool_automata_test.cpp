@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 #include "tests/game/world/tools/tool_scene.hpp"
 
 namespace terrarch::world::tools::test {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "game/world/tools/tool_lock_service.hpp"
+#include "game/world/tools/flow/tool_lock_service.hpp"
 
 namespace terrarch::world::tools {
 namespace {

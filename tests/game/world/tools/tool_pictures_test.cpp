@@ -12,7 +12,7 @@
 
 #include "engine/render/png.hpp"
 #include "engine/render/software_renderer.hpp"
-#include "game/world/map/tile_layers_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
 #include "tests/game/world/tools/tool_scene.hpp"
 
 namespace terrarch::world::tools::test {

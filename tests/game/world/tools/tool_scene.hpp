@@ -22,11 +22,11 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/data/database_set.hpp"
 #include "game/data/tools_database.hpp"
-#include "game/persistence/balance_state.hpp"
-#include "game/world/map/draw_view.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/tools/brush_service.hpp"
-#include "game/world/tools/tool_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/world/map/touch/draw_view.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/tool_service.hpp"
 
 namespace terrarch::world::tools::test {
 

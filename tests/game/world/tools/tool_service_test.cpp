@@ -1,5 +1,5 @@
 // The tool service: selections that change nothing report false and do nothing else; analytics of changes.
-#include "game/world/tools/tool_service.hpp"
+#include "game/world/tools/contracts/tool_service.hpp"
 
 #include "tests/game/world/tools/tools_fixture.hpp"
 

@@ -13,11 +13,11 @@
 #include "game/ecs/core/contexts.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/core/reactive_numeric_properties.hpp"
-#include "game/persistence/balance_state.hpp"
+#include "game/persistence/states/balance_state.hpp"
 #include "game/platform/analytics.hpp"
-#include "game/world/tools/brush_button_view.hpp"
-#include "game/world/tools/tool_service.hpp"
-#include "game/world/tools/use_tool_strategy.hpp"
+#include "game/world/tools/flow/brush_button_view.hpp"
+#include "game/world/tools/flow/tool_service_impl.hpp"
+#include "game/world/tools/flow/use_tool_strategy.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
 
 namespace terrarch::world::tools::test {

@@ -2,7 +2,7 @@
 // reported, and the plague's skipped plants and never-skipped units.
 #include <gtest/gtest.h>
 
-#include "game/world/tools/unit_effect_tool_strategies.hpp"
+#include "game/world/tools/units/unit_effect_tool_strategies.hpp"
 #include "tests/game/world/tools/disaster_fixture.hpp"
 
 namespace terrarch::world::tools::test {

@@ -1,6 +1,6 @@
 // The use and stop systems: a frame's uses run before its stops, the world point comes from the camera,
 // and the click event is sent only outside draw mode.
-#include "game/world/tools/use_tool_systems.hpp"
+#include "game/world/tools/flow/use_tool_systems.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/app/log.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/ecs/core/player_context_utils.hpp"
-#include "game/world/tools/brush_service_impl.hpp"
+#include "game/world/tools/flow/brush_service_impl.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::tools::test {

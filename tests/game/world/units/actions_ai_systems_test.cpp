@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/ecs/core/system_registration.hpp"
-#include "game/world/map/vision_service.hpp"
-#include "game/world/settlements/settlement_bot.hpp"
-#include "game/world/units/animation_service.hpp"
-#include "game/world/units/brain_impl.hpp"
-#include "game/world/units/unit_ai_systems.hpp"
-#include "game/world/units/unit_strategies.hpp"
-#include "game/world/units/unit_state_service.hpp"
+#include "game/world/map/storage/vision_service.hpp"
+#include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/units/life/animation_service.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/ai/unit_ai_systems.hpp"
+#include "game/world/units/life/unit_strategies.hpp"
+#include "game/world/units/contracts/unit_state_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units {

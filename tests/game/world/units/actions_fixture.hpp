@@ -18,12 +18,12 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/behaviour_tree_factory.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/skill_service.hpp"
-#include "game/world/units/unit_actions_installer.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
+#include "game/world/units/ai/skill_service.hpp"
+#include "game/world/units/ai/unit_actions_installer.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units::testing {

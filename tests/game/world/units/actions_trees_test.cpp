@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/world/units/brain_impl.hpp"
-#include "game/world/units/unit_actions.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/ai/unit_actions.hpp"
 #include "tests/game/world/units/actions_fixture.hpp"
 #include "tests/game/world/units/tree_data_fixture.hpp"
 

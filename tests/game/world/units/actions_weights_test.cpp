@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/world/units/action_helping_services.hpp"
-#include "game/world/units/brain_impl.hpp"
-#include "game/world/units/tree_actions.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/ai/tree_actions.hpp"
 #include "tests/game/world/units/actions_fixture.hpp"
 
 namespace terrarch::world::units {

@@ -16,9 +16,9 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/cooldown_service.hpp"
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/brain.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::world::units::testing {
 

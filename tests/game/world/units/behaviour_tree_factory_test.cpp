@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/data/unit_ai.hpp"
-#include "game/world/units/behaviour_tree_builders.hpp"
-#include "game/world/units/behaviour_tree_factory.hpp"
+#include "game/world/units/ai/behaviour_tree_builders.hpp"
+#include "game/world/units/ai/behaviour_tree_factory.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 #include "tests/game/world/units/tree_data_fixture.hpp"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/world/units/behaviour_tree.hpp"
-#include "game/world/units/behaviour_tree_composites.hpp"
+#include "game/world/units/ai/behaviour_tree.hpp"
+#include "game/world/units/ai/behaviour_tree_composites.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/data/building_parameters.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/border_point_find_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/movement/border_point_find_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units {

@@ -8,9 +8,9 @@
 
 #include "engine/di/container.hpp"
 #include "game/data/unit_ai.hpp"
-#include "game/world/units/action_initialize_service.hpp"
-#include "game/world/units/action_library.hpp"
-#include "game/world/units/brain_impl.hpp"
+#include "game/world/units/ai/action_initialize_service_impl.hpp"
+#include "game/world/units/ai/action_library_impl.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {

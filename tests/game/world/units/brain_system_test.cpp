@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/world/units/brain_impl.hpp"
-#include "game/world/units/brain_system.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
+#include "game/world/units/ai/brain_system.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/units/brain_impl.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 
 namespace terrarch::world::units {

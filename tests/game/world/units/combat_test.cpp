@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/data/combat_and_skills.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/vision.hpp"
-#include "game/world/units/apply_damage_service.hpp"
-#include "game/world/units/combat_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/health_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/vision.hpp"
+#include "game/world/units/combat/apply_damage_service.hpp"
+#include "game/world/units/combat/combat_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

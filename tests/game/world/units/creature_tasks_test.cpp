@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/rx/disposable.hpp"
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/settlements/destroying_visualize_service_impl.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/settlements/objects/destroying_visualize_service_impl.hpp"
 #include "game/world/units/tasks/creature_tasks.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 #include "tests/game/world/units/settlement_task_doubles.hpp"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ecs/core/uid.hpp"
-#include "game/world/units/diplomatic_manager.hpp"
+#include "game/ecs/fields/uid.hpp"
+#include "game/world/units/combat/diplomatic_manager.hpp"
 
 namespace terrarch::world::units {
 namespace {

@@ -3,12 +3,12 @@
 // went without them.
 #include <gtest/gtest.h>
 
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/effect_impl_repository.hpp"
-#include "game/world/units/effect_impls_damage.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/world/units/effects/effect_impl_repository.hpp"
+#include "game/world/units/effects/effect_impls_damage.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

@@ -7,7 +7,7 @@
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

@@ -9,7 +9,7 @@
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/generated/skill_entity.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/world/map/storage/vision.hpp"
 #include "game/world/units/tasks/fighting_tasks.hpp"
 #include "game/world/units/tasks/skill_tasks.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"

@@ -10,7 +10,7 @@
 
 #include "engine/app/log.hpp"
 #include "game/ecs/core/uid_generator.hpp"
-#include "game/world/map/vision.hpp"
+#include "game/world/map/storage/vision.hpp"
 #include "game/world/units/tasks/harvest_tasks.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 #include "tests/game/world/units/harvest_doubles.hpp"

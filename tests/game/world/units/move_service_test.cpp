@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "game/world/map/grid_random.hpp"
-#include "game/world/units/move_service.hpp"
+#include "game/world/map/storage/grid_random.hpp"
+#include "game/world/units/movement/move_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units {

@@ -9,12 +9,12 @@
 
 #include "game/data/moving_layers.hpp"
 #include "game/ecs/core/system_registration.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/border_point_find_service.hpp"
-#include "game/world/units/move_end_point_systems.hpp"
-#include "game/world/units/move_path_systems.hpp"
-#include "game/world/units/move_utils.hpp"
-#include "game/world/units/path_finder.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/world/units/movement/border_point_find_service.hpp"
+#include "game/world/units/movement/move_end_point_systems.hpp"
+#include "game/world/units/movement/move_path_systems.hpp"
+#include "game/world/units/movement/move_utils.hpp"
+#include "game/world/units/movement/path_finder.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units {

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "game/data/name_and_icons.hpp"
-#include "game/world/units/name_generator_service_impl.hpp"
+#include "game/world/units/life/name_generator_service_impl.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 
 namespace terrarch::world::units {

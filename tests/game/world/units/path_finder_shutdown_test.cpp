@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/persistant_native_allocator.hpp"
-#include "game/world/units/path_finder.hpp"
+#include "game/world/units/movement/path_finder.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units {

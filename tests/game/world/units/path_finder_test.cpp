@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/constant_values.hpp"
-#include "game/world/units/path_search.hpp"
-#include "game/world/units/path_utils.hpp"
+#include "game/world/units/movement/path_search.hpp"
+#include "game/world/units/movement/path_utils.hpp"
 
 namespace terrarch::world::units {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/data/variables.hpp"
-#include "game/world/units/apply_damage_service.hpp"
-#include "game/world/units/effect_service.hpp"
-#include "game/world/units/projectile_damage.hpp"
+#include "game/world/units/combat/apply_damage_service.hpp"
+#include "game/world/units/combat/projectile_damage.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

@@ -12,7 +12,7 @@
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/game_entity_extensions.hpp"
-#include "game/world/units/brain_impl.hpp"
+#include "game/world/units/ai/brain_impl.hpp"
 #include "game/world/units/tasks/settlement_tasks.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 #include "tests/game/world/units/settlement_task_doubles.hpp"

@@ -10,8 +10,8 @@
 #include "game/data/combat_and_skills.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/apply_damage_service.hpp"
-#include "game/world/units/skill_service.hpp"
+#include "game/world/units/ai/skill_service.hpp"
+#include "game/world/units/combat/apply_damage_service.hpp"
 
 namespace terrarch::world::units::testing {
 

@@ -11,9 +11,9 @@
 
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/object_parameters.hpp"
-#include "game/world/map/placed_on_tile_service.hpp"
-#include "game/world/map/placement_service.hpp"
-#include "game/world/units/action_helping_services.hpp"
+#include "game/world/map/storage/placed_on_tile_service.hpp"
+#include "game/world/map/storage/placement_service.hpp"
+#include "game/world/units/ai/action_helping_services.hpp"
 #include "game/world/units/tasks/targeting_tasks.hpp"
 #include "tests/game/world/units/task_service_fakes.hpp"
 #include "tests/game/world/units/units_fixture.hpp"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/settlements/building_placement.hpp"
-#include "game/world/settlements/consume_food_service.hpp"
-#include "game/world/settlements/settlement_grid_service.hpp"
+#include "game/world/settlements/buildings/building_placement.hpp"
+#include "game/world/settlements/economy/consume_food_service.hpp"
+#include "game/world/settlements/grid/settlement_grid_service.hpp"
 
 namespace terrarch::world::units::test {
 

@@ -4,7 +4,7 @@
 
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/world/units/animation_service_impl.hpp"
+#include "game/world/units/life/animation_service_impl.hpp"
 
 namespace terrarch::world::units {
 namespace {

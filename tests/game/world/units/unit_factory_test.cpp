@@ -6,7 +6,7 @@
 #include <map>
 
 #include "game/data/unit_settings.hpp"
-#include "game/world/units/unit_factory.hpp"
+#include "game/world/units/life/unit_factory.hpp"
 #include "tests/game/ecs/core/views_fixture.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 

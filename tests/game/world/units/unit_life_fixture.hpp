@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/core/audio_engine.hpp"
-#include "game/world/map/tile_effect_services.hpp"
-#include "game/world/units/unit_service.hpp"
+#include "game/world/map/automata/tile_effect_services.hpp"
+#include "game/world/units/life/unit_service.hpp"
 #include "tests/game/world/units/units_fixture.hpp"
 
 namespace terrarch::world::units::test {

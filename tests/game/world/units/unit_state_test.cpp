@@ -3,14 +3,14 @@
 // death strategies.
 #include <gtest/gtest.h>
 
-#include "game/progression/game_event_service.hpp"
-#include "game/progression/game_events.hpp"
-#include "game/world/map/tile_layers_service.hpp"
-#include "game/world/units/allow_for_moving_service.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/unit_spawn_strategies.hpp"
-#include "game/world/units/unit_state_service_impl.hpp"
-#include "game/world/units/unit_strategies.hpp"
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/life/unit_spawn_strategies.hpp"
+#include "game/world/units/life/unit_state_service_impl.hpp"
+#include "game/world/units/life/unit_strategies.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/world/units/unit_life_fixture.hpp"
 
 namespace terrarch::world::units::test {

@@ -7,12 +7,12 @@
 #include "game/core/constant_names.hpp"
 #include "game/data/game_settings.hpp"
 #include "game/data/unit_settings.hpp"
-#include "game/world/units/damage_service.hpp"
-#include "game/world/units/health_service.hpp"
-#include "game/world/units/unit_life_systems.hpp"
-#include "game/world/units/unit_spawn_systems.hpp"
-#include "game/world/map/map_entity.hpp"
-#include "game/world/units/effect_service.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/combat/health_service.hpp"
+#include "game/world/units/life/unit_life_systems.hpp"
+#include "game/world/units/life/unit_spawn_systems.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/unit_life_fixture.hpp"
 
 namespace terrarch::world::units::test {

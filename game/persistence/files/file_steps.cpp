@@ -1,0 +1,119 @@
+// POSIX file steps: write with fsync, hard link with a copy as fallback, rename, folder fsync.
+#include "game/persistence/files/file_steps.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace terrarch::persistence {
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view what, const std::string& path, int error) {
+    throw std::runtime_error(fmt::format("{} {}: {}", what, path, std::strerror(error)));
+}
+
+/// Closes the descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int Release() { return std::exchange(fd, -1); }
+};
+
+void WriteAllTo(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot write", path, errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void SyncAndClose(Descriptor& file, const std::string& path) {
+    if (::fsync(file.fd) != 0) Fail("cannot sync", path, errno);
+    if (::close(file.Release()) != 0) Fail("cannot close", path, errno);
+}
+
+}  // namespace
+
+bool PosixFileSteps::Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::vector<std::uint8_t>> PosixFileSteps::ReadAll(const std::string& path) {
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Fail("cannot open", path, errno);
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) Fail("cannot read", path, errno);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error(fmt::format("{} is not a regular file", path));
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot read", path, errno);
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return bytes;
+}
+
+void PosixFileSteps::WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    if (file.fd < 0) Fail("cannot create", path, errno);
+    WriteAllTo(file.fd, bytes, path);
+    SyncAndClose(file, path);
+}
+
+void PosixFileSteps::LinkOrCopy(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return;
+    // a file system without hard links: copy, so the current file is never without a name
+    const auto bytes = ReadAll(from);
+    if (!bytes) Fail("cannot copy", from, ENOENT);
+    Descriptor copy{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+    if (copy.fd < 0) Fail("cannot create", to, errno);
+    WriteAllTo(copy.fd, *bytes, to);
+    SyncAndClose(copy, to);
+}
+
+void PosixFileSteps::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail(fmt::format("cannot rename {} to", from), to, errno);
+}
+
+void PosixFileSteps::SyncFolder(const std::string& folder) {
+    Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) Fail("cannot open folder", folder, errno);
+    if (::fsync(dir.fd) != 0 && errno != EINVAL) Fail("cannot sync folder", folder, errno);
+}
+
+bool PosixFileSteps::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    Fail("cannot delete", path, errno);
+}
+
+PosixFileSteps& PosixFileSteps::Instance() {
+    static PosixFileSteps steps;
+    return steps;
+}
+
+}  // namespace terrarch::persistence

@@ -1,0 +1,368 @@
+// World save files: conversion, the DAO of one file, the factories.
+#include "game/persistence/files/game_state_dao.hpp"
+
+#include <atomic>
+#include <stdexcept>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "engine/app/log.hpp"
+#include "engine/app/type_name.hpp"
+#include "engine/app/work_threads.hpp"
+#include "game/persistence/bytes/dao_migration.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/records/map_state_bytes.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
+
+namespace terrarch::persistence {
+
+namespace {
+
+using engine::app::Connection;
+using engine::app::GuardedPoster;
+using engine::app::Throttle;
+
+/// Drains a step sequence depth first; with a throttle, pauses between steps as it asks. False when
+/// the throttle was cancelled.
+bool Drain(core::IEnumerator& steps, Throttle* throttle) {
+    while (steps.MoveNext()) {
+        if (core::IEnumerator* nested = steps.Current()) {
+            if (!Drain(*nested, throttle)) return false;
+        }
+        if (throttle && !throttle->Step()) return false;
+    }
+    return true;
+}
+
+/// The record's bytes, or nothing when the throttle was cancelled.
+std::optional<Bytes> Convert(const GameState& state, Throttle* throttle) {
+    ByteWriter writer{Bytes(GameStateByteConverter::kStartBufferSize)};
+    StepSequence steps = state.ToByte(writer);
+    if (!Drain(steps, throttle)) return std::nullopt;
+    return writer.ToArray();
+}
+
+template <typename T>
+void ReadList(std::vector<std::unique_ptr<T>>& list, IStatePool<T>& pool, ByteReader& reader) {
+    const std::int32_t count = reader.ReadCount(ByteForm<T>::kMinSize);
+    list.reserve(list.size() + static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<T> record = pool.Spawn();
+        try {
+            record->FromByte(reader);
+        } catch (...) {
+            pool.Despawn(std::move(record));
+            throw;
+        }
+        list.push_back(std::move(record));
+    }
+}
+
+std::string ExceptionText(const std::exception_ptr& error, std::string* kind) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        *kind = engine::app::TypeName(typeid(e));
+        return e.what();
+    } catch (...) {
+        *kind = "unknown exception";
+        return "unknown error";
+    }
+}
+
+/// Stores the running app's version under the key when it differs from the one the DAO knows.
+void SaveCurrentVersion(const GameStateDaoServices& services, const std::string& key, Version& current) {
+    const Version version = services.appVersion.GetVersion();
+    if (version == current) return;
+    current = version;
+    services.playerPrefs.SetString(key, version.ToString());
+    services.playerPrefs.Save();
+}
+
+}  // namespace
+
+GameStateByteConverter::GameStateByteConverter(engine::app::Dispatcher& dispatcher, IGameStatePool& gameStatePool,
+                                               IStatePool<SettlementState>& settlementStatePool,
+                                               IStatePool<EffectState>& effectStatePool,
+                                               IStatePool<ItemState>& itemStatePool,
+                                               IStatePool<PlantState>& plantStatePool,
+                                               IStatePool<UnitState>& unitStatePool,
+                                               IStatePool<BuildingState>& buildingStatePool)
+    : _dispatcher(dispatcher),
+      _gameStatePool(gameStatePool),
+      _settlementStatePool(settlementStatePool),
+      _effectStatePool(effectStatePool),
+      _itemStatePool(itemStatePool),
+      _plantStatePool(plantStatePool),
+      _unitStatePool(unitStatePool),
+      _buildingStatePool(buildingStatePool) {}
+
+Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncConvert, OnBytes onBytes,
+                                           OnError onError) {
+    if (!asyncConvert) {
+        GuardedPoster poster(_dispatcher);
+        try {
+            Bytes bytes = *Convert(state, nullptr);
+            poster.Post([onBytes = std::move(onBytes), bytes = std::move(bytes)]() mutable { onBytes(std::move(bytes)); });
+        } catch (...) {
+            poster.Post([onError = std::move(onError), error = std::current_exception()] { onError(error); });
+        }
+        return Connection([poster] { poster.Revoke(); });
+    }
+    auto thread = std::make_shared<engine::app::ThrottledThread>(
+        _dispatcher, [&state, onBytes = std::move(onBytes), onError = std::move(onError)](
+                         Throttle& throttle, const GuardedPoster& poster) {
+            try {
+                std::optional<Bytes> bytes = Convert(state, &throttle);
+                if (!bytes) return;  // disposed: nobody waits for the result
+                poster.Post([onBytes, bytes = std::move(*bytes)]() mutable { onBytes(std::move(bytes)); });
+            } catch (...) {
+                poster.Post([onError, error = std::current_exception()] { onError(error); });
+            }
+        });
+    return Connection([thread] { thread->Dispose(); });
+}
+
+Bytes GameStateByteConverter::ToBytesNow(const GameState& state) {
+    return *Convert(state, nullptr);
+}
+
+GameState* GameStateByteConverter::FromBytes(std::span<const std::uint8_t> bytes) {
+    GameState* state = _gameStatePool.Spawn();
+    try {
+        ByteReader reader(bytes);
+        if (!state->MapState) state->MapState = std::make_unique<world::map::MapState>();
+        if (!state->WorldState) state->WorldState = std::make_unique<WorldState>();
+        ByteForm<world::map::MapState>::FromByte(*state->MapState, reader);
+        state->WorldState->FromByte(reader);
+        ReadList(state->Settlements, _settlementStatePool, reader);
+        ReadList(state->Effects, _effectStatePool, reader);
+        ReadList(state->Items, _itemStatePool, reader);
+        ReadList(state->Plants, _plantStatePool, reader);
+        ReadList(state->Units, _unitStatePool, reader);
+        ReadList(state->Buildings, _buildingStatePool, reader);
+        if (reader.Position() != reader.Size())
+            throw std::runtime_error(fmt::format("{} bytes after the world record", reader.Size() - reader.Position()));
+    } catch (...) {
+        _gameStatePool.Despawn(state);
+        throw;
+    }
+    return state;
+}
+
+/// One save in flight: what its continuations on the main thread need, alive as long as its handle.
+struct GameStateDao::SaveRun {
+    GameStateDaoServices services;
+    BytesStorageAsyncDao storage;
+    std::string versionKey;
+    std::shared_ptr<Version> currentVersion;
+    std::function<void(bool)> onComplete;
+    const GameState* state = nullptr;
+    Connection toBytes;
+    Connection save;
+    bool writing = false;  // the bytes went to the queue
+    // what the write answered, set on the file-work thread: -1 until it ran
+    std::shared_ptr<std::atomic<int>> written = std::make_shared<std::atomic<int>>(-1);
+
+    void Complete(bool ok) {
+        if (auto callback = std::exchange(onComplete, nullptr)) callback(ok);
+    }
+
+    /// Queues the write of the converted record; its completion runs through the dispatcher.
+    void StartWrite(const std::shared_ptr<SaveRun>& self, Bytes bytes) {
+        // a kill after the first write must not leave a current file under a missing key
+        if (!storage.Exists() && !storage.BackupExists()) SaveCurrentVersion(services, versionKey, *currentVersion);
+        writing = true;
+        std::weak_ptr<SaveRun> weak = self;
+        save = services.queue.Enqueue(
+            [&steps = services.steps, path = storage.Path(), bytes = std::move(bytes), result = written] {
+                const bool ok = BytesStorageAsyncDao::Write(steps, path, bytes);
+                result->store(ok ? 1 : 0);
+                return ok;
+            },
+            [weak](bool ok) {
+                if (auto r = weak.lock()) r->Written(ok);
+            });
+    }
+
+    void Written(bool ok) {
+        if (ok) SaveCurrentVersion(services, versionKey, *currentVersion);
+        Complete(ok);
+    }
+};
+
+GameStateDao::GameStateDao(const GameStateDaoServices& services, std::string_view fileName, std::string versionKey,
+                           bool saveAsync)
+    : _services(services),
+      _bytesStorage(services.folder, fileName, services.queue, services.steps),
+      _versionKey(std::move(versionKey)),
+      _saveAsync(saveAsync),
+      _currentVersion(std::make_shared<Version>(
+          Version::FromString(services.playerPrefs.GetString(_versionKey, "0.0.0")))) {}
+
+bool GameStateDao::Exists() {
+    return _bytesStorage.Exists();
+}
+
+namespace {
+void LogConversionError(const std::exception_ptr& error) {
+    std::string kind;
+    const std::string text = ExceptionText(error, &kind);
+    engine::app::Log::Error(fmt::format("[{0}] {1} \r\n {2} \r\n", "GameStateDao", text, kind));
+}
+}  // namespace
+
+Connection GameStateDao::Save(const GameState& state, std::function<void(bool)> onComplete) {
+    auto run = std::make_shared<SaveRun>(
+        SaveRun{_services, _bytesStorage, _versionKey, _currentVersion, std::move(onComplete), &state, {}, {}});
+    _lastRun = run;
+    std::weak_ptr<SaveRun> weak = run;
+    run->toBytes = _services.converter.ToBytes(
+        state, _saveAsync,
+        [weak](Bytes bytes) {
+            if (auto r = weak.lock()) r->StartWrite(r, std::move(bytes));
+        },
+        [weak](std::exception_ptr error) {
+            auto r = weak.lock();
+            if (!r) return;
+            LogConversionError(error);
+            r->Complete(false);
+        });
+    return Connection([run] {
+        run->toBytes.Dispose();
+        run->save.Dispose();
+        run->onComplete = nullptr;
+    });
+}
+
+bool GameStateDao::FinishSave() {
+    const std::shared_ptr<SaveRun> run = _lastRun.lock();
+    if (!run || !run->onComplete) return false;
+    if (!run->writing) {
+        // the throttled conversion stops (its result, if any, is dropped) and is done here in one go
+        run->toBytes.Dispose();
+        Bytes bytes;
+        try {
+            bytes = _services.converter.ToBytesNow(*run->state);
+        } catch (...) {
+            LogConversionError(std::current_exception());
+            run->Complete(false);
+            return false;
+        }
+        run->StartWrite(run, std::move(bytes));
+    }
+    _services.queue.WaitIdle();
+    run->save.Dispose();  // its posted completion is dropped: it runs here
+    const bool ok = run->written->load() == 1;
+    run->Written(ok);
+    return ok;
+}
+
+GameState* GameStateDao::Load() {
+    for (EFileCopy copy : {EFileCopy::Current, EFileCopy::Backup}) {
+        if (GameState* state = LoadCopy(copy)) return state;
+    }
+    return nullptr;
+}
+
+GameState* GameStateDao::LoadCopy(EFileCopy copy) {
+    const std::string& path = _bytesStorage.PathOf(copy);
+    // a malformed key is no fault of the file: it fails the load as it stands
+    const Version version = Version::FromString(_services.playerPrefs.GetString(_versionKey, "0.0.0"));
+    GameState* state = nullptr;
+    Bytes bytes;
+    bool migrated = false;
+    try {
+        std::optional<Bytes> read = _bytesStorage.Read(copy);
+        if (!read) return nullptr;
+        bytes = std::move(*read);
+        migrated = _services.migration.Migrate(version, bytes);
+        state = _services.converter.FromBytes(bytes);
+        if (std::optional<std::string> fault = _services.check.Check(*state)) throw std::runtime_error(*fault);
+    } catch (const std::exception& e) {
+        if (state) _services.converter.Release(state);
+        const std::optional<std::string> aside = _bytesStorage.SetAside(copy);
+        engine::app::Log::Error("[GameStateDao] Refused {}: {}; {}", path, e.what(),
+                                aside ? "kept as " + *aside : std::string("left in place"));
+        return nullptr;
+    }
+    if (migrated) {
+        // written back only now that it passed the check; the key follows the completed write
+        _bytesStorage
+            .SaveBytes(std::move(bytes),
+                       [services = _services, key = _versionKey, current = _currentVersion](bool ok) {
+                           if (ok) SaveCurrentVersion(services, key, *current);
+                       })
+            .Release();
+    }
+    return state;
+}
+
+namespace {
+
+GameStateDaoServices MakeServices(IGameStateByteConverter& converter, IGameStateDaoMigration& migration,
+                                  IPlayerPrefsManager& playerPrefs, IAppVersionService& appVersion,
+                                  const IGameStateCheck& check, engine::app::FileWorkQueue& queue,
+                                  const PrivateDataFolder& folder) {
+    return GameStateDaoServices{converter, migration, playerPrefs, appVersion, check, queue,
+                                PosixFileSteps::Instance(), folder.Path};
+}
+
+[[noreturn]] void UnknownMode(EGameMode mode) {
+    throw std::out_of_range(fmt::format("[GameStateDao] Unknown game mode {}", static_cast<std::int32_t>(mode)));
+}
+
+}  // namespace
+
+GameStateDaoFactory::GameStateDaoFactory(IGameStateByteConverter& converter, IGameStateDaoMigration& migration,
+                                         IPlayerPrefsManager& playerPrefs, IAppVersionService& appVersion,
+                                         IGameModeService& gameMode, const IGameStateCheck& check,
+                                         engine::app::FileWorkQueue& queue, const PrivateDataFolder& folder)
+    : _services(MakeServices(converter, migration, playerPrefs, appVersion, check, queue, folder)),
+      _gameModeService(gameMode) {}
+
+std::pair<std::string_view, std::string_view> GameStateDaoFactory::GetVariables() const {
+    switch (_gameModeService.GameMode()) {
+        case EGameMode::Classic: return {WORLD_FILE_NAME, SAVE_KEY};
+        case EGameMode::Sandbox: return {WORLD_FILE_NAME_SANDBOX, SAVE_KEY_SANDBOX};
+    }
+    UnknownMode(_gameModeService.GameMode());
+}
+
+std::pair<std::string, std::string> GameStateDaoFactory::NamesOf(std::int32_t slotId) const {
+    const auto [pattern, keyPrefix] = GetVariables();
+    return {fmt::format(fmt::runtime(pattern), slotId), fmt::format("{}{}", keyPrefix, slotId)};
+}
+
+std::unique_ptr<IGameStateDao> GameStateDaoFactory::Create(std::int32_t slotId) {
+    auto [fileName, key] = NamesOf(slotId);
+    return std::make_unique<GameStateDao>(_services, fileName, std::move(key), false);
+}
+
+AutoSaveGameStateDaoFactory::AutoSaveGameStateDaoFactory(IGameStateByteConverter& converter,
+                                                         IGameStateDaoMigration& migration,
+                                                         IPlayerPrefsManager& playerPrefs,
+                                                         IAppVersionService& appVersion, IGameModeService& gameMode,
+                                                         const IGameStateCheck& check,
+                                                         engine::app::FileWorkQueue& queue,
+                                                         const PrivateDataFolder& folder)
+    : _services(MakeServices(converter, migration, playerPrefs, appVersion, check, queue, folder)),
+      _gameModeService(gameMode) {}
+
+std::pair<std::string_view, std::string_view> AutoSaveGameStateDaoFactory::GetVariables() const {
+    switch (_gameModeService.GameMode()) {
+        case EGameMode::Classic: return {WORLD_FILE_NAME, SAVE_KEY};
+        case EGameMode::Sandbox: return {WORLD_FILE_NAME_SANDBOX, SAVE_KEY_SANDBOX};
+    }
+    UnknownMode(_gameModeService.GameMode());
+}
+
+std::unique_ptr<IGameStateDao> AutoSaveGameStateDaoFactory::Create() {
+    const auto [fileName, key] = GetVariables();
+    return std::make_unique<GameStateDao>(_services, fileName, std::string(key), true);
+}
+
+}  // namespace terrarch::persistence

@@ -1,0 +1,189 @@
+// The autosave and the slot saves: capture, save, load, new world.
+#include "game/persistence/world/progress_service.hpp"
+
+#include <string>
+#include <utility>
+
+#include "engine/app/log.hpp"
+#include "engine/app/work_threads.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+#include "game/ecs/core/uid_generator.hpp"
+#include "game/persistence/files/world_preview.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/states/crash_checker.hpp"
+#include "game/platform/analytics.hpp"
+
+namespace terrarch::persistence {
+
+namespace {
+
+constexpr const char* kProgressEvent = "game.progress";
+
+/// Captures the running world into a record from the pool (a capture that fails gives it back) and
+/// starts `dao`'s save of it; `save` holds both until the completion.
+void StartSave(std::optional<WorldSaveInFlight>& save, IAccess<GameState>& access, IGameStatePool& pool,
+               std::unique_ptr<IGameStateDao> dao, std::function<void(bool)> onComplete) {
+    GameState* state = pool.Spawn();
+    try {
+        access.WriteState(*state);
+    } catch (...) {
+        pool.Despawn(state);
+        throw;
+    }
+    save.emplace();
+    save->state = state;
+    save->dao = std::move(dao);
+    save->handle = save->dao->Save(*state, std::move(onComplete));
+}
+
+/// The save is over: its record goes back to the pool and its handle goes.
+void EndSave(std::optional<WorldSaveInFlight>& save, IGameStatePool& pool) {
+    GameState* state = save->state;
+    const engine::app::Connection handle = std::move(save->handle);  // disposed on return, not from inside it
+    save.reset();
+    pool.Despawn(state);
+}
+
+/// The scene ends: a save in flight is finished now; its completion runs before this returns.
+void FinishSave(std::optional<WorldSaveInFlight>& save) {
+    if (!save) return;
+    const std::unique_ptr<IGameStateDao> dao = std::move(save->dao);  // alive while it finishes
+    dao->FinishSave();
+}
+
+void SendProgressEvent(const char* what, std::int32_t slotId) {
+    platform::Analytics::Event(kProgressEvent, platform::AnalyticsParameters{{what, std::to_string(slotId)}});
+}
+
+/// Applies a record that passed its file's check, then gives it back: the map took its arrays, the
+/// settlements share its garden beds, and nothing else refers to it.
+void Apply(IAccess<GameState>& access, IGameStatePool& pool, GameState* state) {
+    try {
+        access.ReadState(*state);
+    } catch (...) {
+        pool.Despawn(state);
+        throw;
+    }
+    pool.Despawn(state);
+}
+
+}  // namespace
+
+ProgressService::ProgressService(IAccess<GameState>& gameStateAccess, IGameStatePool& gameStatePool,
+                                 IAutoSaveGameStateDaoFactory& gameStateDaoFactory,
+                                 engine::di::Lazy<ecs::core::IBootstrap> bootstrap, ICrashChecker& crashChecker,
+                                 engine::app::FileWorkQueue& queue)
+    : _gameStateAccess(gameStateAccess),
+      _gameStatePool(gameStatePool),
+      _gameStateDaoFactory(gameStateDaoFactory),
+      _bootstrap(std::move(bootstrap)),
+      _crashChecker(crashChecker),
+      _queue(queue) {}
+
+ProgressService::~ProgressService() = default;
+
+bool ProgressService::HasProgress() {
+    return _gameStateDaoFactory.Create()->Exists();
+}
+
+void ProgressService::CreateNewWorld(std::function<void()> beforeStart) {
+    // the world the player leaves must not come back through a write that lands after the removal
+    StopSave();
+    _gameStateDaoFactory.Create()->Remove();
+    _bootstrap.Value().Reset();
+    ecs::core::UidGenerator::Clear();
+    if (beforeStart) beforeStart();
+    platform::Analytics::Event(kProgressEvent, std::string("create_world"));
+}
+
+void ProgressService::LoadProgress() {
+    GameState* state = _gameStateDaoFactory.Create()->Load();
+    if (state == nullptr) return;  // refused and logged by the file: a new world is generated
+    Apply(_gameStateAccess, _gameStatePool, state);
+}
+
+void ProgressService::SaveProgress() {
+    if (_crashChecker.HasExceptions() || _save) return;
+    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(),
+              [this](bool ok) { OnSaved(ok); });
+}
+
+void ProgressService::RemoveProgress() {
+    _gameStateDaoFactory.Create()->Remove();
+}
+
+void ProgressService::StopSave() {
+    if (!_save) return;
+    _queue.WaitIdle();
+    _save->handle.Dispose();  // a conversion still running stops; a completed write's completion is dropped
+    EndSave(_save, _gameStatePool);
+}
+
+void ProgressService::Dispose() {
+    FinishSave(_save);
+}
+
+void ProgressService::OnSaved(bool ok) {
+    if (!ok) engine::app::Log::Error("[ProgressService] The autosave was not written; the next one tries again");
+    EndSave(_save, _gameStatePool);
+}
+
+SaveOrLoadWorldService::SaveOrLoadWorldService(IAccess<GameState>& gameStateAccess, IGameStatePool& gameStatePool,
+                                               IGameStateDaoFactory& gameStateDaoFactory,
+                                               IWorldPreviewService& worldPreviewService,
+                                               engine::di::Lazy<ecs::core::IBootstrap> bootstrap,
+                                               IProgressService& progressService)
+    : _gameStateAccess(gameStateAccess),
+      _gameStatePool(gameStatePool),
+      _gameStateDaoFactory(gameStateDaoFactory),
+      _worldPreviewService(worldPreviewService),
+      _bootstrap(std::move(bootstrap)),
+      _progressService(progressService) {}
+
+SaveOrLoadWorldService::~SaveOrLoadWorldService() = default;
+
+bool SaveOrLoadWorldService::HasProgress(std::int32_t slotId) {
+    return _gameStateDaoFactory.Create(slotId)->Exists();
+}
+
+void SaveOrLoadWorldService::LoadProgress(std::int32_t slotId) {
+    // read and checked before anything is reset: a refused file keeps the world in play
+    GameState* state = _gameStateDaoFactory.Create(slotId)->Load();
+    if (state == nullptr) {
+        engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} holds no world that loads; the world stays", slotId);
+        return;
+    }
+    _progressService.StopSave();
+    _bootstrap.Value().Reset();
+    ecs::core::UidGenerator::Clear();
+    Apply(_gameStateAccess, _gameStatePool, state);
+    SendProgressEvent("load", slotId);
+}
+
+void SaveOrLoadWorldService::SaveProgress(std::int32_t slotId) {
+    if (_save) return;
+    _worldPreviewService.SaveCurrentPreview(slotId);
+    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(slotId),
+              [this, slotId](bool ok) { OnSaved(slotId, ok); });
+}
+
+void SaveOrLoadWorldService::RemoveProgress(std::int32_t slotId) {
+    _worldPreviewService.RemovePreview(slotId);
+    _gameStateDaoFactory.Create(slotId)->Remove();
+    SendProgressEvent("delete", slotId);
+}
+
+void SaveOrLoadWorldService::Dispose() {
+    FinishSave(_save);
+}
+
+void SaveOrLoadWorldService::OnSaved(std::int32_t slotId, bool ok) {
+    EndSave(_save, _gameStatePool);
+    if (!ok) {
+        engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} was not saved", slotId);
+        return;
+    }
+    SendProgressEvent("save", slotId);
+}
+
+}  // namespace terrarch::persistence

@@ -1,0 +1,137 @@
+// The fire automaton: fires weaken into burn, burn tiles down and spread on the time-sliced base; burn
+// heals; objects on new fires catch fire; the fire and burn particles follow the frame's changes.
+#pragma once
+
+#include "engine/di/inject.hpp"
+#include "engine/ecs/systems.hpp"
+#include "game/data/tile_fire.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/world/map/automata/map_data_block_system.hpp"
+#include "game/world/map/storage/map_service.hpp"
+#include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/contracts/particle_effect_service.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+
+
+namespace terrarch::world::map {
+
+/// Rounds halves to the even integer in single precision, as the fire arithmetic does.
+std::int32_t RoundHalfToEven(float value);
+
+struct FireTilesCollector {
+    const TileSet& operator()(IMap& map) const { return map.Fires().GetGroupCollection(); }
+};
+struct BurntTilesCollector {
+    const TileSet& operator()(IMap& map) const { return map.Burnts().GetGroupCollection(); }
+};
+
+/// Every 0.25 s over the burning tiles: the fire loses its tile type's step (not while a burning object
+/// feeds it), the loss turns into burn, a fully burnt destroyable tile burns down a layer, and a tile
+/// burnt enough passes its fire to neighbours that can catch it.
+class FireDistributionSystem : public AMapDataBlockSystem {
+  public:
+    using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&, ITileLayersService&,
+                                      const data::ITileFireDistributionSettingsDatabase&,
+                                      const data::ITileFireDistributionDatabase&, IMapService&,
+                                      tools::IParticleEffectService&, ecs::core::IGameUtils&,
+                                      units::IEffectService&>;
+    FireDistributionSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder,
+                           ITileLayersService& layers, const data::ITileFireDistributionSettingsDatabase& settings,
+                           const data::ITileFireDistributionDatabase& fire, IMapService& mapService,
+                           tools::IParticleEffectService& particles, ecs::core::IGameUtils& gameUtils,
+                           units::IEffectService& effects)
+        : AMapDataBlockSystem(time, holder, 0.25f, "FireDistributionSystem"),
+          _tileLayersService(layers),
+          _settings(settings),
+          _fireDatabase(fire),
+          _mapService(mapService),
+          _particleEffectService(particles),
+          _gameUtils(gameUtils),
+          _effectService(effects) {}
+
+  protected:
+    core::IReusable<MapEntity> GetCollection() override { return Collect(FireTilesCollector{}); }
+    void ProcessEntity(const MapEntity& entity) override;
+
+  private:
+    /// Weakens the tile's fire by `goesOut`; the amount of fire lost.
+    std::int32_t FireGoesOut(const MapEntity& entity, std::int32_t goesOut);
+    void Spread(core::Vector2Short position, std::int32_t fire, std::int32_t burnt, bool canPass);
+
+    ITileLayersService& _tileLayersService;
+    const data::ITileFireDistributionSettingsDatabase& _settings;
+    const data::ITileFireDistributionDatabase& _fireDatabase;
+    IMapService& _mapService;
+    tools::IParticleEffectService& _particleEffectService;
+    ecs::core::IGameUtils& _gameUtils;
+    units::IEffectService& _effectService;
+};
+
+/// Burn heals by 10 a visit, on an interval of 1 / BurntRestoreCoeff seconds set at every initialization.
+class RestoreAfterBurntSystem : public AMapDataBlockSystem {
+  public:
+    using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, IMapEntityHolder&,
+                                      const data::ITileFireDistributionDatabase&, IMapService&,
+                                      tools::IParticleEffectService&>;
+    RestoreAfterBurntSystem(const ecs::core::ITimeProvider& time, IMapEntityHolder& holder,
+                            const data::ITileFireDistributionDatabase& fire, IMapService& mapService,
+                            tools::IParticleEffectService& particles)
+        : AMapDataBlockSystem(time, holder, 0.5f, "RestoreAfterBurntSystem"),
+          _fireDatabase(fire),
+          _mapService(mapService),
+          _particleEffectService(particles) {}
+    /// A restore rate of 0 or less throws (the interval must be positive).
+    void Initialize() override;
+
+  protected:
+    core::IReusable<MapEntity> GetCollection() override { return Collect(BurntTilesCollector{}); }
+    void ProcessEntity(const MapEntity& entity) override;
+
+  private:
+    const data::ITileFireDistributionDatabase& _fireDatabase;
+    IMapService& _mapService;
+    tools::IParticleEffectService& _particleEffectService;
+};
+
+/// The object standing on a tile that caught fire this frame gets the Burning effect.
+class FireDistributeOnPlacedObjectSystem final : public engine::ecs::IUpdateSystem {
+  public:
+    using Inject = engine::di::Inject<IMapEntityHolder&, ecs::core::IGameUtils&, units::IEffectService&>;
+    FireDistributeOnPlacedObjectSystem(IMapEntityHolder& holder, ecs::core::IGameUtils& gameUtils,
+                                       units::IEffectService& effects)
+        : _mapEntityHolder(holder), _gameUtils(gameUtils), _effectService(effects) {}
+    void Update() override;
+
+  private:
+    IMapEntityHolder& _mapEntityHolder;
+    ecs::core::IGameUtils& _gameUtils;
+    units::IEffectService& _effectService;
+};
+
+/// Plays Fire on the frame's new fires and stops it where fires went out.
+class DrawFireParticleSystem final : public engine::ecs::IUpdateSystem {
+  public:
+    using Inject = engine::di::Inject<IMapEntityHolder&, tools::IParticleEffectService&>;
+    DrawFireParticleSystem(IMapEntityHolder& holder, tools::IParticleEffectService& particles)
+        : _mapEntityHolder(holder), _particleEffectService(particles) {}
+    void Update() override;
+
+  private:
+    IMapEntityHolder& _mapEntityHolder;
+    tools::IParticleEffectService& _particleEffectService;
+};
+
+/// Plays Burnt on the frame's new burns and stops it where burns healed.
+class SetTileBurntColorSystem final : public engine::ecs::IUpdateSystem {
+  public:
+    using Inject = engine::di::Inject<IMapEntityHolder&, tools::IParticleEffectService&>;
+    SetTileBurntColorSystem(IMapEntityHolder& holder, tools::IParticleEffectService& particles)
+        : _mapEntityHolder(holder), _particleEffectService(particles) {}
+    void Update() override;
+
+  private:
+    IMapEntityHolder& _mapEntityHolder;
+    tools::IParticleEffectService& _particleEffectService;
+};
+
+}  // namespace terrarch::world::map

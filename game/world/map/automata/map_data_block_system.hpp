@@ -1,0 +1,150 @@
+// The time-sliced base of the environment automata, and the neighbour scan their rules share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "game/core/list_pool.hpp"
+#include "game/core/rect_points.hpp"
+#include "game/data/tile_type.hpp"
+#include "game/ecs/core/interval_systems.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+
+namespace terrarch::world::map {
+
+/// A neighbour found by a scan: its type, its tile index and its position.
+struct Neighbour {
+    data::ETileType type;
+    std::int32_t index;
+    core::Vector2Short position;
+};
+
+/// The map's tile types and rectangle, taken once per pass and read by index: a neighbour test costs an
+/// array read, not a tile handle. Empty when the map is gone (after a reset, or once its array was
+/// disposed at quit); an empty scan finds no neighbour.
+class TileNeighbours {
+  public:
+    /// The four directions in scan order, that of ConstantValues::DistributionDirections: (0, 1), (0, -1),
+    /// (-1, 0), (1, 0); kept here as constants so that a scan reads no array that quitting releases.
+    static constexpr std::array<std::int32_t, 4> kDx{0, 0, -1, 1};
+    static constexpr std::array<std::int32_t, 4> kDy{1, -1, 0, 0};
+
+    TileNeighbours() = default;
+    TileNeighbours(std::span<const data::ETileType> types, core::RectPoints rect) : types_(types), rect_(rect) {
+        if (types_.size() != static_cast<std::size_t>(rect_.width) * static_cast<std::size_t>(rect_.height))
+            types_ = {};
+    }
+    /// The map behind the holder now, or an empty scan when it has no tiles.
+    static TileNeighbours Take(const IMapEntityHolder& holder);
+
+    bool Empty() const { return types_.empty(); }
+    core::RectPoints Rect() const { return rect_; }
+    std::span<const data::ETileType> Types() const { return types_; }
+    bool Contains(std::int32_t x, std::int32_t y) const {
+        return x >= rect_.x && x <= rect_.xMax() && y >= rect_.y && y <= rect_.yMax();
+    }
+    std::int32_t Index(std::int32_t x, std::int32_t y) const { return x + rect_.width * y; }
+    data::ETileType TypeAt(std::int32_t index) const { return types_[static_cast<std::size_t>(index)]; }
+    core::Vector2Short PositionOf(std::int32_t index) const {
+        return {index % rect_.width, index / rect_.width};
+    }
+
+    /// The index of the first neighbour of `p` in scan order, skipping those off the map, for which
+    /// `test(neighbour)` holds; -1 when none does.
+    template <typename Test>
+    std::int32_t First(core::Vector2Short p, Test&& test) const {
+        if (Empty()) return -1;
+        for (std::size_t d = 0; d < kDx.size(); ++d) {
+            const std::int32_t x = p.x + kDx[d];
+            const std::int32_t y = p.y + kDy[d];
+            if (!Contains(x, y)) continue;
+            const std::int32_t index = Index(x, y);
+            if (test(Neighbour{TypeAt(index), index, core::Vector2Short(x, y)})) return index;
+        }
+        return -1;
+    }
+    /// True when some neighbour passes the test.
+    template <typename Test>
+    bool Any(core::Vector2Short p, Test&& test) const {
+        return First(p, test) >= 0;
+    }
+    /// Calls `visit(neighbour)` for every neighbour on the map, in scan order.
+    template <typename Visit>
+    void ForEach(core::Vector2Short p, Visit&& visit) const {
+        First(p, [&visit](const Neighbour& n) {
+            visit(n);
+            return false;
+        });
+    }
+
+    /// As ForEach, but the scan of `p` ends at its first neighbour off the map (the awakening's rule).
+    template <typename Visit>
+    void ForEachUntilOffMap(core::Vector2Short p, Visit&& visit) const {
+        if (Empty()) return;
+        for (std::size_t d = 0; d < kDx.size(); ++d) {
+            const std::int32_t x = p.x + kDx[d];
+            const std::int32_t y = p.y + kDy[d];
+            if (!Contains(x, y)) return;
+            const std::int32_t index = Index(x, y);
+            visit(Neighbour{TypeAt(index), index, core::Vector2Short(x, y)});
+        }
+    }
+
+  private:
+    std::span<const data::ETileType> types_;
+    core::RectPoints rect_;
+};
+
+/// True when the type's bit is set in a 64-bit tile mask.
+constexpr bool InMask64(std::int64_t mask, data::ETileType type) {
+    return ((mask >> static_cast<std::int32_t>(type)) & 1) != 0;
+}
+
+/// Visits, at each elapsed interval, a strided share of its collection: with n entries k = floor(n /
+/// (slices * maxData)) + 1, and a pass visits the entries from `_block + _slice` in steps of `_slice +
+/// k`; a cycle of slices * k passes covers every entry at least once. `_block` and `_slice` survive world
+/// resets; a pass over an empty collection still advances them.
+class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
+  public:
+    std::int32_t Block() const { return _block; }
+    std::int32_t Slice() const { return _slice; }
+    /// The number of entries the last pass visited.
+    std::int32_t LastVisited() const { return lastVisited_; }
+
+  protected:
+    AMapDataBlockSystem(const ecs::core::ITimeProvider& timeProvider, IMapEntityHolder& mapEntityHolder,
+                        float interval, std::string_view className)
+        : IntervalExecuteSystem(timeProvider, interval, className), _mapEntityHolder(mapEntityHolder) {}
+
+    virtual std::int32_t GetMaxDataInBlock() const { return 100; }
+    virtual std::int32_t GetBlockSlices() const { return 4; }
+    /// The pooled snapshot to visit; empty when the map has no tiles.
+    virtual core::IReusable<MapEntity> GetCollection() = 0;
+    virtual void ProcessEntity(const MapEntity& entity) = 0;
+
+    void UpdateInterval() override;
+
+    /// A pooled snapshot of the handles of a live set of the map, or an empty list when the map is gone.
+    template <typename Collector>
+    core::IReusable<MapEntity> Collect(Collector collector) const {
+        if (_mapEntityHolder.Entities().empty()) return core::ListPool<MapEntity>::Instance().Obtain();
+        return _mapEntityHolder.GetEntities(collector);
+    }
+    /// The scan of the current pass.
+    const TileNeighbours& Neighbours() const { return neighbours_; }
+    MapEntity EntityAt(std::int32_t index) const {
+        return _mapEntityHolder.Entities()[static_cast<std::size_t>(index)];
+    }
+
+    IMapEntityHolder& _mapEntityHolder;
+
+  private:
+    std::int32_t _block = 0;
+    std::int32_t _slice = 0;
+    std::int32_t lastVisited_ = 0;
+    TileNeighbours neighbours_;
+};
+
+}  // namespace terrarch::world::map

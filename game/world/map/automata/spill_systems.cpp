@@ -1,0 +1,194 @@
+// The spill and sleep rules, the lava timeouts and cooling, and the acid reactions.
+#include "game/world/map/automata/spill_systems.hpp"
+
+#include "game/progression/contracts/game_event_service.hpp"
+#include "game/progression/contracts/game_events.hpp"
+
+namespace terrarch::world::map {
+
+using data::ETileType;
+
+namespace {
+constexpr std::int64_t kWaterSpillsOnTiles = core::ConstantValues::Tiles::WATER_SPILLS_ON_TILES;
+
+bool InMask32(std::int32_t mask, ETileType type) {
+    return (mask & data::TileBit(type)) != 0;
+}
+
+std::int64_t BuildMask(std::span<const ETileType> types) {
+    std::int64_t mask = 0;
+    for (const ETileType t : types)  // shifted as a 32-bit int, then widened: only types 0-24 occur
+        mask |= static_cast<std::int64_t>(1 << static_cast<std::int32_t>(t));
+    return mask;
+}
+}  // namespace
+
+void ASpillMaskSystem::Initialize() {
+    SpillOnTiles = BuildMask(SpillsOnTileTypes());
+    AAwakeTilesSystem::Initialize();
+}
+
+std::int32_t ASpillMaskSystem::FirstSpillTarget(const MapEntity& entity) const {
+    const std::int64_t mask = SpillOnTiles;
+    return Neighbours().First(entity.TilePosition(),
+                              [mask](const Neighbour& n) { return InMask64(mask, n.type); });
+}
+
+void ASpillSystem::ProcessEntity(const MapEntity& entity) {
+    if (entity.TileType() != SpillTileType()) return;
+    const std::int32_t target = FirstSpillTarget(entity);
+    if (target < 0) return;
+    const MapEntity tile = EntityAt(target);
+    _mapService.UpdateTileType(tile, SpillTileType(), EReasonType::World, std::nullopt);
+    tile.SetSleep(false);
+}
+
+void ATileSleepSystem::ProcessEntity(const MapEntity& entity) {
+    if (entity.TileType() == SpillTileType() && FirstSpillTarget(entity) < 0) entity.SetSleep(true);
+}
+
+void WaterSpillsSystem::Initialize() {
+    waterLayers_ = _layers.WaterLayers();
+    AAwakeTilesSystem::Initialize();
+}
+
+void WaterSpillsSystem::ProcessEntity(const MapEntity& entity) {
+    if (!InMask32(waterLayers_, entity.TileType())) return;
+    const std::int32_t target = Neighbours().First(
+        entity.TilePosition(), [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); });
+    if (target < 0) return;
+    const MapEntity tile = EntityAt(target);
+    tile.SetSleep(false);
+    if (!_waterService.TryPlaceWater(tile, EReasonType::World, std::nullopt) && tile.TileType() == ETileType::Acid)
+        _mapService.UpdateTileType(tile, ETileType::ShallowWater, EReasonType::World, std::nullopt);
+}
+
+void WaterTileSleepSystem::Initialize() {
+    waterLayers_ = _layers.WaterLayers();
+    AAwakeTilesSystem::Initialize();
+}
+
+void WaterTileSleepSystem::ProcessEntity(const MapEntity& entity) {
+    if (!InMask32(waterLayers_, entity.TileType())) return;
+    if (!Neighbours().Any(entity.TilePosition(),
+                          [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); }))
+        entity.SetSleep(true);
+}
+
+void LavaSpillsSystem::ProcessEntity(const MapEntity& entity) {
+    if (entity.TileType() != ETileType::YellowLava) return;
+    const TileNeighbours& scan = Neighbours();
+    const auto d = static_cast<std::size_t>(_randomProvider.Range(4));
+    const core::Vector2Short p = entity.TilePosition();
+    const std::int32_t x = p.x + TileNeighbours::kDx[d];
+    const std::int32_t y = p.y + TileNeighbours::kDy[d];
+    if (scan.Empty() || !scan.Contains(x, y)) return;
+    const ETileType next = scan.TypeAt(scan.Index(x, y));
+    if (next > ETileType::OrangeLava) return;  // yellow lava, hill, rock and their snow forms stop it
+    _mapService.UpdateTileType(entity, ETileType::OrangeLava, EReasonType::World, std::nullopt);
+    const ETileType made = next == ETileType::OrangeLava        ? ETileType::YellowLava
+                           : _tileLayersService.IsWaterLayer(next) ? ETileType::Hill
+                                                                   : ETileType::OrangeLava;
+    _mapService.UpdateTileType(EntityAt(scan.Index(x, y)), made, EReasonType::World, std::nullopt);
+}
+
+void GrassDistributionSystem::Initialize() {
+    grassLayers_ = _layers.GrassLayers();
+    grassGroundLayers_ = _layers.GrassGroundLayers();
+    AAwakeTilesSystem::Initialize();
+}
+
+void GrassDistributionSystem::ProcessEntity(const MapEntity& entity) {
+    if (!InMask32(grassLayers_, entity.TileType()) || entity.HasBurnt()) return;
+    const MapComponents<std::int32_t>& burnts = _mapEntityHolder.Map().Burnts();
+    const TileNeighbours& scan = Neighbours();
+    const std::int32_t ground = grassGroundLayers_;
+    const std::int32_t target =
+        scan.First(entity.TilePosition(), [&burnts, ground](const Neighbour& n) {
+            return InMask32(ground, n.type) && !burnts.Has(n.position);
+        });
+    if (target < 0) return;
+    _grassService.TryPlaceGrass(EntityAt(target), EReasonType::World, std::nullopt);
+}
+
+void GrassTileSleepSystem::Initialize() {
+    grassLayers_ = _layers.GrassLayers();
+    grassGroundLayers_ = _layers.GrassGroundLayers();
+    AAwakeTilesSystem::Initialize();
+}
+
+void GrassTileSleepSystem::ProcessEntity(const MapEntity& entity) {
+    if (!InMask32(grassLayers_, entity.TileType())) return;
+    const MapComponents<std::int32_t>& burnts = _mapEntityHolder.Map().Burnts();
+    const TileNeighbours& scan = Neighbours();
+    const std::int32_t ground = grassGroundLayers_;
+    // grass beside burnt land stays awake to grow back onto it once the burn has gone
+    if (!scan.Any(entity.TilePosition(), [&burnts, ground](const Neighbour& n) {
+            return InMask32(ground, n.type) || burnts.Has(n.position);
+        }))
+        entity.SetSleep(true);
+}
+
+void LavaTimeoutSetSystem::Update() {
+    if (_mapEntityHolder.Entities().empty()) return;
+    auto commands = _commandsBuffer.GetCommands<ecs::core::ChangeTile>();
+    for (const ecs::core::ChangeTile& command : commands.Array()) {
+        const MapEntity tile = _mapEntityHolder.GetEntity(command.TilePosition);
+        if (command.NewTile == ETileType::RedLava || command.NewTile == ETileType::OrangeLava) {
+            tile.ReplaceTimeout(_timeProvider.Time() + core::ConstantValues::Tiles::LAVA_COOLING_TIME);
+        } else if (command.NewTile == ETileType::YellowLava && tile.HasTimeout()) {
+            tile.RemoveTimeout();
+        }
+    }
+}
+
+void LavaCoolingSystem::Update() {
+    if (_mapEntityHolder.Entities().empty()) return;
+    auto removed = _mapEntityHolder.Map().Timeouts().GetRemoved();
+    for (const core::Vector2Short v : removed.List()) {
+        const MapEntity tile = _mapEntityHolder.GetEntity(v);
+        const ETileType type = tile.TileType();
+        if (type == ETileType::RedLava) {
+            _mapService.UpdateTileType(tile, ETileType::Hill, EReasonType::World, std::nullopt);
+        } else if (type == ETileType::OrangeLava) {
+            _mapService.UpdateTileType(tile, ETileType::RedLava, EReasonType::World, std::nullopt);
+        }
+    }
+}
+
+void AcidReactionSystem::Update() {
+    if (_mapEntityHolder.Entities().empty()) return;
+    // the commands appended so far; those the reactions add are left to the cleanup readers
+    auto commands = _commandsBuffer.GetCommands<ecs::core::ChangeTile>();
+    const TileNeighbours scan = TileNeighbours::Take(_mapEntityHolder);
+    for (const ecs::core::ChangeTile& command : commands.Array()) {
+        if (_mapEntityHolder.GetEntity(command.TilePosition).TileType() != ETileType::Acid) continue;
+        scan.ForEach(command.TilePosition, [this](const Neighbour& n) {
+            const ETileType type = n.type;
+            if (type == ETileType::Acid || _tileLayersService.IsWaterLayer(type) ||
+                _tileLayersService.IsWaterGroundLayer(type))
+                return;
+            const MapEntity tile = _mapEntityHolder.GetEntity(n.position);
+            _mapService.ChangeTileLevel(tile, -1, EReasonType::World, data::EToolType::Down);
+            // counted whether or not the sand could drop
+            if (type == ETileType::Sand) {
+                progression::GameEventService::Push<progression::Events::ForceTilesByInstrumentEvent>(
+                    [](progression::Events::ForceTilesByInstrumentEvent& e) {
+                        e.Set(ETileType::Sand, data::EToolType::AcidRain, 1);
+                    });
+            }
+        });
+    }
+}
+
+void AcidFireReactionSystem::Update() {
+    if (_mapEntityHolder.Entities().empty()) return;
+    auto removed = _mapEntityHolder.Map().Fires().GetRemoved();
+    for (const core::Vector2Short v : removed.List()) {
+        const MapEntity tile = _mapEntityHolder.GetEntity(v);
+        if (tile.TileType() == ETileType::Acid)
+            _mapService.UpdateTileType(tile, ETileType::Rock, EReasonType::World, std::nullopt);
+    }
+}
+
+}  // namespace terrarch::world::map

@@ -1,0 +1,380 @@
+// The map's per-tile containers: one flat array per datum, indexed x + width * y, with the presence bits,
+// tile sets, per-frame change sets and reverse lookups that their readers need. Callers pass tiles on the
+// map; an off-map tile stops the program in builds with assertions (debug, ci) and is not tested otherwise.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/app/assert.hpp"
+#include "game/core/bits.hpp"
+#include "game/core/flat_hash_map.hpp"
+#include "game/core/list_pool.hpp"
+#include "game/core/vector2_short.hpp"
+#include "game/data/tile_type.hpp"
+#include "game/world/map/storage/tile_set.hpp"
+
+namespace terrarch::world::map {
+
+/// The tile index of `v` on a map `width` tiles wide. A negative or too large column is a caller's error,
+/// stopped in builds with assertions (it would wrap to another row).
+inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width) {
+    TERRARCH_ASSERT(v.x >= 0 && v.x < width && v.y >= 0,
+                    fmt::format("[Map] Tile {} lies off a map {} tiles wide", v.ToString(), width));
+    return static_cast<std::size_t>(v.x) + static_cast<std::size_t>(width) * static_cast<std::size_t>(v.y);
+}
+
+/// The same on a map of `tileCount` tiles, which stops a row beyond the map as well.
+inline std::size_t TileIndex(core::Vector2Short v, std::int32_t width, [[maybe_unused]] std::size_t tileCount) {
+    const std::size_t index = TileIndex(v, width);
+    TERRARCH_ASSERT(index < tileCount,
+                    fmt::format("[Map] Tile {} lies off a map of {} x {} tiles", v.ToString(), width,
+                                width > 0 ? tileCount / static_cast<std::size_t>(width) : 0));
+    return index;
+}
+
+/// An optional value per tile, with the set of tiles that have one and the sets of tiles whose value was
+/// added, replaced or removed since the last ClearEvents.
+template <typename T>
+class MapComponents {
+  public:
+    /// The saved form: parallel arrays, one pair per tile that has a value.
+    struct State {
+        std::vector<T> Values;
+        std::vector<core::Vector2Short> Vectors;
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    MapComponents(std::int32_t width, std::int32_t height)
+        : width_(width),
+          values_(static_cast<std::size_t>(width) * height),
+          added_(width, height),
+          replaced_(width, height),
+          removed_(width, height),
+          group_(width, height) {}
+    /// The state's tiles get their values and join the group; the change sets stay empty.
+    MapComponents(std::int32_t width, std::int32_t height, const State& state)
+        : MapComponents(width, height) {
+        for (std::size_t i = 0; i < state.Vectors.size(); ++i) {
+            const core::Vector2Short v = state.Vectors[i];
+            values_[Index(v)] = state.Values[i];
+            group_.Add(v);
+        }
+    }
+
+    /// The stored value; default T where the tile has none.
+    T Get(core::Vector2Short v) const { return values_[Index(v)]; }
+    bool Has(core::Vector2Short v) const { return group_.Contains(v); }
+
+    /// Stores the value; a tile without one joins added as well as replaced and the group.
+    void Replace(core::Vector2Short v, T value) {
+        // the group holds exactly the tiles with a value, so joining it tells whether the tile is new
+        if (group_.Add(v)) added_.Add(v);
+        values_[Index(v)] = std::move(value);
+        replaced_.Add(v);
+        removed_.Remove(v);
+    }
+    /// Nothing when the tile has no value; otherwise it leaves the group, added and replaced, and joins
+    /// removed.
+    void Remove(core::Vector2Short v) {
+        if (!group_.Remove(v)) return;
+        values_[Index(v)] = T{};
+        replaced_.Remove(v);
+        added_.Remove(v);
+        removed_.Add(v);
+    }
+
+    // Pooled copies, which the caller disposes; the container may change while they are walked.
+    core::IReusable<core::Vector2Short> GetAdded() const { return FromGroup(added_); }
+    core::IReusable<core::Vector2Short> GetReplaced() const { return FromGroup(replaced_); }
+    core::IReusable<core::Vector2Short> GetRemoved() const { return FromGroup(removed_); }
+    core::IReusable<core::Vector2Short> GetGroup() const { return FromGroup(group_); }
+    // The live sets, for readers that do not change the container meanwhile.
+    const TileSet& GetAddedCollection() const { return added_; }
+    const TileSet& GetReplacedCollection() const { return replaced_; }
+    const TileSet& GetRemovedCollection() const { return removed_; }
+    const TileSet& GetGroupCollection() const { return group_; }
+
+    /// A pooled copy of any sequence of positions.
+    template <typename Range>
+    static core::IReusable<core::Vector2Short> FromGroup(const Range& positions) {
+        auto list = core::ListPool<core::Vector2Short>::Instance().Obtain();
+        for (const core::Vector2Short v : positions)
+            list->push_back(v);
+        return list;
+    }
+
+    /// Empties the three change sets; the group stays.
+    void ClearEvents() {
+        added_.Clear();
+        replaced_.Clear();
+        removed_.Clear();
+    }
+
+    /// The group's tiles in its order with their values.
+    State GetState() const {
+        State state;
+        state.Vectors.reserve(group_.Count());
+        state.Values.reserve(group_.Count());
+        for (const core::Vector2Short v : group_) {
+            state.Vectors.push_back(v);
+            state.Values.push_back(Get(v));
+        }
+        return state;
+    }
+
+  private:
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
+
+    std::int32_t width_;
+    std::vector<T> values_;
+    TileSet added_;
+    TileSet replaced_;
+    TileSet removed_;
+    TileSet group_;
+};
+
+/// A value per tile with a reverse lookup from a value to its tiles; the default value means "none" and
+/// never has tiles in the lookup.
+template <typename T>
+class MapIndexedComponents {
+  public:
+    /// The saved form: the distinct values and, for each, its tiles.
+    struct State {
+        std::vector<T> Values;
+        std::vector<std::vector<core::Vector2Short>> Vectors;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    using TileList = std::vector<core::Vector2Short>;
+
+    static inline const TileList Empty{};
+    static inline const T Default{};
+
+    MapIndexedComponents(std::int32_t width, std::int32_t height)
+        : width_(width), values_(static_cast<std::size_t>(width) * height, Default) {}
+    MapIndexedComponents(std::int32_t width, std::int32_t height, const State& state)
+        : MapIndexedComponents(width, height) {
+        for (std::size_t i = 0; i < state.Values.size(); ++i) {
+            TileList& tiles = dictionary_[state.Values[i]];
+            for (const core::Vector2Short v : state.Vectors[i]) {
+                values_[Index(v)] = state.Values[i];
+                tiles.push_back(v);
+            }
+        }
+    }
+
+    /// Stores the value and adds the tile to the value's tiles. The tile is not taken from the value it
+    /// held before: callers Remove it first.
+    void Set(core::Vector2Short v, T value) {
+        values_[Index(v)] = value;
+        TileList& tiles = dictionary_[value];
+        for (const core::Vector2Short t : tiles)
+            if (t == v) return;
+        tiles.push_back(v);
+    }
+    T Get(core::Vector2Short v) const { return values_[Index(v)]; }
+    bool Has(core::Vector2Short v) const { return !(values_[Index(v)] == Default); }
+    /// Frees the tile, which must hold a value; a value left without tiles leaves the lookup.
+    void Remove(core::Vector2Short v) {
+        const T value = std::exchange(values_[Index(v)], Default);
+        const auto found = dictionary_.find(value);
+        if (found == dictionary_.end()) {
+            throw std::logic_error(
+                fmt::format("[MapIndexedComponents] Tile {} holds no value", v.ToString()));
+        }
+        TileList& tiles = found->second;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (tiles[i] == v) {
+                tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+        if (tiles.empty()) dictionary_.erase(found);
+    }
+    /// The live list of the value's tiles in the order they were given, or the shared empty list.
+    const TileList& GetByValue(T value) const {
+        const auto found = dictionary_.find(value);
+        return found == dictionary_.end() ? Empty : found->second;
+    }
+    /// Number of values that hold tiles.
+    std::size_t ValueCount() const { return dictionary_.size(); }
+
+    /// One entry per value, values ascending (a stable order for saves), each with a copy of its tiles.
+    State GetState() const {
+        State state;
+        for (const auto& entry : dictionary_)
+            state.Values.push_back(entry.first);
+        std::sort(state.Values.begin(), state.Values.end(),
+                  [](const T& a, const T& b) { return Less(a, b); });
+        for (const T& value : state.Values)
+            state.Vectors.push_back(dictionary_.at(value));
+        return state;
+    }
+
+  private:
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
+    static bool Less(const T& a, const T& b) {
+        if constexpr (requires { a < b; }) {
+            return a < b;
+        } else {
+            return static_cast<std::int32_t>(a) < static_cast<std::int32_t>(b);
+        }
+    }
+
+    std::int32_t width_;
+    std::vector<T> values_;
+    std::unordered_map<T, TileList> dictionary_;  // lookups only; GetState orders the values
+};
+
+/// A value on every tile, each value on one tile only, with the lookup from a value to its tile.
+template <typename T>
+class MapMandatoryComponents {
+  public:
+    MapMandatoryComponents(std::int32_t width, std::int32_t height)
+        : width_(width), values_(static_cast<std::size_t>(width) * height) {
+        dictionary_.reserve(values_.size());
+    }
+    /// Adopts `values`; a value on two tiles throws std::logic_error.
+    MapMandatoryComponents(std::int32_t width, std::int32_t height, std::vector<T> values)
+        : width_(width), values_(std::move(values)) {
+        dictionary_.reserve(values_.size());
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                AddToLookup(values_[TileIndex({x, y}, width_)], {x, y});
+    }
+
+    /// Stores the value at the tile; a value already on a tile throws std::logic_error.
+    void Set(core::Vector2Short v, T value) {
+        AddToLookup(value, v);
+        values_[Index(v)] = value;
+    }
+    T Get(core::Vector2Short v) const { return values_[Index(v)]; }
+    /// The tile holding the value, or nullptr.
+    const core::Vector2Short* GetByValue(T value) const {
+        return dictionary_.find(value);
+    }
+    std::vector<T> GetState() const { return values_; }
+
+  private:
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
+    void AddToLookup(T value, core::Vector2Short v) {
+        const auto [at, added] = dictionary_.try_emplace(value, v);
+        if (!added) {
+            throw std::logic_error(fmt::format("[MapMandatoryComponents] Value {} is on tiles {} and {}",
+                                               value, at->ToString(), v.ToString()));
+        }
+    }
+
+    std::int32_t width_;
+    std::vector<T> values_;
+    core::FlatHashMap<T, core::Vector2Short> dictionary_;  // one array: no allocation per tile
+};
+
+/// An int per tile, 0 by default.
+class IntComponents {
+  public:
+    IntComponents(std::int32_t width, std::int32_t height)
+        : width_(width), ints_(static_cast<std::size_t>(width) * height) {}
+    /// Adopts `ints`, one per tile.
+    IntComponents(std::int32_t width, std::vector<std::int32_t> ints)
+        : width_(width), ints_(std::move(ints)) {}
+
+    std::int32_t Get(core::Vector2Short v) const { return ints_[TileIndex(v, width_, ints_.size())]; }
+    void Replace(core::Vector2Short v, std::int32_t value) {
+        ints_[TileIndex(v, width_, ints_.size())] = value;
+    }
+    std::vector<std::int32_t> GetState() const { return ints_; }
+
+  private:
+    std::int32_t width_;
+    std::vector<std::int32_t> ints_;
+};
+
+/// A flag per tile with the set of flagged tiles.
+class MapFlagComponents {
+  public:
+    MapFlagComponents(std::int32_t width, std::int32_t height)
+        : width_(width),
+          tiles_(static_cast<std::size_t>(width) * height),
+          array_(width * height),
+          hashSet_(width, height) {}
+    /// Adopts the bit words (bit b of word k is tile 32k + b) and rebuilds the set row by row.
+    MapFlagComponents(std::int32_t width, std::int32_t height, std::vector<std::int32_t> words)
+        : width_(width),
+          tiles_(static_cast<std::size_t>(width) * height),
+          array_(std::move(words)),
+          hashSet_(width, height) {
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                if (array_.Get(x + width * y)) hashSet_.Add({x, y});
+    }
+
+    void Set(core::Vector2Short v) {
+        array_.Set(Index(v), true);
+        hashSet_.Add(v);
+    }
+    void Remove(core::Vector2Short v) {
+        array_.Set(Index(v), false);
+        hashSet_.Remove(v);
+    }
+    bool Has(core::Vector2Short v) const { return array_.Get(Index(v)); }
+    /// The live set of flagged tiles, in the order they were flagged.
+    const TileSet& Group() const { return hashSet_; }
+    std::vector<core::Vector2Short> GetGroupArray() const {
+        std::vector<core::Vector2Short> copy;
+        hashSet_.CopyTo(copy);
+        return copy;
+    }
+    /// A copy of the bit words.
+    std::vector<std::int32_t> GetState() const { return array_.GetArray(); }
+
+  private:
+    std::int32_t Index(core::Vector2Short v) const {
+        return static_cast<std::int32_t>(TileIndex(v, width_, tiles_));
+    }
+
+    std::int32_t width_;
+    std::size_t tiles_;  // the words may hold spare bits beyond the last tile
+    core::Bits array_;
+    TileSet hashSet_;
+};
+
+/// The terrain type of every tile; grid jobs read the array in place through ValueArray.
+class MapTileTypeComponents {
+  public:
+    MapTileTypeComponents(std::int32_t width, std::int32_t height)
+        : width_(width),
+          values_(static_cast<std::size_t>(width) * height, data::ETileType::GroundDeepOcean) {}
+    /// Adopts `values`, one per tile.
+    MapTileTypeComponents(std::int32_t width, std::vector<data::ETileType> values)
+        : width_(width), values_(std::move(values)) {}
+
+    /// The array itself, index x + width * y; empty once disposed.
+    std::span<const data::ETileType> ValueArray() const {
+        return disposed_ ? std::span<const data::ETileType>() : std::span<const data::ETileType>(values_);
+    }
+    data::ETileType Get(core::Vector2Short v) const { return values_[TileIndex(v, width_, values_.size())]; }
+    /// A plain store: a change of terrain with its command goes through the map service.
+    void Replace(core::Vector2Short v, data::ETileType type) {
+        values_[TileIndex(v, width_, values_.size())] = type;
+    }
+    std::vector<data::ETileType> GetState() const { return values_; }
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
+    /// Ends the view that jobs read; the types themselves stay readable through Get.
+    void Dispose() { disposed_ = true; }
+
+  private:
+    std::int32_t width_;
+    std::vector<data::ETileType> values_;
+    bool disposed_ = false;
+};
+
+}  // namespace terrarch::world::map

@@ -1,0 +1,124 @@
+// Tile changes: the type, the sprite variant, the drawing with shadows and the ChangeTile command.
+#include "game/world/map/storage/map_service.hpp"
+
+namespace terrarch::world::map::Impls {
+
+using data::ETileType;
+
+void MapService::ResetTileState(const MapEntity& tile) {
+    if (tile.HasFire()) tile.RemoveFire();
+    if (tile.HasBurnt()) tile.RemoveBurnt();
+}
+
+void MapService::WriteCommand(const MapEntity& tile, ETileType oldType, ETileType newType,
+                              EReasonType reasonType, ToolType toolType) {
+    commandsBuffer_.New<ecs::core::ChangeTile>().Set(tile.TilePosition(), oldType, newType, reasonType,
+                                                     toolType);
+}
+
+bool MapService::UpdateTileType(const MapEntity& tile, ETileType newTileType, EReasonType reasonType,
+                                ToolType toolType) {
+    ResetTileState(tile);
+    const ETileType old = tile.TileType();
+    if (newTileType == old) return false;
+    tile.ReplaceTileType(newTileType);
+    ReplaceTileVisual(tile, old, newTileType);
+    WriteCommand(tile, old, newTileType, reasonType, toolType);
+    return true;
+}
+
+bool MapService::UpdateTileTypeForce(const MapEntity& tile, ETileType newTileType, EReasonType reasonType,
+                                     ToolType toolType) {
+    ResetTileState(tile);
+    const ETileType old = tile.TileType();
+    tile.ReplaceTileType(newTileType);
+    WriteCommand(tile, old, newTileType, reasonType, toolType);
+    if (newTileType == old) return false;
+    ReplaceTileVisual(tile, old, newTileType);
+    return true;
+}
+
+bool MapService::UpdateTileTypeByConsumingFood(ecs::core::Uid tileUid,
+                                               data::EConsumeFoodStrategy consumeFoodStrategy) {
+    const MapEntity tile = map_.GetEntityWithUid(tileUid);
+    if (tile == MapEntity::Empty) return false;
+    const ETileType eaten =
+        tileEatingTransformationDatabase_.GetTileAfterEating(tile.TileType(), consumeFoodStrategy);
+    return UpdateTileType(tile, eaten, EReasonType::World, std::nullopt);
+}
+
+bool MapService::ChangeTileLevel(const MapEntity& tile, std::int32_t depth, EReasonType reasonType,
+                                 data::EToolType toolType) {
+    if (depth == 0) return false;
+    ETileType type = tile.TileType();
+    const bool found = depth > 0 ? tileLayersService_.TryGetUpperLayer(type, depth)
+                                 : tileLayersService_.TryGetBottomLayer(type, -depth);
+    if (!found) return false;
+    return UpdateTileType(tile, type, reasonType, toolType);
+}
+
+void MapService::BurnTile(const MapEntity& tile) {
+    const ETileType t = tile.TileType();
+    ETileType lower = t;
+    if (!tileLayersService_.TryGetBottomLayer(lower, 1)) return;
+    const std::int32_t index = tileProvider_.GetRandomTileIndex(lower);
+    const SpriteRef& sprite = tileProvider_.GetTile(lower, index);
+    tile.ReplaceSpriteIndex(index);
+    tile.ReplaceTileType(lower);
+    SetTile(t, lower, tile.TilePosition(), sprite);
+}
+
+void MapService::ConfigureTile(const MapEntity& tile) {
+    const ETileType t = tile.TileType();
+    SetTile(t, t, tile.TilePosition(), tileProvider_.GetTile(t, tile.SpriteIndex()));
+}
+
+void MapService::ClearPlacedOnTile(const MapEntity& tile) {
+    if (!tile.HasPlacedOnTile()) return;
+    if (ecs::generated::GameEntity* occupant = gameUtils_.GetEntityWithUid(tile.PlacedOnTile())) {
+        destroyingVisualizeService_.Value().Destroy(*occupant);
+    }
+}
+
+void MapService::RemoveFire(const MapEntity& tile) {
+    if (tile.HasFire()) tile.RemoveFire();
+}
+
+void MapService::RemoveBurnt(const MapEntity& tile) {
+    if (tile.HasBurnt()) tile.RemoveBurnt();
+}
+
+void MapService::ReplaceTileVisual(const MapEntity& tile, ETileType oldType, ETileType newType) {
+    const std::int32_t index = tileProvider_.GetRandomTileIndex(newType);
+    const SpriteRef& sprite = tileProvider_.GetTile(newType, index);
+    tile.ReplaceSpriteIndex(index);
+    if (!sprite) {
+        ConfigureTile(tile);
+        return;
+    }
+    SetTile(oldType, newType, tile.TilePosition(), sprite);
+}
+
+// A shore casts its shadow south: the shadow cell of a tile that is no under-shadow type shows the shadow
+// when the tile below it (y - 1) is one.
+void MapService::SetTile(ETileType fromType, ETileType toType, core::Vector2Short position,
+                         const SpriteRef& sprite) {
+    tileMapView_.SetTile(fromType, toType, position, sprite);
+    static const SpriteRef kNone;
+    if (tileLayersService_.IsUnderShadowLayer(toType)) {
+        tileMapView_.SetShadow(position, kNone);
+        const MapEntity upper = mapEntityHolder_.GetEntityOrEmpty(position + core::Vector2Short::up);
+        if (upper == MapEntity::Empty) return;
+        tileMapView_.SetShadow(upper.TilePosition(), tileLayersService_.IsUnderShadowLayer(upper.TileType())
+                                                         ? kNone
+                                                         : tileProvider_.ShadowTile());
+    } else {
+        const MapEntity lower = mapEntityHolder_.GetEntityOrEmpty(position + core::Vector2Short::down);
+        if (lower == MapEntity::Empty) return;
+        tileMapView_.SetShadow(position, tileLayersService_.IsUnderShadowLayer(lower.TileType())
+                                             ? tileProvider_.ShadowTile()
+                                             : kNone);
+    }
+}
+
+}  // namespace terrarch::world::map::Impls

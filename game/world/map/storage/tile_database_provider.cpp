@@ -1,0 +1,76 @@
+// The tile sprites by type and their weighted choice.
+#include "game/world/map/storage/tile_database_provider.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/core/list_extensions.hpp"
+#include "game/data/string_extensions.hpp"
+
+namespace terrarch::world::map::Impls {
+
+void TileDatabaseProvider::Initialize() {
+    struct Keyed {
+        data::ETileType type;
+        const data::Tiles* record;
+    };
+    std::vector<Keyed> records;
+    for (const data::Tiles& record : tileDatabase_.Get())
+        records.push_back({data::ToEnum<data::ETileType>(record.tileType), &record});
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.type < b.type; });
+
+    constexpr std::size_t kTypes = core::kEnumCount<data::ETileType>;
+    if (records.size() != kTypes) {
+        throw std::runtime_error(
+            fmt::format("[TileDatabaseProvider] The tile table has {} records, one for each "
+                        "of the {} tile types expected",
+                        records.size(), kTypes));
+    }
+    for (std::size_t i = 0; i < kTypes; ++i) {
+        const Keyed& keyed = records[i];
+        if (static_cast<std::size_t>(keyed.type) != i) {
+            throw std::runtime_error(fmt::format("[TileDatabaseProvider] The tile table has no record of {}",
+                                                 core::EnumToString(static_cast<data::ETileType>(i))));
+        }
+        if (keyed.record->tiles.empty()) {
+            throw std::runtime_error(
+                fmt::format("[TileDatabaseProvider] {} has no tile to draw", keyed.record->tileType));
+        }
+        std::vector<WeightedVariant>& variants = tiles_[i];
+        variants.clear();
+        std::int32_t sum = 0;
+        for (const data::TileVariant& variant : keyed.record->tiles) {
+            sum += variant.Weight;
+            variants.push_back({sprites_.TileSprite(variant.Tile, keyed.type), sum});
+        }
+    }
+    shadow_ = sprites_.ShadowSprite(tileDatabase_.ShadowTile());
+    initialized_ = true;
+}
+
+const std::vector<TileDatabaseProvider::WeightedVariant>& TileDatabaseProvider::Checked(
+    data::ETileType type) const {
+    if (!initialized_) throw std::logic_error("[TileDatabaseProvider] Used before Initialize");
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= tiles_.size()) {
+        throw std::out_of_range(
+            fmt::format("[TileDatabaseProvider] No tile type {}", static_cast<int>(type)));
+    }
+    return tiles_[index];
+}
+
+const SpriteRef& TileDatabaseProvider::GetTile(data::ETileType type, std::int32_t index) const {
+    static const SpriteRef kNone;
+    const auto& variants = Checked(type);
+    if (index < 0 || static_cast<std::size_t>(index) >= variants.size()) return kNone;
+    return variants[static_cast<std::size_t>(index)].Tile;
+}
+
+std::int32_t TileDatabaseProvider::GetRandomTileIndex(data::ETileType type) const {
+    return core::WeightedRandomExtension::GetWeightedRandomIndex(randomProvider_, Checked(type));
+}
+
+}  // namespace terrarch::world::map::Impls

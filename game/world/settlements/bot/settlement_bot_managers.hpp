@@ -1,0 +1,147 @@
+// The settlement bot's managers: which building and unit types technologies have unlocked for the bots,
+// which worker takes a work action, which workers harvest, and the making of work actions from plans.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/di/inject.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/economy/items_manager.hpp"
+
+namespace terrarch::data {
+class IBuildingRaceDatabase;
+}
+namespace terrarch::world::units {
+class IActionLibrary;
+}
+
+namespace terrarch::world::settlements {
+
+/// "Type: HumanBarrack, Level: 2".
+std::string ToString(const AvailableBuilding& building);
+
+/// A unit type unlocked up to a level.
+struct AvailableUnit {
+    data::EObjectType Type = data::EObjectType::None;
+    std::int32_t Level = 0;
+};
+
+namespace Impls {
+
+class AvailableBuildingManager final : public IAvailableBuildingManager {
+  public:
+    using Inject = engine::di::Inject<const data::IBuildingRaceDatabase&>;
+    using Contracts = engine::di::Contracts<IAvailableBuildingManager>;
+    explicit AvailableBuildingManager(const data::IBuildingRaceDatabase& buildingRaceDatabase)
+        : _buildingRaceDatabase(buildingRaceDatabase) {}
+
+    void AddAvailableBuilding(data::EObjectType buildingType, std::int32_t level) override;
+    bool IsUpgradeAvailable(data::EObjectType buildingType, std::int32_t level) const override;
+    std::span<const AvailableBuilding> GetAvailableTechnologies(data::ERaceType raceType) const override;
+
+  private:
+    const data::IBuildingRaceDatabase& _buildingRaceDatabase;
+    std::map<data::ERaceType, std::vector<AvailableBuilding>> _buildingsByRaceType;  // per type, unlock order
+};
+
+class AvailableUnitManager final : public IAvailableUnitManager {
+  public:
+    using Contracts = engine::di::Contracts<IAvailableUnitManager>;
+
+    void AddAvailableUnit(data::EObjectType objectType, std::int32_t level) override;
+    bool IsUnitAvailable(data::EObjectType objectType, std::int32_t level) const override;
+
+  private:
+    std::vector<AvailableUnit> _availableUnits;  // every race's, one per type, unlock order
+};
+
+/// The collectors live in each bot context; a worker filed there is retained until it leaves the set.
+class ItemsManager final : public IItemsManager {
+  public:
+    using Inject = engine::di::Inject<units::IActionLibrary&>;
+    using Contracts = engine::di::Contracts<IItemsManager>;
+    explicit ItemsManager(units::IActionLibrary& actionLibrary) : _actionLibrary(actionLibrary) {}
+
+    bool IsUnitHarvestItem(const ecs::generated::GameEntity& worker) override;
+    bool CollectItem(ISettlementBotContext& context, ecs::generated::GameEntity& worker,
+                     data::EItemType itemType) override;
+    /// Also for a unit that no longer harvests: it leaves its set, and its work goes only if it is a harvest.
+    /// A unit that no set holds is not released.
+    void RemoveCollect(ISettlementBotContext& context, ecs::generated::GameEntity& worker) override;
+    void RemoveCollect(ISettlementBotContext& context, ecs::generated::GameEntity& worker,
+                       data::EItemType itemType) override;
+    /// Of the largest set (ties: the first in map order) with a living member, its first living member.
+    std::pair<data::EItemType, ecs::generated::GameEntity*> GetFreeCollector(ISettlementBotContext& context) override;
+    void Release(ISettlementBotContext& context) override;
+
+  private:
+    units::IActionLibrary& _actionLibrary;
+};
+
+class UnitManager final : public IUnitManager {
+  public:
+    using Inject = engine::di::Inject<ISettlementUnitProfessionCache&, IItemsManager&>;
+    using Contracts = engine::di::Contracts<IUnitManager>;
+    UnitManager(ISettlementUnitProfessionCache& professionCache, IItemsManager& itemsManager)
+        : _settlementUnitProfessionCache(professionCache), _itemsManager(itemsManager) {}
+
+    /// An idle worker (a brain, no action, not inside), else a collector taken off its harvest.
+    ecs::generated::GameEntity* GetFreeWorker(ISettlementBotContext& context) override;
+    ecs::generated::GameEntity* FindFreeWorker(ISettlementBotContext& context) override;
+
+  private:
+    ecs::generated::GameEntity* FindIdleWorker(ISettlementBotContext& context);
+
+    ISettlementUnitProfessionCache& _settlementUnitProfessionCache;
+    IItemsManager& _itemsManager;
+};
+
+class WorkManager final : public IWorkManager {
+  public:
+    using Inject = engine::di::Inject<BuildingPlacementWorkActionFactory&, UnitCreateWorkActionFactory&,
+                                      UnitUpgradeWorkActionFactory&, GardenBedCreationWorkActionFactory&,
+                                      PlantWorkActionFactory&, BuildingConstructionWorkActionFactory&,
+                                      UnitEatWorkActionFactory&, BuildingUpgradeWorkActionFactory&,
+                                      BuildingProduceResourceWorkActionFactory&>;
+    using Contracts = engine::di::Contracts<IWorkManager>;
+    WorkManager(BuildingPlacementWorkActionFactory& buildProduceFactory, UnitCreateWorkActionFactory& unitCreateFactory,
+                UnitUpgradeWorkActionFactory& unitUpgradeFactory,
+                GardenBedCreationWorkActionFactory& gardenBedCreationFactory, PlantWorkActionFactory& plantWorkFactory,
+                BuildingConstructionWorkActionFactory& buildingConstructionFactory,
+                UnitEatWorkActionFactory& unitEatFactory, BuildingUpgradeWorkActionFactory& buildingUpgradeFactory,
+                BuildingProduceResourceWorkActionFactory& buildingProduceResourceFactory)
+        : _buildProduceFactory(buildProduceFactory),
+          _unitCreateFactory(unitCreateFactory),
+          _unitUpgradeFactory(unitUpgradeFactory),
+          _gardenBedCreationFactory(gardenBedCreationFactory),
+          _plantWorkFactory(plantWorkFactory),
+          _buildingConstructionFactory(buildingConstructionFactory),
+          _unitEatFactory(unitEatFactory),
+          _buildingUpgradeFactory(buildingUpgradeFactory),
+          _buildingProduceResourceFactory(buildingProduceResourceFactory) {}
+
+    bool CreateWork(ISettlementBotContext& context, const IPlannedAction& plannedAction) override;
+
+  private:
+    /// Takes the next work id first, so a plan of an unknown kind still uses one up, then throws.
+    std::unique_ptr<IWorkAction> InternalCreateWork(ISettlementBotContext& context, const IPlannedAction& plan);
+
+    BuildingPlacementWorkActionFactory& _buildProduceFactory;
+    UnitCreateWorkActionFactory& _unitCreateFactory;
+    UnitUpgradeWorkActionFactory& _unitUpgradeFactory;
+    GardenBedCreationWorkActionFactory& _gardenBedCreationFactory;
+    PlantWorkActionFactory& _plantWorkFactory;
+    BuildingConstructionWorkActionFactory& _buildingConstructionFactory;
+    UnitEatWorkActionFactory& _unitEatFactory;
+    BuildingUpgradeWorkActionFactory& _buildingUpgradeFactory;
+    BuildingProduceResourceWorkActionFactory& _buildingProduceResourceFactory;
+};
+
+}  // namespace Impls
+}  // namespace terrarch::world::settlements

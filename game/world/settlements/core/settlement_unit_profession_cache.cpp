@@ -1,0 +1,103 @@
+// The settlements' units by profession.
+#include "game/world/settlements/core/settlement_unit_profession_cache.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/core/enum_traits.hpp"
+
+namespace terrarch::world::settlements::Impls {
+
+using ecs::core::Uid;
+using ecs::generated::GameEntity;
+
+SettlementUnitProfessionCache::~SettlementUnitProfessionCache() {
+    ReleaseAll();
+}
+
+void SettlementUnitProfessionCache::AddUnit(GameEntity& unit, EUnitProfessionType profession) {
+    if (!unit.HasInSettlement())
+        throw std::invalid_argument("[SettlementUnitProfessionCache] The unit is in no settlement: " + unit.ToString());
+    const Uid settlementUid = unit.InSettlement().Uid;
+    const std::int32_t slot = UnitCountByType::SlotOf(unit.ObjectType().Value);
+    // counted and held once, as the group keeps it once
+    if (_groupCache.Contains(settlementUid, unit, profession)) return;
+    _groupCache.Add(settlementUid, unit, profession);
+    UnitCountByType& counter = _unitCounterBySettlement[settlementUid];
+    counter.Set(slot, counter.Get(slot) + 1);
+    unit.Retain();
+}
+
+void SettlementUnitProfessionCache::RemoveUnit(Uid settlementUid, GameEntity& unit, EUnitProfessionType profession) {
+    // checked first: letting go of a unit the cache does not hold would take someone else's hold
+    if (!_groupCache.Contains(settlementUid, unit, profession))
+        throw std::invalid_argument("[SettlementUnitProfessionCache] " + unit.ToString() + " is no " +
+                                    core::EnumToString(profession) + " of " + settlementUid.ToString());
+    const std::int32_t slot = UnitCountByType::SlotOf(unit.ObjectType().Value);
+    _groupCache.Remove(settlementUid, unit, profession);
+    const auto counter = _unitCounterBySettlement.find(settlementUid);
+    if (counter != _unitCounterBySettlement.end()) {
+        const std::int32_t count = counter->second.Get(slot);
+        if (count <= 1) {
+            counter->second.Remove(slot);
+        } else {
+            counter->second.Set(slot, count - 1);
+        }
+        if (counter->second.Count() == 0) _unitCounterBySettlement.erase(counter);
+    }
+    unit.Release();
+}
+
+GameEntities SettlementUnitProfessionCache::GetUnitsWithType(Uid settlementUid, EUnitProfessionType profession) {
+    return _groupCache.GetGroupByUid(settlementUid, profession);
+}
+
+std::vector<UnitCountByType::Entry> SettlementUnitProfessionCache::GetSettlementUnitsCount(Uid settlementUid) {
+    std::vector<UnitCountByType::Entry> entries;
+    const auto counter = _unitCounterBySettlement.find(settlementUid);
+    if (counter == _unitCounterBySettlement.end()) return entries;
+    for (const UnitCountByType::Entry& entry : counter->second.Entries())
+        entries.push_back(entry);
+    return entries;
+}
+
+std::int32_t SettlementUnitProfessionCache::GetSettlementUnitsCount(Uid settlementUid,
+                                                                    EUnitProfessionType profession) {
+    return _groupCache.GetCountInGroupByUid(settlementUid, profession);
+}
+
+GameEntities SettlementUnitProfessionCache::GetSettlementUnits(Uid settlementUid) {
+    return _groupCache.GetAllByUid(settlementUid);
+}
+
+CountUnitInSettlementByProfession SettlementUnitProfessionCache::GetMaxUnitsOfType(EUnitProfessionType profession) {
+    std::int32_t best = 0;
+    Uid settlementUid = Uid::Empty;
+    for (const auto& settlement : _groupCache.GetAll()) {
+        const engine::ecs::EntitySet* units = _groupCache.FindGroup(settlement.uid, profession);
+        if (!units) continue;
+        const auto count = static_cast<std::int32_t>(units->Count());
+        if (count >= best) {  // of equals the later
+            best = count;
+            settlementUid = settlement.uid;
+        }
+    }
+    return {settlementUid, best, profession};
+}
+
+void SettlementUnitProfessionCache::Dispose() {
+    _unitCounterBySettlement.clear();
+    ReleaseAll();
+}
+
+void SettlementUnitProfessionCache::ReleaseAll() {
+    for (const auto& settlement : _groupCache.GetAll()) {
+        for (const auto& group : settlement.groups) {
+            for (engine::ecs::Entity* unit : *group.entities)
+                unit->Release();
+        }
+    }
+    _groupCache.Reset();
+}
+
+}  // namespace terrarch::world::settlements::Impls

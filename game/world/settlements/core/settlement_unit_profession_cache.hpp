@@ -1,0 +1,50 @@
+// SettlementUnitProfessionCache: every settlement's units by profession and its number of units of each unit
+// type. It holds every unit it files until the unit is removed or the world is disposed.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/di/inject.hpp"
+#include "engine/ecs/systems.hpp"
+#include "game/ecs/core/system_interfaces.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_entity_group_cache.hpp"
+
+namespace terrarch::world::settlements::Impls {
+
+/// A dispose system of the entity world: the runner empties it at a world reset and at the end of the scene.
+class SettlementUnitProfessionCache final : public ISettlementUnitProfessionCache, public ecs::core::IDisposeSystem {
+  public:
+    using Contracts = engine::di::Contracts<ISettlementUnitProfessionCache, engine::ecs::ISystem>;
+
+    SettlementUnitProfessionCache() = default;
+    SettlementUnitProfessionCache(const SettlementUnitProfessionCache&) = delete;
+    SettlementUnitProfessionCache& operator=(const SettlementUnitProfessionCache&) = delete;
+    /// Lets go of what it still holds; the entities' context must still exist.
+    ~SettlementUnitProfessionCache() override;
+
+    /// Files the unit under its InSettlement and holds it. std::invalid_argument without InSettlement,
+    /// std::out_of_range for a type outside 200..398; nothing changes then. A unit filed there already
+    /// under that profession is left as it is.
+    void AddUnit(ecs::generated::GameEntity& gameEntity, EUnitProfessionType unitProfessionType) override;
+    /// std::invalid_argument, changing nothing, unless the unit is filed there under that profession.
+    void RemoveUnit(ecs::core::Uid settlementUid, ecs::generated::GameEntity& gameEntity,
+                    EUnitProfessionType unitProfessionType) override;
+    GameEntities GetUnitsWithType(ecs::core::Uid settlementUid, EUnitProfessionType unitProfessionType) override;
+    std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlementUid) override;
+    std::int32_t GetSettlementUnitsCount(ecs::core::Uid settlementUid,
+                                         EUnitProfessionType unitProfessionType) override;
+    /// Profession after profession, in the order the settlement first had each.
+    GameEntities GetSettlementUnits(ecs::core::Uid settlementUid) override;
+    CountUnitInSettlementByProfession GetMaxUnitsOfType(EUnitProfessionType professionType) override;
+    void Dispose() override;
+
+  private:
+    void ReleaseAll();
+
+    std::unordered_map<ecs::core::Uid, UnitCountByType> _unitCounterBySettlement;  // no entry without units
+    SettlementEntityGroupCache<EUnitProfessionType> _groupCache;
+};
+
+}  // namespace terrarch::world::settlements::Impls

@@ -1,0 +1,173 @@
+// The item service.
+#include "game/world/settlements/economy/item_service.hpp"
+
+#include <algorithm>
+
+#include "game/ecs/core/context_utils.hpp"
+
+namespace terrarch::world::settlements::Impls {
+
+using ecs::core::Uid;
+using ecs::generated::ItemEntity;
+
+namespace {
+
+/// The summed amount of every type of `items`, in first-appearance order (a handful of entries: no map).
+void SumByType(std::span<const ItemVo> items, std::vector<ItemVo>& sums) {
+    for (const ItemVo& item : items) {
+        auto it = std::find_if(sums.begin(), sums.end(), [&item](const ItemVo& s) { return s.type == item.type; });
+        if (it == sums.end()) {
+            sums.push_back(item);
+        } else {
+            it->amount += item.amount;
+        }
+    }
+}
+
+}  // namespace
+
+ItemEntity* ItemService::GetItemEntity(Uid owner, EItemType type) {
+    for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(owner)) {
+        if (item->ItemType().Value == type) return item;
+    }
+    return nullptr;
+}
+
+std::vector<ItemVo> ItemService::GetItems(Uid ownerId) {
+    std::vector<ItemVo> items;
+    if (ownerId == Uid::Empty) return items;
+    for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(ownerId))
+        items.push_back(GetItemVo(*item));
+    return items;
+}
+
+bool ItemService::HasItems(Uid ownerUid, std::span<const ItemVo> items) {
+    for (const ItemVo& entry : items) {
+        bool found = false;
+        for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(ownerUid)) {
+            if (item->ItemType().Value == entry.type && item->Amount().Value >= entry.amount) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+bool ItemService::HasItemsSummed(Uid ownerUid, std::span<const ItemVo> items) {
+    std::vector<ItemVo> sums;
+    SumByType(items, sums);
+    return HasItems(ownerUid, sums);
+}
+
+bool ItemService::HasItemWithType(Uid ownerUid, EItemType type) {
+    return GetItemEntity(ownerUid, type) != nullptr;
+}
+
+std::int32_t ItemService::GetItemAmount(Uid ownerUid, EItemType type) {
+    const ItemEntity* item = GetItemEntity(ownerUid, type);
+    return item ? item->Amount().Value : 0;
+}
+
+void ItemService::AddItems(Uid recipientUid, ItemVo item) {
+    AddItems(recipientUid, std::span<const ItemVo>(&item, 1));
+}
+
+void ItemService::AddItems(Uid recipientUid, std::span<const ItemVo> items) {
+    for (const ItemVo& entry : items) {
+        if (entry.amount == 0) continue;
+        if (ItemEntity* item = GetItemEntity(recipientUid, entry.type)) {
+            item->ReplaceAmount(item->Amount().Value + entry.amount);
+        } else {
+            _itemUtils.CreateItem(recipientUid, entry.type, entry.amount);
+        }
+    }
+    const auto it = _addItemListeners.find(recipientUid);
+    if (it == _addItemListeners.end()) return;
+    // a copy: a listener may add or remove listeners of this owner
+    const auto listeners = it->second;
+    for (const auto& listener : listeners)
+        listener.second(items);
+}
+
+bool ItemService::MoveItems(Uid ownerUid, Uid recipientUid, ItemVo item) {
+    if (!RemoveItems(ownerUid, item)) return false;
+    AddItems(recipientUid, item);
+    return true;
+}
+
+bool ItemService::MoveItems(Uid ownerUid, Uid recipientUid, std::span<const ItemVo> items) {
+    // tested whole first: a partial removal would hand the recipient what the owner never gave
+    if (!HasItemsSummed(ownerUid, items)) return false;
+    RemoveItems(ownerUid, items);
+    AddItems(recipientUid, items);
+    return true;
+}
+
+bool ItemService::RemoveItems(Uid ownerUid, ItemVo item) {
+    ItemEntity* entity = GetItemEntity(ownerUid, item.type);
+    if (!entity || entity->Amount().Value < item.amount) return false;
+    entity->ReplaceAmount(entity->Amount().Value - item.amount);
+    return true;
+}
+
+bool ItemService::RemoveItems(Uid ownerUid, std::span<const ItemVo> items) {
+    for (const ItemVo& entry : items) {
+        ItemEntity* entity = GetItemEntity(ownerUid, entry.type);
+        if (!entity) continue;
+        if (entity->Amount().Value < entry.amount) return false;
+        entity->ReplaceAmount(entity->Amount().Value - entry.amount);
+    }
+    return true;
+}
+
+bool ItemService::TryRemoveItems(Uid ownerUid, std::span<const ItemVo> items) {
+    if (!HasItemsSummed(ownerUid, items)) return false;
+    RemoveItems(ownerUid, items);
+    return true;
+}
+
+bool ItemService::TryMoveItems(Uid ownerUid, Uid recipientUid, std::span<const ItemVo> items) {
+    return MoveItems(ownerUid, recipientUid, items);
+}
+
+void ItemService::RemoveAllItems(Uid ownerUid) {
+    for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(ownerUid))
+        item->ReplaceAmount(0);
+}
+
+std::int32_t ItemService::ConsumeItem(Uid ownerUid, ItemVo item) {
+    ItemEntity* entity = GetItemEntity(ownerUid, item.type);
+    // nothing of the type is nothing eaten: handing back the request would feed eaters from an empty store
+    if (!entity) return 0;
+    const std::int32_t taken = std::min(entity->Amount().Value, item.amount);
+    entity->ReplaceAmount(entity->Amount().Value - taken);
+    return taken;
+}
+
+ItemVo ItemService::GetItemVo(const ItemEntity& itemEntity) const {
+    return {itemEntity.ItemType().Value, itemEntity.Amount().Value};
+}
+
+IItemService::ListenerId ItemService::AddItemsAddedListener(Uid uid, ItemsAddedListener action) {
+    const ListenerId id = ++_nextListenerId;
+    _addItemListeners[uid].emplace_back(id, std::move(action));
+    return id;
+}
+
+void ItemService::RemoveItemsAddedListener(Uid uid, ListenerId listener) {
+    const auto it = _addItemListeners.find(uid);
+    if (it == _addItemListeners.end()) return;
+    std::erase_if(it->second, [listener](const auto& entry) { return entry.first == listener; });
+    if (it->second.empty()) _addItemListeners.erase(it);
+}
+
+bool ItemService::SetItemDelivering(Uid ownerUid, EItemType itemType, bool isDelivering) {
+    ItemEntity* entity = GetItemEntity(ownerUid, itemType);
+    if (!entity) return false;
+    entity->IsDelivering(isDelivering);
+    return true;
+}
+
+}  // namespace terrarch::world::settlements::Impls

@@ -1,0 +1,83 @@
+// The cloud system.
+#include "game/world/settlements/objects/cloud_system.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/core/pixel_sprites.hpp"
+#include "game/data/flight_settings.hpp"
+#include "game/data/game_settings.hpp"
+#include "game/world/map/views/world_effect_pools.hpp"
+
+namespace terrarch::world::settlements {
+
+CloudSystem::CloudSystem(const ecs::core::ITimeProvider& timeProvider, map::ICloudPool& cloudPool,
+                         const data::ICloudDatabase& cloudDatabase, const data::IMapSettings& mapSetting,
+                         const ecs::core::IRandomProvider& randomProvider, const core::PixelSpriteCatalogue& sprites)
+    : _timeProvider(timeProvider),
+      _cloudPool(cloudPool),
+      _cloudDatabase(cloudDatabase),
+      _mapSetting(mapSetting),
+      _randomProvider(randomProvider) {
+    if (cloudDatabase.CloudSprites().empty())
+        throw std::invalid_argument("[CloudSystem] The cloud database lists no cloud sprite");
+    for (const auto& id : cloudDatabase.CloudSprites()) {
+        auto sprite = sprites.Find(id);
+        if (!sprite) throw std::invalid_argument(fmt::format("[CloudSystem] No sprite for the cloud {}", id));
+        _sprites.push_back(std::move(sprite));
+    }
+    const float width = mapSetting.MapSetting().width;
+    const float height = mapSetting.MapSetting().height;
+    _spawnTime = cloudDatabase.NCoefficient() / (height + 2 * SAFE_DISTANCE);
+    const double count = std::ceil(static_cast<double>(width + 2 * SAFE_DISTANCE) / cloudDatabase.CloudSpeed() / _spawnTime);
+    // a count that is not finite and positive would fill the pool without end
+    if (!(_spawnTime > 0.0f) || !(count >= 1.0 && count <= 1.0e6))
+        throw std::invalid_argument(fmt::format("[CloudSystem] Cloud speed {} and coefficient {} give no cloud count",
+                                                cloudDatabase.CloudSpeed(), cloudDatabase.NCoefficient()));
+    _maxCloud = static_cast<std::int32_t>(count);
+}
+
+void CloudSystem::Spawn(float x) {
+    map::Impls::CloudView* cloud = _cloudPool.Spawn();
+    const auto index = _randomProvider.Range(static_cast<std::int32_t>(_sprites.size()));
+    cloud->SetSprite(_sprites[static_cast<std::size_t>(index)]);
+    const float y = _randomProvider.Range(-SAFE_DISTANCE, _mapSetting.MapSetting().height + SAFE_DISTANCE);
+    cloud->GetTransform().SetPosition({x, y, 0.0f});
+    _clouds.push_back(cloud);
+}
+
+void CloudSystem::Initialize() {
+    const float width = _mapSetting.MapSetting().width;
+    const float right = width + SAFE_DISTANCE;
+    for (std::int32_t i = 0; i < _maxCloud; ++i)
+        Spawn(right + (-SAFE_DISTANCE - right) * static_cast<float>(i) / static_cast<float>(_maxCloud));
+}
+
+void CloudSystem::Update() {
+    const float now = _timeProvider.Time();
+    if (now > _lastSpawnTime) {
+        _lastSpawnTime = now + _spawnTime;
+        Spawn(_xSpawnCoordinate);
+        if (static_cast<std::int32_t>(_clouds.size()) > _maxCloud) {
+            _cloudPool.Despawn(_clouds.front());
+            _clouds.pop_front();
+        }
+    }
+    const float step = _cloudDatabase.CloudSpeed() * _timeProvider.DeltaTime();
+    for (map::Impls::CloudView* cloud : _clouds) {
+        auto& transform = cloud->GetTransform();
+        const auto p = transform.Position();
+        transform.SetPosition({p.x + step, p.y, p.z});
+    }
+}
+
+void CloudSystem::Reset() {
+    while (!_clouds.empty()) {
+        _cloudPool.Despawn(_clouds.front());
+        _clouds.pop_front();
+    }
+}
+
+}  // namespace terrarch::world::settlements

@@ -1,0 +1,164 @@
+// One brain run, ending and removing works, and the counted stop.
+#include "game/world/units/ai/brain_impl.hpp"
+
+#include <cmath>
+
+#include "game/core/enum_traits.hpp"
+#include "game/core/heap_sort.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/ecs/generated/game_entity.hpp"
+
+namespace terrarch::world::units::Impls {
+
+namespace {
+
+static_assert(terrarch::core::kEnumInfo<EActionType>.members.size() <= 64, "ActionTypeSet holds 64 types");
+
+// Weights compared as floats, a NaN below every number (and equal to another NaN), so that a broken
+// weight formula sinks to the end instead of breaking the heap's order.
+int CompareWeights(const std::unique_ptr<Work>& a, const std::unique_ptr<Work>& b) {
+    const bool aNaN = std::isnan(a->Weight());
+    const bool bNaN = std::isnan(b->Weight());
+    if (aNaN || bNaN) return aNaN == bNaN ? 0 : (aNaN ? -1 : 1);
+    if (a->Weight() < b->Weight()) return -1;
+    if (b->Weight() < a->Weight()) return 1;
+    return 0;
+}
+
+}  // namespace
+
+Brain::Brain(ecs::generated::GameEntity& entity, const ecs::core::ITimeProvider& time)
+    : entity_(entity), time_(time) {}
+
+Brain::~Brain() = default;
+
+std::vector<const IWork*> Brain::Works() const {
+    std::vector<const IWork*> works;
+    works.reserve(works_.size());
+    for (const auto& work : works_)
+        works.push_back(work.get());
+    return works;
+}
+
+std::string Brain::WorkName() const {
+    if (!currentWork_) return "None";
+    return std::string(terrarch::core::EnumName(currentWork_->ActionType()));
+}
+
+void Brain::SetStop(bool isStopped) {
+    stopCounter_ += isStopped ? 1 : -1;
+    if (stopCounter_ >= 1 && currentWork_) {
+        Work& current = *currentWork_;
+        currentWork_ = nullptr;
+        EndWork(current);
+    }
+}
+
+bool Brain::IsCurrentAction(EActionType actionType) const {
+    return currentWork_ && currentWork_->ActionType() == actionType;
+}
+
+IWork& Brain::AddWork(IAction& action) {
+    works_.push_back(std::make_unique<Work>(action));
+    return *works_.back();
+}
+
+void Brain::UpdateWorkWeights() {
+    const float time = time_.Time();
+    bool changed = false;
+    for (const auto& work : works_) {
+        if (time < work->nextUpdateTime_) continue;
+        work->nextUpdateTime_ = time + work->Action().Cooldown();
+        work->weight_ = work->Action().GetWeight(entity_);
+        changed = true;
+    }
+    if (changed) terrarch::core::HeapSortExtensions::MaxHeapSort(works_, CompareWeights);
+}
+
+void Brain::Execute() {
+    UpdateWorkWeights();
+    for (std::size_t i = 0; i < works_.size(); ++i) {
+        Work& work = *works_[i];
+        if (work.Weight() < 0.0f) {
+            failedActions_.Clear();
+            return;
+        }
+        if (failedActions_.Count() == static_cast<std::int32_t>(works_.size())) {
+            failedActions_.Clear();
+            return;
+        }
+        if (failedActions_.Contains(work.ActionType())) continue;
+        if (currentWork_ && currentWork_->ActionType() != work.ActionType()) {
+            Work& previous = *currentWork_;
+            currentWork_ = nullptr;
+            EndWork(previous);
+            // a listener of the end stream may have removed this work: the run has nothing left to begin
+            if (i >= works_.size() || works_[i].get() != &work) return;
+        }
+        if (!currentWork_) {
+            currentWork_ = &work;
+            work.inProcess_ = true;
+            work.Action().Begin(entity_);
+            work.begin_.Execute();
+        }
+        Work& running = *currentWork_;
+        executing_ = &running;
+        ETaskStatus status = ETaskStatus::Failure;
+        try {
+            status = running.Action().Execute(entity_, ExecuteState{});
+        } catch (...) {
+            executing_ = nullptr;
+            removedWhileExecuting_.reset();
+            throw;
+        }
+        executing_ = nullptr;
+        running.lastStatus_ = status;
+        running.execute_.Execute(status);
+        // the step may have removed its own work: it lived only until here
+        removedWhileExecuting_.reset();
+        if (status == ETaskStatus::Continue) return;
+        if (!currentWork_) return;  // the action stopped the brain or removed its work
+        if (status == ETaskStatus::Failure) failedActions_.Add(currentWork_->ActionType());
+        Work& finished = *currentWork_;
+        currentWork_ = nullptr;
+        EndWork(finished);
+        if (status == ETaskStatus::Success) {
+            failedActions_.Clear();
+            return;
+        }
+    }
+}
+
+void Brain::EndWork(Work& work) {
+    if (work.inProcess_) {
+        work.inProcess_ = false;
+        work.Action().End(entity_);
+        work.end_.Execute(work.lastStatus_);
+    }
+    if (entity_.HasMemory() && entity_.Memory().Value) entity_.Memory().Value->clear();
+}
+
+void Brain::RemoveWork(EActionType actionType) {
+    auto it = works_.begin();
+    while (it != works_.end() && (*it)->ActionType() != actionType)
+        ++it;
+    if (it == works_.end()) return;
+    std::unique_ptr<Work> removed = std::move(*it);
+    works_.erase(it);
+    if (currentWork_ && currentWork_->ActionType() == actionType) {
+        Work& current = *currentWork_;
+        currentWork_ = nullptr;
+        EndWork(current);
+    }
+    removed->begin_.Dispose();
+    removed->execute_.Dispose();
+    removed->end_.Dispose();
+    if (removed.get() == executing_) removedWhileExecuting_ = std::move(removed);
+}
+
+void Brain::RemoveAllWorks() {
+    while (!works_.empty())
+        RemoveWork(works_.front()->ActionType());
+}
+
+}  // namespace terrarch::world::units::Impls

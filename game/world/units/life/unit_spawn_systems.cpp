@@ -1,0 +1,130 @@
+// The spawn queue's system, the announcement of new units and the spawns of animals and acid slimes.
+#include "game/world/units/life/unit_spawn_systems.hpp"
+
+#include <algorithm>
+
+#include "game/core/constant_names.hpp"
+#include "game/data/game_settings.hpp"
+#include "game/data/tile_classification.hpp"
+#include "game/data/unit_settings.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/units/life/unit_service.hpp"
+
+namespace terrarch::world::units {
+
+using ecs::generated::GameEntity;
+using ecs::generated::GameMatcher;
+
+namespace {
+
+/// A random tile of the map's rectangle, each coordinate in [min, max): the last column and row are
+/// never drawn.
+core::Vector2Short RandomTile(const map::IMapEntityHolder& holder, const ecs::core::IRandomProvider& random) {
+    const core::RectPoints rect = holder.MapRect();
+    const std::int32_t x = random.Range(std::int32_t{rect.x}, std::int32_t{rect.xMax()});
+    const std::int32_t y = random.Range(std::int32_t{rect.y}, std::int32_t{rect.yMax()});
+    return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
+
+/// The units on the map of that type.
+std::int32_t CountOnMap(ecs::core::IGameUtils& gameUtils, data::EObjectType type) {
+    auto units = gameUtils.UnitsOnMapGroup();
+    return static_cast<std::int32_t>(std::count_if(units.List().begin(), units.List().end(),
+                                                   [type](GameEntity* unit) { return unit->ObjectType().Value == type; }));
+}
+
+}  // namespace
+
+void UnitSpawnSystem::Update() {
+    _unitService.ExecuteRequests();
+}
+
+std::unique_ptr<engine::ecs::Collector> OnUnitSpawnSystem::GetTrigger(
+    ecs::core::ICollectorFactory<GameEntity>& factory) {
+    return factory.CreateCollector(GameMatcher::Unit());
+}
+
+bool OnUnitSpawnSystem::Filter(GameEntity& entity) {
+    return entity.IsUnit() && !entity.IsDestroyed() && !entity.IsLoaded();
+}
+
+void OnUnitSpawnSystem::Execute(std::span<GameEntity* const> entities) {
+    for (GameEntity* unit : entities) {
+        unit->ReplaceCurrentAnimation(std::string(core::AnimationKeys::APPEAR));
+        const data::EObjectType type = unit->ObjectType().Value;
+        const auto strategy = std::find_if(_strategies.begin(), _strategies.end(),
+                                           [type](const IUnitSpawnStrategy* s) { return s->Type() == type; });
+        if (strategy != _strategies.end()) (*strategy)->Execute(*unit);
+    }
+}
+
+AnimalSpawnSystem::AnimalSpawnSystem(const ecs::core::ITimeProvider& timeProvider,
+                                     ecs::core::IRandomProvider& randomProvider,
+                                     map::IMapEntityHolder& mapEntityHolder, IUnitService& unitService,
+                                     ecs::core::IGameUtils& gameUtils,
+                                     const data::IAnimalsSpawnDatabase& animalsSpawnDatabase)
+    : IntervalExecuteSystem(timeProvider, kInterval, "AnimalSpawnSystem"),
+      _randomProvider(randomProvider),
+      _mapEntityHolder(mapEntityHolder),
+      _unitService(unitService),
+      _gameUtils(gameUtils),
+      _animalsSpawnDatabase(animalsSpawnDatabase.AnimalSpawnSettings()),
+      _counters(_animalsSpawnDatabase.size(), 0),
+      _spawnTimes(_animalsSpawnDatabase.size(), 0) {
+    for (std::size_t i = 0; i < _animalsSpawnDatabase.size(); ++i)
+        Reset(i);
+}
+
+void AnimalSpawnSystem::Reset(std::size_t record) {
+    const data::AnimalSpawnSettingsVo& settings = _animalsSpawnDatabase[record];
+    _counters[record] = 0;
+    _spawnTimes[record] = _randomProvider.Range(settings.minSpawnInterval, settings.maxSpawnInterval);
+}
+
+void AnimalSpawnSystem::UpdateInterval() {
+    for (std::size_t i = 0; i < _animalsSpawnDatabase.size(); ++i) {
+        const std::int32_t counted = _counters[i] + 1;
+        if (counted < _spawnTimes[i]) {
+            _counters[i] = counted;
+            continue;
+        }
+        TrySpawn(_animalsSpawnDatabase[i]);
+        Reset(i);
+    }
+}
+
+void AnimalSpawnSystem::TrySpawn(const data::AnimalSpawnSettingsVo& settings) {
+    if (CountOnMap(_gameUtils, settings.animalType) >= settings.worldLimit) return;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const core::Vector2Short tile = RandomTile(_mapEntityHolder, _randomProvider);
+        if (data::ObjectUtils::MoveTypeByTileType(_mapEntityHolder.GetEntity(tile).TileType()) != settings.moveType) continue;
+        _unitService.Spawn(settings.animalType, static_cast<core::Vector2>(tile), 0);
+        return;
+    }
+}
+
+AcidSlimeSpawnSystem::AcidSlimeSpawnSystem(const ecs::core::ITimeProvider& timeProvider,
+                                           ecs::core::IRandomProvider& randomProvider,
+                                           map::IMapEntityHolder& mapEntityHolder, IUnitService& unitService,
+                                           ecs::core::IGameUtils& gameUtils, const data::IMapSettings& mapSettings)
+    : IntervalExecuteSystem(timeProvider, kInterval, "AcidSlimeSpawnSystem"),
+      _randomProvider(randomProvider),
+      _mapEntityHolder(mapEntityHolder),
+      _unitService(unitService),
+      _gameUtils(gameUtils),
+      _amountToSpawnPerInterval(static_cast<float>(mapSettings.MapSetting().width) *
+                                static_cast<float>(mapSettings.MapSetting().height) / 10.0f) {}
+
+void AcidSlimeSpawnSystem::UpdateInterval() {
+    const auto room = static_cast<float>(kMaxSlimes - CountOnMap(_gameUtils, data::EObjectType::AcidSlime));
+    _amountToTrySpawn = std::min(_amountToTrySpawn + _amountToSpawnPerInterval, room);
+    while (_amountToTrySpawn >= 1.0f) {
+        _amountToTrySpawn -= 1.0f;
+        const core::Vector2Short tile = RandomTile(_mapEntityHolder, _randomProvider);
+        if (_mapEntityHolder.GetEntity(tile).TileType() == data::ETileType::Acid)
+            _unitService.Spawn(data::EObjectType::AcidSlime, static_cast<core::Vector2>(tile), 2);
+    }
+}
+
+}  // namespace terrarch::world::units

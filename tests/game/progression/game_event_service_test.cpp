@@ -115,7 +115,7 @@ TEST(GameEventService, AWarmPushAllocatesNothingEvenWithACapturingSetter) {
     auto subscription = Observe<ToolEvent>([&total](const ToolEvent& e) { total += e.Amount; });
     GameEventService::Push<ToolEvent>([](ToolEvent& e) { e.Amount = 1; });  // warm: the type is registered
     int amount = 2;
-    const testing::AllocationScope scope;
+    const terrarch::testing::AllocationScope scope;
     for (int i = 0; i < 100; ++i)
         GameEventService::Push<ToolEvent>([amount, i](ToolEvent& e) {
             e.Tool = i;

@@ -40,6 +40,7 @@ class PlayerMana final : public persistence::IBalanceProperty, public persistenc
     std::int32_t Value() const override { return 1 << 30; }
     void Set(std::int32_t) override {}
     std::function<void()> Sub(std::int32_t) override { return [] {}; }
+    std::function<void()> Add(std::int32_t) override { return [] {}; }
     persistence::IBalanceProperty& Mana() override { return *this; }
     // the tools spend mana only
     core::IIntPropertyWithEvent& Coins() override { return coins; }

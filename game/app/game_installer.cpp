@@ -14,6 +14,7 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/data/brush_database.hpp"
+#include "game/data/energy_tables.hpp"
 #include "game/data/era_task_database.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/particles.hpp"
@@ -42,13 +43,21 @@
 #include "game/persistence/states/unlocked_world_slots_state.hpp"
 #include "game/persistence/files/world_preview.hpp"
 #include "game/persistence/files/world_slots_service.hpp"
+#include "game/persistence/states/timed_states.hpp"
+#include "game/platform/local_notifications.hpp"
+#include "game/platform/localization_provider.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/progression/services/daily_bonus_service.hpp"
+#include "game/progression/services/daily_energy_service.hpp"
+#include "game/progression/services/energy_timer_handler.hpp"
 #include "game/progression/services/era_reward_service.hpp"
 #include "game/progression/services/era_task_service.hpp"
 #include "game/progression/services/era_task_strategies.hpp"
 #include "game/progression/services/era_task_strategy_library.hpp"
 #include "game/progression/services/era_task_tracking_strategies.hpp"
+#include "game/progression/services/reels_changing_service.hpp"
 #include "game/progression/services/reward_service.hpp"
+#include "game/progression/services/slot_machine_service.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
@@ -180,12 +189,13 @@ void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<ecs::core::SchedulersService>().AsSingle();        // 45: a reset drops the pending tasks
     // 46 UnitService: UnitsInstaller; 47 LavaBurningService, 48 PlacedOnTileService, 49 FireService:
     // MapInstaller
-    // 50 DailyBonusService, 51 AchievementService
+    c.BindInterfacesTo<progression::Impls::DailyBonusService>().AsSingle();  // 50
+    // 51 AchievementService
     // the era tasks before their strategies: every strategy holds its tasks before it listens
     c.BindInterfacesTo<progression::Impls::EraTaskService>().AsSingle();    // 52
     c.BindInterfacesTo<progression::Impls::EraRewardService>().AsSingle();  // 53
     c.BindInterfacesTo<progression::Impls::RewardService>().AsSingle();     // 54
-    // 55 BonusRewardIndicationService
+    c.BindInterfacesTo<progression::Impls::BonusRewardIndicationService>().AsSingle();  // 55
     // 56 GrassService, 57 WaterService, 58 SnowService: MapInstaller; 59 NameGeneratorService:
     // UnitsInstaller; 60 BuildingSpriteService, 61 BuildingPlacementService, 62 SettlementBuildingService:
     // SettlementsInstaller; 63 BorderPointFindService, 64 PathFinder: UnitsInstaller; 65 FishPlaceService,
@@ -201,9 +211,13 @@ void GameInstaller::BindServices(Container& c) {
     // 82 SettlementBuildingGroupCache: SettlementsInstaller; 83 IMapGrid, 84 IMapGridReadOnly,
     // 85 ObjectsOnMapService, 86 VisionService: MapInstaller
     c.BindInterfacesTo<units::Impls::AttackHelpingService>().AsSingle();  // 87
-    // 88 EraService, 89 DailyEnergyService, 90 ManaService (waits for the tutorial service)
+    // 88 EraService
+    c.BindInterfacesTo<progression::Impls::DailyEnergyService>().AsSingle();  // 89
+    // 90 ManaService (waits for the tutorial service)
     c.BindInterfacesTo<tools::Impls::ToolLockService>().AsSingle();  // 91
-    // 92 SlotMachineService, 93 ReelsChangingService
+    // the slot machine before its switcher, which switches the machine's reels when it starts
+    c.BindInterfacesTo<progression::Impls::SlotMachineService>().AsSingle();    // 92
+    c.BindInterfacesTo<progression::Impls::ReelsChangingService>().AsSingle();  // 93
     // 94 BuildingProduceResourceService: SettlementsInstaller; 95 RemoveFromMapService, 96 ObjectRectService:
     // MapInstaller
     // 97 LearnTechnologyHintFlow, 98 EarnCoinsHintFlow, 99 HintFlowService (all three eager)

@@ -29,6 +29,15 @@ engine::rx::Observable<platform::ELaunchReviewStatus> PendingAppReviewService::L
     return engine::rx::Empty<platform::ELaunchReviewStatus>();
 }
 
+std::int32_t PendingLocalNotificationService::ScheduleNotification(const std::string& title,
+                                                                   const std::string&,
+                                                                   platform::NotificationTime) {
+    if (requests_++ == 0)
+        engine::app::Log::Info(
+            "[PendingLocalNotificationService] No local notifications yet: '{}' is not scheduled", title);
+    return -1;
+}
+
 void PendingSocialViewerService::SetTransitionCompleted() {
     prefs_.SetInt(kIsCompletedKey, 1);
     prefs_.Save();

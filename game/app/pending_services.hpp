@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/platform/app_review.hpp"
+#include "game/platform/local_notifications.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/world/tools/flow/brush_button_view.hpp"
 
@@ -56,6 +58,20 @@ class PendingSocialViewerService final : public platform::ISocialViewerService {
 
   private:
     engine::app::PlayerPrefsStore& prefs_;
+};
+
+/// Until the platform's notifications land nothing is scheduled: each request is refused (id -1), the first
+/// one is logged.
+class PendingLocalNotificationService final : public platform::ILocalNotificationService {
+  public:
+    using Contracts = engine::di::Contracts<platform::ILocalNotificationService>;
+    std::int32_t ScheduleNotification(const std::string& title, const std::string& text,
+                                      platform::NotificationTime sendTime) override;
+    void CancelDeliveredNotification() override {}
+    std::int32_t RequestCount() const { return requests_; }
+
+  private:
+    std::int32_t requests_ = 0;
 };
 
 }  // namespace terrarch::app

@@ -32,6 +32,7 @@
 #include "game/platform/language_service.hpp"
 #include "game/platform/main_audio_engine.hpp"
 #include "game/platform/text_access.hpp"
+#include "game/progression/services/spin_analytic_event.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
@@ -79,8 +80,9 @@ void ProjectInstaller::InstallBindings(di::Container& c) {
                                                    persistence::PersistancePlayerPrefsManager>(c)
         .AsSingle();
     c.BindInterfacesTo<core::Impls::NetworkService>().AsSingle();
-    // c.BindInterfacesTo<LocalNotificationService>().AsSingle();
+    c.BindInterfacesTo<PendingLocalNotificationService>().AsSingle();  // LocalNotificationService
     c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
+    c.Bind<progression::SpinAnalyticEvent>().AsSingle();  // the next-spin event's state: one per run
     // the loading window's version line
     c.BindInterfacesTo<persistence::BuildAppInfo>().AsSingle();
 

@@ -7,6 +7,7 @@
 #include "game/ecs/generated/entity_events.hpp"
 
 #include "game/core/pixel_sprites.hpp"
+#include "game/data/energy_tables.hpp"
 #include "game/data/moving_layers.hpp"
 #include "game/data/plants.hpp"
 #include "game/data/unit_settings.hpp"
@@ -14,6 +15,7 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/world/map/storage/remove_from_map_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/world/progress_systems.hpp"
 #include "game/world/map/generation/map_generation_systems.hpp"
 #include "game/world/map/views/pixel_block_processors.hpp"
@@ -101,7 +103,7 @@ void EcsGameSystems::Urgent(SystemBinder& binder) {
 
 void EcsGameSystems::High(SystemBinder& binder) {
     // InitializeTutorialSystem
-    // DebugDailyEnergySystem (debug)
+    binder.BindDebug<debug::DebugDailyEnergySystem>();
     // DebugSlotCombinationSystem (debug)
     binder.BindDebug<debug::DebugStartCoinsSystem>();
     binder.BindDebug<debug::DebugStartEnergySystem>();

@@ -62,6 +62,7 @@ std::vector<DataFault> CheckDataFolder(const std::filesystem::path& folder) {
     check::CheckUnits(*set, faults);
     check::CheckBehaviourTrees(*set, faults);
     check::CheckProgression(*set, faults);
+    check::CheckSlotsAndEnergy(*set, faults);
     check::CheckPlatform(*set, folder, faults);
 
     // the start-up step must succeed as well: it sorts tables and builds arrays indexed by enumeration

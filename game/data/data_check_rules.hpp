@@ -192,6 +192,8 @@ void CheckSettlements(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckUnits(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckBehaviourTrees(const StaticDatabases& s, std::vector<DataFault>& out);
 void CheckProgression(const StaticDatabases& s, std::vector<DataFault>& out);
+/// The slot machine's tables, the daily bonus and the daily and restored energy.
+void CheckSlotsAndEnergy(const StaticDatabases& s, std::vector<DataFault>& out);
 /// The sound tables of the set and the translations of `folder`.
 void CheckPlatform(const StaticDatabases& s, const std::filesystem::path& folder, std::vector<DataFault>& out);
 

@@ -73,16 +73,16 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<IUnitProducingBuildingDatabase>(c, *s.unitProducingBuildings);
     BindDatabase<ITechnologyIconDatabase>(c, *s.technologyIcons);
     BindDatabase<IUnitSpritePackDatabase>(c, *s.unitSpritePacks);
-    // BindDatabase<IDailyEnergyDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IDailyEnergyDatabase>(c, *s.dailyEnergy);
     BindDatabase<IProjectileDatabase>(c, *s.projectiles);
-    // BindDatabase<ISlotReelDatabase>(c, ...);  // its table is not built yet
-    // BindDatabase<ISlotWinningDatabase>(c, ...);  // its table is not built yet
-    // BindDatabase<ISlotBetsDatabase>(c, ...);  // its table is not built yet
-    // BindDatabase<ISlotReelChangeDatabase>(c, ...);  // its table is not built yet
-    // BindDatabase<ISlotMachineSettingsDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<ISlotReelDatabase>(c, *s.slotReels);
+    BindDatabase<ISlotWinningDatabase>(c, *s.slotWinnings);
+    BindDatabase<ISlotBetsDatabase>(c, *s.slotBets);
+    BindDatabase<ISlotReelChangeDatabase>(c, *s.slotReelChanges);
+    BindDatabase<ISlotMachineSettingsDatabase>(c, *s.slotMachineSettings);
     BindDatabase<ICombatDatabase>(c, *s.combat);
     BindDatabase<IAnimalsSpawnDatabase>(c, *s.animalsSpawn);
-    // BindDatabase<IDailyBonusDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IDailyBonusDatabase>(c, *s.dailyBonuses);
     BindDatabase<IAchievementDatabase>(c, *s.achievements);
     BindDatabase<IEraTaskDatabase>(c, *s.eraTasks);
     BindDatabase<IEraRewardsDatabase>(c, *s.eraRewards);
@@ -94,8 +94,8 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<IUnitConsumableDatabase>(c, *s.unitConsumables);
     BindDatabase<IObjectParametersDatabase>(c, *s.objectParameters);
     BindDatabase<ITileEatingTransformationDatabase>(c, *s.tileEatingTransformation);
-    // BindDatabase<IRestoreEnergyDatabase>(c, ...);  // its table is not built yet
-    // BindDatabase<ISlotRewardEffectDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<IRestoreEnergyDatabase>(c, *s.restoreEnergy);
+    BindDatabase<ISlotRewardEffectDatabase>(c, *s.slotRewardEffects);
 }
 
 void BindDebugDatabases(engine::di::Container& c, StaticDatabases& s) {

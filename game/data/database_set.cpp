@@ -110,6 +110,15 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.eraTaskIcons, folder, faults);
     LoadInto(s.eraRewards, folder, faults);
     LoadInto(s.achievements, folder, faults);
+    LoadInto(s.slotReels, folder, faults);
+    LoadInto(s.slotWinnings, folder, faults);
+    LoadInto(s.slotBets, folder, faults);
+    LoadInto(s.slotReelChanges, folder, faults);
+    LoadInto(s.slotMachineSettings, folder, faults);
+    LoadInto(s.slotRewardEffects, folder, faults);
+    LoadInto(s.dailyBonuses, folder, faults);
+    LoadInto(s.dailyEnergy, folder, faults);
+    LoadInto(s.restoreEnergy, folder, faults);
     LoadInto(s.saveSlots, folder, faults);
     LoadInto(s.audioPacks, folder, faults);
     LoadInto(s.audioSetting, folder, faults);

@@ -34,6 +34,8 @@ class CameraSettingDatabase;
 class CloudDatabase;
 class ColorsDatabase;
 class CombatDatabase;
+class DailyBonusDatabase;
+class DailyEnergyDatabase;
 class DebugSettingsDatabase;
 class DropParticlesSettingsDatabase;
 class EffectVariablesDatabase;
@@ -60,11 +62,18 @@ class PlantPrefabsDatabase;
 class PlantsParametersDatabase;
 class PlantsSpreadDatabase;
 class ProjectileDatabase;
+class RestoreEnergyDatabase;
 class ResourceBuildingSettingsDatabase;
 class SettlementColorsDatabase;
 class SettlementGridSettingsDatabase;
 class SettlementNamesDatabase;
 class SkillDatabase;
+class SlotBetsDatabase;
+class SlotMachineSettingsDatabase;
+class SlotReelChangeDatabase;
+class SlotReelDatabase;
+class SlotRewardEffectDatabase;
+class SlotWinningDatabase;
 class TechnologyDatabase;
 class TechnologyIconDatabase;
 class TechnologyTreeDatabase;
@@ -138,7 +147,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 76;
+    static constexpr int kTableCount = 85;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
@@ -213,6 +222,15 @@ class StaticDatabases {
     std::unique_ptr<Impls::EraTaskIconsDatabase> eraTaskIcons;
     std::unique_ptr<Impls::EraRewardsDatabase> eraRewards;
     std::unique_ptr<Impls::AchievementDatabase> achievements;
+    std::unique_ptr<Impls::SlotReelDatabase> slotReels;
+    std::unique_ptr<Impls::SlotWinningDatabase> slotWinnings;
+    std::unique_ptr<Impls::SlotBetsDatabase> slotBets;
+    std::unique_ptr<Impls::SlotReelChangeDatabase> slotReelChanges;
+    std::unique_ptr<Impls::SlotMachineSettingsDatabase> slotMachineSettings;
+    std::unique_ptr<Impls::SlotRewardEffectDatabase> slotRewardEffects;
+    std::unique_ptr<Impls::DailyBonusDatabase> dailyBonuses;
+    std::unique_ptr<Impls::DailyEnergyDatabase> dailyEnergy;
+    std::unique_ptr<Impls::RestoreEnergyDatabase> restoreEnergy;
     std::unique_ptr<Impls::SaveSlotsDatabase> saveSlots;
     std::unique_ptr<Impls::AudioPacksDatabase> audioPacks;
     std::unique_ptr<Impls::AudioSettingDatabase> audioSetting;

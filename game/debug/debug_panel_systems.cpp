@@ -18,11 +18,14 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/number_suffix.hpp"
+#include "game/data/energy_tables.hpp"
 #include "game/data/render_settings.hpp"
 #include "game/data/technology_tables.hpp"
 #include "game/debug/debug_draw.hpp"
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
+#include "engine/rx/reactive_property.hpp"
+#include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 
 namespace terrarch::debug {
@@ -80,6 +83,12 @@ void DebugTechnologiesSystem::Initialize() {
             for (const data::TechnologySettings& technology : technologies_.Settings())
                 state_.SetLearned(technology.id);
         });
+}
+
+void DebugDailyEnergySystem::Initialize() {
+    subscription_ = view_.dropDailyLimitButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+        balance_.Energy().Set(dailyEnergy_.Get(technologies_.Era().Value()).limit);
+    });
 }
 
 // ---- time scale

@@ -24,9 +24,11 @@ class ISceneCamera;
 }  // namespace terrarch::core
 namespace terrarch::data {
 class ICameraSettingDatabase;
+class IDailyEnergyDatabase;
 class ITechnologyDatabase;
 }  // namespace terrarch::data
 namespace terrarch::persistence {
+class IBalanceState;
 class ITechnologiesState;
 }
 
@@ -91,6 +93,26 @@ class DebugTechnologiesSystem final : public engine::ecs::IInitializeSystem {
     DebugView& view_;
     const data::ITechnologyDatabase& technologies_;
     persistence::ITechnologiesState& state_;
+    engine::rx::Disposable subscription_;
+};
+
+/// The daily-limit button fills the energy up to the current era's daily-energy limit.
+class DebugDailyEnergySystem final : public engine::ecs::IInitializeSystem {
+  public:
+    using Inject = engine::di::Inject<DebugView&, const data::IDailyEnergyDatabase&,
+                                      persistence::IBalanceState&, persistence::ITechnologiesState&>;
+    DebugDailyEnergySystem(DebugView& view, const data::IDailyEnergyDatabase& dailyEnergy,
+                           persistence::IBalanceState& balance, persistence::ITechnologiesState& technologies)
+        : view_(view), dailyEnergy_(dailyEnergy), balance_(balance), technologies_(technologies) {}
+
+    /// Listens to the button; a world start again replaces the subscription.
+    void Initialize() override;
+
+  private:
+    DebugView& view_;
+    const data::IDailyEnergyDatabase& dailyEnergy_;
+    persistence::IBalanceState& balance_;
+    persistence::ITechnologiesState& technologies_;
     engine::rx::Disposable subscription_;
 };
 

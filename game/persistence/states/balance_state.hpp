@@ -25,6 +25,9 @@ class IBalanceProperty {
     /// Subtracts without clamping and notifies the value's subscribers at once; the returned action raises
     /// the change signal with the kind Sub and the value (callers invoke it at once).
     [[nodiscard]] virtual std::function<void()> Sub(std::int32_t value) = 0;
+    /// Adds and notifies the value's subscribers at once; the returned action raises the change signal with
+    /// the kind Add and the value when it is invoked (a spin's win is signalled once its reels stop).
+    [[nodiscard]] virtual std::function<void()> Add(std::int32_t value) = 0;
 };
 
 class IBalanceState {

@@ -91,6 +91,7 @@ class ManaProperty final : public core::AIntPropertyWithEvent, public IBalancePr
     std::int32_t Value() const override { return AIntPropertyWithEvent::Value(); }
     void Set(std::int32_t value) override { AIntPropertyWithEvent::Set(value); }
     core::PropertyEvent Sub(std::int32_t value) override { return AIntPropertyWithEvent::Sub(value); }
+    core::PropertyEvent Add(std::int32_t value) override { return AIntPropertyWithEvent::Add(value); }
 
   protected:
     void InvokeEvent(engine::di::SignalBus& signalBus, core::ENumeralEventType eventType,
@@ -144,6 +145,7 @@ class SandboxManaProperty final
     std::int32_t Value() const override { return _value; }
     void Set(std::int32_t value) override { AInfinityNumeralProperty::Set(value); }
     core::PropertyEvent Sub(std::int32_t value) override { return AInfinityNumeralProperty::Sub(value); }
+    core::PropertyEvent Add(std::int32_t value) override { return AInfinityNumeralProperty::Add(value); }
     engine::rx::Observable<std::int32_t> UseFailObservable() const override;
 
   private:

@@ -100,7 +100,8 @@ void DailyEnergyState::Initialize() {
 
 void DailyEnergyState::StartRestoreDateTime(ecs::core::LocalDateTime value) {
     _startRestoreDateTime = value;
-    _vo.startRestoreDateTimeTicks = ToTicks(value);
+    // the clock cannot reach year 1: its earliest time stands for 0 ticks, and is stored as such
+    _vo.startRestoreDateTimeTicks = value <= NoDateTime() ? 0 : ToTicks(value);
     SetDirty();
 }
 

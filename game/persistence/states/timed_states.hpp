@@ -27,6 +27,10 @@ inline constexpr std::int64_t kTicksPerHour = 36'000'000'000;
 std::int64_t ToTicks(ecs::core::LocalDateTime time);
 /// Ticks outside what the clock can hold (about 1678 to 2262) are held at its nearest end.
 ecs::core::LocalDateTime FromTicks(std::int64_t ticks);
+/// 0 ticks as the clock holds it, its earliest time: the daily energy's "no regeneration running".
+inline ecs::core::LocalDateTime NoDateTime() {
+    return FromTicks(0);
+}
 
 // ---- records
 
@@ -139,7 +143,9 @@ class DailyBonusState final : public APersistentData<DailyBonusStateVo>,
 class IDailyEnergyState {
   public:
     virtual ~IDailyEnergyState() = default;
+    /// The start of the running regeneration interval, local time; NoDateTime() (0 ticks) when none runs.
     virtual ecs::core::LocalDateTime StartRestoreDateTime() const = 0;
+    /// NoDateTime(), or any time the clock cannot tell from it, is stored as 0 ticks.
     virtual void StartRestoreDateTime(ecs::core::LocalDateTime value) = 0;
 };
 

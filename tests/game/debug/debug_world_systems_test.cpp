@@ -48,6 +48,10 @@ class PlainMana final : public persistence::IBalanceProperty {
         value -= v;
         return [] {};
     }
+    std::function<void()> Add(std::int32_t v) override {
+        value += v;
+        return [] {};
+    }
 };
 
 /// A profile whose balance is all there is.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ class NotingMana final : public persistence::IBalanceProperty, public persistenc
         subs.push_back(v);
         return [this, v] { subSignals.push_back(v); };
     }
+    std::function<void()> Add(std::int32_t) override { throw std::logic_error("the tools never add mana"); }
     persistence::IBalanceProperty& Mana() override { return *this; }
     // the tools spend mana only
     core::IIntPropertyWithEvent& Coins() override { return coins; }

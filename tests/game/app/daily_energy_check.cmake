@@ -1,0 +1,62 @@
+# Runs the program headless through the main menu's Classic button for 60 frames from an empty data folder
+# and checks that "balance" holds the energy regenerated since local midnight, capped at the Prehistoric
+# limit, and that "daily_energy" holds the state of the regeneration.
+file(REMOVE_RECURSE ${DATA})
+file(READ ${TABLE} table)
+string(JSON interval GET "${table}" restoreTimeS)
+string(JSON perInterval GET "${table}" restoreEnergyCount)
+string(JSON rows LENGTH "${table}" settings)
+math(EXPR last "${rows} - 1")
+set(limit "")
+foreach(i RANGE ${last})
+  string(JSON era GET "${table}" settings ${i} era)
+  if(era STREQUAL "Prehistoric")
+    string(JSON limit GET "${table}" settings ${i} limit)
+  endif()
+endforeach()
+if(limit STREQUAL "")
+  message(FATAL_ERROR "${TABLE} has no Prehistoric limit")
+endif()
+
+# the local time of day in seconds, before and after the run: the energy lies between what each gives
+function(energy_since_midnight out)
+  string(TIMESTAMP now "%H;%M;%S")
+  list(TRANSFORM now REPLACE "^0([0-9])$" "\\1")  # no leading zeros in what math reads
+  list(GET now 0 h)
+  list(GET now 1 m)
+  list(GET now 2 s)
+  math(EXPR seconds "${h} * 3600 + ${m} * 60 + ${s}")
+  math(EXPR units "${seconds} / ${interval} * ${perInterval}")
+  if(units GREATER limit)
+    set(units ${limit})
+  endif()
+  set(${out} ${units} PARENT_SCOPE)
+  set(${out}_seconds ${seconds} PARENT_SCOPE)
+endfunction()
+
+energy_since_midnight(low)
+execute_process(COMMAND ${PROGRAM} --headless --mode classic --seed 42 --frames 60 --data-dir ${DATA}
+                        --screenshot ${DATA}-shot.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+energy_since_midnight(high)
+file(REMOVE ${DATA}-shot.png)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run failed (${rc}): ${out} ${err}")
+endif()
+if(NOT EXISTS ${DATA}/balance)
+  message(FATAL_ERROR "no balance in ${DATA}")
+endif()
+file(READ ${DATA}/balance balance)
+string(JSON energy GET "${balance}" energy)
+if(high_seconds LESS low_seconds)
+  set(low 0)  # the run crossed midnight: the count starts again
+  set(high ${limit})
+endif()
+if(energy LESS low OR energy GREATER high)
+  message(FATAL_ERROR "balance holds energy ${energy}, not ${low} to ${high} (the limit ${limit}): ${balance}")
+endif()
+# the first interval of the day gives nothing, so nothing changes the stored start before it ends
+if(NOT EXISTS ${DATA}/daily_energy AND NOT (energy EQUAL 0 AND low_seconds LESS interval))
+  message(FATAL_ERROR "no daily_energy in ${DATA}")
+endif()
+message(STATUS "energy ${energy} of ${limit} at ${high_seconds} s after midnight")

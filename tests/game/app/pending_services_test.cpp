@@ -1,5 +1,5 @@
 // The stand-ins for services still to come: the brush view that does nothing yet and says so once; the
-// review that is never due, the invite's flag.
+// review that is never due, the invite's flag, the notifications that are not scheduled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,19 @@ TEST(PendingServices, TheBrushViewSaysWhatIsMissingOnce) {
     EXPECT_EQ(brush.ChangeCount(), 6);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[PendingBrushButtonView] Draw mode is not shown yet: no brush button view"}));
+}
+
+TEST(PendingServices, NoNotificationIsScheduledAndTheFirstRequestIsSaid) {
+    std::vector<std::string> lines;
+    engine::app::Connection sink = engine::app::Log::AddSink(
+        [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    PendingLocalNotificationService notifications;
+    EXPECT_EQ(notifications.ScheduleNotification("Energy restored", "come back", {}), -1);
+    EXPECT_EQ(notifications.ScheduleNotification("Energy restored", "come back", {}), -1);
+    notifications.CancelDeliveredNotification();
+    EXPECT_EQ(notifications.RequestCount(), 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[PendingLocalNotificationService] No local notifications yet: "
+                                               "'Energy restored' is not scheduled"}));
 }
 
 TEST(PendingServices, NoReviewIsDueAndBothStreamsCompleteWithoutAStatus) {

@@ -95,6 +95,20 @@ TEST_F(TimedStates, TheRewardTimerIsWrittenAtTheFirstStartAndTheDailyEnergyOnlyW
     EXPECT_EQ(files.Read("daily_energy"), R"({"startRestoreDateTimeTicks":639090810000000000})");
 }
 
+TEST_F(TimedStates, NoRegenerationIsStoredAsZeroTicksAndReadBackAsNone) {
+    DailyEnergyStateDao energyDao(files.folder, "daily_energy");
+    {
+        DailyEnergyState energy(energyDao, clock, files.crashChecker);
+        energy.Initialize();
+        energy.StartRestoreDateTime(NoDateTime());
+        files.Frames(2);
+    }
+    EXPECT_EQ(files.Read("daily_energy"), R"({"startRestoreDateTimeTicks":0})");
+    DailyEnergyState again(energyDao, clock, files.crashChecker);
+    again.Initialize();
+    EXPECT_EQ(again.StartRestoreDateTime(), NoDateTime());
+}
+
 TEST_F(TimedStates, AStoredTimeIsUsedAsItStands) {
     files.Write("reward_after_time", R"({"startRestoreEnergyRewardDateTimeTicks":639090810000000000})");
     RestoreEnergyStateDao dao(files.folder, "reward_after_time");

@@ -37,8 +37,11 @@ constexpr std::int32_t kEnergy = 1000000000;  // never runs out
 class MemoryBalance final : public persistence::IBalanceState {
   public:
     MemoryBalance() {
-        bus_.DeclareSignal<terrarch::core::SignalCoinChange>();
-        bus_.DeclareSignal<terrarch::core::SignalManaChange>();
+        // nothing hears them here, as in a scene without counters: no warning a spin
+        const terrarch::engine::di::SignalOptions optional{
+            .missingHandler = terrarch::engine::di::SignalMissingHandler::Optional};
+        bus_.DeclareSignal<terrarch::core::SignalCoinChange>(optional);
+        bus_.DeclareSignal<terrarch::core::SignalManaChange>(optional);
     }
     terrarch::core::IIntPropertyWithEvent& Coins() override { return coins_; }
     terrarch::engine::rx::ReactiveProperty<std::int32_t>& Energy() override { return energy_; }

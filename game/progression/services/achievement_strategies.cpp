@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/signal_payloads.hpp"
 #include "game/data/object_parameters.hpp"
 #include "game/progression/services/slot_win_symbols.hpp"
 
@@ -52,15 +51,11 @@ void SpendEnergyAchievementStrategy::ProcessEvent(Achievement& achievement,
 
 void CoinEarnAchievementStrategy::Initialize() {
     AAchievementStrategy::Initialize();
-    _coinSubscription =
-        _signalBus.Subscribe<core::SignalCoinChange>([this](const core::SignalCoinChange& signal) {
-            if (signal.EventType == core::ENumeralEventType::Add) _coinsEarned.Execute(signal.Value);
-        });
+    _coinsEarned.Listen();
 }
 
 void CoinEarnAchievementStrategy::Dispose() {
     AAchievementStrategy::Dispose();
-    _coinSubscription.Dispose();
     _coinsEarned.Dispose();
 }
 

@@ -4,16 +4,18 @@
 
 #include <cstdint>
 
-#include "engine/di/signal_bus.hpp"
-#include "engine/rx/reactive_command.hpp"
 #include "game/data/achievement_variables.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/progression/contracts/meta_events.hpp"
 #include "game/progression/contracts/social_events.hpp"
 #include "game/progression/services/achievement_strategy.hpp"
+#include "game/progression/services/coin_additions.hpp"
 
 namespace terrarch::data {
 class IObjectParametersDatabase;
+}
+namespace terrarch::engine::di {
+class SignalBus;
 }
 
 namespace terrarch::progression {
@@ -68,7 +70,7 @@ class CoinEarnAchievementStrategy final
     using Inject = engine::di::Inject<data::IAchievementDatabase&, engine::di::SignalBus&>;
     CoinEarnAchievementStrategy(data::IAchievementDatabase& achievementDatabase,
                                 engine::di::SignalBus& signalBus)
-        : AAchievementStrategy(achievementDatabase), _signalBus(signalBus) {}
+        : AAchievementStrategy(achievementDatabase), _coinsEarned(signalBus) {}
     data::EAchievementStrategyType Type() const override { return data::EAchievementStrategyType::CoinEarn; }
     /// Its own stream first, then the coin signal.
     void Initialize() override;
@@ -76,14 +78,12 @@ class CoinEarnAchievementStrategy final
     void Dispose() override;
 
   protected:
-    engine::rx::IObservable<std::int32_t>& GetObservable() override { return _coinsEarned; }
+    engine::rx::IObservable<std::int32_t>& GetObservable() override { return _coinsEarned.Stream(); }
     void ProcessEvent(Achievement& achievement, const data::CoinEarnAchievementVariable& variable,
                       const std::int32_t& value, bool& isDone) override;
 
   private:
-    engine::di::SignalBus& _signalBus;
-    engine::rx::ReactiveCommand<std::int32_t> _coinsEarned;
-    engine::rx::Disposable _coinSubscription;
+    CoinAdditions _coinsEarned;
 };
 
 /// Each level names a technology: learning it completes the level; the next level starts at 0.

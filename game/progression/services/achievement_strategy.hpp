@@ -81,8 +81,6 @@ class AAchievementStrategy : public IAchievementStrategy,
     std::int32_t GetTotalValue(const Achievement& achievement) {
         return GetTotalValue(achievement.Type(), achievement.Level());
     }
-    /// The achievements it tracks, in list order.
-    const std::vector<std::shared_ptr<Achievement>>& Tracked() const { return _subscribedItems; }
 
   protected:
     virtual engine::rx::IObservable<TValue>& GetObservable() = 0;

@@ -29,6 +29,7 @@
 #include "game/world/map/storage/map.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
+#include "tests/game/app/scene_land.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
 
@@ -39,22 +40,6 @@ using core::Vector2Short;
 using data::EEraTaskType;
 using data::EEraType;
 using progression::EBonusState;
-
-/// The first tile from the map's centre outwards where a human may stand, and on the two tiles east of it.
-Vector2Short FindLand(world::units::IAllowForMovingService& moving, const core::RectPoints& map) {
-    const Vector2Short centre(map.x + map.width / 2, map.y + map.height / 2);
-    for (int radius = 0; radius < map.width / 2 - 4; ++radius)
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const Vector2Short p = centre + Vector2Short(dx, dy);
-                bool fits = true;
-                for (int east = 0; east < 3 && fits; ++east)
-                    fits = moving.CanMove(data::EObjectType::Human, p + Vector2Short(east, 0));
-                if (fits) return p;
-            }
-    ADD_FAILURE() << "no land for three humans on seed 42";
-    return centre;
-}
 
 std::vector<std::shared_ptr<progression::EraTask>> Tasks(engine::di::Container& c) {
     const auto& tasks = c.Resolve<persistence::IEraTaskState>().EraTasks();
@@ -102,8 +87,8 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
         EXPECT_EQ(Tasks(c).front()->Era(), EEraType::Prehistoric);
 
         c.Resolve<persistence::IBalanceState>().Mana().Set(500);
-        const Vector2Short land = FindLand(c.Resolve<world::units::IAllowForMovingService>(),
-                                           c.Resolve<world::map::IMap>().RectPoints());
+        const Vector2Short land = testing::FindLandEastward(c.Resolve<world::units::IAllowForMovingService>(),
+                                                            c.Resolve<world::map::IMap>().RectPoints(), 3);
         core::ISceneCamera& camera = scene.Camera();
         camera.SetPosition({static_cast<float>(land.x) + 1.0f, static_cast<float>(land.y)});
         camera.SetSize(6.0f);

@@ -36,6 +36,7 @@
 #include "game/world/tools/flow/tool_lock_service.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
+#include "tests/game/app/scene_land.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
 
@@ -169,23 +170,11 @@ TEST(TechnologyScene, BuyingThePrehistoricTreeUnlocksCountsAndOffersTheNextEraAn
         EXPECT_FALSE(c.Resolve<persistence::ITechnologiesState>().IsNewEraAvailable().Value());
         EXPECT_EQ(c.Resolve<persistence::IBalanceState>().Coins().Value(), 330);
         EXPECT_EQ(c.Resolve<persistence::ITechnologiesState>().Era().Value(), EEraType::Primal);
+        for (const auto& task : c.Resolve<persistence::IEraTaskState>().EraTasks()) {
+            EXPECT_EQ(task->Era(), EEraType::Primal);
+            EXPECT_EQ(task->CurrentProgress(), 0) << data::EnumName(task->Type());
+        }
     }
-}
-
-/// The first tile from the map's centre outwards where a human may stand, and on the four tiles east of it.
-Vector2Short FindLandForFive(world::units::IAllowForMovingService& moving, const core::RectPoints& map) {
-    const Vector2Short centre(map.x + map.width / 2, map.y + map.height / 2);
-    for (int radius = 0; radius < map.width / 2 - 6; ++radius)
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const Vector2Short p = centre + Vector2Short(dx, dy);
-                bool fits = true;
-                for (int east = 0; east < 5 && fits; ++east)
-                    fits = moving.CanMove(EObjectType::Human, p + Vector2Short(east, 0));
-                if (fits) return p;
-            }
-    ADD_FAILURE() << "no land for five people on seed 42";
-    return centre;
 }
 
 TEST(TechnologyScene, FivePeopleFoundedWithTheHumanToolBuildAHutOnceArchitecture1IsLearned) {
@@ -198,8 +187,8 @@ TEST(TechnologyScene, FivePeopleFoundedWithTheHumanToolBuildAHutOnceArchitecture
     c.Resolve<persistence::IBalanceState>().Mana().Set(1000);
     c.Resolve<persistence::IBalanceState>().Coins().Set(1000);
 
-    const Vector2Short land = FindLandForFive(c.Resolve<world::units::IAllowForMovingService>(),
-                                              c.Resolve<world::map::IMap>().RectPoints());
+    const Vector2Short land = testing::FindLandEastward(c.Resolve<world::units::IAllowForMovingService>(),
+                                                        c.Resolve<world::map::IMap>().RectPoints(), 5);
     core::ISceneCamera& camera = scene.Camera();
     camera.SetPosition({static_cast<float>(land.x) + 2.0f, static_cast<float>(land.y)});
     camera.SetSize(8.0f);

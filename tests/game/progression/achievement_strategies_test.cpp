@@ -315,5 +315,18 @@ TEST(AchievementStrategies, ACompletedAchievementHandedOverIsNotTracked) {
     EXPECT_EQ(all.Of(AS::LearnTechnologies).GetTotalValue(kOnlyAchievement, 0), 1);
 }
 
+TEST(AchievementStrategies, TheShippedSpongeCountsTheWaterTheBucketTakes) {
+    auto table = testing::Shipped<data::Impls::AchievementDatabase>();
+    AchievementStrategyWorld world;
+    testing::AllAchievementStrategies all(*table, world.bus, *world.objects);
+    const auto sponge = testing::NewAchievement(data::EAchievementType::Sponge);
+    all.Of(table->GetLevel(sponge->Type(), 0).strategyType).Initialize(sponge);
+    all.Start();
+    // what the bucket pushes for a use that took 120 water tiles
+    Push<Events::ForceTilesByInstrumentEvent>(ETileType::Ocean, EToolType::Bucket, 120);
+    EXPECT_EQ(sponge->CurrentProgress(), 120);
+    EXPECT_EQ(sponge->RewardedLevels(), std::vector<std::int32_t>{0});
+}
+
 }  // namespace
 }  // namespace terrarch::progression

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/progression/contracts/achievement.hpp"
 #include "game/progression/services/achievement_strategies.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
+#include "tests/game/progression/strategy_set.hpp"
 
 namespace terrarch::progression::testing {
 
@@ -66,7 +68,7 @@ class AchievementEvents {
 
 /// The eighteen strategies in their binding order over one table; Start subscribes them, the destructor
 /// unsubscribes them.
-class AllAchievementStrategies {
+class AllAchievementStrategies : public StrategySet<IAchievementStrategy> {
   public:
     AllAchievementStrategies(data::IAchievementDatabase& table, engine::di::SignalBus& bus,
                              const data::IObjectParametersDatabase& objectParameters) {
@@ -89,36 +91,12 @@ class AllAchievementStrategies {
         Add<TransformHumanToZombieAchievementStrategy>(table);
         Add<UseBrushAchievementStrategy>(table);
     }
-    AllAchievementStrategies(const AllAchievementStrategies&) = delete;
-    AllAchievementStrategies& operator=(const AllAchievementStrategies&) = delete;
-    ~AllAchievementStrategies() {
-        for (auto& strategy : strategies_)
-            dynamic_cast<engine::di::IDisposable&>(*strategy).Dispose();
-    }
-
-    std::vector<IAchievementStrategy*> List() const {
-        std::vector<IAchievementStrategy*> list;
-        for (const auto& strategy : strategies_)
-            list.push_back(strategy.get());
-        return list;
-    }
     /// The strategy of the type.
     IAchievementStrategy& Of(EAchievementStrategyType type) const {
-        for (const auto& strategy : strategies_)
+        for (const auto& strategy : Strategies())
             if (strategy->Type() == type) return *strategy;
         throw std::out_of_range("no such strategy");
     }
-    void Start() {
-        for (auto& strategy : strategies_)
-            dynamic_cast<engine::di::IInitializable&>(*strategy).Initialize();
-    }
-
-  private:
-    template <typename T, typename... Args>
-    void Add(Args&&... args) {
-        strategies_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-    }
-    std::vector<std::unique_ptr<IAchievementStrategy>> strategies_;
 };
 
 }  // namespace terrarch::progression::testing

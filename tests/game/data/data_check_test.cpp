@@ -176,8 +176,8 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
          "achievements: achievements[4] (CoinsEarning).levels[2]: count 5 is below the 5000 of the level "
          "before"},
         {"achievements", [](auto& j) { j["achievements"][1]["levels"][2]["strategyType"] = "AutoSpin"; },
-         "achievements: achievements[1] (Jackpot): its levels name the strategy types SlotWin and AutoSpin; one "
-         "strategy counts every level"},
+         "achievements: achievements[1] (Jackpot): its levels name the strategy types SlotWin and AutoSpin; "
+         "one strategy counts every level"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir_);

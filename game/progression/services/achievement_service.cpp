@@ -61,8 +61,7 @@ void AchievementService::RepairLostLevels(Achievement& achievement) {
     if (lost(achievement.Level())) {
         engine::app::Log::Error(
             "[AchievementService] The saved level {} of {} has no row (the table has {} levels): it is "
-            "completed "
-            "at its last level",
+            "completed at its last level",
             achievement.Level(), data::EnumToString(achievement.Type()), levels);
         achievement.SetLevel(levels - 1);
         achievement.SetCompleted(true);

@@ -18,12 +18,10 @@
 #include "engine/di/signal_bus.hpp"
 #include "engine/render/png.hpp"
 #include "engine/render/software_renderer.hpp"
-#include "game/core/camera_interfaces.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/technology_tables.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/progress_states.hpp"
@@ -31,19 +29,17 @@
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/meta_events.hpp"
 #include "game/progression/services/technology_service.hpp"
-#include "game/world/map/storage/map.hpp"
 #include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/tools/flow/tool_lock_service.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/scene_land.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
+#include "tests/game/progression/technology_test_support.hpp"
 
 namespace terrarch::app {
 namespace {
 
-using core::Vector2Short;
 using data::EAchievementType;
 using data::EEraType;
 using data::EObjectType;
@@ -77,17 +73,6 @@ void Buy(engine::di::Container& c, TechnologyId id) {
         technologies.GetTechnologySettings(id).points));
     c.Resolve<persistence::ITechnologiesState>().SetLearned(id);
 }
-
-/// The LearnTechEvents pushed while it lives.
-class LearnTechCount {
-  public:
-    int count = 0;
-
-  private:
-    engine::rx::Disposable subscription_ =
-        progression::GameEventService::OnEventObservable<progression::Events::LearnTechEvent>().Subscribe(
-            [this](const progression::Events::LearnTechEvent&) { ++count; });
-};
 
 TEST(TechnologyScene, BuyingThePrehistoricTreeUnlocksCountsAndOffersTheNextEraAndAStartReplaysIt) {
     engine::app::Random::InitState(42);
@@ -157,16 +142,23 @@ TEST(TechnologyScene, BuyingThePrehistoricTreeUnlocksCountsAndOffersTheNextEraAn
         loop.RunFrame();  // the profile files are written at the frame's end
     }
     {
-        LearnTechCount replayed;  // before the scene: its start pushes
+        progression::testing::LearnedEvents replayed;  // before the scene: its start pushes
         engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
         testing::GameSceneFixture scene(loop, data::DefaultDataFolder(), folder);
-        EXPECT_EQ(replayed.count, 8);
+        EXPECT_EQ(
+            replayed.types,
+            (std::vector{ETechnologyType::Architecture1, ETechnologyType::Storage1, ETechnologyType::Sawmill1,
+                         ETechnologyType::Warrior1, ETechnologyType::Barraks1, ETechnologyType::Seeds,
+                         ETechnologyType::Lightning, ETechnologyType::AncientCockroach}))
+            << "in the order they were learned";
         loop.RunFrame();
         auto& c = scene.Container();
         EXPECT_EQ(AchievementOf(c, EAchievementType::Technologies)->CurrentProgress(), 8)
             << "the replay counts nothing";
         EXPECT_EQ(c.Resolve<world::tools::IToolLockService>().GetLockType(EToolType::PlantSeeds),
                   data::ELockType::None);
+        EXPECT_TRUE(c.Resolve<world::settlements::IAvailableBuildingManager>().IsUpgradeAvailable(
+            EObjectType::HumanMainHut, 0));
         EXPECT_FALSE(c.Resolve<persistence::ITechnologiesState>().IsNewEraAvailable().Value());
         EXPECT_EQ(c.Resolve<persistence::IBalanceState>().Coins().Value(), 330);
         EXPECT_EQ(c.Resolve<persistence::ITechnologiesState>().Era().Value(), EEraType::Primal);
@@ -187,20 +179,7 @@ TEST(TechnologyScene, FivePeopleFoundedWithTheHumanToolBuildAHutOnceArchitecture
     c.Resolve<persistence::IBalanceState>().Mana().Set(1000);
     c.Resolve<persistence::IBalanceState>().Coins().Set(1000);
 
-    const Vector2Short land = testing::FindLandEastward(c.Resolve<world::units::IAllowForMovingService>(),
-                                                        c.Resolve<world::map::IMap>().RectPoints(), 5);
-    core::ISceneCamera& camera = scene.Camera();
-    camera.SetPosition({static_cast<float>(land.x) + 2.0f, static_cast<float>(land.y)});
-    camera.SetSize(8.0f);
-    loop.RunFrame();
-    auto& input = c.Resolve<ecs::core::IInputUtils>();
-    for (int east = 0; east < 5; ++east) {
-        const engine::scene::Vector3 screen =
-            camera.WorldToScreenPoint({static_cast<float>(land.x + east), static_cast<float>(land.y), 0.0f});
-        input.UseTool(EToolType::Human, {screen.x, screen.y});
-        input.StopUseTool(EToolType::Human);
-        loop.RunFrame();
-    }
+    testing::SpawnPeopleEastward(scene, loop, 5);
     auto& game = c.Resolve<ecs::core::IGameUtils>();
     std::vector<ecs::core::Uid> settlements;
     {

@@ -61,7 +61,7 @@ inline std::unique_ptr<data::Impls::TechnologyTreeDatabase> Trees(std::vector<da
     return trees;
 }
 
-/// A technology row with no unlock.
+/// A technology row with the unlocks given (none by default).
 inline data::TechnologySettings Technology(std::int32_t id, data::ETechnologyType type, data::EEraType era,
                                            std::int32_t points,
                                            std::vector<data::TechnologyStrategy> strategies = {}) {

@@ -117,15 +117,16 @@ TEST(TechnologyScene, BuyingThePrehistoricTreeUnlocksCountsAndOffersTheNextEraAn
                 i >= 3);
             EXPECT_EQ(technologies->RewardedLevels(),
                       i < 4 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{0});
+            const auto sent = analytics.Of("achievement");
+            EXPECT_EQ(
+                std::count(sent.begin(), sent.end(), platform::AnalyticsParameters{{"Technologies", "0"}}),
+                i < 4 ? 0 : 1);
             EXPECT_EQ(locks.GetLockType(EToolType::PlantSeeds),
                       i >= 5 ? data::ELockType::None : data::ELockType::Technology);
         }
         EXPECT_EQ(newEraInCall, std::vector<bool>{true}) << "the eighth sets the flag within its call";
         EXPECT_EQ(technologies->Level(), 1);
         EXPECT_EQ(technologies->CurrentProgress(), 8);
-        const auto sent = analytics.Of("achievement");
-        EXPECT_NE(std::find(sent.begin(), sent.end(), platform::AnalyticsParameters{{"Technologies", "0"}}),
-                  sent.end());
         EXPECT_EQ(c.Resolve<persistence::IBalanceState>().Coins().Value(), 1000 - 670);
         EXPECT_TRUE(c.Resolve<progression::ITechnologyService>().GetTechnologyToLearn().empty());
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/building_races.hpp"
+#include "game/data/string_extensions.hpp"
 #include "game/data/tool_settings.hpp"
 #include "game/progression/services/technology_service.hpp"
 #include "game/progression/services/technology_strategies.hpp"
@@ -111,6 +112,37 @@ TEST_F(ShippedTechnologies, LearningTwicePushesTwiceAndLevelsStayAtTheHighest) {
               (std::vector{ETechnologyType::Storage2, ETechnologyType::Storage1, ETechnologyType::Storage1}));
     EXPECT_TRUE(buildings.IsUpgradeAvailable(EObjectType::HumanWarehouse, 1));
     EXPECT_EQ(service->GetLearnedTechnologies(), (std::vector<TechnologyId>{kStorage2, kStorage1}));
+    service->Dispose();
+}
+
+TEST_F(ShippedTechnologies, EveryShippedRowAppliesThroughTheRealUnlocks) {
+    // what the debug panel's open-all button does: every row, each unlock it names
+    auto service = Service();
+    service->Initialize();
+    for (const data::TechnologySettings& row : technologies->Settings())
+        state.SetLearned(row.id);
+    EXPECT_EQ(events.types.size(), technologies->Settings().size());
+    for (const data::TechnologySettings& row : technologies->Settings())
+        for (const data::TechnologyStrategy& strategy : row.strategies) {
+            SCOPED_TRACE(row.name);
+            const auto& p = strategy.parameters;
+            switch (strategy.strategyType) {
+                case data::ETechnologyStrategyType::UnlockBuilding:
+                    EXPECT_TRUE(buildings.IsUpgradeAvailable(data::ToEnum<EObjectType>(p[0].Text()),
+                                                             p[1].IntValue()));
+                    break;
+                case data::ETechnologyStrategyType::UnlockUnit:
+                    EXPECT_TRUE(
+                        units.IsUnitAvailable(data::ToEnum<EObjectType>(p[0].Text()), p[1].IntValue()));
+                    break;
+                case data::ETechnologyStrategyType::UnlockTool:
+                    EXPECT_EQ(toolLocks.GetLockType(data::ToEnum<EToolType>(p[0].Text())),
+                              data::ELockType::None);
+                    break;
+                case data::ETechnologyStrategyType::Empty:
+                    break;
+            }
+        }
     service->Dispose();
 }
 

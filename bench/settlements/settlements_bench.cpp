@@ -26,6 +26,7 @@
 #include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
 #include "game/world/units/life/name_generator_service.hpp"
+#include "tests/game/persistence/fixed_technologies.hpp"
 
 namespace terrarch::bench {
 namespace {
@@ -174,13 +175,6 @@ class Names final : public world::units::INameGeneratorService {
   public:
     std::string GetName(data::ENameConfig) override { return "Bench"; }
 };
-class FirstEra final : public persistence::ITechnologiesState {
-  public:
-    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
-    bool IsLearned(data::TechnologyId) const override { return false; }
-    void SetLearned(data::TechnologyId) override {}
-    engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType{}};
-};
 class NoAllowances final : public data::IBuildingsAvailableByEraDatabase {
   public:
     std::int32_t GetAvailableBuildingAmount(data::EObjectType, data::EEraType) const override { return 0; }
@@ -223,7 +217,7 @@ struct SettlementWorld {
     world::settlements::Impls::SettlementMaterialService materials{settlements, random, colours};
     NoWalkways walkways;
     Names names;
-    FirstEra era;
+    persistence::testing::FixedTechnologies era;
     NoAllowances allowances;
     NoCaches caches;
     world::settlements::Impls::SettlementService service{game, settlements, walkways, grid, materials, names,

@@ -47,10 +47,13 @@
 #include "game/platform/local_notifications.hpp"
 #include "game/platform/localization_provider.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/progression/services/achievement_service.hpp"
+#include "game/progression/services/achievement_strategies.hpp"
 #include "game/progression/services/daily_bonus_service.hpp"
 #include "game/progression/services/daily_energy_service.hpp"
 #include "game/progression/services/energy_timer_handler.hpp"
 #include "game/progression/services/era_reward_service.hpp"
+#include "game/progression/services/era_service.hpp"
 #include "game/progression/services/era_task_service.hpp"
 #include "game/progression/services/era_task_strategies.hpp"
 #include "game/progression/services/era_task_strategy_library.hpp"
@@ -58,6 +61,8 @@
 #include "game/progression/services/reels_changing_service.hpp"
 #include "game/progression/services/reward_service.hpp"
 #include "game/progression/services/slot_machine_service.hpp"
+#include "game/progression/services/technology_service.hpp"
+#include "game/progression/services/technology_strategies.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/shell/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
@@ -190,7 +195,7 @@ void GameInstaller::BindServices(Container& c) {
     // 46 UnitService: UnitsInstaller; 47 LavaBurningService, 48 PlacedOnTileService, 49 FireService:
     // MapInstaller
     c.BindInterfacesTo<progression::Impls::DailyBonusService>().AsSingle();  // 50
-    // 51 AchievementService
+    c.BindInterfacesTo<progression::Impls::AchievementService>().AsSingle();  // 51
     // the era tasks before their strategies: every strategy holds its tasks before it listens
     c.BindInterfacesTo<progression::Impls::EraTaskService>().AsSingle();    // 52
     c.BindInterfacesTo<progression::Impls::EraRewardService>().AsSingle();  // 53
@@ -207,11 +212,13 @@ void GameInstaller::BindServices(Container& c) {
     // UnitsInstaller; 77 SettlementUnitProfessionCache: SettlementsInstaller
     // 78 TimeSchedulerService, 79 PointSchedulerService (ticked by the container; they take the clock as a
     // function and are not bound yet)
-    // 80 TechnologyService, 81 SettlementSpawnService
+    // the learned technologies replay here, before any strategy listens
+    c.BindInterfacesTo<progression::Impls::TechnologyService>().AsSingle();  // 80
+    // 81 SettlementSpawnService
     // 82 SettlementBuildingGroupCache: SettlementsInstaller; 83 IMapGrid, 84 IMapGridReadOnly,
     // 85 ObjectsOnMapService, 86 VisionService: MapInstaller
     c.BindInterfacesTo<units::Impls::AttackHelpingService>().AsSingle();  // 87
-    // 88 EraService
+    c.BindInterfacesTo<progression::Impls::EraService>().AsSingle();  // 88
     c.BindInterfacesTo<progression::Impls::DailyEnergyService>().AsSingle();  // 89
     // 90 ManaService (waits for the tutorial service)
     c.BindInterfacesTo<tools::Impls::ToolLockService>().AsSingle();  // 91
@@ -290,8 +297,11 @@ void GameInstaller::BindStrategies(Container& c) {
     c.Bind<map::OneTouchProcessor>().To<map::OneTouchProcessor>().AlsoAs<engine::di::IInitializable>().AsSingle();
     // 25-28 IUnitSpawnStrategy, 29 IUnitDeathStrategy, 30-34 IUnitTileChangeStrategy: UnitsInstaller
     // 35-37 building place finding: SettlementsInstaller
-    // 38-41 ITechnologyStrategy: EmptyTechnologyStrategy, UnlockBuildingTechnologyStrategy,
-    // UnlockUnitTechnologyStrategy, UnlockToolTechnologyStrategy
+    // 38-41 ITechnologyStrategy
+    c.BindInterfacesTo<progression::EmptyTechnologyStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UnlockBuildingTechnologyStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UnlockUnitTechnologyStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UnlockToolTechnologyStrategy>().AsSingle();
     // 42-49 IProjectileDamageStrategy: UnitsInstaller
     c.BindInterfacesTo<progression::Impls::EraTaskStrategyLibrary>().AsSingle();  // 50
     // 51-68 the era-task strategies: they subscribe, and so hear each push, in this order
@@ -313,7 +323,25 @@ void GameInstaller::BindStrategies(Container& c) {
     c.BindInterfacesTo<progression::UseToolOnObjectEraTaskStrategy>().AsSingle();
     c.BindInterfacesTo<progression::ForceBuildingByInstrumentEraTaskStrategy>().AsSingle();
     c.BindInterfacesTo<progression::UseToolOnSquareEraTaskStrategy>().AsSingle();
-    // 69-86 the 18 achievement strategies
+    // 69-86 the 18 achievement strategies, in this order too
+    c.BindInterfacesTo<progression::NewEraDevelopmentStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SlotWinAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SpendEnergyAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::CoinEarnAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SettlementArmyAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::KillByCrazyChickenAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SlotUseAutoSpinAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::BugUpgradeAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::LearnTechAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UseToolAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::ForceTileByInstrumentAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::DestructionBuildingByInstrumentAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SlimeDivideAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::TransferToSocialAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::SaveWorldAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::CreateNewWorldAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::TransformHumanToZombieAchievementStrategy>().AsSingle();
+    c.BindInterfacesTo<progression::UseBrushAchievementStrategy>().AsSingle();
     // 87-88 ISkillStrategy: SkillsInstaller (row 113 of the services)
     // 89-92 IConsumeFoodStrategy: SettlementsInstaller
     // 93-95 ITypeAttackStrategy: UnitsInstaller

@@ -171,6 +171,13 @@ void CheckAchievements(const Impls::AchievementDatabase& db, FaultSink& f) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string row = Row("achievements", i, rows[i].type);
         if (rows[i].levels.empty()) f.At(row, "has no level");
+        // the strategy of the level current at a start keeps the achievement through all later levels
+        for (const auto& level : rows[i].levels)
+            if (level.strategyType != rows[i].levels.front().strategyType) {
+                f.At(row, "its levels name the strategy types {} and {}; one strategy counts every level",
+                     EnumToString(rows[i].levels.front().strategyType), EnumToString(level.strategyType));
+                break;
+            }
         int previous = 0;
         for (std::size_t l = 0; l < rows[i].levels.size(); ++l) {
             const auto& level = rows[i].levels[l];

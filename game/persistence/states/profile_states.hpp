@@ -210,8 +210,7 @@ class HappinessState final : public APersistentData<HappinessVo>, public IHappin
 
 // ---- technologies
 
-/// The era and the learned technologies, kept in "technologies". Beside the era its settlements read
-/// through ITechnologiesState, it holds what the technology tree changes.
+/// The era and the learned technologies, kept in "technologies".
 class TechnologiesState final : public APersistentData<TechnologiesVo>, public ITechnologiesState {
   public:
     using Inject = engine::di::Inject<ITechnologiesStateDao&, ICrashChecker&>;
@@ -220,15 +219,13 @@ class TechnologiesState final : public APersistentData<TechnologiesVo>, public I
     ~TechnologiesState() override;
 
     engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return _eraProperty; }
-    void SetEra(data::EEraType era) { _eraProperty.Set(era); }
-    /// In the order they were first learned (or listed in the file).
-    const std::vector<data::TechnologyId>& Learned() const { return _technologies; }
-    /// One id per SetLearned call, also for an id already learned.
-    engine::rx::Observable<data::TechnologyId> LearnedObservable() const {
+    void SetEra(data::EEraType era) override { _eraProperty.Set(era); }
+    const std::vector<data::TechnologyId>& Learned() const override { return _technologies; }
+    engine::rx::Observable<data::TechnologyId> LearnedObservable() const override {
         return _learnedCommand.AsObservable();
     }
     /// Not stored: false at every start.
-    engine::rx::ReactiveProperty<bool>& IsNewEraAvailable() { return _isNewEraAvailable; }
+    engine::rx::ReactiveProperty<bool>& IsNewEraAvailable() override { return _isNewEraAvailable; }
     bool IsLearned(data::TechnologyId id) const override;
     void SetLearned(data::TechnologyId id) override;
 

@@ -1,5 +1,5 @@
-// The records pushed on the in-game event bus by the world's systems: plain values, each filled at once by
-// its Set. The other records come with their producers.
+// The records pushed on the in-game event bus by the world's systems and the world windows (save, new
+// world): plain values, each filled at once by its Set. The other records come with their producers.
 #pragma once
 
 #include <cstdint>
@@ -135,6 +135,16 @@ struct SettlementProduceUnitEvent {
         UidSettlement = uidSettlement;
         Count = count;
     }
+};
+
+/// The player pressed save for a world slot (also while the overwrite confirmation is still open).
+struct SaveWorldEvent {
+    void Set() {}
+};
+
+/// The player confirmed creating a new world.
+struct CreateNewWorldEvent {
+    void Set() {}
 };
 
 }  // namespace terrarch::progression::Events

@@ -1,11 +1,12 @@
 // The game event of following a social link, and the social platforms.
 #pragma once
 
-#include <cstdint>
+#include "game/data/progression_types.hpp"
 
 namespace terrarch::progression {
 
-enum class ESocial : std::int32_t { Discord = 0, Twitter = 1 };
+/// The platforms, as the achievement levels name them.
+using ESocial = data::ESocial;
 
 /// The player followed a link to a social platform.
 struct TransferToSocialEvent {

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/di/signal_bus.hpp"
-#include "game/core/signal_payloads.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/settlements/core/settlement_caches.hpp"
@@ -31,16 +29,8 @@ bool CollectName(EraTask& task, std::string_view name) {
 
 // ---- coins
 
-void EarnCoinsEraTaskStrategy::OnInitialize() {
-    _coinSubscription =
-        _signalBus.Subscribe<core::SignalCoinChange>([this](const core::SignalCoinChange& signal) {
-            if (signal.EventType == core::ENumeralEventType::Add) _coinsEarned.Execute(signal.Value);
-        });
-}
-
 void EarnCoinsEraTaskStrategy::Dispose() {
     AEraTaskStrategy::Dispose();
-    _coinSubscription.Dispose();
     _coinsEarned.Dispose();
 }
 

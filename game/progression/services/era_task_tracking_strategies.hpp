@@ -2,8 +2,8 @@
 // the effects a unit has, the most warriors of a settlement, and the names a task has collected.
 #pragma once
 
-#include "engine/rx/reactive_command.hpp"
 #include "game/data/era_task_variables.hpp"
+#include "game/progression/services/coin_additions.hpp"
 #include "game/progression/services/era_task_strategy.hpp"
 #include "game/progression/contracts/game_events.hpp"
 #include "game/progression/contracts/meta_events.hpp"
@@ -28,20 +28,18 @@ class EarnCoinsEraTaskStrategy final : public AEraTaskStrategy<data::EarnCoinsTa
   public:
     using Inject = engine::di::Inject<data::IEraTaskDatabase&, engine::di::SignalBus&>;
     EarnCoinsEraTaskStrategy(data::IEraTaskDatabase& eraTaskDatabase, engine::di::SignalBus& signalBus)
-        : AEraTaskStrategy(eraTaskDatabase), _signalBus(signalBus) {}
+        : AEraTaskStrategy(eraTaskDatabase), _coinsEarned(signalBus) {}
     data::EEraTaskStrategy TaskStrategy() const override { return data::EEraTaskStrategy::EarnCoins; }
     void Dispose() override;
 
   protected:
-    void OnInitialize() override;
-    engine::rx::IObservable<std::int32_t>& GetObservable() override { return _coinsEarned; }
+    void OnInitialize() override { _coinsEarned.Listen(); }
+    engine::rx::IObservable<std::int32_t>& GetObservable() override { return _coinsEarned.Stream(); }
     void ProcessEvent(EraTask& task, const data::EarnCoinsTaskVariable& variable,
                       const std::int32_t& value) override;
 
   private:
-    engine::di::SignalBus& _signalBus;
-    engine::rx::ReactiveCommand<std::int32_t> _coinsEarned;
-    engine::rx::Disposable _coinSubscription;
+    CoinAdditions _coinsEarned;
 };
 
 /// +1 for each effect applied to a unit of the record's type that then has every effect of the record's

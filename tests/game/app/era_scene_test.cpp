@@ -16,45 +16,25 @@
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
 #include "engine/di/signal_bus.hpp"
-#include "game/core/camera_interfaces.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/data/static_databases.hpp"
-#include "game/ecs/core/player_context_utils.hpp"
 #include "game/persistence/states/balance_state.hpp"
-#include "game/persistence/states/profile_states.hpp"
 #include "game/persistence/states/progress_states.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/meta_events.hpp"
 #include "game/progression/services/reward_service.hpp"
-#include "game/world/map/storage/map.hpp"
-#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
+#include "tests/game/app/scene_land.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
 
 namespace terrarch::app {
 namespace {
 
-using core::Vector2Short;
 using data::EEraTaskType;
 using data::EEraType;
 using progression::EBonusState;
-
-/// The first tile from the map's centre outwards where a human may stand, and on the two tiles east of it.
-Vector2Short FindLand(world::units::IAllowForMovingService& moving, const core::RectPoints& map) {
-    const Vector2Short centre(map.x + map.width / 2, map.y + map.height / 2);
-    for (int radius = 0; radius < map.width / 2 - 4; ++radius)
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const Vector2Short p = centre + Vector2Short(dx, dy);
-                bool fits = true;
-                for (int east = 0; east < 3 && fits; ++east)
-                    fits = moving.CanMove(data::EObjectType::Human, p + Vector2Short(east, 0));
-                if (fits) return p;
-            }
-    ADD_FAILURE() << "no land for three humans on seed 42";
-    return centre;
-}
 
 std::vector<std::shared_ptr<progression::EraTask>> Tasks(engine::di::Container& c) {
     const auto& tasks = c.Resolve<persistence::IEraTaskState>().EraTasks();
@@ -102,20 +82,7 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
         EXPECT_EQ(Tasks(c).front()->Era(), EEraType::Prehistoric);
 
         c.Resolve<persistence::IBalanceState>().Mana().Set(500);
-        const Vector2Short land = FindLand(c.Resolve<world::units::IAllowForMovingService>(),
-                                           c.Resolve<world::map::IMap>().RectPoints());
-        core::ISceneCamera& camera = scene.Camera();
-        camera.SetPosition({static_cast<float>(land.x) + 1.0f, static_cast<float>(land.y)});
-        camera.SetSize(6.0f);
-        loop.RunFrame();
-        auto& input = c.Resolve<ecs::core::IInputUtils>();
-        for (int east = 0; east < 3; ++east) {
-            const engine::scene::Vector3 screen = camera.WorldToScreenPoint(
-                {static_cast<float>(land.x + east), static_cast<float>(land.y), 0.0f});
-            input.UseTool(data::EToolType::Human, {screen.x, screen.y});
-            input.StopUseTool(data::EToolType::Human);
-            loop.RunFrame();
-        }
+        testing::SpawnPeopleEastward(scene, loop, 3);
         EXPECT_EQ(TaskOf(c, EEraTaskType::SpawnHuman).CurrentProgress(), 3);
         EXPECT_EQ(TaskOf(c, EEraTaskType::SpawnHuman).State(), EBonusState::Completed);
 
@@ -129,8 +96,7 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
         EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Prehistoric), 2);
 
         // the era button: the new era is no longer on offer, the era being left is announced, then reached
-        auto& technologies =
-            dynamic_cast<persistence::TechnologiesState&>(c.Resolve<persistence::ITechnologiesState>());
+        auto& technologies = c.Resolve<persistence::ITechnologiesState>();
         technologies.IsNewEraAvailable().Set(false);
         c.Resolve<engine::di::SignalBus>().Fire(core::SignalNextEra{EEraType::Prehistoric});
         technologies.SetEra(EEraType::Primal);

@@ -1,7 +1,8 @@
 // The game installer's rules in a started game scene: the grid of objects on the map is writable only by
 // ObjectsOnMapService and read by everyone as one grid; the families whose consumers take one member by
 // class hold only the others; transient handlers are new per request, single ones shared; the balance is
-// the game mode's; a scenario's map generator is bound in place of the shipped one.
+// the game mode's; the technology unlocks and the achievement strategies come once per type in their order;
+// a scenario's map generator is bound in place of the shipped one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,9 @@
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/persistence/states/profile_states.hpp"
 #include "game/persistence/states/progress_states.hpp"
+#include "game/progression/services/achievement_strategy.hpp"
 #include "game/progression/services/era_reward_service.hpp"
+#include "game/progression/services/technology_service.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/shell/settings_panels.hpp"
 #include "game/core/substitution_registry.hpp"
@@ -64,6 +67,25 @@ TEST_F(GameInstallerTest, FamiliesWhoseConsumerTakesOneMemberByClassListOnlyTheO
     for (auto* s : Container().ResolveAll<world::units::IChangeAnimationByTaskStrategy>())
         animations.emplace_back(typeid(*s));
     EXPECT_EQ(animations, std::vector<std::type_index>{typeid(world::units::HumanChangeAnimationByTaskStrategy)});
+}
+
+TEST_F(GameInstallerTest, TheUnlocksAndTheAchievementStrategiesAreBoundOncePerTypeInTheirOrder) {
+    using data::EAchievementStrategyType;
+    using data::ETechnologyStrategyType;
+    std::vector<ETechnologyStrategyType> unlocks;
+    for (auto* s : Container().ResolveAll<progression::ITechnologyStrategy>())
+        unlocks.push_back(s->StrategyType());
+    EXPECT_EQ(unlocks, (std::vector{ETechnologyStrategyType::Empty, ETechnologyStrategyType::UnlockBuilding,
+                                    ETechnologyStrategyType::UnlockUnit, ETechnologyStrategyType::UnlockTool}));
+    std::vector<EAchievementStrategyType> counters;
+    for (auto* s : Container().ResolveAll<progression::IAchievementStrategy>())
+        counters.push_back(s->Type());
+    using T = EAchievementStrategyType;
+    EXPECT_EQ(counters, (std::vector{T::NewEraDevelopment, T::SlotWin, T::EnergySpend, T::CoinEarn,
+                                     T::SettlementArmy, T::KillerChicken, T::AutoSpin, T::BugUpgrade,
+                                     T::LearnTechnologies, T::UseTool, T::ForceTileByInstrument,
+                                     T::DestructionBuildingsByInstrument, T::SlimeDivide, T::TransferToSocial,
+                                     T::Backup, T::Creator, T::Zombies, T::Artist}));
 }
 
 TEST_F(GameInstallerTest, TransientHandlersAreNewPerRequestAndSingleOnesShared) {

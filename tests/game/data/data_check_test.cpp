@@ -175,6 +175,9 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
          [](auto& j) { j["achievements"][4]["levels"][2]["variablesJson"] = R"({"count":"5"})"; },
          "achievements: achievements[4] (CoinsEarning).levels[2]: count 5 is below the 5000 of the level "
          "before"},
+        {"achievements", [](auto& j) { j["achievements"][1]["levels"][2]["strategyType"] = "AutoSpin"; },
+         "achievements: achievements[1] (Jackpot): its levels name the strategy types SlotWin and AutoSpin; "
+         "one strategy counts every level"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir_);

@@ -26,6 +26,7 @@
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "tests/game/persistence/fixed_technologies.hpp"
 
 namespace terrarch::debug {
 namespace {
@@ -237,26 +238,16 @@ class TwoTechnologies final : public data::ITechnologyDatabase {
     std::vector<data::TechnologySettings> rows;
 };
 
-class NotingTechnologies final : public persistence::ITechnologiesState {
-  public:
-    engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType::Prehistoric};
-    std::vector<std::int32_t> learned;
-    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
-    bool IsLearned(data::TechnologyId id) const override {
-        return std::find(learned.begin(), learned.end(), id.value) != learned.end();
-    }
-    void SetLearned(data::TechnologyId id) override { learned.push_back(id.value); }
-};
-
 TEST_F(PanelFixture, OpenAllTechnologiesLearnsEveryRowOnceAWorldStartResubscribing) {
     TwoTechnologies table;
-    NotingTechnologies state;
+    persistence::testing::FixedTechnologies state;
     DebugTechnologiesSystem system(view, table, state);
     system.Initialize();
     system.Initialize();  // a world reset: still one subscription
     view.rootGo->SetActive(true);
     view.openAllTechnologiesButton->Press();
-    EXPECT_EQ(state.learned, (std::vector<std::int32_t>{11, 12}));
+    EXPECT_EQ(state.learned,
+              (std::vector<data::TechnologyId>{data::TechnologyId(11), data::TechnologyId(12)}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/data/era_task_database.hpp"
 #include "game/data/technology_tables.hpp"
 #include "game/persistence/states/profile_stores.hpp"
+#include "tests/game/persistence/fixed_technologies.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
 namespace terrarch::persistence {
@@ -19,15 +20,6 @@ using data::EEraTaskType;
 using data::EEraType;
 using progression::EBonusState;
 using testing::ProfileFolder;
-
-/// The technologies state stands in for its era only.
-class FixedEra final : public ITechnologiesState {
-  public:
-    engine::rx::IReadOnlyReactiveProperty<EEraType>& Era() override { return era; }
-    bool IsLearned(data::TechnologyId) const override { return false; }
-    void SetLearned(data::TechnologyId) override {}
-    engine::rx::ReactiveProperty<EEraType> era{EEraType::Medieval};
-};
 
 class EraRewards : public ::testing::Test {
   protected:
@@ -157,7 +149,7 @@ class EraTasks : public ::testing::Test {
     }
     ProfileFolder files;
     EraTaskStateDao dao{files.folder, "eraTasks"};
-    FixedEra technologies;
+    testing::FixedTechnologies technologies{EEraType::Medieval};
     std::unique_ptr<data::Impls::EraTaskIconsDatabase> icons;
 };
 

@@ -26,6 +26,7 @@
 #include "game/world/settlements/core/settlement_unit_profession_cache.hpp"
 #include "game/world/units/effects/effect_service_impl.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
+#include "tests/game/progression/strategy_set.hpp"
 
 namespace terrarch::progression::testing {
 
@@ -137,7 +138,7 @@ struct StrategyWorld {
 
 /// The eighteen strategies in their binding order over one table; Start subscribes them, the destructor
 /// unsubscribes them.
-class AllStrategies {
+class AllStrategies : public StrategySet<IEraTaskStrategy> {
   public:
     AllStrategies(data::IEraTaskDatabase& table, StrategyWorld& world) {
         Add<UnitHasEffectEraTaskStrategy>(table, world.effects, world.gameUtils);
@@ -159,30 +160,6 @@ class AllStrategies {
         Add<ForceBuildingByInstrumentEraTaskStrategy>(table);
         Add<UseToolOnSquareEraTaskStrategy>(table);
     }
-    AllStrategies(const AllStrategies&) = delete;
-    AllStrategies& operator=(const AllStrategies&) = delete;
-    ~AllStrategies() {
-        for (auto& strategy : strategies_)
-            dynamic_cast<engine::di::IDisposable&>(*strategy).Dispose();
-    }
-
-    std::vector<IEraTaskStrategy*> List() const {
-        std::vector<IEraTaskStrategy*> list;
-        for (const auto& strategy : strategies_)
-            list.push_back(strategy.get());
-        return list;
-    }
-    void Start() {
-        for (auto& strategy : strategies_)
-            dynamic_cast<engine::di::IInitializable&>(*strategy).Initialize();
-    }
-
-  private:
-    template <typename T, typename... Args>
-    void Add(Args&&... args) {
-        strategies_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-    }
-    std::vector<std::unique_ptr<IEraTaskStrategy>> strategies_;
 };
 
 }  // namespace terrarch::progression::testing

@@ -13,7 +13,7 @@
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
-#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/settlements/buildings/building_placement.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
@@ -92,8 +92,8 @@ TEST_F(BotInTheGame, PlacesAndBuildsOnlyWhatTechnologiesUnlocked) {
 TEST_F(BotInTheGame, WallsAndPiersCountTheSettlementsOwnBuildingsAgainstTheEraLimit) {
     // walls and piers are in no building group: their limit counts the settlement's own buildings of the type
     const ecs::core::Uid uid = Found(*this).Uid().Value;
-    dynamic_cast<persistence::TechnologiesState&>(Get<persistence::ITechnologiesState>())
-        .SetEra(data::EEraType::Agricultural);  // the era of Architecture3; Architecture2's is before it
+    // the era of Architecture3; Architecture2's is before it
+    Get<persistence::ITechnologiesState>().SetEra(data::EEraType::Agricultural);
     auto& unlocked = Get<IAvailableBuildingManager>();
     unlocked.AddAvailableBuilding(EObjectType::WoodenWall, 0);  // what the two technologies hand the bots
     unlocked.AddAvailableBuilding(EObjectType::WoodenPier, 0);

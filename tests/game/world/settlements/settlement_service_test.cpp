@@ -23,6 +23,7 @@
 #include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
 #include "game/world/units/life/name_generator_service.hpp"
+#include "tests/game/persistence/fixed_technologies.hpp"
 #include "tests/game/world/map/map_fixture.hpp"
 #include "tests/game/world/settlements/settlements_fakes.hpp"
 
@@ -54,14 +55,6 @@ class RecordingNames final : public units::INameGeneratorService {
         return "Oakford";
     }
     std::vector<data::ENameConfig> asked;
-};
-
-class FixedEra final : public persistence::ITechnologiesState {
-  public:
-    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
-    bool IsLearned(data::TechnologyId) const override { return false; }
-    void SetLearned(data::TechnologyId) override {}
-    engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType::Primal};
 };
 
 class Allowances final : public data::IBuildingsAvailableByEraDatabase {
@@ -122,7 +115,7 @@ struct SettlementFixture : ::testing::Test {
     Impls::SettlementMaterialService materials{settlements, random, colours};
     CountingWalkways walkways;
     RecordingNames names;
-    FixedEra era;
+    persistence::testing::FixedTechnologies era{data::EEraType::Primal};
     Allowances allowances;
     GroupCache groups;
     ProfessionCache professions;

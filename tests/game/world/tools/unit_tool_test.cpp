@@ -24,6 +24,7 @@
 #include "game/world/tools/units/unit_tool_strategies.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/life/unit_service.hpp"
+#include "tests/game/persistence/fixed_technologies.hpp"
 #include "tests/game/world/tools/brush_tool_fixture.hpp"
 
 namespace terrarch::world::tools::test {
@@ -73,14 +74,6 @@ class ScriptedSettlements final : public settlements::ISettlementService {
 
   private:
     ecs::generated::SettlementContext& context_;
-};
-
-class FirstEra final : public persistence::ITechnologiesState {
-  public:
-    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
-    bool IsLearned(data::TechnologyId) const override { return false; }
-    void SetLearned(data::TechnologyId) override {}
-    engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType{}};
 };
 
 class SettablePlacement final : public settlements::IBuildingPlacementService {
@@ -229,7 +222,7 @@ TEST_F(UnitToolFixture, ThreeTapsOfOneTouchPushOneUseToolEvent) {
 
 TEST_F(UnitToolFixture, APersonJoinsANearSettlementOrFoundsOneAndLeadsIt) {
     ScriptedSettlements settlements(contexts.Settlement());
-    FirstEra era;
+    persistence::testing::FixedTechnologies era;
     HumanToolStrategy human(services, settlements, Get<data::IUnitProducingBuildingDatabase>(),
                             era);
     settlements.join = true;

@@ -38,7 +38,7 @@
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
-#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/shell/loading_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "tests/game/app/temp_data_folder.hpp"

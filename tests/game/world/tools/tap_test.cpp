@@ -1,6 +1,6 @@
 // A player's tap on the touch surface with the shipped tool tables and draw mode off: the tool is used
-// once, where the finger lifts, and paid once; a brush tool tapped before any brush is chosen changes
-// nothing, costs nothing and says so once.
+// once, where the finger lifts, and paid once; a brush tool paints with the brush the HUD chose at the
+// world's start until another is chosen.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -24,7 +24,7 @@ using data::EToolType;
 struct TapCase {
     const char* title;
     EToolType tool;
-    std::optional<std::int32_t> brushSize;  // the "circle" brush of that size, else none chosen
+    std::optional<std::int32_t> brushSize;  // the "circle" brush of that size, else the game's default
     int newHumans;
     bool paintsSand;  // else the tapped tile stays as it was
     bool paid;        // one price of the tool at the brush size (0 without a brush)
@@ -68,8 +68,9 @@ TEST_P(ShippedTap, UsesTheToolOnceWhereTheFingerLiftsAndChargesOnePrice) {
     const int humans = Humans();
     const ETileType before = play.tiles.GetEntity(spot).TileType();
     const std::int32_t mana = play.Mana();
+    const std::int32_t size = play.Container().Resolve<IBrushService>().CurrentBrushSize().Value();
     const std::int32_t price = data::ManaPriceForBrushSize(
-        play.Container().Resolve<data::IToolsManaPriceDatabase>().GetToolManaPrice(c.tool), c.brushSize.value_or(0));
+        play.Container().Resolve<data::IToolsManaPriceDatabase>().GetToolManaPrice(c.tool), size);
     std::vector<std::string> errors;  // of the tools: the world's sounds have no clips to play yet
     {
         auto sink = engine::app::Log::AddSink([&errors](engine::app::LogLevel level, std::string_view line) {
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, ShippedTap,
     ::testing::Values(TapCase{"HumanSpawnsOne", EToolType::Human, std::nullopt, 1, false, true, nullptr},
                       TapCase{"SandPaintsTheTappedTile", EToolType::Sand, 2, 0, true, true, nullptr},
-                      TapCase{"SandWithoutABrushDoesNothing", EToolType::Sand, std::nullopt, 0, false, false,
-                              "[ABrushToolStrategy] No brush chosen for: Sand: the use is ignored"}),
+                      TapCase{"SandWithTheDefaultBrushPaintsTheTappedTile", EToolType::Sand, std::nullopt, 0, true,
+                              true, nullptr}),
     [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -121,7 +121,9 @@ class UnlockToolByManaController final : public framework::UiController<UnlockTo
     engine::rx::CompositeDisposable _disposables;
 };
 
-class UnlockToolByTechnologyWindow final : public framework::WindowBase, public framework::IPopUp {
+class UnlockToolByTechnologyWindow final : public framework::WindowBase,
+                                           public framework::IPopUp,
+                                           public framework::INoneHidden {
   public:
     static constexpr const char* kName = "UnlockToolBytechnology";  // its lower-case t is the catalogue's
     std::string Name() const override { return kName; }
@@ -130,7 +132,9 @@ class UnlockToolByTechnologyWindow final : public framework::WindowBase, public 
     void AddControllers() override { AddController<UnlockToolByTechnologyController>(); }
 };
 
-class UnlockToolByManaWindow final : public framework::WindowBase, public framework::IPopUp {
+class UnlockToolByManaWindow final : public framework::WindowBase,
+                                     public framework::IPopUp,
+                                     public framework::INoneHidden {
   public:
     static constexpr const char* kName = "UnlockToolByMana";
     std::string Name() const override { return kName; }

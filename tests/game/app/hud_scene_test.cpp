@@ -76,8 +76,9 @@ class HudScene {
             Frames(1);
         }
     }
+    /// Escape goes down at the start of the next frame, as the window's pump reports it, and up after it.
     void PressEscape() {
-        input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape_ = true;
         Frames(1);
         input.KeyUp(engine::input::KeyCode::Escape);
     }
@@ -114,6 +115,13 @@ class HudScene {
     engine::input::Input input{960, 640, &loop};
     engine::input::SyntheticInput synthetic;
     testing::GameSceneFixture scene;
+
+  private:
+    bool pressEscape_ = false;
+    engine::app::Connection keys_ = loop.On(engine::app::Phase::BeginFrame, [this] {
+        if (pressEscape_) input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape_ = false;
+    });
 };
 
 TEST(HudScene, InSandboxTheFirstUnitCellAndATapOnLandPutAHumanThere) {

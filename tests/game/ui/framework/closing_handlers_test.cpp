@@ -339,10 +339,11 @@ class EscapeTest : public ::testing::Test {
     template <typename TView>
     engine::ui::Button& Button(const char* name, TView& parent) {
         auto& o = engine::ui::CreateUiObject(scene, name, &parent.GetTransform());
-        return o.AddComponent<engine::ui::Button>();
+        return o.template AddComponent<engine::ui::Button>();
     }
+    /// Escape goes down at the start of a frame, as the window's pump reports it, and up after it.
     void PressEscape() {
-        input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape = true;
         loop.RunFrame();
         input.KeyUp(engine::input::KeyCode::Escape);
     }
@@ -372,6 +373,11 @@ class EscapeTest : public ::testing::Test {
     std::unique_ptr<EscapeKeyHandler> escape;
     std::vector<std::string> pressed;
     engine::rx::CompositeDisposable clicks;
+    bool pressEscape = false;
+    engine::app::Connection keys = loop.On(engine::app::Phase::BeginFrame, [this] {
+        if (pressEscape) input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape = false;
+    });
 };
 
 TEST_F(EscapeTest, OnTheHudItAsksToQuitAndASecondEscapeCancelsOnceWithoutAskingAgain) {

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/data/tools_database.hpp"
 #include "tests/game/ui/screens/screens_stage.hpp"
 
 namespace terrarch::ui::screens::test {

@@ -28,7 +28,9 @@
 #include "game/core/pixel_sprites.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/core/substitution_registry.hpp"
+#include "game/data/brush_database.hpp"
 #include "game/data/database_bindings.hpp"
+#include "game/data/database_set.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/providers.hpp"
@@ -149,6 +151,12 @@ class ScreensStage {
         synthetic.Tap(r.Center());
         Frames(1);
     }
+    /// Escape goes down at the start of the next frame, as the window's pump reports it, and up after it.
+    void PressEscape() {
+        pressEscape_ = true;
+        Frames(1);
+        input.KeyUp(engine::input::KeyCode::Escape);
+    }
     engine::render::SoftwareRenderer Draw() {
         engine::render::SoftwareRenderer frame(kWidth, kHeight);
         frame.Clear(engine::render::Color::Hex(0x3d6fd0));  // the sea the HUD floats over
@@ -177,7 +185,7 @@ class ScreensStage {
     FakeTutorial tutorial;
     FakeNotifications notifications;
     FakeUrls urls;
-    ecs::core::MirelTimeProvider time{loop.GetClock()};
+    ecs::core::Impls::MirelTimeProvider time{loop.GetClock()};
     engine::di::Container c;
     std::unique_ptr<TestBalance> balance;
     engine::scene::GameObject* canvas = nullptr;
@@ -275,6 +283,11 @@ class ScreensStage {
         return views;
     }
 
+    bool pressEscape_ = false;
+    engine::app::Connection keys_ = loop.On(engine::app::Phase::BeginFrame, [this] {
+        if (pressEscape_) input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape_ = false;
+    });
     std::unique_ptr<data::StaticDatabases> tables_;
     core::PixelSpriteCatalogue sprites_;
     std::vector<core::UiView*> hud_;

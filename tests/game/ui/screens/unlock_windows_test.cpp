@@ -71,12 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"Ok", [](ScreensStage& s) { s.Press("[UnlockToolByTechnologyView] Button - Ok"); }},
         CloseCase{"Close", [](ScreensStage& s) { s.Press("[UnlockToolByTechnologyView] Button - Close"); }},
         CloseCase{"Background", [](ScreensStage& s) { s.synthetic.Tap({20, 620}); }},
-        CloseCase{"Escape",
-                  [](ScreensStage& s) {
-                      s.input.KeyDown(engine::input::KeyCode::Escape);
-                      s.Frames(1);
-                      s.input.KeyUp(engine::input::KeyCode::Escape);
-                  }}),
+        CloseCase{"Escape", [](ScreensStage& s) { s.PressEscape(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnlockByMana, TheToolsRequestOpensItAndOkAndTheBackgroundCloseIt) {
@@ -93,8 +88,7 @@ TEST(UnlockByMana, TheToolsRequestOpensItAndOkAndTheBackgroundCloseIt) {
     // Escape closes it through its background, the only way out it has
     framework::OpenWindow(stage.Bus(), std::string("UnlockToolByMana"), framework::EWindowLayer::Local);
     stage.Frames(1);
-    stage.input.KeyDown(engine::input::KeyCode::Escape);
-    stage.Frames(1);
+    stage.PressEscape();
     EXPECT_TRUE(Open(stage).empty());
 }
 

@@ -62,9 +62,12 @@ void BrushSelectHandler::Initialize(BrushSelectView& view, framework::EWindowLay
             SetCurrentBrush(item.toggle->IsOn(), name, value);  // its state now, then its changes
             _disposables.Add(item.toggle->OnValueChangedAsObservable().Subscribe(
                 [this, name, value](bool isOn) { SetCurrentBrush(isOn, name, value); }));
-            // a tap on the brush that is on already changes nothing but still closes the panel
-            _disposables.Add(item.toggle->OnPointerClickAsObservable().Subscribe(
-                [this](engine::rx::Unit) { _panelAnimation.SetEnable(false); }));
+            // a tap on the brush that is on already changes nothing but still closes the panel; the click
+            // is told before the toggle acts, so closing on any other would make the toggle refuse it
+            engine::ui::Toggle* toggle = item.toggle;
+            _disposables.Add(toggle->OnPointerClickAsObservable().Subscribe([this, toggle](engine::rx::Unit) {
+                if (toggle->IsOn()) _panelAnimation.SetEnable(false);
+            }));
         }
     }
 }

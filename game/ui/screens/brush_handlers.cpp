@@ -166,15 +166,19 @@ void BrushButtonsPanelAnimation::Show() {
     if (auto* events = engine::ui::EventSystem::Current()) events->SetSelectedGameObject(&v.brushPanelRect->GetGameObject());
 }
 
-void BrushButtonsPanelAnimation::OpenStep() {
+void BrushButtonsPanelAnimation::ResizeThenFadeIn(float oppositeStepTime, engine::ui::CanvasGroup& group) {
     BrushSelectView& v = View();
-    const float duration = std::min(_time.Time() - _hideActionTime, v.resizeDuration);
+    const float duration = std::min(_time.Time() - oppositeStepTime, v.resizeDuration);
     engine::ui::RectTransform& background = *v.brushPanelBackground;
     const engine::scene::Vector2 target = v.brushPanelRect->Size();
     _sequence = tw::Sequence::Create();
     _sequence.Append(tw::To([&background] { return background.SizeDelta(); },
                             [&background](engine::scene::Vector2 s) { background.SetSizeDelta(s); }, target, duration));
-    _sequence.Append(tw::Fade(*v.brushPanelGroup, 1.0f, (1.0f - v.brushPanelGroup->Alpha()) * v.fadeDuration));
+    _sequence.Append(tw::Fade(group, 1.0f, (1.0f - group.Alpha()) * v.fadeDuration));
+}
+
+void BrushButtonsPanelAnimation::OpenStep() {
+    ResizeThenFadeIn(_hideActionTime, *View().brushPanelGroup);
     _sequence.AppendCallback([this] {
         View().brushPanelGroup->SetInteractable(true);
         View().brushPanelGroup->SetBlocksRaycasts(true);
@@ -199,15 +203,7 @@ void BrushButtonsPanelAnimation::Hide() {
 }
 
 void BrushButtonsPanelAnimation::CloseStep() {
-    BrushSelectView& v = View();
-    const float duration = std::min(_time.Time() - _showActionTime, v.resizeDuration);
-    engine::ui::RectTransform& background = *v.brushPanelBackground;
-    const engine::scene::Vector2 target = v.brushPanelRect->Size();
-    _sequence = tw::Sequence::Create();
-    _sequence.Append(tw::To([&background] { return background.SizeDelta(); },
-                            [&background](engine::scene::Vector2 s) { background.SetSizeDelta(s); }, target, duration));
-    _sequence.Append(
-        tw::Fade(*v.selectedBrushIconGroup, 1.0f, (1.0f - v.selectedBrushIconGroup->Alpha()) * v.fadeDuration));
+    ResizeThenFadeIn(_showActionTime, *View().selectedBrushIconGroup);
     _hideActionTime = _time.Time();
 }
 

@@ -18,7 +18,7 @@
 #include "engine/app/random.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/app/pending_services.hpp"
+#include "game/world/tools/flow/brush_button_view.hpp"
 #include "game/world/settlements/bot/settlement_bot_driver.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/database_bindings.hpp"
@@ -123,6 +123,13 @@ class NoSettlementBots final : public world::settlements::ISettlementBotExecutor
 };
 
 /// No unit shoots in this benchmark: a projectile would never arrive.
+/// Draw mode never changes here: no brush button to show it.
+class UnseenBrushButton final : public world::tools::IBrushButtonView {
+  public:
+    void SetBrushToggle(bool) override {}
+    void SetDrawModeShown(bool) override {}
+};
+
 class UnseenProjectiles final : public world::tools::IProjectileViewerService {
   public:
     using Contracts = engine::di::Contracts<world::tools::IProjectileViewerService>;
@@ -194,7 +201,7 @@ struct UnitWorld {
         // what the map and the units read from the tools and the settlements
         c.BindInterfacesTo<world::tools::Impls::ToolService>().AsSingle();
         c.BindInterfacesTo<world::tools::Impls::BrushService>().AsSingle();
-        c.Bind<world::tools::IBrushButtonView>().To<app::PendingBrushButtonView>().AsSingle();
+        c.Bind<world::tools::IBrushButtonView>().To<UnseenBrushButton>().AsSingle();
         c.BindInterfacesTo<bench::NoPlants>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::CooldownService>().AsSingle();
         c.BindInterfacesTo<world::settlements::Impls::DestroyingVisualizeService>().AsSingle();

@@ -27,6 +27,17 @@ class IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
+/// The pointer came over the object (or one of its children) / left it and all its children.
+class IPointerEnterHandler {
+  public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
 class IBeginDragHandler {
   public:
     virtual ~IBeginDragHandler() = default;

@@ -147,6 +147,12 @@ bool Input::GetKeyDown(KeyCode key) const {
     return it != keysDown_.end() && it->second == Frame();
 }
 
+bool Input::UseKeyDown(KeyCode key) {
+    if (!GetKeyDown(key)) return false;
+    keysDown_[static_cast<std::int32_t>(key)] = -1;
+    return true;
+}
+
 bool Input::GetKey(KeyCode key) const {
     auto it = keysHeld_.find(static_cast<std::int32_t>(key));
     return it != keysHeld_.end() && it->second;

@@ -76,6 +76,9 @@ class Input {
 
     /// The key went down in the current frame.
     bool GetKeyDown(KeyCode key) const;
+    /// GetKeyDown for the first asker only: true once per press, and GetKeyDown answers false for the rest
+    /// of the frame, so that one press does one thing among several listeners.
+    bool UseKeyDown(KeyCode key);
     /// The key is held.
     bool GetKey(KeyCode key) const;
     /// Wheel movement of the current frame.
@@ -106,7 +109,7 @@ class Input {
     app::FrameLoop* loop_;
     std::int64_t manualFrame_ = 0;
     std::unordered_map<int, PointerState> pointers_;
-    std::unordered_map<std::int32_t, std::int64_t> keysDown_;  // key -> frame it went down
+    std::unordered_map<std::int32_t, std::int64_t> keysDown_;  // key -> frame it went down (-1: used)
     std::unordered_map<std::int32_t, bool> keysHeld_;
     std::vector<std::int64_t> fingers_;  // finger ids by slot; pointer id = slot + 1
     scene::Vector2 scroll_;

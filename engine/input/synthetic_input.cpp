@@ -11,6 +11,14 @@ void SyntheticInput::Tap(scene::Vector2 at, int pointerId) {
     input_->PointerUp(pointerId, at);
 }
 
+void SyntheticInput::Hover(scene::Vector2 at) {
+    if (input_) input_->PointerMove(Input::kMousePointerId, at);
+}
+
+void SyntheticInput::Wheel(scene::Vector2 delta) {
+    if (input_) input_->Scroll(delta);
+}
+
 void SyntheticInput::Drag(scene::Vector2 from, scene::Vector2 to, int steps, int pointerId) {
     if (!input_) return;
     steps = std::max(steps, 1);
@@ -43,6 +51,12 @@ bool SyntheticInput::Deliver(scene::GameObject& target, EventKind kind, PointerE
         case EventKind::PointerClick:
             return ExecuteEvents::Execute<IPointerClickHandler>(&target,
                                                                 [&](auto& h) { h.OnPointerClick(data); });
+        case EventKind::PointerEnter:
+            data.pointerEnter = &target;
+            return ExecuteEvents::Execute<IPointerEnterHandler>(&target,
+                                                                [&](auto& h) { h.OnPointerEnter(data); });
+        case EventKind::PointerExit:
+            return ExecuteEvents::Execute<IPointerExitHandler>(&target, [&](auto& h) { h.OnPointerExit(data); });
         case EventKind::BeginDrag:
             data.pointerDrag = &target;
             data.dragging = true;

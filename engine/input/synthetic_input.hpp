@@ -7,7 +7,7 @@
 namespace terrarch::engine::input {
 
 /// The kinds of event that can be delivered straight to an object.
-enum class EventKind { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Scroll };
+enum class EventKind { PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit, BeginDrag, Drag, EndDrag, Scroll };
 
 /// Two ways in: through an Input (the UI event system then raycasts as for a real pointer), or straight to
 /// one object's handlers, with no raycast and no bubbling to its parents. Works headless.
@@ -19,6 +19,10 @@ class SyntheticInput {
 
     /// Down then up at `at` through the input.
     void Tap(scene::Vector2 at, int pointerId = Input::kMousePointerId);
+    /// The mouse moved to `at` without a button held, through the input (what it now hovers hears enter).
+    void Hover(scene::Vector2 at);
+    /// The wheel turned by `delta` (y up, x right) where the mouse is, through the input.
+    void Wheel(scene::Vector2 delta);
     /// Down at `from`, `steps` moves along the line to `to` (at least one), up at `to`, through the input.
     void Drag(scene::Vector2 from, scene::Vector2 to, int steps = 4, int pointerId = Input::kMousePointerId);
 

@@ -20,6 +20,12 @@ public:
     int Height() const { return frame_.Height(); }
 
     void Clear(Color color);
+    /// Limits FillRect, DrawImage and DrawText (and drawers that read Clip) to `rect` of the frame until the
+    /// clip is set again; the frame's own edges always clip.
+    void SetClip(RectI rect) { clip_ = Intersect(rect, FrameRect()); }
+    void ClearClip() { clip_ = FrameRect(); }
+    /// The rectangle drawing is limited to: the whole frame unless a clip is set.
+    RectI Clip() const { return clip_; }
     /// Fills a rectangle, blending by the colour's alpha; clipped to the frame.
     void FillRect(RectI rect, Color color);
     /// Draws the `src` region of `image` scaled into `dst` (nearest pixel), tinted, optionally mirrored.
@@ -43,7 +49,10 @@ public:
     virtual void Present() {}
 
 private:
+    RectI FrameRect() const { return {0, 0, frame_.Width(), frame_.Height()}; }
+
     Image frame_;
+    RectI clip_;
 };
 
 }  // namespace terrarch::engine::render

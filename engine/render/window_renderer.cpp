@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/app/app_focus.hpp"
+
 namespace terrarch::engine::render {
 
 namespace {
@@ -66,6 +68,10 @@ bool WindowRenderer::PumpEvents(const std::function<void(const SDL_Event&)>& han
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) impl_->closed = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app::ApplicationFocus::Set(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app::ApplicationFocus::Set(false);
+        }
         if (handler) handler(e);
     }
     return !impl_->closed;

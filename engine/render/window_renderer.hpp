@@ -28,8 +28,8 @@ public:
   ~WindowRenderer() override;
 
   void Present() override;
-  /// Handles pending window events; each is given to `handler` when set. False once the user closed the
-  /// window.
+  /// Handles pending window events; each is given to `handler` when set, and the window's focus events go
+  /// to app::ApplicationFocus. False once the user closed the window.
   bool PumpEvents(const std::function<void(const SDL_Event&)>& handler = {});
 
 private:

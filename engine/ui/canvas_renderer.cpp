@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_mask.hpp"
 
 namespace terrarch::engine::ui {
 
@@ -23,10 +24,11 @@ float Distance(const scene::Vector3& a, const scene::Vector3& b) {
 void ShadeQuad(render::SoftwareRenderer& renderer, const UIVertex* v, const render::RectF& dst, render::Color tint,
                const render::Image* picture, const UiShader& shader, const render::Material& material) {
     render::Image& frame = renderer.MutableFrame();
-    const int x0 = std::max(0, static_cast<int>(std::lround(dst.x)));
-    const int y0 = std::max(0, static_cast<int>(std::lround(dst.y)));
-    const int x1 = std::min(frame.Width(), static_cast<int>(std::lround(dst.x + dst.w)));
-    const int y1 = std::min(frame.Height(), static_cast<int>(std::lround(dst.y + dst.h)));
+    const render::RectI clip = renderer.Clip();
+    const int x0 = std::max(clip.x, static_cast<int>(std::lround(dst.x)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::lround(dst.y)));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(dst.x + dst.w)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(dst.y + dst.h)));
     for (int y = y0; y < y1; ++y) {
         // rows count from the top; the quad's v[0] is its bottom
         const float fy = 1.0f - ((static_cast<float>(y) + 0.5f - dst.y) / dst.h);
@@ -53,6 +55,7 @@ void DrawGraphic(render::SoftwareRenderer& renderer, Graphic& graphic, float alp
     const VertexHelper& mesh = graphic.Mesh();
     if (mesh.vertices.empty()) return;
     const scene::Vector2 pivot = graphic.GetRectTransform().WorldPivot();
+    const render::Color state = graphic.StateTint();
     const float screenHeight = static_cast<float>(renderer.Height());
     for (std::size_t q = 0; q < mesh.QuadCount(); ++q) {
         const UIVertex* v = &mesh.vertices[q * 4];
@@ -63,7 +66,7 @@ void DrawGraphic(render::SoftwareRenderer& renderer, Graphic& graphic, float alp
         const float cy = pivot.y + (v[0].position.y + v[1].position.y + v[2].position.y + v[3].position.y) / 4;
         // canvas units are pixels from the bottom-left; the frame counts rows from the top
         const render::RectF dst{cx - width / 2, screenHeight - (cy + height / 2), width, height};
-        render::Color tint = v[0].color;
+        render::Color tint = render::Multiply(v[0].color, state);
         tint.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(tint.a) * alpha));
         if (tint.a == 0) continue;
         const render::Material* material = graphic.GetMaterial().get();
@@ -86,23 +89,45 @@ void DrawGraphic(render::SoftwareRenderer& renderer, Graphic& graphic, float alp
     }
 }
 
+/// The frame pixels of a canvas rectangle (rows from the top).
+render::RectI FramePixels(const Rect& r, int screenHeight) {
+    const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.xMax()));
+    const int top = screenHeight - static_cast<int>(std::lround(r.yMax()));
+    const int bottom = screenHeight - static_cast<int>(std::lround(r.y));
+    return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
+
 void DrawTree(render::SoftwareRenderer& renderer, scene::GameObject& object, float alpha) {
     if (!object.ActiveInHierarchy()) return;
     object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
         if (group.IsActiveAndEnabled()) alpha *= group.Alpha();
     });
     if (alpha <= 0) return;
-    object.ForEachComponent<Graphic>([&](Graphic& g) {
-        if (g.IsActiveAndEnabled()) DrawGraphic(renderer, g, alpha);
+    // a mask narrows the clip for its object and everything below it, and the clip comes back after them
+    const render::RectI outer = renderer.Clip();
+    bool masked = false;
+    object.ForEachComponent<RectMask2D>([&](const RectMask2D& mask) {
+        if (!mask.IsActiveAndEnabled()) return;
+        renderer.SetClip(render::Intersect(renderer.Clip(),
+                                           FramePixels(mask.GetRectTransform().WorldRect(), renderer.Height())));
+        masked = true;
     });
-    auto& t = object.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i) DrawTree(renderer, t.GetChild(i).GetGameObject(), alpha);
+    const render::RectI clip = renderer.Clip();
+    if (clip.w > 0 && clip.h > 0) {
+        object.ForEachComponent<Graphic>([&](Graphic& g) {
+            if (g.IsActiveAndEnabled()) DrawGraphic(renderer, g, alpha);
+        });
+        auto& t = object.GetTransform();
+        for (std::size_t i = 0; i < t.ChildCount(); ++i) DrawTree(renderer, t.GetChild(i).GetGameObject(), alpha);
+    }
+    if (masked) renderer.SetClip(outer);
 }
 
 }  // namespace
 
 void DrawCanvases(render::SoftwareRenderer& renderer) {
     Canvas::SetScreenSize(renderer.Width(), renderer.Height());
+    renderer.ClearClip();
     static std::vector<Canvas*> ordered;  // kept between frames: drawing allocates nothing
     Canvas::Ordered(ordered);
     for (Canvas* canvas : ordered) DrawTree(renderer, canvas->GetGameObject(), 1.0f);

@@ -9,8 +9,8 @@ namespace terrarch::engine::ui {
 
 /// Sets the canvases' screen size to the renderer's, then draws every active canvas in sorting order:
 /// its graphics depth first in sibling order, each quad with its picture (or plain colour), tinted by
-/// the vertex colour and faded by the canvas groups above it. Quads are drawn upright: a turned quad
-/// keeps its size and centre.
+/// the vertex colour (and the graphic's state tint) and faded by the canvas groups above it, cut to the
+/// rectangle masks above it. Quads are drawn upright: a turned quad keeps its size and centre.
 void DrawCanvases(render::SoftwareRenderer& renderer);
 
 }  // namespace terrarch::engine::ui

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_mask.hpp"
 
 namespace terrarch::engine::ui {
 
@@ -51,6 +52,7 @@ void GraphicRaycaster::Raycast(const input::PointerEventData& data, std::vector<
         Graphic* g = graphics[i];
         if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
         if (!CanvasGroup::RaycastsAt(g->GetGameObject()) || !g->HitTest(data.position)) continue;
+        if (!RectMask2D::Shows(g->GetGameObject(), data.position)) continue;  // scrolled out of its viewport
         results.push_back({&g->GetGameObject(), this, canvas->SortingOrder(), static_cast<int>(i), data.position});
     }
 }
@@ -105,6 +107,7 @@ void EventSystem::Process(const input::PointerSample& s) {
     data.scrollDelta = s.scrollDelta;
     data.used = false;
     DropDestroyed(data);
+    UpdateHover(data, Hit(data));
     switch (s.phase) {
         case input::PointerPhase::Down:
             data.pressPosition = s.pressPosition;
@@ -118,15 +121,38 @@ void EventSystem::Process(const input::PointerSample& s) {
         case input::PointerPhase::Up:
             Up(data);
             Remember(data);
+            // a finger that lifts is nowhere any more; the mouse still hovers where it was released
+            if (s.pointerId != input::Input::kMousePointerId) UpdateHover(data, nullptr);
             break;
         case input::PointerPhase::Move:
-            Hit(data);
             break;
         case input::PointerPhase::Scroll: {
-            GameObject* target = ee::GetEventHandler<input::IScrollHandler>(Hit(data));
+            GameObject* target = ee::GetEventHandler<input::IScrollHandler>(data.pointerEnter);
             ee::Execute<input::IScrollHandler>(target, [&](auto& h) { h.OnScroll(data); });
             break;
         }
+    }
+}
+
+void EventSystem::UpdateHover(input::PointerEventData& data, GameObject* hit) {
+    std::vector<scene::WeakRef<GameObject>> now;
+    for (scene::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+        now.emplace_back(&t->GetGameObject());
+    std::vector<scene::WeakRef<GameObject>>& before = hovered_[data.pointerId];
+    const auto contains = [](const std::vector<scene::WeakRef<GameObject>>& list, GameObject* object) {
+        return std::any_of(list.begin(), list.end(), [object](const auto& ref) { return ref.Get() == object; });
+    };
+    std::vector<scene::WeakRef<GameObject>> left = std::move(before);
+    before = now;  // kept before the calls: a handler may move the pointer's state on
+    for (const auto& ref : left) {
+        GameObject* object = ref.Get();
+        if (object && !contains(now, object))
+            ee::Execute<input::IPointerExitHandler>(object, [&](auto& h) { h.OnPointerExit(data); });
+    }
+    for (const auto& ref : now) {
+        GameObject* object = ref.Get();
+        if (object && !contains(left, object))
+            ee::Execute<input::IPointerEnterHandler>(object, [&](auto& h) { h.OnPointerEnter(data); });
     }
 }
 
@@ -145,7 +171,7 @@ void EventSystem::DropDestroyed(input::PointerEventData& data) {
 }
 
 void EventSystem::Down(input::PointerEventData& data) {
-    GameObject* hit = Hit(data);
+    GameObject* hit = data.pointerEnter;
     data.pressEventCamera = nullptr;
     if (!hits_.empty()) {
         if (Canvas* c = hits_.front().module->RaycasterCanvas()) data.pressEventCamera = c->WorldCamera();
@@ -166,7 +192,6 @@ void EventSystem::Down(input::PointerEventData& data) {
 }
 
 void EventSystem::Drag(input::PointerEventData& data) {
-    Hit(data);
     if (!data.pointerDrag) return;
     if (!data.dragging) {
         data.dragging = true;
@@ -182,7 +207,7 @@ void EventSystem::Drag(input::PointerEventData& data) {
 }
 
 void EventSystem::Up(input::PointerEventData& data) {
-    GameObject* hit = Hit(data);
+    GameObject* hit = data.pointerEnter;
     if (data.pointerPress) {
         ee::Execute<input::IPointerUpHandler>(data.pointerPress, [&](auto& h) { h.OnPointerUp(data); });
         GameObject* clickTarget = ee::GetEventHandler<input::IPointerClickHandler>(hit);

@@ -41,13 +41,16 @@ class BaseRaycaster : public UiBehaviour {
     void OnDisable() override;
 };
 
-/// Hits the graphics of its canvas that are raycast targets, under canvas groups that block raycasts.
+/// Hits the graphics of its canvas that are raycast targets, under canvas groups that block raycasts, where
+/// no rectangle mask above them cuts them away.
 class GraphicRaycaster : public BaseRaycaster {
   public:
     void Raycast(const input::PointerEventData& data, std::vector<RaycastResult>& results) override;
 };
 
 /// One per screen. Pointer events come from the Input it listens to (or Process); selection is kept here.
+/// Every pointer event first raycasts and updates what the pointer hovers: objects it left hear exit and
+/// objects it came over hear enter (the hit and its parents, child first); a finger's release leaves all.
 class EventSystem final : public input::ISelectionOwner {
   public:
     explicit EventSystem(input::Input* input = nullptr);
@@ -76,6 +79,8 @@ class EventSystem final : public input::ISelectionOwner {
     void Drag(input::PointerEventData& data);
     void Up(input::PointerEventData& data);
 
+    /// Exit to the hovered objects `hit` and its parents are not, then enter to the new ones.
+    void UpdateHover(input::PointerEventData& data, scene::GameObject* hit);
     /// Forgets the pressed and dragged objects of `data` that were destroyed since the press.
     void DropDestroyed(input::PointerEventData& data);
     void Remember(const input::PointerEventData& data);
@@ -84,6 +89,7 @@ class EventSystem final : public input::ISelectionOwner {
         scene::WeakRef<scene::GameObject> press, rawPress, drag;
     };
     std::unordered_map<int, Held> held_;
+    std::unordered_map<int, std::vector<scene::WeakRef<scene::GameObject>>> hovered_;  // hit first, then parents
     scene::WeakRef<scene::GameObject> selected_;
     std::unordered_map<int, input::PointerEventData> pointers_;
     std::vector<RaycastResult> hits_;

@@ -67,6 +67,10 @@ class Graphic : public UiBehaviour {
   public:
     render::Color GetColor() const { return color_; }
     void SetColor(render::Color color);
+    /// The tint of its widget's state (a hovered button), multiplied into the vertex colours as it is drawn;
+    /// white leaves it as it is. Kept apart from the colour so that code setting the colour keeps its own.
+    render::Color StateTint() const { return stateTint_; }
+    void SetStateTint(render::Color tint) { stateTint_ = tint; }
     /// Whether pointer queries hit it.
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
@@ -98,6 +102,7 @@ class Graphic : public UiBehaviour {
 
   private:
     render::Color color_ = render::colors::White;
+    render::Color stateTint_ = render::colors::White;
     bool raycastTarget_ = true;
     bool dirty_ = true;
     int rebuilds_ = 0;

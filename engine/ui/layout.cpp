@@ -29,6 +29,7 @@ int GridLayoutGroup::LaidOutChildren() const {
 }
 
 int GridLayoutGroup::Columns() const {
+    if (rowCount > 0) return std::max(1, (LaidOutChildren() + rowCount - 1) / rowCount);
     if (columnCount > 0) return columnCount;
     const float width = GetRectTransform().Size().x - paddingLeft - paddingRight;
     const float step = cellSize.x + spacing.x;
@@ -37,8 +38,8 @@ int GridLayoutGroup::Columns() const {
 
 scene::Vector2 GridLayoutGroup::PreferredSize() const {
     const int n = LaidOutChildren();
-    const int columns = std::max(1, std::min(Columns(), std::max(n, 1)));
-    const int rows = n == 0 ? 0 : (n + columns - 1) / columns;
+    const int columns = n == 0 && rowCount > 0 ? 0 : std::max(1, std::min(Columns(), std::max(n, 1)));
+    const int rows = n == 0 ? 0 : rowCount > 0 ? std::min(rowCount, n) : (n + columns - 1) / columns;
     const auto span = [](int count, float cell, float gap) {
         return count <= 0 ? 0.0f : static_cast<float>(count) * cell + static_cast<float>(count - 1) * gap;
     };
@@ -47,13 +48,14 @@ scene::Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Apply() {
-    const int columns = Columns();
+    const int columns = rowCount > 0 ? 1 : Columns();  // by rows the column follows from the index alone
     const auto& t = GetTransform();
     int index = 0;
     for (std::size_t i = 0; i < t.ChildCount(); ++i) {
         auto& child = t.GetChild(i).GetGameObject();
         if (!InLayout(child)) continue;
-        const int col = index % columns, row = index / columns;
+        const int col = rowCount > 0 ? index / rowCount : index % columns;
+        const int row = rowCount > 0 ? index % rowCount : index / columns;
         ++index;
         auto& r = RectTransform::Of(child);
         r.Place({0, 1},

@@ -23,13 +23,16 @@ class LayoutElement final : public UiBehaviour, public ILayoutElement {
     scene::Vector2 PreferredSize() const override;
 };
 
-/// Places its active children in cells from the top-left, row by row, once per frame (or on Apply).
+/// Places its active children in cells from the top-left, row by row, once per frame (or on Apply); with a
+/// fixed `rowCount` it fills column by column instead (down the rows, then the next column), as a paged
+/// horizontal list of a few rows is read.
 class GridLayoutGroup final : public UiBehaviour, public ILayoutElement {
   public:
     scene::Vector2 cellSize{100, 100};
     scene::Vector2 spacing;
     float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
     int columnCount = 0;  // 0: as many as fit in the width
+    int rowCount = 0;     // more than 0: that many rows, filled column by column (columnCount is then unused)
 
     /// Places the children now.
     void Apply();

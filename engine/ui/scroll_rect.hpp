@@ -11,7 +11,7 @@ namespace terrarch::engine::ui {
 class Scrollbar;
 
 /// The viewport is its own rectangle unless one is set. The content is clamped so that it never shows a
-/// gap inside the viewport where it could cover it. Drawing does not clip to the viewport.
+/// gap inside the viewport where it could cover it. A RectMask2D on the viewport clips the content to it.
 class ScrollRect final : public UiBehaviour,
                          public input::IBeginDragHandler,
                          public input::IDragHandler,

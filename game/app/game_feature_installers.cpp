@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
+#include "game/core/pixel_sprites.hpp"
 #include "game/core/ui_reflection.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/platform/audio_views.hpp"
@@ -18,9 +19,17 @@
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
 #include "game/ui/shell/shell_templates.hpp"
+#include "game/ui/framework/closing_handlers.hpp"
+#include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/ui_filter.hpp"
 #include "game/ui/platform_services/audio_engine_service.hpp"
+#include "game/ui/screens/brush_handlers.hpp"
+#include "game/ui/screens/counters.hpp"
+#include "game/ui/screens/fingers.hpp"
+#include "game/ui/screens/screen_templates.hpp"
+#include "game/ui/screens/tool_panel_controller.hpp"
+#include "game/ui/screens/unlock_windows.hpp"
 #include "game/world/map/touch/desktop_camera_input.hpp"
 #include "game/world/map/touch/draw_view.hpp"
 #include "game/world/map/views/pixel_block_views.hpp"
@@ -30,6 +39,7 @@
 namespace terrarch::app {
 
 namespace {
+namespace screens = ui::screens;
 // the canvas covers the screen the game was made for; the renderer's own size is applied at each draw
 constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
@@ -54,18 +64,35 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
         std::make_unique<core::Impls::GameCanvasHolder>(canvas, parent));
     c.Bind<ui::framework::IUiFilter>().FromInstance(static_cast<ui::framework::IUiFilter&>(raycaster));
     c.Bind<core::IUiCamera, core::ICamera>().FromInstance(uiCamera);
-    // FingersView, eager, from its template
+    const core::PixelSpriteCatalogue& sprites = c.Resolve<core::PixelSpriteCatalogue>();
+    // the tutorial's fingers, over the windows' views; they wake hidden
+    auto& fingers = _scene.Instantiate(screens::FingersViewTemplate(sprites), &parent.GetTransform());
+    c.Bind<screens::FingersView>().FromInstance(*fingers.GetComponent<screens::FingersView>()).AsSingle().NonLazy();
     // The views of the game's windows with their controllers, in order; the touch surface stays hidden
     // until the HUD window that shows it opens.
     ui::framework::BindUiView<world::map::DrawController, world::map::DrawView>(c, world::map::DrawViewTemplate(),
                                                                                parent.GetTransform());
     // a desktop's wheel and keys on the camera, beside the fingers of the touch surface
     c.BindInterfacesTo<world::map::DesktopCameraInput>().AsSingle().NonLazy();
-    // 2 ToolPanelController, 3 BrushButtonController
+    // and its Escape on the focused window
+    c.BindInterfacesTo<ui::framework::EscapeKeyHandler>().AsSingle().NonLazy();
+    ui::framework::BindUiView<screens::ToolPanelController, screens::ToolPanelView>(
+        c, screens::ToolPanelViewTemplate(sprites), parent.GetTransform());  // 2
+    c.Inject(*c.Resolve<screens::ToolPanelView>().toolPooledCollection);
+    ui::framework::BindUiView<screens::BrushButtonController, screens::BrushButtonView>(
+        c, screens::BrushButtonViewTemplate(sprites), parent.GetTransform());  // 3
+    c.Inject(*c.Resolve<screens::BrushButtonView>().brushSelectView->groupPooledCollection);
+    c.Inject(*c.Resolve<screens::BrushButtonView>().brushSelectView->brushPooledCollection);
+    // the brush panel inside the brush control's view is localized with the views bound here
+    c.Bind<platform::ILocalizable>().FromInstance(
+        static_cast<platform::ILocalizable&>(*c.Resolve<screens::BrushButtonView>().brushSelectView));
     ui::framework::BindUiView<ui::framework::SettingController, ui::framework::SettingView>(
         c, ui::framework::SettingViewTemplate(), parent.GetTransform());
     // 5 CreateWorldController, 6 SaveLoadController, 7 SelectWorldController
-    // 8 WaitingController, 9 ConfirmationController (their views' templates are not made yet)
+    ui::framework::BindUiView<ui::framework::WaitingController, ui::framework::WaitingView>(
+        c, ui::framework::WaitingViewTemplate(), parent.GetTransform());  // 8
+    ui::framework::BindUiView<ui::framework::ConfirmationController, ui::framework::ConfirmationView>(
+        c, ui::framework::ConfirmationViewTemplate(), parent.GetTransform());  // 9
     // 10 UnitInformationController, 11 TutorialController, 12 TextTutorialController,
     // 13 TutorialBackgroundController, 14 SettlementInformationController
     ui::framework::BindUiView<ui::framework::SettingButtonController, ui::framework::SettingButtonView>(
@@ -73,12 +100,26 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     // the drop-down inside the settings button's view is localized with the views bound here
     c.Bind<platform::ILocalizable>().FromInstance(static_cast<platform::ILocalizable&>(
         *c.Resolve<ui::framework::SettingButtonView>().menuView->mainPanelView));
-    // 16 BonusPanelController, 17 FingersHintController, 18 UnlockToolByAdsController
+    // 16 BonusPanelController
+    ui::framework::BindUiView<screens::FingersHintController, screens::FingersHintView>(
+        c, screens::FingersHintViewTemplate(sprites), parent.GetTransform());  // 17
+    // 18 UnlockToolByAdsController
     ui::framework::BindUiView<ui::framework::RequiredInternetController, ui::framework::RequiredInternetView>(
         c, ui::framework::RequiredInternetViewTemplate(), parent.GetTransform());
-    // 20 TechnologiesController, 21 BuyTechnologyController, 22 PopUpValueTextController,
-    // 23 UnlockToolByTechnologyController, 24 UnlockToolByManaController, 25 SlotsController,
-    // 26 CoinIndicatorController, 27 ManaIndicatorController, 28 BonusController, 29 EraProgressController,
+    // 20 TechnologiesController, 21 BuyTechnologyController
+    ui::framework::BindUiView<screens::PopUpValueTextController, screens::PopUpValueTextView>(
+        c, screens::PopUpValueTextViewTemplate(), parent.GetTransform());  // 22
+    c.Inject(*c.Resolve<screens::PopUpValueTextView>().collection);
+    ui::framework::BindUiView<screens::UnlockToolByTechnologyController, screens::UnlockToolByTechnologyView>(
+        c, screens::UnlockToolByTechnologyViewTemplate(), parent.GetTransform());  // 23
+    ui::framework::BindUiView<screens::UnlockToolByManaController, screens::UnlockToolByManaView>(
+        c, screens::UnlockToolByManaViewTemplate(sprites), parent.GetTransform());  // 24
+    // 25 SlotsController
+    ui::framework::BindUiView<screens::CoinIndicatorController, screens::CoinIndicatorView>(
+        c, screens::CoinIndicatorViewTemplate(sprites), parent.GetTransform());  // 26
+    ui::framework::BindUiView<screens::ManaIndicatorController, screens::ManaIndicatorView>(
+        c, screens::ManaIndicatorViewTemplate(sprites), parent.GetTransform());  // 27
+    // 28 BonusController, 29 EraProgressController,
     // 30 UnlockWorldSlotByAdsController, 31 EraRewardController, 32 UpgradeEraController,
     // 33 RestoreEnergyController, 34 BetMultipliersEnabledController, 35 RestoreEnergyTimeIsNotOverController,
     // 36 AutoSpinEnabledController

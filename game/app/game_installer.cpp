@@ -7,6 +7,7 @@
 
 #include "engine/app/work_threads.hpp"
 #include "engine/di/container.hpp"
+#include "engine/di/factory.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/scene_service.hpp"
@@ -64,11 +65,14 @@
 #include "game/progression/services/technology_service.hpp"
 #include "game/progression/services/technology_strategies.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
-#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
-#include "game/ui/shell/world_info_panel_handler.hpp"
+#include "game/ui/screens/brush_handlers.hpp"
+#include "game/ui/screens/mana_price.hpp"
+#include "game/ui/screens/unlock_windows.hpp"
+#include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/generation/map_installer.hpp"
@@ -99,11 +103,12 @@ namespace map = world::map;
 namespace tools = world::tools;
 namespace units = world::units;
 namespace framework = ui::framework;
+namespace screens = ui::screens;
 using engine::di::Container;
 
 /// A window under the window contract and its own class.
 template <typename TWindow>
-void BindWindow(Container& c) {
+void BindGameWindow(Container& c) {
     c.Bind<framework::IWindow, TWindow>().template To<TWindow>().AsSingle();
 }
 }  // namespace
@@ -143,13 +148,16 @@ void GameInstaller::BindSignals(Container& c) {
 
 void GameInstaller::BindWindows(Container& c) {
     c.BindInterfacesTo<GameWindowManager>().AsSingle().NonLazy();  // its initialization opens the HUD
-    BindWindow<framework::GameHudWindow>(c);
-    BindWindow<framework::SettingWindow>(c);
+    BindGameWindow<framework::GameHudWindow>(c);
+    BindGameWindow<framework::SettingWindow>(c);
     // CreateWorldWindow, SaveLoadWindow, SelectWorldWindow
-    // WaitingWindow, ConfirmationWindow: their views and controllers are not made yet
+    BindGameWindow<framework::WaitingWindow>(c);
+    BindGameWindow<framework::ConfirmationWindow>(c);
     // UnitInformationWindow, SettlementInformationWindow, TutorialWindow, TutorialBackgroundWindow,
-    // TextTutorialWindow, UnlockToolByAdsWindow, UnlockToolByTechnologyWindow, UnlockToolByManaWindow
-    BindWindow<framework::RequiredInternetWindow>(c);
+    // TextTutorialWindow, UnlockToolByAdsWindow
+    BindGameWindow<screens::UnlockToolByTechnologyWindow>(c);
+    BindGameWindow<screens::UnlockToolByManaWindow>(c);
+    BindGameWindow<framework::RequiredInternetWindow>(c);
     // TechnologiesWindow, SlotMachineWindow, BuyTechnologyWindow, UnlockWorldSlotByAdsWindow, BonusWindow,
     // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
     // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
@@ -247,13 +255,15 @@ void GameInstaller::BindCamera(Container& c) {
 }
 
 void GameInstaller::BindPanelHandlers(Container& c) {
-    // 1 EraHintPopUpHandler, 2 WorldInfoPanelHandler (a startable)
+    // 1 EraHintPopUpHandler
+    c.BindInterfacesTo<screens::WorldInfoPanelHandler>().AsSingle();  // 2: a startable
     c.BindInterfacesTo<framework::MainPanelHandler>().AsSingle();  // 3
     // 4 SettlementResourceInformationHandler
     c.BindInterfacesTo<framework::MainInfoPanelHandler>().AsSingle();  // 5
     c.BindInterfacesTo<framework::HintPanelHandler>().AsTransient();    // 6
     c.BindInterfacesTo<framework::SocialPanelHandler>().AsTransient();  // 7
-    // 8 BrushSelectHandler (a startable), 9 BrushButtonsPanelAnimation
+    c.BindInterfacesTo<screens::BrushSelectHandler>().AsSingle();          // 8: a startable
+    c.BindInterfacesTo<screens::BrushButtonsPanelAnimation>().AsSingle();  // 9
     c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
     c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
     // 12 SlotsEnergyHandler, 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
@@ -345,8 +355,12 @@ void GameInstaller::BindStrategies(Container& c) {
     // 87-88 ISkillStrategy: SkillsInstaller (row 113 of the services)
     // 89-92 IConsumeFoodStrategy: SettlementsInstaller
     // 93-95 ITypeAttackStrategy: UnitsInstaller
-    // 96-98 ClassicGetManaPriceStrategy.Factory, then IGetManaPriceStrategy from GetManaPriceStrategyFactory
-    // by the game mode (substitutable)
+    // 96-98 ClassicGetManaPriceStrategy.Factory, then IGetManaPriceStrategy made once by
+    // GetManaPriceStrategyFactory for the game mode (substitutable)
+    engine::di::BindFactory<screens::ClassicGetManaPriceStrategy, screens::ClassicGetManaPriceStrategy::Factory>(c);
+    core::ResourceSubstitute::FromFactorySubstitute<screens::IGetManaPriceStrategy, screens::GetManaPriceStrategyFactory>(
+        c.Bind<screens::IGetManaPriceStrategy>())
+        .AsSingle();
 }
 
 void GameInstaller::BindStatusEffects(Container&) {

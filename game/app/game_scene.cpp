@@ -110,7 +110,6 @@ struct GameScene::Parts {
     data::StaticDatabases* databases;  // the project's
     engine::app::FrameLoop& frameLoop;
     core::PixelSpriteCatalogue sprites = core::PixelSpriteCatalogue::LoadFolder(core::PixelSpriteCatalogue::DefaultFolder());
-    PendingBrushButtonView brushButton;
     world::tools::ParticleTemplates particleTemplates;  // outlives the objects: its pools' views are made from it
     engine::scene::Scene& scene;
     std::unique_ptr<engine::tween::TweenManager> tweens;  // gone before the objects it moves
@@ -186,9 +185,9 @@ struct GameScene::Parts {
         c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
-        // A stand-in until the HUD exists, and the pointer the plant tools read.
-        c.Bind<world::tools::IBrushButtonView>().FromInstance(
-            static_cast<world::tools::IBrushButtonView&>(brushButton));
+        // The stand-ins until the tutorial and the notifications exist, and the pointer the plant tools read.
+        c.BindInterfacesTo<PendingTutorialService>().AsSingle();
+        c.BindInterfacesTo<PendingGameNotificationsManager>().AsSingle();
         c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
 
         // The game scene's installers, in their order on the scene.

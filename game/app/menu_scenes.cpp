@@ -20,7 +20,7 @@
 #include "game/platform/analytics.hpp"
 #include "game/platform/localization_injector.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
-#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/shell_templates.hpp"
 #include "game/ui/framework/ui_bind_extensions.hpp"
@@ -34,7 +34,7 @@ using core::EStoreType;
 
 namespace {
 constexpr const char* kSplashContext = "SplashContext";
-constexpr float kCameraDepth = -10.0f;
+constexpr float kMenuCameraDepth = -10.0f;
 
 /// Releases a scene's context when the scene goes, before its objects: the controllers let go of their
 /// views while the views still live.
@@ -137,7 +137,7 @@ void BuildSplashScene(engine::scene::Scene& scene, di::Container& project) {
 
 void BuildMenuScene(engine::scene::Scene& scene, di::Container& project) {
     auto& cameraObject = scene.CreateObject("SceneCamera");
-    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, kCameraDepth});
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, kMenuCameraDepth});
     auto& eye = cameraObject.AddComponent<engine::render::OrthographicCamera>();
     eye.SetBackgroundColor(engine::render::Color::Hex(0x1d3b5c));
     auto& camera = cameraObject.AddComponent<core::Impls::SceneCamera>(&eye, nullptr);

@@ -1,6 +1,8 @@
 // The stand-in services of the game scene.
 #include "game/app/pending_services.hpp"
 
+#include <utility>
+
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
 #include "engine/rx/subject.hpp"
@@ -8,17 +10,16 @@
 
 namespace terrarch::app {
 
-void PendingBrushButtonView::NoteChange() {
-    if (changes_++ == 0)
-        engine::app::Log::Info("[PendingBrushButtonView] Draw mode is not shown yet: no brush button view");
+bool PendingTutorialService::IsFirstStart() const {
+    if (!std::exchange(told_, true))
+        engine::app::Log::Info("[PendingTutorialService] The tutorial is not built yet: no first start");
+    return false;
 }
 
-void PendingBrushButtonView::SetBrushToggle(bool) {
-    NoteChange();
-}
-
-void PendingBrushButtonView::SetDrawModeShown(bool) {
-    NoteChange();
+std::optional<platform::NotificationIntentData> PendingGameNotificationsManager::GetNotificationIntentData() const {
+    if (!std::exchange(told_, true))
+        engine::app::Log::Info("[PendingGameNotificationsManager] No local notifications yet: none opened the game");
+    return std::nullopt;
 }
 
 engine::rx::Observable<platform::ERequestReviewStatus> PendingAppReviewService::RequestReview() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -15,7 +16,8 @@
 #include "game/platform/app_review.hpp"
 #include "game/platform/local_notifications.hpp"
 #include "game/platform/shell_services.hpp"
-#include "game/world/tools/flow/brush_button_view.hpp"
+#include "game/platform/game_notifications.hpp"
+#include "game/progression/contracts/tutorial_service.hpp"
 
 namespace terrarch::engine::app {
 class PlayerPrefsStore;
@@ -23,16 +25,25 @@ class PlayerPrefsStore;
 
 namespace terrarch::app {
 
-/// Until the HUD exists, draw mode has no brush button to show it; logs that once.
-class PendingBrushButtonView final : public world::tools::IBrushButtonView {
+/// Until the tutorial lands it never runs: `IsFirstStart` is false, and the first question says so once.
+class PendingTutorialService final : public progression::ITutorialService {
   public:
-    void SetBrushToggle(bool isOn) override;
-    void SetDrawModeShown(bool isShown) override;
-    std::int32_t ChangeCount() const { return changes_; }
+    using Contracts = engine::di::Contracts<progression::ITutorialService>;
+    bool IsFirstStart() const override;
 
   private:
-    void NoteChange();
-    std::int32_t changes_ = 0;
+    mutable bool told_ = false;
+};
+
+/// Until the local notifications land no notification opened the application; the first question says so
+/// once.
+class PendingGameNotificationsManager final : public platform::IGameNotificationsManager {
+  public:
+    using Contracts = engine::di::Contracts<platform::IGameNotificationsManager>;
+    std::optional<platform::NotificationIntentData> GetNotificationIntentData() const override;
+
+  private:
+    mutable bool told_ = false;
 };
 
 /// Until the store review lands no review is due: `NeedAppReview` is false and both streams complete at

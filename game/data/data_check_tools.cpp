@@ -147,7 +147,7 @@ void CheckTools(const StaticDatabases& s, std::vector<DataFault>& out) {
         const auto key = [](const auto& r) { return r.toolType; };
         CheckEachMemberOnce<EToolType>(f, "tools", rows, key);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            CheckId(f, Row("tools", i, rows[i].toolType), rows[i].sprite);
+            CheckSprite(f, Row("tools", i, rows[i].toolType), rows[i].sprite);
     }
     if (s.toolShaking) {
         FaultSink f(out, Impls::ToolShakingDatabase::kTable);

@@ -65,8 +65,8 @@ void BackButtonHandler::OnUnfocus() {
 }
 
 void BackButtonHandler::OnUpdate() {
-    const engine::input::Input* input = engine::input::Input::Current();
-    if (input == nullptr || !input->GetKeyDown(engine::input::KeyCode::Escape)) return;
+    engine::input::Input* input = engine::input::Input::Current();
+    if (input == nullptr || !input->UseKeyDown(engine::input::KeyCode::Escape)) return;
     _signalBus.Fire(core::SignalOpenConfirmationWindow{Title,
                                                        Message,
                                                        [] {
@@ -81,11 +81,51 @@ void PopUpBackKeyHandler::Initialize() {
 }
 
 void PopUpBackKeyHandler::OnUpdate() {
-    const engine::input::Input* input = engine::input::Input::Current();
+    engine::input::Input* input = engine::input::Input::Current();
     if (input == nullptr || !input->GetKeyDown(engine::input::KeyCode::Escape)) return;
     const std::vector<IWindow*> windows = windows_.Windows();
     if (windows.empty() || dynamic_cast<const IPopUp*>(windows.front()) == nullptr) return;
+    input->UseKeyDown(engine::input::KeyCode::Escape);
     BackWindow(signalBus_, layer_);
+}
+
+void EscapeKeyHandler::Initialize() {
+    updateDisposable_ = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnUpdate(); });
+}
+
+namespace {
+bool Pressable(const engine::ui::Button& button) { return button.IsInteractable(); }
+}  // namespace
+
+engine::ui::Button* EscapeKeyHandler::Target() const {
+    const std::vector<IWindow*> windows = windows_.Windows();
+    const auto* window = windows.empty() ? nullptr : dynamic_cast<const WindowBase*>(windows.front());
+    if (window == nullptr) return nullptr;
+    std::vector<core::IUiView*> views;
+    for (IUiController* controller : window->Controllers())
+        if (core::IUiView* view = controller->GetView()) views.push_back(view);
+    for (core::IUiView* view : views)
+        if (auto* escape = dynamic_cast<IEscapeView*>(view)) {
+            engine::ui::Button* button = escape->EscapeButton();
+            return button && Pressable(*button) ? button : nullptr;
+        }
+    for (core::IUiView* view : views)
+        if (auto* closable = dynamic_cast<IClosableView*>(view); closable && Pressable(closable->CloseButton()))
+            return &closable->CloseButton();
+    for (core::IUiView* view : views)
+        if (auto* background = dynamic_cast<IBackgroundClosableView*>(view);
+            background && Pressable(background->BackgroundCloseButton()))
+            return &background->BackgroundCloseButton();
+    return nullptr;
+}
+
+void EscapeKeyHandler::OnUpdate() {
+    engine::input::Input* input = engine::input::Input::Current();
+    if (input == nullptr || !input->GetKeyDown(engine::input::KeyCode::Escape)) return;
+    engine::ui::Button* target = Target();
+    if (target == nullptr) return;
+    input->UseKeyDown(engine::input::KeyCode::Escape);
+    target->Press();
 }
 
 }  // namespace terrarch::ui::framework

@@ -63,6 +63,14 @@ class BackgroundClosableHandler final : public APanelHandler<IBackgroundClosable
     engine::rx::CompositeDisposable button_;
 };
 
+/// A view that answers Escape otherwise than with its close buttons: the button Escape presses (the
+/// confirmation's cancel), or nullptr for a window that ignores Escape (the waiting window).
+class IEscapeView {
+  public:
+    virtual ~IEscapeView() = default;
+    virtual engine::ui::Button* EscapeButton() = 0;
+};
+
 class IBackButtonHandler {
   public:
     virtual ~IBackButtonHandler() = default;
@@ -71,7 +79,7 @@ class IBackButtonHandler {
 };
 
 /// While focused (the HUD has the focus), the back key (Escape) asks to quit: it opens the confirmation
-/// window, whose confirmation quits the application and whose cancel only closes it.
+/// window, whose confirmation quits the application and whose cancel only closes it. It uses the press up.
 class BackButtonHandler final : public IBackButtonHandler {
   public:
     using Inject = engine::di::Inject<engine::di::SignalBus&>;
@@ -93,6 +101,30 @@ class BackButtonHandler final : public IBackButtonHandler {
 };
 
 class IWindowsController;
+
+/// A desktop's Escape on the scene's window layer: on the focused window (the top of the layer's stack) it presses the
+/// escape button of the first view that names one, else the first close button of its views, else the
+/// first background-close button, each only while active and interactable; with none of them it does
+/// nothing. A press it acts on is used up (`Input::UseKeyDown`), so one press does one thing: the HUD's
+/// back key does not also hear it.
+class EscapeKeyHandler final : public engine::di::IInitializable, public engine::di::IDisposable {
+  public:
+    using Inject = engine::di::Inject<IWindowsController&>;
+    using Contracts = engine::di::Contracts<engine::di::IInitializable, engine::di::IDisposable>;
+    explicit EscapeKeyHandler(IWindowsController& windows) : windows_(windows) {}
+
+    /// Listens to Escape every frame.
+    void Initialize() override;
+    void Dispose() override { updateDisposable_.Dispose(); }
+    /// The button Escape presses on the layer's focused window now; nullptr when it would do nothing.
+    engine::ui::Button* Target() const;
+
+  private:
+    void OnUpdate();
+
+    IWindowsController& windows_;  // the scene's layer
+    engine::rx::Disposable updateDisposable_;
+};
 
 /// The back key (Escape) closes the pop-up on top of its layer, and does nothing without one: the menu's,
 /// which asks nothing before quitting.

@@ -53,10 +53,12 @@ class RateUsView final : public core::UiView, public IClosableView, public IBack
     engine::ui::Button* rateUsButton = nullptr;
 };
 
-class ConfirmationView final : public core::UiView, public platform::ILocalizable {
+/// Escape cancels it, as its cancel button does.
+class ConfirmationView final : public core::UiView, public IEscapeView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
     std::vector<platform::LocalizableField> LocalizableFields() const override;
+    engine::ui::Button* EscapeButton() override { return cancelButton; }
     engine::ui::Text* titleText = nullptr;
     engine::ui::Text* messageText = nullptr;
     engine::ui::Button* okButton = nullptr;
@@ -66,10 +68,12 @@ class ConfirmationView final : public core::UiView, public platform::ILocalizabl
     engine::ui::Button* backgroundCloseButton = nullptr;
 };
 
-class WaitingView final : public core::UiView, public platform::ILocalizable {
+/// Escape does nothing while the work it waits for runs.
+class WaitingView final : public core::UiView, public IEscapeView, public platform::ILocalizable {
   public:
     using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
     std::vector<platform::LocalizableField> LocalizableFields() const override;
+    engine::ui::Button* EscapeButton() override { return nullptr; }
     engine::ui::Text* messageText = nullptr;
 };
 

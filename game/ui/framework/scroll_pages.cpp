@@ -27,6 +27,27 @@ void ScrollPages::Awake() {
     if (!scrollRect) return;
     _contentRectTransform = scrollRect->content;
     _viewportRectTransform = scrollRect->viewport ? scrollRect->viewport : &scrollRect->GetRectTransform();
+    _viewportSize = _viewportRectTransform->Size();
+    scrollRect->scrollSensitivity = 0;  // the wheel turns pages here, not the content by units
+}
+
+engine::scene::Vector2 ScrollPages::ViewportSize() const {
+    return _viewportRectTransform ? _viewportRectTransform->Size() : engine::scene::Vector2{};
+}
+
+bool ScrollPages::ScrollsAlongPages() const {
+    return scrollRect && (direction == EScrollDirection::Horizontal ? scrollRect->horizontal : scrollRect->vertical);
+}
+
+void ScrollPages::OnScroll(engine::input::PointerEventData& data) {
+    if (!ScrollsAlongPages() || !IsActiveAndEnabled()) return;
+    // a wheel turned down (or tilted right) shows what comes next, whatever the paging axis
+    const float turn = data.scrollDelta.x != 0.0f && direction == EScrollDirection::Horizontal ? data.scrollDelta.x
+                                                                                               : -data.scrollDelta.y;
+    if (turn > 0.0f)
+        NextScreen();
+    else if (turn < 0.0f)
+        PreviousScreen();
 }
 
 void ScrollPages::Start() {
@@ -145,6 +166,13 @@ void ScrollPages::PreviousScreen() {
 }
 
 void ScrollPages::LateUpdate() {
+    if (_viewportRectTransform) {
+        const engine::scene::Vector2 size = _viewportRectTransform->Size();
+        if (!(size == _viewportSize)) {
+            _viewportSize = size;
+            _viewportSizeChanged.Execute(size);
+        }
+    }
     UpdateListItemPositions();
     if (_lerp && _contentRectTransform) {
         UpdateScrollbarSteps(false);
@@ -185,6 +213,7 @@ void ScrollPages::OnDrag(engine::input::PointerEventData& data) {
 
 void ScrollPages::OnEndDrag(engine::input::PointerEventData& data) {
     _startDrag = true;
+    if (!ScrollsAlongPages()) return;  // the content did not move: no swipe either
     const float distance = direction == EScrollDirection::Vertical ? data.position.y - _positionOnDragStart.y
                                                                    : _positionOnDragStart.x - data.position.x;
     if (useFastSwipe) {

@@ -31,12 +31,15 @@ class IScrollSnap {
 };
 
 /// Sits beside the scroll view. With `linkScrollbarSteps` the scroll view's scrollbar on the paging axis
-/// steps by pages while the view rests; it moves freely while dragged or snapping.
+/// steps by pages while the view rests; it moves freely while dragged or snapping. A turn of the mouse
+/// wheel over it turns one page (down or right: the next); the scroll view itself then ignores the wheel.
+/// While the scroll view does not scroll along the paging axis, neither a swipe nor the wheel turns a page.
 class ScrollPages final : public engine::ui::UiBehaviour,
                           public IScrollSnap,
                           public engine::input::IBeginDragHandler,
                           public engine::input::IDragHandler,
-                          public engine::input::IEndDragHandler {
+                          public engine::input::IEndDragHandler,
+                          public engine::input::IScrollHandler {
   public:
     static constexpr int MIN_PAGES = 1;
     static constexpr int FAST_SWIPE_TARGET = 10;  // frames
@@ -53,6 +56,12 @@ class ScrollPages final : public engine::ui::UiBehaviour,
     /// The 1-based page after every announcement.
     engine::rx::Observable<int> PageChange() const { return _pageChangedCommand.AsObservable(); }
     int Pages() const { return _pages; }
+    /// The viewport's size now (zero before the scroll view is known).
+    engine::scene::Vector2 ViewportSize() const;
+    /// The new size each late update in which the viewport's size changed.
+    engine::rx::Observable<engine::scene::Vector2> ViewportSizeChanged() const {
+        return _viewportSizeChanged.AsObservable();
+    }
     /// Recomputes the pages from the content's length and puts the view on the current page.
     void UpdateListItemPositions();
     int CurrentPageIndex() const override;
@@ -67,6 +76,7 @@ class ScrollPages final : public engine::ui::UiBehaviour,
     void OnBeginDrag(engine::input::PointerEventData& data) override;
     void OnDrag(engine::input::PointerEventData& data) override;
     void OnEndDrag(engine::input::PointerEventData& data) override;
+    void OnScroll(engine::input::PointerEventData& data) override;
 
   protected:
     void Awake() override;
@@ -75,6 +85,8 @@ class ScrollPages final : public engine::ui::UiBehaviour,
 
   private:
     float Along(engine::scene::Vector2 v) const { return direction == EScrollDirection::Horizontal ? v.x : v.y; }
+    /// The scroll view moves along the paging axis.
+    bool ScrollsAlongPages() const;
     void PageChanged(int page);
     void SnapTo(int page);
     void ResetToCurrentPage();
@@ -97,6 +109,8 @@ class ScrollPages final : public engine::ui::UiBehaviour,
     int _fastSwipeCounter = 0;
     bool _fastSwipe = false;
     engine::rx::ReactiveCommand<int> _pageChangedCommand;
+    engine::rx::ReactiveCommand<engine::scene::Vector2> _viewportSizeChanged;
+    engine::scene::Vector2 _viewportSize;  // as last announced
     engine::rx::CompositeDisposable buttons_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <stack>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/di/container.hpp"
@@ -67,6 +68,8 @@ class IUiController {
     virtual void ProcessState() = 0;
     virtual void Back() = 0;
     virtual std::vector<core::IUiElement*> GetUiElements() = 0;
+    /// The view it drives; nullptr for a controller without one.
+    virtual core::IUiView* GetView() { return nullptr; }
 };
 
 /// Drives one view: a stack of states, applied to the view only by ProcessState.
@@ -111,6 +114,12 @@ class UiController : public IUiController {
         }
     }
     std::vector<core::IUiElement*> GetUiElements() override { return View.GetUiElements(); }
+    core::IUiView* GetView() override {
+        if constexpr (std::is_convertible_v<TView*, core::IUiView*>)
+            return &View;
+        else
+            return nullptr;
+    }
 
   protected:
     virtual void OnShow() {}

@@ -17,6 +17,7 @@
 #include "game/ui/shell/loading_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
+#include "game/ui/shell/template_parts.hpp"
 
 namespace terrarch::ui::framework {
 
@@ -26,52 +27,7 @@ using engine::render::Color;
 using engine::scene::GameObject;
 using engine::scene::Vector2;
 namespace eui = engine::ui;
-
-std::string Pattern(std::string_view key) { return platform::StringUtils::ToLocalizationPattern({key}); }
-
-GameObject& Child(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject& o = eui::CreateUiObject(parent.GetScene(), name, &parent.GetTransform());
-    eui::RectTransform::Of(o).Place(anchor, at, size);
-    return o;
-}
-
-eui::Image& Panel(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, Color color) {
-    eui::Image& image = Child(parent, name, anchor, at, size).AddComponent<eui::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-eui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, const std::string& text,
-                 float fontSize, Color color = engine::render::colors::White) {
-    eui::Text& label = Child(parent, name, anchor, at, size).AddComponent<eui::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(eui::Text::Alignment::Center);
-    return label;
-}
-
-/// A coloured button with a centred caption; the caption is the button's child.
-eui::Button& ButtonWithText(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
-                            const std::string& caption, float fontSize, eui::Text** text = nullptr) {
-    eui::Image& image = Panel(parent, name, anchor, at, size, color);
-    eui::Button& button = image.GetGameObject().AddComponent<eui::Button>();
-    eui::Text& label = Label(image.GetGameObject(), "Text", {0.5f, 0.5f}, {0, 0}, size, caption, fontSize);
-    if (text) *text = &label;
-    return button;
-}
-
-eui::Slider& Slider(GameObject& parent, const char* name, Vector2 at, Vector2 size) {
-    GameObject& o = Panel(parent, name, {0.5f, 0.5f}, at, size, Color::Hex(0x2b2f3a)).GetGameObject();
-    GameObject& fill = Panel(o, "Fill", {0, 0}, {0, 0}, {0, 0}, Color::Hex(0x4fb04a)).GetGameObject();
-    eui::RectTransform::Of(fill).SetSizeDelta({0, 0});
-    GameObject& handle = Panel(o, "Handle", {0, 0}, {0, 0}, {16, 24}, engine::render::colors::White).GetGameObject();
-    eui::RectTransform::Of(handle).SetSizeDelta({16, 10});
-    eui::Slider& slider = o.AddComponent<eui::Slider>();
-    slider.SetFillRect(&eui::RectTransform::Of(fill));
-    slider.SetHandleRect(&eui::RectTransform::Of(handle));
-    return slider;
-}
+using namespace parts;
 
 }  // namespace
 
@@ -161,23 +117,6 @@ engine::scene::Template SettingButtonViewTemplate() {
             }};
 }
 
-}  // namespace terrarch::ui::framework
-
-namespace terrarch::ui::framework {
-
-namespace {
-
-/// A dimmed full-screen button behind a centred window panel; returns the panel.
-GameObject& PopUp(GameObject& root, eui::Button** background, Vector2 size) {
-    eui::RectTransform::Of(root).Stretch();
-    eui::Image& dim = Panel(root, "Background", {0.5f, 0.5f}, {0, 0}, {0, 0}, Color{0, 0, 0, 150});
-    eui::RectTransform::Of(dim.GetGameObject()).Stretch();
-    *background = &dim.GetGameObject().AddComponent<eui::Button>();
-    return Panel(root, "Window", {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0x263445)).GetGameObject();
-}
-
-}  // namespace
-
 engine::scene::Template FullScreenViewTemplate() {
     return {"FullScreenView", [](GameObject& root) {
                 eui::RectTransform::Of(root).Stretch();
@@ -235,6 +174,34 @@ engine::scene::Template RequiredInternetViewTemplate() {
                                                          Pattern("required_internet.message"), 18);
                 view.closeButton = &ButtonWithText(window, "Close", {0.5f, 0}, {0, 40}, {160, 48}, Color::Hex(0x3f5a78),
                                                    Pattern("required_internet.close"), 20, &view.closeButtonText);
+            }};
+}
+
+engine::scene::Template ConfirmationViewTemplate() {
+    return {"ConfirmationView", [](GameObject& root) {
+                ConfirmationView& view = root.AddComponent<ConfirmationView>();
+                GameObject& window = PopUp(root, &view.backgroundCloseButton, {440, 260});
+                view.titleText = &Label(window, "Title", {0.5f, 1}, {0, -30}, {400, 40}, "", 26);
+                view.messageText = &Label(window, "Message", {0.5f, 0.5f}, {0, 15}, {400, 70}, "", 18);
+                view.okButton = &ButtonWithText(window, "[ConfirmationView] Button - Ok", {0.5f, 0}, {-95, 45},
+                                                {160, 48}, Color::Hex(0x4fb04a), Pattern("text.ok"), 20,
+                                                &view.okButtonText);
+                view.cancelButton = &ButtonWithText(window, "[ConfirmationView] Button - Cancel", {0.5f, 0},
+                                                    {95, 45}, {160, 48}, Color::Hex(0xc0392b), Pattern("text.cancel"),
+                                                    20, &view.cancelButtonText);
+            }};
+}
+
+engine::scene::Template WaitingViewTemplate() {
+    return {"WaitingView", [](GameObject& root) {
+                WaitingView& view = root.AddComponent<WaitingView>();
+                eui::RectTransform::Of(root).Stretch();
+                // nothing behind it takes a tap while the work runs
+                eui::Image& dim = Panel(root, "Background", {0.5f, 0.5f}, {0, 0}, {0, 0}, Color{0, 0, 0, 150});
+                eui::RectTransform::Of(dim.GetGameObject()).Stretch();
+                GameObject& window =
+                    Panel(root, "Window", {0.5f, 0.5f}, {0, 0}, {360, 120}, Color::Hex(0x263445)).GetGameObject();
+                view.messageText = &Label(window, "Message", {0.5f, 0.5f}, {0, 0}, {330, 60}, "", 20);
             }};
 }
 

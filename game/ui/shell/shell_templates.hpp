@@ -18,6 +18,10 @@ engine::scene::Template FullScreenViewTemplate();
 /// The error and rate-us pop-ups over a dimmed background that closes them.
 engine::scene::Template ErrorViewTemplate();
 engine::scene::Template RateUsViewTemplate();
+/// The game's confirmation pop-up (title, message, OK and cancel; the background cancels) and its waiting
+/// pop-up (a message over a dimmed background that takes every tap).
+engine::scene::Template ConfirmationViewTemplate();
+engine::scene::Template WaitingViewTemplate();
 /// The menu's chat-server invite and no-connection pop-ups.
 engine::scene::Template InviteToDiscordViewTemplate();
 engine::scene::Template RequiredInternetViewTemplate();

@@ -118,6 +118,21 @@ TEST(Input, KeyDownLastsOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(in.GetKeyDown(input::KeyCode::Space));
 }
 
+TEST(Input, APressIsUsedOnceSoThatOnePressDoesOneThing) {
+    input::Input in(10, 10);
+    in.KeyDown(input::KeyCode::Escape);
+    EXPECT_TRUE(in.UseKeyDown(input::KeyCode::Escape));
+    EXPECT_FALSE(in.UseKeyDown(input::KeyCode::Escape));  // the second listener of the frame hears nothing
+    EXPECT_FALSE(in.GetKeyDown(input::KeyCode::Escape));
+    EXPECT_TRUE(in.GetKey(input::KeyCode::Escape));  // still held
+    in.NextFrame();
+    EXPECT_FALSE(in.UseKeyDown(input::KeyCode::Escape));
+    in.KeyUp(input::KeyCode::Escape);
+    in.KeyDown(input::KeyCode::Escape);  // a new press
+    EXPECT_TRUE(in.UseKeyDown(input::KeyCode::Escape));
+    EXPECT_FALSE(in.UseKeyDown(input::KeyCode::Return));
+}
+
 TEST(Input, WheelAddsUpWithinAFrameAndIsAScrollEvent) {
     input::Input in(10, 10);
     Recorder rec(in);

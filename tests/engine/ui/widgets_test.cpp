@@ -249,6 +249,28 @@ TEST(Layout, TheGridPlacesChildrenRowByRowAndTheFitterSizesToIt) {
     EXPECT_EQ(ui::RectTransform::Of(grid).Size(), (scene::Vector2{90, 45}));
 }
 
+TEST(Layout, AFixedRowCountFillsColumnByColumnAndGrowsInWidth) {
+    UiStage stage;
+    auto& grid = stage.Widget("grid", {100, 50}, {0, 45});  // top edge at 72.5
+    auto& layout = grid.AddComponent<ui::GridLayoutGroup>();
+    layout.cellSize = {30, 20};
+    layout.spacing = {5, 5};
+    layout.rowCount = 2;
+    layout.columnCount = 1;  // unused with rows fixed
+    for (int i = 0; i < 5; ++i) stage.Widget("cell", {0, 0}, {1, 1}, &grid);
+    layout.Apply();
+    EXPECT_EQ(layout.Columns(), 3);
+    const auto cell = [&](int i) {
+        return ui::RectTransform::Of(grid.GetTransform().GetChild(static_cast<std::size_t>(i)).GetGameObject()).WorldRect();
+    };
+    EXPECT_EQ(cell(0).x, cell(1).x);  // down the first column
+    EXPECT_EQ(cell(1).y, cell(0).y - 25);
+    EXPECT_EQ(cell(2).x, cell(0).x + 35);  // then the next column
+    EXPECT_EQ(cell(2).y, cell(0).y);
+    EXPECT_EQ(cell(4).x, cell(0).x + 70);
+    EXPECT_EQ(layout.PreferredSize(), (scene::Vector2{100, 45}));
+}
+
 TEST(ScrollRect, DraggingMovesTheContentButNeverPastItsEdges) {
     UiStage stage;
     auto& view = stage.Panel("view", {100, 50}, {100, 50});  // y 25 ... 75

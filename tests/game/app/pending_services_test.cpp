@@ -1,5 +1,6 @@
-// The stand-ins for services still to come: the brush view that does nothing yet and says so once; the
-// review that is never due, the invite's flag, the notifications that are not scheduled.
+// The stand-ins for services still to come: the tutorial that never runs and the notifications that never
+// opened the game, each saying so once; the review that is never due, the invite's flag, the notifications
+// that are not scheduled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,18 +14,19 @@
 namespace terrarch::app {
 namespace {
 
-TEST(PendingServices, TheBrushViewSaysWhatIsMissingOnce) {
+TEST(PendingServices, TheTutorialNeverStartsAndNoNotificationOpenedTheGameEachSaidOnce) {
     std::vector<std::string> lines;
     engine::app::Connection sink = engine::app::Log::AddSink(
         [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    PendingBrushButtonView brush;
-    for (int frame = 0; frame < 3; ++frame) {
-        brush.SetBrushToggle(frame % 2 == 0);
-        brush.SetDrawModeShown(true);
+    PendingTutorialService tutorial;
+    PendingGameNotificationsManager notifications;
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_FALSE(tutorial.IsFirstStart());
+        EXPECT_FALSE(notifications.GetNotificationIntentData().has_value());
     }
-    EXPECT_EQ(brush.ChangeCount(), 6);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[PendingBrushButtonView] Draw mode is not shown yet: no brush button view"}));
+                         "[PendingTutorialService] The tutorial is not built yet: no first start",
+                         "[PendingGameNotificationsManager] No local notifications yet: none opened the game"}));
 }
 
 TEST(PendingServices, NoNotificationIsScheduledAndTheFirstRequestIsSaid) {

@@ -38,7 +38,7 @@
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
-#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/shell/loading_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
@@ -160,6 +160,7 @@ TEST_F(StartUpTest, StepsFromTheSplashToTheGameWithTheClassicButton) {
         "event game.funnel [menu]",  // Classic pressed in the frame the menu opened, the loading window gone
         "Menu +MenuContext menu loading",
         "Menu Game +MenuContext menu loading",
+        "event game.tool [category]",  // the game's start lists the tool panel's start tab
         "Game +GameContext loading",
         "Game +GameContext ",
     };

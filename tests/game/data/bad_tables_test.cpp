@@ -175,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{
             "ItemIconThatNoSheetHas",
             [](const fs::path& d) { Replace(TableFile(d, "item_icons"), "icon_item_wood", "icon_item_wod"); },
-            "item_icons: icons[1] (Wood): sprite 'icon_item_wod' is not a shipped sprite"}),
+            "item_icons: icons[1] (Wood): sprite 'icon_item_wod' is not a shipped sprite"},
+        BadTable{"ToolIconThatNoSheetHas",  // the tool panel would draw a blank square
+                 [](const fs::path& d) { Replace(TableFile(d, "tool_icons"), "icon_tool_up\"", "icon_tool_upp\""); },
+                 "tool_icons: tools[1] (Up): sprite 'icon_tool_upp' is not a shipped sprite"}),
     [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 
 TEST(BadTables, OtherErrorsOfTheReaderAreNamedToo) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "game/ui/framework/generic_windows.hpp"
-#include "game/ui/shell/game_hud_window.hpp"
+#include "game/ui/screens/game_hud_window.hpp"
+#include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/shell/loading_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
@@ -58,6 +59,8 @@ TEST(WindowCatalogue, EveryBuiltWindowHasItsRowsNameAndMarkers) {
     built.push_back({"Game", std::make_unique<SettingWindow>()});
     built.push_back({"Game", std::make_unique<ConfirmationWindow>()});
     built.push_back({"Game", std::make_unique<WaitingWindow>()});
+    built.push_back({"Game", std::make_unique<screens::UnlockToolByTechnologyWindow>()});
+    built.push_back({"Game", std::make_unique<screens::UnlockToolByManaWindow>()});
     for (const Built& b : built) {
         const auto row = FindWindowByName(b.scene, b.window->Name());
         ASSERT_TRUE(row) << b.window->Name();

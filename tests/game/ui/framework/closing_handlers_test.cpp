@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/core/signal_payloads.hpp"
+#include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
 
@@ -281,6 +282,132 @@ TEST_F(BackButtonTest, AnUnfocusedHandlerIgnoresEscape) {
     handler->OnUnfocus();
     PressEscape();
     EXPECT_TRUE(received.empty());
+}
+
+
+/// The game layer with the HUD (whose focus the back key follows), the real confirmation pop-up, a
+/// closable pop-up and the waiting pop-up, and the desktop's Escape on the focused window.
+class EscapeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        container.InstallSignalBus();
+        BindUiSignals(container, EWindowLayer::Local);
+        container.DeclareSignal<core::SignalOpenConfirmationWindow>();
+        bus = container.Signals();
+        confirmationView.okButton = &Button("Ok", confirmationView);
+        confirmationView.cancelButton = &Button("Cancel", confirmationView);
+        confirmationView.backgroundCloseButton = &Button("Background", confirmationView);
+        closableView.close = &Button("Close", closableView);
+        closableView.background = &Button("Background", closableView);
+        for (core::UiView* v : {static_cast<core::UiView*>(&confirmationView), static_cast<core::UiView*>(&closableView),
+                                static_cast<core::UiView*>(&waitingView)})
+            v->Hide();
+        back = std::make_unique<BackButtonHandler>(*bus);
+        hudController = std::make_unique<HudController>(hudView, *back);
+        // the confirmation as the game binds it: its controller opens its window by type
+        container.Bind<ConfirmationView>().FromInstance(confirmationView);
+        container.Bind<ConfirmationController>().To<ConfirmationController>().AsSingle();
+        container.Bind<IWindow, ConfirmationWindow>().To<ConfirmationWindow>().AsSingle();
+        container.Resolve<ConfirmationController>().Initialize();
+        closableController = std::make_unique<ViewController<ClosableView>>(closableView);
+        waitingController = std::make_unique<ViewController<WaitingView>>(waitingView);
+        hud = std::make_unique<ClosingOneControllerWindow>("GameHud", *hudController);
+        closable = std::make_unique<ClosingConfirmationWindow>("Closable", *closableController);
+        waiting = std::make_unique<ClosingConfirmationWindow>("Waiting", *waitingController);
+        for (WindowBase* w : {static_cast<WindowBase*>(hud.get()), static_cast<WindowBase*>(closable.get()),
+                              static_cast<WindowBase*>(waiting.get())})
+            w->Construct(container);
+        windows = std::make_unique<WindowsController>(
+            container, *bus,
+            std::vector<IWindow*>{hud.get(), &container.Resolve<ConfirmationWindow>(), closable.get(), waiting.get()},
+            state, EWindowLayer::Local);
+        windows->Initialize();
+        OpenWindow(*bus, "GameHud", EWindowLayer::Local);
+        escape = std::make_unique<EscapeKeyHandler>(*windows);
+        escape->Initialize();
+        clicks.Add(closableView.close->OnClickAsObservable().Subscribe([this](engine::rx::Unit) { pressed.push_back("close"); }));
+        clicks.Add(closableView.background->OnClickAsObservable().Subscribe(
+            [this](engine::rx::Unit) { pressed.push_back("background"); }));
+        clicks.Add(bus->Subscribe<core::SignalOpenConfirmationWindow>(
+            [this](const core::SignalOpenConfirmationWindow&) { pressed.push_back("asks"); }));
+        loop.RunFrame();
+    }
+    void TearDown() override {
+        escape->Dispose();
+        windows->Dispose();
+    }
+    template <typename TView>
+    engine::ui::Button& Button(const char* name, TView& parent) {
+        auto& o = engine::ui::CreateUiObject(scene, name, &parent.GetTransform());
+        return o.template AddComponent<engine::ui::Button>();
+    }
+    /// Escape goes down at the start of a frame, as the window's pump reports it, and up after it.
+    void PressEscape() {
+        pressEscape = true;
+        loop.RunFrame();
+        input.KeyUp(engine::input::KeyCode::Escape);
+    }
+    std::string Top() const { return windows->Windows().empty() ? "" : windows->Windows().front()->Name(); }
+
+    template <typename TView>
+    class ViewController final : public UiController<TView> {
+        using UiController<TView>::UiController;
+    };
+
+    engine::app::FrameLoop loop;
+    engine::scene::Scene scene{"Game", &loop};
+    engine::input::Input input{200, 100, &loop};
+    engine::di::Container container;
+    engine::di::SignalBus* bus = nullptr;
+    RecordingView hudView;
+    ConfirmationView& confirmationView = engine::ui::CreateUiObject(scene, "Confirmation").AddComponent<ConfirmationView>();
+    ClosableView& closableView = engine::ui::CreateUiObject(scene, "Closable").AddComponent<ClosableView>();
+    WaitingView& waitingView = engine::ui::CreateUiObject(scene, "Waiting").AddComponent<WaitingView>();
+    std::unique_ptr<BackButtonHandler> back;
+    std::unique_ptr<HudController> hudController;
+    std::unique_ptr<ViewController<ClosableView>> closableController;
+    std::unique_ptr<ViewController<WaitingView>> waitingController;
+    std::unique_ptr<ClosingOneControllerWindow> hud, closable, waiting;
+    WindowState state;
+    std::unique_ptr<WindowsController> windows;
+    std::unique_ptr<EscapeKeyHandler> escape;
+    std::vector<std::string> pressed;
+    engine::rx::CompositeDisposable clicks;
+    bool pressEscape = false;
+    engine::app::Connection keys = loop.On(engine::app::Phase::BeginFrame, [this] {
+        if (pressEscape) input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape = false;
+    });
+};
+
+TEST_F(EscapeTest, OnTheHudItAsksToQuitAndASecondEscapeCancelsOnceWithoutAskingAgain) {
+    PressEscape();
+    EXPECT_EQ(Top(), "Confirmation");
+    PressEscape();  // the confirmation takes it as its cancel; the HUD, focused again, hears nothing of it
+    EXPECT_EQ(Top(), "GameHud");
+    EXPECT_EQ(pressed, std::vector<std::string>{"asks"});
+    EXPECT_FALSE(loop.QuitRequested());
+    PressEscape();
+    EXPECT_EQ(Top(), "Confirmation");
+}
+
+TEST_F(EscapeTest, ItPressesTheCloseButtonElseTheBackgroundAndOnlyWhenInteractable) {
+    OpenWindow(*bus, "Closable", EWindowLayer::Local);
+    PressEscape();
+    closableView.close->SetInteractable(false);
+    PressEscape();
+    closableView.background->SetInteractable(false);
+    EXPECT_EQ(escape->Target(), nullptr);
+    PressEscape();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"close", "background"}));
+    EXPECT_EQ(Top(), "Closable");  // nobody closes it here: the buttons' own handlers would
+}
+
+TEST_F(EscapeTest, TheWaitingWindowIgnoresIt) {
+    OpenWindow(*bus, "Waiting", EWindowLayer::Local);
+    PressEscape();
+    EXPECT_EQ(Top(), "Waiting");
+    EXPECT_TRUE(pressed.empty());  // nor does the HUD beneath ask to quit
 }
 
 }  // namespace

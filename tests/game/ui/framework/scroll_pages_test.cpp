@@ -264,3 +264,56 @@ TEST_F(ScrollPagesTest, HoldingTheScrollbarStopsTheSnapAndLettingGoSnapsToTheNea
 
 }  // namespace
 }  // namespace terrarch::ui::framework
+
+namespace terrarch::ui::framework {
+namespace {
+
+TEST_F(ScrollPagesTest, EachTurnOfTheWheelTurnsOnePageAndTheContentItselfIgnoresTheWheel) {
+    Build(1200);  // three pages
+    EXPECT_EQ(scroll.scrollSensitivity, 0.0f);
+    engine::input::PointerEventData wheel;
+    wheel.scrollDelta = {0, -1};  // down: the next page
+    scroll.OnScroll(wheel);
+    pages.OnScroll(wheel);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+    wheel.scrollDelta = {0, -3};  // a bigger turn is still one page
+    pages.OnScroll(wheel);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 2);
+    pages.OnScroll(wheel);  // past the last page: nothing
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 2);
+    wheel.scrollDelta = {-1, 0};  // tilted left: back one
+    pages.OnScroll(wheel);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 1);
+    EXPECT_NEAR(ContentX(), -400, 0.5f);
+}
+
+TEST_F(ScrollPagesTest, WithoutScrollingAlongItsPagesNeitherTheWheelNorAFastSwipeTurnsOne) {
+    Build(1200);
+    scroll.horizontal = false;
+    engine::input::PointerEventData wheel;
+    wheel.scrollDelta = {0, -1};
+    pages.OnScroll(wheel);
+    Swipe(-300, 3);
+    Settle();
+    EXPECT_EQ(pages.CurrentPageIndex(), 0);
+    EXPECT_EQ(ContentX(), 0);
+}
+
+TEST_F(ScrollPagesTest, TheViewportsNewSizeIsToldAtTheLateUpdateAfterItChanged) {
+    Build(1200);
+    std::vector<engine::scene::Vector2> sizes;
+    auto told = pages.ViewportSizeChanged().Subscribe([&](engine::scene::Vector2 s) { sizes.push_back(s); });
+    EXPECT_EQ(pages.ViewportSize(), (engine::scene::Vector2{400, 50}));
+    loop.RunFrame();
+    engine::ui::RectTransform::Of(view).SetSizeDelta({300, 50});
+    loop.RunFrame();
+    loop.RunFrame();
+    EXPECT_EQ(sizes, (std::vector<engine::scene::Vector2>{{300, 50}}));
+}
+
+}  // namespace
+}  // namespace terrarch::ui::framework

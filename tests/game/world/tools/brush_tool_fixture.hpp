@@ -33,6 +33,7 @@ namespace Events = progression::Events;
 class SettableBrushes final : public IBrushService {
   public:
     data::Brush brush{1, 1, true};
+    bool chosen = true;  // false: as before any brush was chosen
     std::string name = "rect";
     engine::rx::ReactiveProperty<std::int32_t> size{0};
     float exceedTime = 0.0f;
@@ -41,7 +42,7 @@ class SettableBrushes final : public IBrushService {
     void IsDrawModeActive(bool) override {}
     const std::string& CurrentBrushName() const override { return name; }
     engine::rx::IReadOnlyReactiveProperty<std::int32_t>& CurrentBrushSize() override { return size; }
-    const data::Brush* CurrentBrush() const override { return &brush; }
+    const data::Brush* CurrentBrush() const override { return chosen ? &brush : nullptr; }
     float ExceedTime() const override { return exceedTime; }
     void ExceedTime(float value) override { exceedTime = value; }
     std::optional<data::ETileType> SelectedTileType() const override { return std::nullopt; }

@@ -3,6 +3,8 @@
 // number of drops and their late landings, patterns, and the object and unit brushes.
 #include <gtest/gtest.h>
 
+#include "engine/app/log.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -191,6 +193,24 @@ TEST_F(BrushTools, AnApplicationWhollyOffTheMapIsChargedButModifiesNothing) {
     EXPECT_TRUE(paint.applications.empty());
     EXPECT_EQ(mana.subs, std::vector<std::int32_t>{5});
     EXPECT_EQ(events.tools.size(), 1u);  // the tool was applied, on no tile
+}
+
+TEST_F(BrushTools, BeforeAnyBrushIsChosenAUseDoesNothingCostsNothingAndSaysSoOnce) {
+    mana.value = 100;
+    settable.chosen = false;
+    std::vector<std::string> errors;
+    {
+        auto sink = engine::app::Log::AddSink([&errors](engine::app::LogLevel level, std::string_view line) {
+            if (level >= engine::app::LogLevel::Error) errors.emplace_back(line);
+        });
+        Tap(paint);
+        Tap(paint);
+    }
+    EXPECT_TRUE(paint.applications.empty());
+    EXPECT_EQ(mana.value, 100);
+    EXPECT_TRUE(events.tools.empty());
+    EXPECT_TRUE(windows.empty());
+    EXPECT_EQ(errors, std::vector<std::string>{"[ABrushToolStrategy] No brush chosen for: Sand: the use is ignored"});
 }
 
 TEST_F(BrushTools, AStopWithoutAnApplicationPushesNothing) {

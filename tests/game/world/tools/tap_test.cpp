@@ -1,6 +1,6 @@
 // A player's tap on the touch surface with the shipped tool tables and draw mode off: the tool is used
-// once, where the finger lifts, and paid once; a brush tool tapped before any brush is chosen changes
-// nothing, costs nothing and says so once.
+// once, where the finger lifts, and paid once; a brush tool paints with the brush the HUD chose at the
+// world's start (the 3 x 3 circle) until another is chosen.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -24,7 +24,7 @@ using data::EToolType;
 struct TapCase {
     const char* title;
     EToolType tool;
-    std::optional<std::int32_t> brushSize;  // the "circle" brush of that size, else none chosen
+    std::optional<std::int32_t> brushSize;  // the "circle" brush of that size, else the game's default
     int newHumans;
     bool paintsSand;  // else the tapped tile stays as it was
     bool paid;        // one price of the tool at the brush size (0 without a brush)
@@ -50,9 +50,11 @@ class ShippedTap : public ::testing::TestWithParam<TapCase> {
             count += unit->ObjectType().Value == EObjectType::Human ? 1 : 0;
         return count;
     }
-    /// The tap, then time for the request, the spawn queue and the sand's drop to land.
+    /// The tap, then time for the request, the spawn queue and the sand's drop to land. An odd-sized brush
+    /// sits one tile down and to the left of the tapped tile, so the tap is one tile up and to the right
+    /// of the spot the brush is centred on.
     void TapAndSettle() {
-        play.Tap(spot);
+        play.Tap({static_cast<std::int16_t>(spot.x + 1), static_cast<std::int16_t>(spot.y + 1)});
         play.Seconds(2);
     }
 
@@ -68,8 +70,9 @@ TEST_P(ShippedTap, UsesTheToolOnceWhereTheFingerLiftsAndChargesOnePrice) {
     const int humans = Humans();
     const ETileType before = play.tiles.GetEntity(spot).TileType();
     const std::int32_t mana = play.Mana();
+    const std::int32_t size = play.Container().Resolve<IBrushService>().CurrentBrushSize().Value();
     const std::int32_t price = data::ManaPriceForBrushSize(
-        play.Container().Resolve<data::IToolsManaPriceDatabase>().GetToolManaPrice(c.tool), c.brushSize.value_or(0));
+        play.Container().Resolve<data::IToolsManaPriceDatabase>().GetToolManaPrice(c.tool), size);
     std::vector<std::string> errors;  // of the tools: the world's sounds have no clips to play yet
     {
         auto sink = engine::app::Log::AddSink([&errors](engine::app::LogLevel level, std::string_view line) {
@@ -92,9 +95,9 @@ TEST_P(ShippedTap, UsesTheToolOnceWhereTheFingerLiftsAndChargesOnePrice) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, ShippedTap,
     ::testing::Values(TapCase{"HumanSpawnsOne", EToolType::Human, std::nullopt, 1, false, true, nullptr},
-                      TapCase{"SandPaintsTheTappedTile", EToolType::Sand, 2, 0, true, true, nullptr},
-                      TapCase{"SandWithoutABrushDoesNothing", EToolType::Sand, std::nullopt, 0, false, false,
-                              "[ABrushToolStrategy] No brush chosen for: Sand: the use is ignored"}),
+                      TapCase{"SandPaintsUnderTheBrush", EToolType::Sand, 2, 0, true, true, nullptr},
+                      TapCase{"SandWithTheDefaultBrushPaintsUnderIt", EToolType::Sand, std::nullopt, 0, true,
+                              true, nullptr}),
     [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The seed-42 game scene on a virtual clock of its own, with mana 1000 (and draw mode on with a brush, or
-// off without one, as a game starts), and a player's touches delivered through the synthetic input source
-// to the draw view (one frame per touch).
+// off with the default brush, as a game starts), and a player's touches delivered through the synthetic
+// input source to the draw view (one frame per touch).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ inline std::optional<core::Vector2Short> LandNear(const map::IMapEntityHolder& t
 
 class ToolScene {
   public:
-    /// As a game starts: draw mode off and no brush chosen.
+    /// As a game starts: draw mode off and the default brush chosen by the HUD.
     ToolScene()
         : _seeded(), scene(loop, data::DefaultDataFolder(), _prefs), tiles(Container().Resolve<map::IMapEntityHolder>()) {
         loop.RunFrame();

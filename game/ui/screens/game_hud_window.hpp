@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "game/ui/screens/brush_handlers.hpp"
+#include "game/ui/screens/counters.hpp"
+#include "game/ui/screens/fingers.hpp"
+#include "game/ui/screens/tool_panel_controller.hpp"
 #include "game/ui/shell/settings_panels.hpp"
 #include "game/ui/shell/window_catalogue.hpp"
 #include "game/world/map/touch/draw_view.hpp"
@@ -16,15 +20,16 @@ class GameHudWindow final : public AGameModeWindowBase {
   protected:
     void AddControllers() override {
         using persistence::EGameMode;
+        namespace screens = ui::screens;
         AddController<SettingButtonController>();
         // The game screens add theirs here as they land, in this order:
-        // AddController<FingersHintController>(EGameMode::Classic);
-        // AddController<CoinIndicatorController>(EGameMode::Classic);
+        AddController<screens::FingersHintController>(EGameMode::Classic);
+        AddController<screens::CoinIndicatorController>(EGameMode::Classic);
         // AddController<BonusPanelController>(EGameMode::Classic);
-        // AddController<ManaIndicatorController>(EGameMode::Classic);
-        // AddController<PopUpValueTextController>();
-        // AddController<BrushButtonController>();
-        // AddController<ToolPanelController>();
+        AddController<screens::ManaIndicatorController>(EGameMode::Classic);
+        AddController<screens::PopUpValueTextController>();
+        AddController<screens::BrushButtonController>();
+        AddController<screens::ToolPanelController>();
         // AddController<EraProgressController>(EGameMode::Classic);
         AddController<world::map::DrawController>();
     }

@@ -1,0 +1,30 @@
+// The application's focus.
+#include "engine/app/app_focus.hpp"
+
+namespace terrarch::engine::app {
+
+namespace {
+struct FocusState {
+    bool hasFocus = true;
+    CallbackList<bool> listeners;
+};
+FocusState& State() {
+    static FocusState state;
+    return state;
+}
+}  // namespace
+
+bool ApplicationFocus::HasFocus() { return State().hasFocus; }
+
+void ApplicationFocus::Set(bool hasFocus) {
+    FocusState& s = State();
+    if (s.hasFocus == hasFocus) return;
+    s.hasFocus = hasFocus;
+    s.listeners.Invoke(hasFocus);
+}
+
+Connection ApplicationFocus::OnFocusChanged(std::function<void(bool)> callback) {
+    return State().listeners.Add(std::move(callback));
+}
+
+}  // namespace terrarch::engine::app

@@ -1,0 +1,186 @@
+// The HUD of the running game scene on seed 42, as a player uses it: in Sandbox the tool panel lists the
+// units under the highlighted Unit tab without prices or counters, and pressing its first cell then tapping
+// land puts a human there; in Classic a tool the mana does not pay for opens "UnlockToolByMana"; Escape on
+// the HUD asks before quitting and a second Escape cancels, while on a pop-up it only closes the pop-up.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/app/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/synthetic_input.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/canvas_holders.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/generated/game_entity.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
+#include "game/ui/framework/tabs.hpp"
+#include "game/ui/framework/window_signals.hpp"
+#include "game/ui/framework/windows_controller.hpp"
+#include "game/ui/screens/game_hud_window.hpp"
+#include "game/ui/screens/tool_panel_views.hpp"
+#include "game/ui/screens/world_info_panel.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
+#include "tests/game/app/temp_data_folder.hpp"
+#include "tests/game/world/tools/tool_scene.hpp"
+
+namespace terrarch::app {
+namespace {
+
+using data::EToolType;
+
+class ChooseSandboxForTheHud {
+  public:
+    using Inject = engine::di::Inject<persistence::IGameModeService&>;
+    explicit ChooseSandboxForTheHud(persistence::IGameModeService& mode) {
+        mode.SetGameMode(persistence::EGameMode::Sandbox);
+    }
+};
+
+/// The seed-42 game scene with a screen's input (so the keys reach the HUD) and a player's touches.
+class HudScene {
+  public:
+    explicit HudScene(bool sandbox)
+        : seeded_(),
+          scene(loop, data::DefaultDataFolder(), folder_, [sandbox](engine::di::Container& c) {
+              if (sandbox) c.Bind<ChooseSandboxForTheHud>().AsSingle().NonLazy();
+          }) {
+        Frames(2);
+    }
+    engine::di::Container& Container() { return scene.Container(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            loop.RunFrame();
+    }
+    /// The active object called `name` under the game canvas.
+    engine::scene::GameObject* Find(const std::string& name) {
+        return FindIn(Container().Resolve<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
+    }
+    /// A tap on the object called `name`, given straight to it as a finger's press and release.
+    void Press(const std::string& name) {
+        engine::scene::GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        synthetic.Click(*object);
+        Frames(1);
+    }
+    /// A tap of the touch surface at a tile, a frame for the press and one for the release.
+    void Tap(core::Vector2Short at) {
+        const engine::scene::Vector3 p = scene.Camera().WorldToScreenPoint({float(at.x), float(at.y), 0.0f});
+        for (auto kind : {engine::input::EventKind::PointerDown, engine::input::EventKind::PointerUp}) {
+            auto data = engine::input::SyntheticInput::MakeEvent({p.x, p.y}, 1);
+            synthetic.Deliver(Container().Resolve<world::map::DrawView>().GetGameObject(), kind, data);
+            Frames(1);
+        }
+    }
+    /// Escape goes down at the start of the next frame, as the window's pump reports it, and up after it.
+    void PressEscape() {
+        pressEscape_ = true;
+        Frames(1);
+        input.KeyUp(engine::input::KeyCode::Escape);
+    }
+    std::vector<std::string> Windows() {
+        std::vector<std::string> names;
+        for (ui::framework::IWindow* w : Container().Resolve<ui::framework::IWindowsController>().Windows())
+            names.push_back(w->Name());
+        return names;
+    }
+    int Humans() {
+        int count = 0;
+        auto units = Container().Resolve<ecs::core::IGameUtils>().UnitsOnMapGroup();
+        for (const ecs::generated::GameEntity* unit : units.List())
+            count += unit->ObjectType().Value == data::EObjectType::Human ? 1 : 0;
+        return count;
+    }
+
+  private:
+    static engine::scene::GameObject* FindIn(engine::scene::GameObject& object, const std::string& name) {
+        if (!object.ActiveInHierarchy()) return nullptr;
+        if (object.Name() == name) return &object;
+        for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
+            if (auto* found = FindIn(object.GetTransform().GetChild(i).GetGameObject(), name)) return found;
+        return nullptr;
+    }
+    struct Seeded {
+        Seeded() { engine::app::Random::InitState(42); }
+    };
+    Seeded seeded_;
+    testing::TempDataFolder folder_;
+
+  public:
+    engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
+    engine::input::Input input{960, 640, &loop};
+    engine::input::SyntheticInput synthetic;
+    testing::GameSceneFixture scene;
+
+  private:
+    bool pressEscape_ = false;
+    engine::app::Connection keys_ = loop.On(engine::app::Phase::BeginFrame, [this] {
+        if (pressEscape_) input.KeyDown(engine::input::KeyCode::Escape);
+        pressEscape_ = false;
+    });
+};
+
+TEST(HudScene, InSandboxTheFirstUnitCellAndATapOnLandPutAHumanThere) {
+    HudScene hud(true);
+    // the Unit tab highlighted and listed, without prices; no counters in Sandbox
+    auto& panel = hud.Container().Resolve<ui::screens::ToolPanelView>();
+    EXPECT_EQ(panel.horizontalTabs->SelectedIndex(), 1);
+    for (ui::screens::ToolItemView* item : *panel.toolPooledCollection)
+        EXPECT_EQ(item->manaPriceText->GetText(), "");
+    for (ui::framework::IUiController* c : hud.Container().Resolve<ui::framework::GameHudWindow>().Controllers()) {
+        EXPECT_EQ(dynamic_cast<ui::screens::CoinIndicatorController*>(c), nullptr);
+        EXPECT_EQ(dynamic_cast<ui::screens::ManaIndicatorController*>(c), nullptr);
+    }
+    EXPECT_FALSE(hud.Container().Resolve<ui::screens::CoinIndicatorView>().IsShow());
+    EXPECT_FALSE(hud.Container().Resolve<ui::screens::ManaIndicatorView>().IsShow());
+
+    hud.Press("[ToolPanelView] Button - ToolItemView0");
+    ASSERT_EQ(hud.Container().Resolve<world::tools::IToolService>().CurrentTool(), EToolType::Human);
+    const auto land = world::tools::test::LandNear(hud.Container().Resolve<world::map::IMapEntityHolder>(),
+                                                   hud.scene.Camera().Position(), {}, 0, 1);
+    ASSERT_TRUE(land.has_value()) << "the seed-42 world has land near the camera";
+    const int humans = hud.Humans();
+    hud.Tap(*land);
+    hud.Frames(60);
+    EXPECT_EQ(hud.Humans(), humans + 1);
+}
+
+TEST(HudScene, InClassicAToolTheManaDoesNotPayForOpensTheNotEnoughManaPopUp) {
+    HudScene hud(false);
+    ASSERT_EQ(hud.Container().Resolve<persistence::IBalanceState>().Mana().Value(), 0);
+    hud.Press("[ToolPanelView] Button - ToolItemView0");
+    const auto land = world::tools::test::LandNear(hud.Container().Resolve<world::map::IMapEntityHolder>(),
+                                                   hud.scene.Camera().Position(), {}, 0, 1);
+    ASSERT_TRUE(land.has_value());
+    hud.Tap(*land);
+    hud.Frames(2);
+    EXPECT_EQ(hud.Windows(), (std::vector<std::string>{"UnlockToolByMana", "GameHud"}));
+    // Escape closes the pop-up and asks nothing
+    hud.PressEscape();
+    hud.Frames(1);
+    EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});
+    // a new world: the panel's world shows its age
+    auto& world = *hud.Container().Resolve<ui::screens::ToolPanelView>().mainInfoView->worldInfoPanelView;
+    EXPECT_EQ(world.WorldAgeText().GetText(), "0:y, 0:m");
+}
+
+TEST(HudScene, EscapeOnTheHudAsksBeforeQuittingAndASecondEscapeCancels) {
+    HudScene hud(true);
+    hud.PressEscape();
+    EXPECT_EQ(hud.Windows(), (std::vector<std::string>{"Confirmation", "GameHud"}));
+    auto& confirmation = hud.Container().Resolve<ui::framework::ConfirmationView>();
+    EXPECT_EQ(confirmation.titleText->GetText(), "Exit");
+    EXPECT_NE(hud.Find("[ConfirmationView] Button - Ok"), nullptr);
+    hud.PressEscape();
+    EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});
+    EXPECT_FALSE(hud.loop.QuitRequested());
+    hud.Frames(2);
+    EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});  // the cancel's Escape asked nothing more
+}
+
+}  // namespace
+}  // namespace terrarch::app

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "game/data/era_type.hpp"
 #include "game/persistence/states/crash_checker.hpp"
@@ -195,7 +196,8 @@ TEST_F(JsonStorage, DisposingWithASavePendingWritesAtOnceAndNothingFiresAfterwar
 
 TEST_F(JsonStorage, AWriteThatCannotBeMadeThrowsAndLeavesTheFileAsItWas) {
     files.Write("counter", R"({"count":1})");
-    std::filesystem::create_directories(files.PathOf("counter.tmp"));  // the temporary name is taken
+    // the temporary name is taken
+    std::filesystem::create_directories(engine::app::TemporaryPathFor(files.PathOf("counter")));
     EXPECT_THROW(dao.Save(CounterVo{2}), std::runtime_error);
     EXPECT_EQ(files.Read("counter"), R"({"count":1})");
     dao.Remove();

@@ -25,6 +25,7 @@
 #include "game/persistence/bytes/dao_migration.hpp"
 #include "game/persistence/records/game_state.hpp"
 #include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/records/object_levels.hpp"
 #include "game/persistence/records/world_capture.hpp"
 #include "game/persistence/files/game_state_dao.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
@@ -109,6 +110,14 @@ inline const std::vector<std::int32_t>& AnyVariants() {
     return variants;
 }
 
+/// 64 levels for every object type but None.
+class AnyLevels final : public IObjectLevels {
+  public:
+    std::int32_t LevelCount(data::EObjectType type) const override {
+        return type == data::EObjectType::None ? 0 : 64;
+    }
+};
+
 /// The map's own check; the rest of a record passes (the file tests write records of any content).
 class MapPartCheck final : public IGameStateCheck {
   public:
@@ -121,8 +130,9 @@ class MapPartCheck final : public IGameStateCheck {
 /// The check a loaded world must pass in the game.
 class WholeRecordCheck final : public IGameStateCheck {
   public:
+    AnyLevels levels;
     std::optional<std::string> Check(const GameState& state) const override {
-        return CheckGameState(state, AnyVariants());
+        return CheckGameState(state, AnyVariants(), levels);
     }
 };
 
@@ -243,7 +253,9 @@ class FaultySteps final : public IFileSteps {
     std::function<void(EWriteStep)> before;
 
     bool Exists(const std::string& path) override { return real_.Exists(path); }
-    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override { return real_.ReadAll(path); }
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t maxBytes) override {
+        return real_.ReadAll(path, maxBytes);
+    }
     void WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) override {
         Enter(EWriteStep::WriteTemp);
         real_.WriteSynced(path, bytes);

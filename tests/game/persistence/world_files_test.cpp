@@ -175,8 +175,11 @@ TEST_F(WorldFiles, TheKeyRules) {
         EXPECT_EQ(rig.prefs.GetString("GameState.Slot.Auto"), "1.7.0");
         EXPECT_EQ(rig.prefs.saves, 2);
     }
+    // a malformed key is no key: the file's bytes decide, and the key tells the truth again
     rig.prefs.SetString("GameState.Slot.Auto", "1.x");
-    EXPECT_THROW(GameStateDao(rig.Services(), "auto_wdf", "GameState.Slot.Auto", true), std::invalid_argument);
+    GameStateDao dao(rig.Services(), "auto_wdf", "GameState.Slot.Auto", true);
+    EXPECT_TRUE(LoadsAs(dao, world));
+    EXPECT_EQ(rig.prefs.GetString("GameState.Slot.Auto"), "1.7.0");
 }
 
 TEST_F(WorldFiles, AFileUnderAnOlderKeyLoadsMigratedAndIsWrittenBackBeforeTheKeyChanges) {

@@ -3,6 +3,7 @@
 // loaded values reach the tables, the map and the settlements' bots. Nothing crashes, hangs or throws.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,10 +37,21 @@ struct Scene {
     std::unique_ptr<app::testing::GameSceneFixture> scene;
 };
 
+Scene* run = nullptr;  // lives to the end of the process, as the game's scene does
+
 }  // namespace
 
+// the scene is made before the first input, outside the time an input may take
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    run = new Scene;
+    std::atexit([] {  // the scene is left to the process's end; its data folder is not
+        std::error_code ignored;
+        std::filesystem::remove_all(run->folder.Path(), ignored);
+    });
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Scene* run = new Scene;  // lives to the end of the process, as the game's scene does
     auto& container = run->scene->Container();
     // a migration's write-back of the last input may still be queued for this name
     container.Resolve<engine::app::FileWorkQueue>().WaitIdle();

@@ -86,13 +86,15 @@ std::optional<Version> StoredVersion(IPlayerPrefsManager& prefs, const std::stri
     }
 }
 
-/// Stores the running app's version under the key when it differs from the one the DAO knows.
-void SaveCurrentVersion(const GameStateDaoServices& services, const std::string& key, Version& current) {
+/// Stores the running app's version under the key when it differs from the one the DAO knows; false
+/// when the preferences could not be written (a later call tries again).
+bool SaveCurrentVersion(const GameStateDaoServices& services, const std::string& key, Version& current) {
     const Version version = services.appVersion.GetVersion();
-    if (version == current) return;
-    current = version;
+    if (version == current) return true;
     services.playerPrefs.SetString(key, version.ToString());
-    services.playerPrefs.Save();
+    if (!services.playerPrefs.Save()) return false;
+    current = version;
+    return true;
 }
 
 }  // namespace
@@ -186,8 +188,14 @@ struct GameStateDao::SaveRun {
 
     /// Queues the write of the converted record; its completion runs through the dispatcher.
     void StartWrite(const std::shared_ptr<SaveRun>& self, Bytes bytes) {
-        // a kill after the first write must not leave a current file under a missing key
-        if (!storage.Exists() && !storage.BackupExists()) SaveCurrentVersion(services, versionKey, *currentVersion);
+        // a kill after the first write must not leave a current file under a missing key: no key stored,
+        // no first write
+        if (!storage.Exists() && !storage.BackupExists() && !SaveCurrentVersion(services, versionKey, *currentVersion)) {
+            engine::app::Log::Error("[GameStateDao] {} was not written: its version key {} could not be stored",
+                                    storage.Path(), versionKey);
+            Complete(false);
+            return;
+        }
         writing = true;
         std::weak_ptr<SaveRun> weak = self;
         save = services.queue.Enqueue(

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -166,10 +167,14 @@ class MemoryPrefs final : public IPlayerPrefsManager {
     bool HasKey(std::string_view key) override { return values.count(std::string(key)) > 0; }
     void DeleteKey(std::string_view key) override { values.erase(std::string(key)); }
     void DeleteAll() override { values.clear(); }
-    void Save() override { ++saves; }
+    bool Save() override {
+        ++saves;
+        return !failSaves;
+    }
 
     std::map<std::string, std::string> values;
     int saves = 0;
+    bool failSaves = false;  // every save fails, as on a full disk
 };
 
 class FixedAppVersion final : public IAppVersionService {
@@ -201,6 +206,16 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+/// The seed folder of the fuzz target `target` under TERRARCH_FUZZ_SEEDS, made anew; nothing when the
+/// variable is not set (CI sets it before it runs the fuzzers).
+inline std::optional<std::filesystem::path> FuzzSeedFolder(const std::string& target) {
+    const char* root = std::getenv("TERRARCH_FUZZ_SEEDS");
+    if (!root) return std::nullopt;
+    const std::filesystem::path folder = std::filesystem::path(root) / target;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 /// Drains `dispatcher` until `done` answers true; false after 20 s.
 inline bool PumpUntil(engine::app::Dispatcher& dispatcher, const std::function<bool()>& done) {

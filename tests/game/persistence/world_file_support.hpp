@@ -207,7 +207,7 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-/// The seed folder of the fuzz target `target` under TERRARCH_FUZZ_SEEDS, made anew; nothing when the
+/// The seed folder of the fuzz target `target` under TERRARCH_FUZZ_SEEDS, made when missing; nothing when the
 /// variable is not set (CI sets it before it runs the fuzzers).
 inline std::optional<std::filesystem::path> FuzzSeedFolder(const std::string& target) {
     const char* root = std::getenv("TERRARCH_FUZZ_SEEDS");

@@ -19,7 +19,8 @@ namespace terrarch::fuzz {
 class ScratchFolder {
   public:
     explicit ScratchFolder(const std::string& tag)
-        : path_(std::filesystem::temp_directory_path() / ("terrarch-fuzz-" + tag + "-" + std::to_string(::getpid()))) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("terrarch-fuzz-" + tag + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -32,7 +33,8 @@ class ScratchFolder {
 
   private:
     std::filesystem::path path_;
-    engine::app::Connection quiet_ = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    engine::app::Connection quiet_ =
+        engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
 };
 
 /// An input that is a file's name, a newline and the file's bytes.

@@ -43,7 +43,8 @@ bool EnsureFolder(const std::filesystem::path& folder, std::string* error) {
 std::optional<DataFolderLock> DataFolderLock::TryTake(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kFileName;
     // O_CLOEXEC: a program started from here (the browser of a link) must not keep the folder locked
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0644);
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0644);
     if (fd < 0) throw FileError(fmt::format("cannot open {}: {}", path.string(), std::strerror(errno)));
     int result = 0;
     do {

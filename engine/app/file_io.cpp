@@ -59,8 +59,8 @@ std::optional<TBytes> ReadWhole(const std::filesystem::path& path, std::size_t m
     RequireRegular(file, path, info);
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes) {
-        throw FileError(fmt::format("{} holds {} bytes, more than the {} a file of its kind can", path.string(),
-                                    size, maxBytes));
+        throw FileError(fmt::format("{} holds {} bytes, more than the {} a file of its kind can",
+                                    path.string(), size, maxBytes));
     }
     TBytes bytes;
     bytes.resize(static_cast<std::size_t>(size));
@@ -89,7 +89,8 @@ std::optional<TBytes> ReadWhole(const std::filesystem::path& path, std::size_t m
     return bytes;
 }
 
-void WriteAll(const Descriptor& file, std::span<const std::uint8_t> bytes, const std::filesystem::path& path) {
+void WriteAll(const Descriptor& file, std::span<const std::uint8_t> bytes,
+              const std::filesystem::path& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
@@ -107,7 +108,8 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes) {
     return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
@@ -134,7 +136,8 @@ bool IsTemporaryName(std::string_view name) {
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync) {
     // O_NONBLOCK: opening a FIFO for writing would wait for a reader; O_NOFOLLOW: a link planted at the
     // name is not followed out of the folder
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0644));
+    Descriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0644));
     if (file.Get() < 0) Fail("cannot create", path, errno);
     struct stat info {};
     RequireRegular(file, path, info);
@@ -171,7 +174,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
     std::error_code ignored;
     // the oldest is dropped, the others move up one; a copy that will not move is overwritten
     for (int age = kKeptAsideCopies - 1; age > 0; --age) {
-        if (std::filesystem::symlink_status(aside(age - 1), ignored).type() == std::filesystem::file_type::not_found)
+        if (std::filesystem::symlink_status(aside(age - 1), ignored).type() ==
+            std::filesystem::file_type::not_found)
             continue;
         std::filesystem::rename(aside(age - 1), aside(age), ignored);
     }

@@ -24,7 +24,8 @@ class FileError : public std::runtime_error {
 /// The whole file; nothing when there is no such file. Throws FileError when the path names anything but
 /// a regular file (a folder, a FIFO, a device), when the file holds more than `maxBytes` bytes (found
 /// before reading) or when reading fails.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes);
 /// ReadWholeFile as text.
 std::optional<std::string> ReadWholeText(const std::filesystem::path& path, std::size_t maxBytes);
 

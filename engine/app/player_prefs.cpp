@@ -81,15 +81,22 @@ std::string PlayerPrefsStore::Parse(const std::string& text) {
         if (!key || !value) return fmt::format("line {} is malformed", number);
         switch (line[0]) {
             case 'i':
-                if (const auto v = ParseNumber<std::int32_t>(*value)) values_[*key] = *v;
-                else return fmt::format("line {} holds no integer", number);
+                if (const auto v = ParseNumber<std::int32_t>(*value))
+                    values_[*key] = *v;
+                else
+                    return fmt::format("line {} holds no integer", number);
                 break;
             case 'f':
-                if (const auto v = ParseNumber<float>(*value)) values_[*key] = *v;
-                else return fmt::format("line {} holds no float", number);
+                if (const auto v = ParseNumber<float>(*value))
+                    values_[*key] = *v;
+                else
+                    return fmt::format("line {} holds no float", number);
                 break;
-            case 's': values_[*key] = *value; break;
-            default: return fmt::format("line {} has an unknown kind", number);
+            case 's':
+                values_[*key] = *value;
+                break;
+            default:
+                return fmt::format("line {} has an unknown kind", number);
         }
     }
     return {};

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shipped.parent_path() != data::DefaultDataFolder() || !fs::is_regular_file(shipped)) return 0;
     const fs::path table = folder.scratch.Path() / shipped.filename();
     fs::remove(table);
-    std::ofstream(table, std::ios::binary).write(input->bytes.data(), static_cast<std::streamsize>(input->bytes.size()));
+    std::ofstream(table, std::ios::binary)
+        .write(input->bytes.data(), static_cast<std::streamsize>(input->bytes.size()));
     (void)data::CheckDataFolder(folder.scratch.Path());
     fs::remove(table);
     fs::create_symlink(shipped, table);

@@ -27,7 +27,8 @@ class SomeColors final : public data::ITilePreviewColorDatabase {
     data::ColorF GetTileColor(data::ETileType) const override { return {}; }
 
   private:
-    std::vector<engine::render::Color> colors_ = std::vector<engine::render::Color>(8, engine::render::Color{});
+    std::vector<engine::render::Color> colors_ =
+        std::vector<engine::render::Color>(8, engine::render::Color{});
 };
 
 class NoWorld final : public persistence::ICurrentWorldPreviewFactory {
@@ -50,7 +51,8 @@ void Preview(Previews& run, std::span<const std::uint8_t> bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     persistence::WorldPreviewService previews(run.textures, run.files, run.world);  // a fresh cache
     if (const engine::render::Texture* texture = previews.GetPreview(0)) {
-        const auto pixels = static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
+        const auto pixels =
+            static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
         if (texture->RawData().size() != pixels) __builtin_trap();
     }
 }

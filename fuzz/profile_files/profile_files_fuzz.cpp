@@ -33,8 +33,10 @@ struct Folder {
 template <typename TStore>
 void ThroughStore(const Folder& folder, const std::string& name) {
     TStore store = [&] {
-        if constexpr (std::is_constructible_v<TStore, const PrivateDataFolder&>) return TStore(folder.data);
-        else return TStore(folder.data, name);
+        if constexpr (std::is_constructible_v<TStore, const PrivateDataFolder&>)
+            return TStore(folder.data);
+        else
+            return TStore(folder.data, name);
     }();
     using Record = decltype(store.Load({}));
     const Record loaded = store.Load(Record{});
@@ -73,7 +75,8 @@ const std::vector<std::pair<std::string_view, Reader>>& Readers() {
         {"eraProgresses", ThroughStore<EraRewardsStateDao>},
         {"reward_after_time", ThroughStore<RestoreEnergyStateDao>},
         {"unlocked_world_slots", ThroughStore<UnlockedWorldSlotsDao>},  // the store names its own file
-        {engine::app::PlayerPrefsStore::kFileName, [](const Folder& folder, const std::string&) { ThroughPreferences(folder); }},
+        {engine::app::PlayerPrefsStore::kFileName,
+         [](const Folder& folder, const std::string&) { ThroughPreferences(folder); }},
     };
     return readers;
 }
@@ -86,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input) return 0;
     const std::string name(input->name);
     const auto& readers = Readers();
-    const auto reader = std::find_if(readers.begin(), readers.end(), [&name](const auto& r) { return r.first == name; });
+    const auto reader =
+        std::find_if(readers.begin(), readers.end(), [&name](const auto& r) { return r.first == name; });
     if (reader == readers.end()) return 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.data.Path)) std::filesystem::remove_all(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.data.Path))
+        std::filesystem::remove_all(entry);
     std::ofstream(folder.data.Path / name, std::ios::binary)
         .write(input->bytes.data(), static_cast<std::streamsize>(input->bytes.size()));
     reader->second(folder, name);

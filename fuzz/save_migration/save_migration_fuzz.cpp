@@ -18,8 +18,8 @@ using namespace terrarch::persistence;
 struct Migrator {
     terrarch::engine::app::Dispatcher dispatcher;
     testing::TestGameStatePools pools;
-    GameStateByteConverter converter{dispatcher,  pools.game,  pools.settlements, pools.effects,
-                                     pools.items, pools.plants, pools.units,      pools.buildings};
+    GameStateByteConverter converter{dispatcher,  pools.game,   pools.settlements, pools.effects,
+                                     pools.items, pools.plants, pools.units,       pools.buildings};
     GameStateDaoMigration_1_6_1_To_1_7_0 step;
     GameStateDaoMigration migration{{&step}};
 };

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     container.Resolve<persistence::ISaveOrLoadWorldService>().LoadProgress(0);
-    for (int i = 0; i < kFramesPerWorld; ++i) run->loop.RunFrame();
+    for (int i = 0; i < kFramesPerWorld; ++i)
+        run->loop.RunFrame();
     return 0;
 }

@@ -15,19 +15,19 @@
 #include "engine/app/log.hpp"
 #include "engine/app/random.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/di/container.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/png.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/event_system.hpp"
-#include "engine/di/container.hpp"
 #include "game/app/options.hpp"
 #include "game/app/project_context.hpp"
 #include "game/app/scene_service.hpp"
 #include "game/app/start_up.hpp"
-#include "game/platform/shell_services.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/static_databases.hpp"
+#include "game/platform/shell_services.hpp"
 #include "terrarch_version.hpp"
 
 namespace {
@@ -82,7 +82,8 @@ int Run(const app::Options& options) {
     try {
         lock = eapp::DataFolderLock::TryTake(dataFolder);
     } catch (const eapp::FileError& e) {
-        std::fprintf(stderr, "terrarch: cannot lock the data folder %s: %s\n", dataFolder.string().c_str(), e.what());
+        std::fprintf(stderr, "terrarch: cannot lock the data folder %s: %s\n", dataFolder.string().c_str(),
+                     e.what());
         return 1;
     }
     if (!lock) {

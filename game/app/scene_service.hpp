@@ -56,7 +56,7 @@ class SceneService final : public core::ISceneService {
     platform::IAppReviewService& appReviewService_;
     engine::scene::SceneManager& scenes_;
     std::vector<std::unique_ptr<LoadingProcessor>> chains_;  // the current one last; ended ones are dropped
-    engine::rx::Disposable afterError_;                        // the way out of a failed change, once asked
+    engine::rx::Disposable afterError_;                      // the way out of a failed change, once asked
 };
 
 }  // namespace terrarch::app

@@ -41,7 +41,8 @@ template <typename TMigrator, typename TRunner>
 std::vector<Version> ADaoMigration<TMigrator, TRunner>::Layouts() const {
     std::vector<Version> layouts;
     for (auto step = daoMigrators_.rbegin(); step != daoMigrators_.rend(); ++step)
-        if (layouts.empty() || layouts.back() != (*step)->GetVersion()) layouts.push_back((*step)->GetVersion());
+        if (layouts.empty() || layouts.back() != (*step)->GetVersion())
+            layouts.push_back((*step)->GetVersion());
     if (layouts.empty() || layouts.back() != Version(0, 0, 0)) layouts.push_back(Version(0, 0, 0));
     return layouts;
 }

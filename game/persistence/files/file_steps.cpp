@@ -55,7 +55,8 @@ bool PosixFileSteps::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::vector<std::uint8_t>> PosixFileSteps::ReadAll(const std::string& path, std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> PosixFileSteps::ReadAll(const std::string& path,
+                                                                 std::size_t maxBytes) {
     return engine::app::ReadWholeFile(path, maxBytes);
 }
 

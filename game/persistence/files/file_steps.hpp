@@ -17,7 +17,8 @@ class IFileSteps {
     virtual bool Exists(const std::string& path) = 0;
     /// The whole file; nothing when there is no such file. A path that names no regular file (a FIFO is
     /// never waited on) or a file of more than `maxBytes` (found before reading) throws.
-    virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t maxBytes) = 0;
+    virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path,
+                                                             std::size_t maxBytes) = 0;
     /// Replaces the file's bytes and forces them to the disk before answering; a FIFO or device at the
     /// path is refused, never waited on.
     virtual void WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) = 0;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
-#include <vector>
 #include <typeinfo>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -190,9 +190,11 @@ struct GameStateDao::SaveRun {
     void StartWrite(const std::shared_ptr<SaveRun>& self, Bytes bytes) {
         // a kill after the first write must not leave a current file under a missing key: no key stored,
         // no first write
-        if (!storage.Exists() && !storage.BackupExists() && !SaveCurrentVersion(services, versionKey, *currentVersion)) {
-            engine::app::Log::Error("[GameStateDao] {} was not written: its version key {} could not be stored",
-                                    storage.Path(), versionKey);
+        if (!storage.Exists() && !storage.BackupExists() &&
+            !SaveCurrentVersion(services, versionKey, *currentVersion)) {
+            engine::app::Log::Error(
+                "[GameStateDao] {} was not written: its version key {} could not be stored", storage.Path(),
+                versionKey);
             Complete(false);
             return;
         }
@@ -215,13 +217,14 @@ struct GameStateDao::SaveRun {
     }
 };
 
-GameStateDao::GameStateDao(const GameStateDaoServices& services, std::string_view fileName, std::string versionKey,
-                           bool saveAsync)
+GameStateDao::GameStateDao(const GameStateDaoServices& services, std::string_view fileName,
+                           std::string versionKey, bool saveAsync)
     : _services(services),
       _bytesStorage(services.folder, fileName, services.queue, services.steps),
       _versionKey(std::move(versionKey)),
       _saveAsync(saveAsync),
-      _currentVersion(std::make_shared<Version>(StoredVersion(services.playerPrefs, _versionKey).value_or(Version()))) {}
+      _currentVersion(
+          std::make_shared<Version>(StoredVersion(services.playerPrefs, _versionKey).value_or(Version()))) {}
 
 bool GameStateDao::Exists() {
     return _bytesStorage.Exists();
@@ -328,17 +331,19 @@ GameState* GameStateDao::LoadCopy(EFileCopy copy) {
                 migration.Migrate(layout, migrated);
             }
             state = _services.converter.FromBytes(layout == current ? *read : migrated);
-            if (std::optional<std::string> fault = _services.check.Check(*state)) throw std::runtime_error(*fault);
+            if (std::optional<std::string> fault = _services.check.Check(*state))
+                throw std::runtime_error(*fault);
         } catch (const std::exception& e) {
             if (state) _services.converter.Release(state);
             if (firstFault.empty()) firstFault = e.what();
             continue;
         }
         if (!keyed || migration.LayoutOf(*keyed) != layout) {
-            engine::app::Log::Warning(
-                "[GameStateDao] {} holds {}; its key {} {}", path,
-                layout == Version() ? "a layout older than " + current.ToString() : "the layout of " + layout.ToString(),
-                _versionKey, keyed ? "says " + keyed->ToString() : std::string("is missing"));
+            engine::app::Log::Warning("[GameStateDao] {} holds {}; its key {} {}", path,
+                                      layout == Version() ? "a layout older than " + current.ToString()
+                                                          : "the layout of " + layout.ToString(),
+                                      _versionKey,
+                                      keyed ? "says " + keyed->ToString() : std::string("is missing"));
         }
         if (layout != current) {
             // written back only now that it passed the check; the key follows the completed write

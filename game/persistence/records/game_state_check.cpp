@@ -49,7 +49,8 @@ class RecordChecker {
     /// A tile coordinate: the map's tiles run from 0 to side - 1.
     Fault Tile(std::string_view where, std::string_view what, core::Vector2Short tile) const {
         if (tile.x >= 0 && tile.y >= 0 && tile.x < width_ && tile.y < height_) return std::nullopt;
-        return fmt::format("{}: {} {} lies off the {} x {} map", where, what, tile.ToString(), width_, height_);
+        return fmt::format("{}: {} {} lies off the {} x {} map", where, what, tile.ToString(), width_,
+                           height_);
     }
 
   private:
@@ -143,7 +144,8 @@ Fault CheckSettlement(RecordChecker& checker, const std::string& where, const Se
 
 }  // namespace
 
-std::optional<std::string> CheckGameState(const GameState& state, std::span<const std::int32_t> tileVariantCounts,
+std::optional<std::string> CheckGameState(const GameState& state,
+                                          std::span<const std::int32_t> tileVariantCounts,
                                           const IObjectLevels& levels) {
     if (!state.MapState) return std::string("the map record is absent");
     if (!state.WorldState) return std::string("the world record is absent");

@@ -23,10 +23,15 @@ std::int32_t SizeOf(std::size_t size) {
 }  // namespace
 
 ObjectLevelTable::ObjectLevelTable(const data::IObjectParametersDatabase& objects,
-                                   const data::IUnitSettingsDatabase& units, const data::IPlantPrefabsDatabase& plants,
+                                   const data::IUnitSettingsDatabase& units,
+                                   const data::IPlantPrefabsDatabase& plants,
                                    const data::IBuildingParametersDatabase& buildings,
                                    const data::IBuildingPrefabsDatabase& buildingSprites)
-    : objects_(objects), units_(units), plants_(plants), buildings_(buildings), buildingSprites_(buildingSprites) {}
+    : objects_(objects),
+      units_(units),
+      plants_(plants),
+      buildings_(buildings),
+      buildingSprites_(buildingSprites) {}
 
 std::int32_t ObjectLevelTable::LevelCount(data::EObjectType type) const {
     if (counts_.empty()) {

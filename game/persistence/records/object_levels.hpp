@@ -30,13 +30,15 @@ class IObjectLevels {
 /// and the world features. Read from the tables at the first question, then kept.
 class ObjectLevelTable final : public IObjectLevels {
   public:
-    using Inject = engine::di::Inject<const data::IObjectParametersDatabase&, const data::IUnitSettingsDatabase&,
-                                      const data::IPlantPrefabsDatabase&, const data::IBuildingParametersDatabase&,
-                                      const data::IBuildingPrefabsDatabase&>;
+    using Inject =
+        engine::di::Inject<const data::IObjectParametersDatabase&, const data::IUnitSettingsDatabase&,
+                           const data::IPlantPrefabsDatabase&, const data::IBuildingParametersDatabase&,
+                           const data::IBuildingPrefabsDatabase&>;
     using Contracts = engine::di::Contracts<IObjectLevels>;
 
     ObjectLevelTable(const data::IObjectParametersDatabase& objects, const data::IUnitSettingsDatabase& units,
-                     const data::IPlantPrefabsDatabase& plants, const data::IBuildingParametersDatabase& buildings,
+                     const data::IPlantPrefabsDatabase& plants,
+                     const data::IBuildingParametersDatabase& buildings,
                      const data::IBuildingPrefabsDatabase& buildingSprites);
 
     std::int32_t LevelCount(data::EObjectType type) const override;

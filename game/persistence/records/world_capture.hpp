@@ -41,7 +41,8 @@ using IGameStatePool = core::IPool<GameState*>;
 /// hold declared members, object types are of the record's kind and levels within the type's `levels`,
 /// entity identities are non-empty and distinct, positions are finite and on the map, and so are the
 /// settlements' centres and walkway cells. Nothing of a refused record may be applied.
-std::optional<std::string> CheckGameState(const GameState& state, std::span<const std::int32_t> tileVariantCounts,
+std::optional<std::string> CheckGameState(const GameState& state,
+                                          std::span<const std::int32_t> tileVariantCounts,
                                           const IObjectLevels& levels);
 
 /// CheckGameState with the variants of the scene's tile database and the levels of its tables.

@@ -46,7 +46,8 @@ class APersistentData : public IPersistentData, public engine::di::IDisposable {
             _dao.Save(record);
             _unsaved = false;
         } catch (const std::exception& e) {
-            if (!_unsaved) engine::app::Log::Error("[APersistentData] The profile was not saved: {}", e.what());
+            if (!_unsaved)
+                engine::app::Log::Error("[APersistentData] The profile was not saved: {}", e.what());
             _unsaved = true;  // one line for a run of failures: a full disk fails every save
         }
     }

@@ -115,7 +115,8 @@ TEST_F(PlayerPrefsStoreTest, AFileThatIsNoPreferenceFileIsSetAsideWithoutWaiting
         // a FIFO would block an open for reading until a writer comes, for ever
         {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
         {"folder", [](const fs::path& f) { fs::create_directory(f); }},
-        {"too large", [](const fs::path& f) {
+        {"too large",
+         [](const fs::path& f) {
              std::ofstream(f) << "terrarch-prefs 1\n";
              fs::resize_file(f, PlayerPrefsStore::kMaxFileBytes + 1);
          }},

@@ -12,13 +12,13 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/ecs/core/uid_generator.hpp"
+#include "game/ecs/fields/linkable.hpp"
 #include "game/persistence/records/object_levels.hpp"
 #include "game/persistence/world/state_access.hpp"
 #include "game/persistence/world/state_access_installer.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/tile_database_provider.hpp"
 #include "tests/game/persistence/kept_garden_beds.hpp"
-#include "game/ecs/fields/linkable.hpp"
 
 namespace terrarch::persistence::testing {
 

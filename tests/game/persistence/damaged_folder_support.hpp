@@ -45,9 +45,12 @@ enum class EStartedWorld { Saved, Backup, New };
 
 inline const char* NameOf(EStartedWorld world) {
     switch (world) {
-        case EStartedWorld::Saved: return "the saved world";
-        case EStartedWorld::Backup: return "the backup's world";
-        case EStartedWorld::New: return "a new world";
+        case EStartedWorld::Saved:
+            return "the saved world";
+        case EStartedWorld::Backup:
+            return "the backup's world";
+        case EStartedWorld::New:
+            return "a new world";
     }
     return "?";
 }
@@ -61,7 +64,8 @@ class DamagedFolderSuite : public ::testing::Test {
         engine::app::Random::InitState(42);
         loop_ = std::make_unique<engine::app::FrameLoop>(engine::app::ClockMode::Virtual);
         folder_ = std::make_unique<app::testing::TempDataFolder>();
-        scene_ = std::make_unique<app::testing::GameSceneFixture>(*loop_, data::DefaultDataFolder(), *folder_);
+        scene_ =
+            std::make_unique<app::testing::GameSceneFixture>(*loop_, data::DefaultDataFolder(), *folder_);
         // animals of their own, so the older layout of the backup differs from the current one
         Get<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Sheep, {12.0f, 12.0f}, 0);
         Get<ecs::core::IGameUtils>().CreateUnit(data::EObjectType::Wolf, {14.0f, 12.0f}, 0);
@@ -71,11 +75,13 @@ class DamagedFolderSuite : public ::testing::Test {
         auto& town = Get<world::settlements::ISettlementService>().Create(founder.Uid().Value);
         founder.AddInSettlement(town.Uid().Value);
         town_ = town.Uid().Value;
-        town.ReplaceGardenBed(std::make_shared<std::vector<std::shared_ptr<world::settlements::GardenBedArea>>>(
-            std::vector{std::make_shared<world::settlements::GardenBedArea>(core::RectPoints(4, 4, 3, 5))}));
+        town.ReplaceGardenBed(
+            std::make_shared<std::vector<std::shared_ptr<world::settlements::GardenBedArea>>>(std::vector{
+                std::make_shared<world::settlements::GardenBedArea>(core::RectPoints(4, 4, 3, 5))}));
         town.ReplaceWalkways(std::make_shared<std::vector<std::shared_ptr<world::settlements::Walkway>>>(
             std::vector{std::make_shared<world::settlements::Walkway>(
-                std::vector<core::Vector2Short>{{9, 9}, {9, 10}}, founder.Uid().Value, founder.Uid().Value)}));
+                std::vector<core::Vector2Short>{{9, 9}, {9, 10}}, founder.Uid().Value,
+                founder.Uid().Value)}));
         Frames(2);
         Autosave();
         saved_ = Read(kFile);
@@ -94,7 +100,8 @@ class DamagedFolderSuite : public ::testing::Test {
         return scene_->Container().Resolve<T>();
     }
     static void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop_->RunFrame();
+        for (int i = 0; i < count; ++i)
+            loop_->RunFrame();
     }
     static std::filesystem::path PathOf(const std::string& name) { return folder_->Path() / name; }
     static std::vector<std::uint8_t> Read(const std::string& name) {
@@ -135,16 +142,17 @@ class DamagedFolderSuite : public ::testing::Test {
     /// Starts the world again from the folder as a scene start does and runs `frames` frames; the error
     /// lines logged meanwhile go to `errors`.
     EStartedWorld Restart(int frames, std::vector<std::string>* errors = nullptr) {
-        auto sink = engine::app::Log::AddObserver([errors](engine::app::LogLevel level, std::string_view line) {
-            if (errors && level >= engine::app::LogLevel::Error) errors->emplace_back(line);
-        });
+        auto sink =
+            engine::app::Log::AddObserver([errors](engine::app::LogLevel level, std::string_view line) {
+                if (errors && level >= engine::app::LogLevel::Error) errors->emplace_back(line);
+            });
         Get<ecs::core::IBootstrap>().Reset();
         ecs::core::UidGenerator::Clear();
         Frames(2);  // the initialize systems run at the end of the frame after the one of the reset
         EStartedWorld world = EStartedWorld::New;
         if (Get<ecs::core::IWorldUtils>().IsLoaded())
             world = Get<ecs::core::ISettlementUtils>().GetEntityWithUid(town_) ? EStartedWorld::Saved
-                                                                                : EStartedWorld::Backup;
+                                                                               : EStartedWorld::Backup;
         Frames(frames);
         return world;
     }

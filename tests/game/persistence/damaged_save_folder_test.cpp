@@ -44,7 +44,8 @@ struct DamagedFile {
     void (*after)(const Folder&) = nullptr;
 };
 
-class DamagedSaveFolder : public testing::DamagedFolderSuite, public ::testing::WithParamInterface<DamagedFile> {
+class DamagedSaveFolder : public testing::DamagedFolderSuite,
+                          public ::testing::WithParamInterface<DamagedFile> {
   protected:
     static std::vector<std::uint8_t> Older(const std::vector<std::uint8_t>& bytes) {
         auto& converter = Get<IGameStateByteConverter>();
@@ -61,7 +62,8 @@ TEST_P(DamagedSaveFolder, KeepsEverySoundCopyAndStartsFromTheBestOne) {
     row.damage(folder);
     const EStartedWorld started = Restart(10);
     EXPECT_EQ(started, row.started) << testing::NameOf(started);
-    for (const char* name : row.present) EXPECT_TRUE(Exists(name)) << name;
+    for (const char* name : row.present)
+        EXPECT_TRUE(Exists(name)) << name;
     if (row.after) row.after(folder);
 }
 
@@ -73,32 +75,48 @@ INSTANTIATE_TEST_SUITE_P(
     DamagedSaveFolder, DamagedSaveFolder,
     ::testing::Values(
         // a lost, malformed or wrong key: the file's bytes say which layout they hold
-        DamagedFile{"KeyLost", [](const Folder& f) { f.prefs.DeleteKey("GameState.Slot.Auto"); }, EStartedWorld::Saved,
-                    {"auto_wdf", "auto_wdf.bak"}, KeyIsCurrent},
-        DamagedFile{"KeyMalformed", [](const Folder& f) { f.prefs.SetString("GameState.Slot.Auto", "1.x"); },
-                    EStartedWorld::Saved, {"auto_wdf", "auto_wdf.bak"}, KeyIsCurrent},
-        DamagedFile{"KeyOlderThanTheFile", [](const Folder& f) { f.prefs.SetString("GameState.Slot.Auto", "1.6.1"); },
-                    EStartedWorld::Saved, {"auto_wdf", "auto_wdf.bak"}, KeyIsCurrent},
+        DamagedFile{"KeyLost",
+                    [](const Folder& f) { f.prefs.DeleteKey("GameState.Slot.Auto"); },
+                    EStartedWorld::Saved,
+                    {"auto_wdf", "auto_wdf.bak"},
+                    KeyIsCurrent},
+        DamagedFile{"KeyMalformed",
+                    [](const Folder& f) { f.prefs.SetString("GameState.Slot.Auto", "1.x"); },
+                    EStartedWorld::Saved,
+                    {"auto_wdf", "auto_wdf.bak"},
+                    KeyIsCurrent},
+        DamagedFile{"KeyOlderThanTheFile",
+                    [](const Folder& f) { f.prefs.SetString("GameState.Slot.Auto", "1.6.1"); },
+                    EStartedWorld::Saved,
+                    {"auto_wdf", "auto_wdf.bak"},
+                    KeyIsCurrent},
         // the file gone, or no file the game can read: the backup loads
-        DamagedFile{"FileGone", [](const Folder& f) { fs::remove(f / "auto_wdf"); }, EStartedWorld::Backup,
+        DamagedFile{"FileGone",
+                    [](const Folder& f) { fs::remove(f / "auto_wdf"); },
+                    EStartedWorld::Backup,
                     {"auto_wdf.bak"}},
         DamagedFile{"FileIsAFifo",
                     [](const Folder& f) {
                         fs::remove(f / "auto_wdf");
                         ASSERT_EQ(::mkfifo((f / "auto_wdf").c_str(), 0644), 0);
                     },
-                    EStartedWorld::Backup, {"auto_wdf.corrupt", "auto_wdf.bak"}},
+                    EStartedWorld::Backup,
+                    {"auto_wdf.corrupt", "auto_wdf.bak"}},
         DamagedFile{"FileLargerThanAnyWorld",
                     [](const Folder& f) { fs::resize_file(f / "auto_wdf", kMaxWorldFileBytes + 1); },
-                    EStartedWorld::Backup, {"auto_wdf.corrupt", "auto_wdf.bak"}},
-        DamagedFile{"FileTorn", [](const Folder& f) { f.Tear("auto_wdf"); }, EStartedWorld::Backup,
+                    EStartedWorld::Backup,
+                    {"auto_wdf.corrupt", "auto_wdf.bak"}},
+        DamagedFile{"FileTorn",
+                    [](const Folder& f) { f.Tear("auto_wdf"); },
+                    EStartedWorld::Backup,
                     {"auto_wdf.corrupt", "auto_wdf.bak"}},
         DamagedFile{"BothCopiesTorn",
                     [](const Folder& f) {
                         f.Tear("auto_wdf");
                         f.Tear("auto_wdf.bak");
                     },
-                    EStartedWorld::New, {"auto_wdf.corrupt", "auto_wdf.bak.corrupt"}},
+                    EStartedWorld::New,
+                    {"auto_wdf.corrupt", "auto_wdf.bak.corrupt"}},
         // a backup a migration's write-back left in the older layout, under the key of the new one
         DamagedFile{"BackupOfTheOlderLayoutUnderTheNewKey",
                     [](const Folder& f) {
@@ -109,10 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                         const std::vector<std::uint8_t> older = f.older(bytes);
                         fs::remove(backup);
                         std::ofstream(backup, std::ios::binary)
-                            .write(reinterpret_cast<const char*>(older.data()), static_cast<std::streamsize>(older.size()));
+                            .write(reinterpret_cast<const char*>(older.data()),
+                                   static_cast<std::streamsize>(older.size()));
                         f.Tear("auto_wdf");
                     },
-                    EStartedWorld::Backup, {"auto_wdf.corrupt"}},
+                    EStartedWorld::Backup,
+                    {"auto_wdf.corrupt"}},
         // the copies set aside before are kept, numbered, the newest first
         DamagedFile{"OlderRefusedCopiesAreKept",
                     [](const Folder& f) {
@@ -120,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                         f.Text("auto_wdf.corrupt.1", "first");
                         f.Tear("auto_wdf");
                     },
-                    EStartedWorld::Backup, {"auto_wdf.corrupt", "auto_wdf.corrupt.1", "auto_wdf.corrupt.2"},
+                    EStartedWorld::Backup,
+                    {"auto_wdf.corrupt", "auto_wdf.corrupt.1", "auto_wdf.corrupt.2"},
                     [](const Folder& f) {
                         EXPECT_EQ(f.TextOf("auto_wdf.corrupt.1"), "second");
                         EXPECT_EQ(f.TextOf("auto_wdf.corrupt.2"), "first");

@@ -30,7 +30,8 @@ class FuzzSeeds : public testing::DamagedFolderSuite {
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static void Seed(const fs::path& folder, const std::string& name, std::string_view bytes) {
-        std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(folder / name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     static std::string_view View(const std::vector<std::uint8_t>& bytes) {
         return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -45,7 +46,8 @@ TEST_F(FuzzSeeds, WritesTheSeedsOfEveryTarget) {
     const auto previews = testing::FuzzSeedFolder("preview_version");
     const auto tables = testing::FuzzSeedFolder("data_tables");
 
-    // the world file and the migration: the game's autosave and its backup, and the autosave as 1.6.1 wrote it
+    // the world file and the migration: the game's autosave and its backup, and the autosave as 1.6.1 wrote
+    // it
     auto& converter = Get<IGameStateByteConverter>();
     GameState* saved = converter.FromBytes(SavedBytes());
     const std::vector<std::uint8_t> older = testing::File161(*saved);
@@ -58,9 +60,10 @@ TEST_F(FuzzSeeds, WritesTheSeedsOfEveryTarget) {
 
     // the profile files as the game wrote them, each after its name; one that a first game leaves unwritten
     // as an empty record, so every store has a seed
-    for (const std::string_view name : std::initializer_list<std::string_view>{"technologies", "balance", "happiness", "daily_energy", "unlocked_tools", "slot_machine", "daily_bonus",
-          "achievements", "eraTasks", "eraProgresses", "reward_after_time", "unlocked_world_slots",
-          engine::app::PlayerPrefsStore::kFileName}) {
+    for (const std::string_view name : std::initializer_list<std::string_view>{
+             "technologies", "balance", "happiness", "daily_energy", "unlocked_tools", "slot_machine",
+             "daily_bonus", "achievements", "eraTasks", "eraProgresses", "reward_after_time",
+             "unlocked_world_slots", engine::app::PlayerPrefsStore::kFileName}) {
         const fs::path file = PathOf(std::string(name));
         const std::string text = fs::exists(file) ? Text(file) : std::string("{}");
         Seed(*profiles, std::string(name), std::string(name) + "\n" + text);

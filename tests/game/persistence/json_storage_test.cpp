@@ -168,7 +168,8 @@ TEST_F(JsonStorage, AFileThatDoesNotReadIsLoggedKeptAsideAndReplacedByTheNextSav
     } unread[] = {
         {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
-        {"too large", [](const std::filesystem::path& f) {
+        {"too large",
+         [](const std::filesystem::path& f) {
              std::ofstream(f) << "{}";
              std::filesystem::resize_file(f, LocalStorageFile::kMaxProfileFileBytes + 1);
          }},

@@ -94,10 +94,11 @@ constexpr SaveTarget kTargets[] = {{"wdf0", "GameState.Slot.0", false},
 /// What one target of the folder loads: the world's number, 0 for nothing, -1 for anything else.
 std::int32_t LoadedNumber(const std::filesystem::path& folder, const SaveTarget& target, std::int32_t last,
                           std::vector<std::string>& errors) {
-    auto sink = engine::app::Log::AddObserver([&errors](engine::app::LogLevel level, std::string_view message) {
-        // a warning too: a file read under a missing or wrong key is a window a kill found
-        if (level >= engine::app::LogLevel::Warning) errors.emplace_back(message);
-    });
+    auto sink =
+        engine::app::Log::AddObserver([&errors](engine::app::LogLevel level, std::string_view message) {
+            // a warning too: a file read under a missing or wrong key is a window a kill found
+            if (level >= engine::app::LogLevel::Warning) errors.emplace_back(message);
+        });
     engine::app::Dispatcher dispatcher;
     testing::TestGameStatePools pools;
     GameStateByteConverter converter{dispatcher,  pools.game,  pools.settlements, pools.effects,

@@ -378,7 +378,8 @@ TEST_F(WorldFiles, WritesTheFuzzSeeds) {
     }
     GameState old = SampleWorld(4, SampleWorldSize{.units = 3});
     for (auto& unit : old.Units) unit->UnitGroup.reset();
-    for (const auto& folder : {*seeds, *migrated}) WriteFile((folder / "sample_1_6_1").string(), testing::File161(old));
+    for (const auto& folder : {*seeds, *migrated})
+        WriteFile((folder / "sample_1_6_1").string(), testing::File161(old));
     GameState odd = SampleWorld(5);
     odd.MapState->Width = 6;
     WriteFile((*seeds / "refused").string(), Drained(odd));

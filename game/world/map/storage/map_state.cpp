@@ -100,7 +100,8 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
     }
     SeenTiles occupied = NoTileSeen(s);
     // each entry is one object with all its tiles: an object named twice would hold the tiles of another
-    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer> occupants;
+    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
+        occupants;
     occupants.reserve(placed.Values.size());
     for (std::size_t i = 0; i < placed.Values.size(); ++i) {
         if (placed.Values[i] == ecs::core::Uid::Empty)

@@ -204,7 +204,8 @@ TEST_F(RateUsTest, CloseReportsAndClosesEveryShowingReportsAnImpression) {
     EXPECT_EQ(journal, (std::vector<std::string>{"rateus/impression", "rateus/close", "rateus/impression"}));
 }
 
-TEST_F(GenericWindowsTest, AnErrorOverTheLoadingWindowLeavesItVisibleWithoutFocusGivesItBackAndRunsItsWayOut) {
+TEST_F(GenericWindowsTest,
+       AnErrorOverTheLoadingWindowLeavesItVisibleWithoutFocusGivesItBackAndRunsItsWayOut) {
     // the full window at the root plays the loading window: both live on the project layer
     ErrorView& view = View<ErrorView>("Error");
     view.closeButton = Button(view, "Close");

@@ -202,7 +202,7 @@ void BM_Check(benchmark::State& state) {
     bool warm = false;
     for (auto _ : state) {
         if (warm) counter.StartAfterWarmUp();
-        benchmark::DoNotOptimize(persistence::CheckGameState(*record, variants));
+        benchmark::DoNotOptimize(persistence::CheckGameState(*record, variants, live.levels));
         warm = true;
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEntities);

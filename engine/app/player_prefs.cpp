@@ -1,15 +1,14 @@
 #include "engine/app/player_prefs.hpp"
 
 #include <charconv>
-#include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
-#include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/app/data_folder.hpp"
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 
 namespace terrarch::engine::app {
@@ -64,56 +63,67 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 }  // namespace
 
+std::string PlayerPrefsStore::Parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader) return "missing header";
+    int number = 1;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::size_t first = line.find('\t');
+        const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+        std::optional<std::string> key;
+        std::optional<std::string> value;
+        if (first == 1 && second != std::string::npos) {
+            key = Unescape(std::string_view(line).substr(2, second - 2));
+            value = Unescape(std::string_view(line).substr(second + 1));
+        }
+        if (!key || !value) return fmt::format("line {} is malformed", number);
+        switch (line[0]) {
+            case 'i':
+                if (const auto v = ParseNumber<std::int32_t>(*value))
+                    values_[*key] = *v;
+                else
+                    return fmt::format("line {} holds no integer", number);
+                break;
+            case 'f':
+                if (const auto v = ParseNumber<float>(*value))
+                    values_[*key] = *v;
+                else
+                    return fmt::format("line {} holds no float", number);
+                break;
+            case 's':
+                values_[*key] = *value;
+                break;
+            default:
+                return fmt::format("line {} has an unknown kind", number);
+        }
+    }
+    return {};
+}
+
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path folder) : path_(std::move(folder) / kFileName) {
     Load();
 }
 
 void PlayerPrefsStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::string line;
     std::string failure;
-    if (!in || !std::getline(in, line) || line != kHeader) {
-        failure = "missing header";
-    } else {
-        int number = 1;
-        while (failure.empty() && std::getline(in, line)) {
-            ++number;
-            const std::size_t first = line.find('\t');
-            const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-            std::optional<std::string> key;
-            std::optional<std::string> text;
-            if (first == 1 && second != std::string::npos) {
-                key = Unescape(std::string_view(line).substr(2, second - 2));
-                text = Unescape(std::string_view(line).substr(second + 1));
-            }
-            if (!key || !text) {
-                failure = fmt::format("line {} is malformed", number);
-                break;
-            }
-            switch (line[0]) {
-                case 'i':
-                    if (const auto v = ParseNumber<std::int32_t>(*text)) values_[*key] = *v;
-                    else failure = fmt::format("line {} holds no integer", number);
-                    break;
-                case 'f':
-                    if (const auto v = ParseNumber<float>(*text)) values_[*key] = *v;
-                    else failure = fmt::format("line {} holds no float", number);
-                    break;
-                case 's': values_[*key] = *text; break;
-                default: failure = fmt::format("line {} has an unknown kind", number);
-            }
-        }
+    try {
+        std::optional<std::string> text = ReadWholeText(path_, kMaxFileBytes);
+        if (!text) return;
+        failure = Parse(*text);
+    } catch (const FileError& e) {
+        failure = e.what();  // a FIFO, a folder, a file too large or one that cannot be read
     }
     if (failure.empty()) return;
     values_.clear();
-    in.close();
-    std::filesystem::path aside = path_;
-    aside += kCorruptSuffix;
-    std::filesystem::rename(path_, aside, ec);
-    Log::Error("[PlayerPrefsStore] {} is corrupt ({}); kept as {}, starting empty{}", path_.string(), failure,
-               aside.string(), ec ? fmt::format(" (could not move it: {})", ec.message()) : std::string());
+    std::string aside;
+    try {
+        aside = "kept as " + MoveAside(path_).string();
+    } catch (const FileError& e) {
+        aside = fmt::format("could not move it aside: {}", e.what());
+    }
+    Log::Error("[PlayerPrefsStore] {} is corrupt ({}); {}, starting empty", path_.string(), failure, aside);
 }
 
 bool PlayerPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -163,22 +173,10 @@ bool PlayerPrefsStore::Save() const {
         else out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value));
         out << '\n';
     }
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        const std::string text = out.str();
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            Log::Error("[PlayerPrefsStore] cannot write {}", temporary.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path_, ec);
-    if (ec) {
-        Log::Error("[PlayerPrefsStore] cannot replace {}: {}", path_.string(), ec.message());
+    try {
+        ReplaceFile(path_, out.str(), false);
+    } catch (const FileError& e) {
+        Log::Error("[PlayerPrefsStore] cannot write {}: {}", path_.string(), e.what());
         return false;
     }
     return true;

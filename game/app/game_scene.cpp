@@ -53,6 +53,7 @@
 #include "game/data/tile_preview_colors.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/persistence/states/profile_installers.hpp"
+#include "game/persistence/records/object_levels.hpp"
 #include "game/persistence/world/state_access_installer.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/world/map/touch/camera_service.hpp"
@@ -201,6 +202,7 @@ struct GameScene::Parts {
         c.Install<persistence::DaoStatesInstaller>();
         c.Install<persistence::AppPatchInstaller>();
         c.Install<persistence::StateAccessInstaller>();  // capture and apply of the world, with the record pools
+        c.BindInterfacesTo<persistence::ObjectLevelTable>().AsSingle();  // the levels a loaded world may hold
         GameAudioInstaller gameAudio(scene);
         c.Install(gameAudio);
         c.Install<ToolsInstaller>();

@@ -10,23 +10,24 @@
 #include <fmt/format.h>
 
 #include "engine/app/data_folder.hpp"
+#include "engine/app/file_io.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/random.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/di/container.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/png.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/event_system.hpp"
-#include "engine/di/container.hpp"
 #include "game/app/options.hpp"
 #include "game/app/project_context.hpp"
 #include "game/app/scene_service.hpp"
 #include "game/app/start_up.hpp"
-#include "game/platform/shell_services.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/static_databases.hpp"
+#include "game/platform/shell_services.hpp"
 #include "terrarch_version.hpp"
 
 namespace {
@@ -76,6 +77,21 @@ int Run(const app::Options& options) {
                      error.c_str());
         return 1;
     }
+    // one program at a time writes a data folder's saves; held until the program ends
+    std::optional<eapp::DataFolderLock> lock;
+    try {
+        lock = eapp::DataFolderLock::TryTake(dataFolder);
+    } catch (const eapp::FileError& e) {
+        std::fprintf(stderr, "terrarch: cannot lock the data folder %s: %s\n", dataFolder.string().c_str(),
+                     e.what());
+        return 1;
+    }
+    if (!lock) {
+        std::fprintf(stderr, "terrarch: the data folder %s is in use by another terrarch\n",
+                     dataFolder.string().c_str());
+        return 1;
+    }
+    eapp::RemoveStaleTemporaries(dataFolder);  // what a killed run was writing
 
     std::optional<std::filesystem::path> screenshot = options.screenshot;
     if (headless && !screenshot) screenshot = kDefaultHeadlessScreenshot;

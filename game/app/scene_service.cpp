@@ -5,6 +5,7 @@
 
 #include "engine/app/log.hpp"
 #include "engine/di/signal_bus.hpp"
+#include "engine/rx/frame_streams.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/app/loading_processes.hpp"
 #include "game/core/signal_payloads.hpp"
@@ -25,22 +26,30 @@ SceneService::~SceneService() = default;
 
 core::IProgressable* SceneService::Current() const { return chains_.empty() ? nullptr : chains_.back().get(); }
 
-LoadingProcessor& SceneService::NewChain() {
+LoadingProcessor& SceneService::NewChain(std::function<void()> afterError) {
     // a running chain stays alive until it ends: nothing stops one
     chains_.erase(std::remove_if(chains_.begin(), chains_.end(), [](const auto& c) { return c->IsEnded(); }),
                   chains_.end());
     chains_.push_back(std::make_unique<LoadingProcessor>());
     LoadingProcessor& chain = *chains_.back();
-    chain.SetFailureAction([this](const std::exception&) {
+    chain.SetFailureAction([this, afterError = std::move(afterError)](const std::exception&) {
         // the loading window must not stay up over a change that will never finish
         ui::framework::BackWindow(signalBus_, EWindowLayer::Project);
         if (!signalBus_.IsSignalDeclared<core::SignalOpenErrorWindow>()) {
             engine::app::Log::Error("[SceneService] No error window to tell the player the scene change failed");
             return;
         }
-        signalBus_.Fire(core::SignalOpenErrorWindow{platform::StringUtils::ToLocalizationPattern({"text.error"}),
-                                                    platform::StringUtils::ToLocalizationPattern(
-                                                        {"message.loading.error"})});
+        core::SignalAction closed;
+        if (afterError) {
+            // not from inside the window layer that is closing the window
+            closed = [this, afterError] {
+                afterError_ = engine::rx::NextFrame(engine::rx::FrameCountType::EndOfFrame)
+                                  .Subscribe([afterError](const engine::rx::Unit&) { afterError(); });
+            };
+        }
+        signalBus_.Fire(core::SignalOpenErrorWindow{
+            platform::StringUtils::ToLocalizationPattern({"text.error"}),
+            platform::StringUtils::ToLocalizationPattern({"message.loading.error"}), std::move(closed)});
     });
     return chain;
 }
@@ -66,7 +75,11 @@ core::IProgressable* SceneService::LoadMenuFromSplash() {
 }
 
 core::IProgressable* SceneService::Swap(const std::string& from, const std::string& to, const std::string& context) {
-    LoadingProcessor& chain = NewChain();
+    // a game that failed to start (a world that would not load) leaves the player at the menu, not in a
+    // half-built scene whose buttons do nothing
+    std::function<void()> afterError;
+    if (to == kGame) afterError = [this] { LoadMenuFromGame(); };
+    LoadingProcessor& chain = NewChain(std::move(afterError));
     chain.AddProcess(OpenWindowProcess::Of<LoadingWindow>(signalBus_, EWindowLayer::Project))
         .AddProcess(std::make_unique<LoadingProcess>(scenes_, to, engine::scene::LoadSceneMode::Additive))
         .AddProcess(std::make_unique<SetActiveSceneProcess>(scenes_, to))

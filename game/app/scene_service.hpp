@@ -1,11 +1,13 @@
 // The scene service: builds and starts the three scene-change chains and keeps the one started last.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/di/inject.hpp"
+#include "engine/rx/disposable.hpp"
 #include "game/core/scene_service.hpp"
 
 namespace terrarch::engine::di {
@@ -43,7 +45,9 @@ class SceneService final : public core::ISceneService {
     core::IProgressable* Current() const override;
 
   private:
-    LoadingProcessor& NewChain();
+    /// A new chain whose failure closes the loading window and opens the error window; `afterError`, if
+    /// any, runs at the end of the frame in which that window closed.
+    LoadingProcessor& NewChain(std::function<void()> afterError = {});
     core::IProgressable* Start(LoadingProcessor& chain);
     /// Load `to` beside `from`, activate it, unload `from`, run `context`, wait, close the loading window.
     core::IProgressable* Swap(const std::string& from, const std::string& to, const std::string& context);
@@ -52,6 +56,7 @@ class SceneService final : public core::ISceneService {
     platform::IAppReviewService& appReviewService_;
     engine::scene::SceneManager& scenes_;
     std::vector<std::unique_ptr<LoadingProcessor>> chains_;  // the current one last; ended ones are dropped
+    engine::rx::Disposable afterError_;                      // the way out of a failed change, once asked
 };
 
 }  // namespace terrarch::app

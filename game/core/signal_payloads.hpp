@@ -80,6 +80,7 @@ struct SignalOpenEraRewardWindow {
 struct SignalOpenErrorWindow {
     std::string Title;
     std::string Message;
+    SignalAction Closed;  // may be empty: runs once the window has closed, so the player is never left there
 };
 struct SignalOpenRestoreEnergyWindow {
     std::int32_t CountRestoredEnergy;

@@ -180,8 +180,8 @@ void CheckGameSettings(const StaticDatabases& s, FaultSink& f) {
     // the generator wraps noise coordinates with a bitwise AND and lays its first samples 32 tiles apart
     for (auto [name, side] :
          {std::pair{"mapSetting.width", map.width}, std::pair{"mapSetting.height", map.height}})
-        if (side < 32 || !IsPowerOfTwo(side))
-            f.At(name, "a side must be a power of two of at least 32, not {}", side);
+        if (side < 32 || side > MapSetting::kMaxSide || !IsPowerOfTwo(side))
+            f.At(name, "a side must be a power of two from 32 to {}, not {}", MapSetting::kMaxSide, side);
     const auto& brush = s.gameSettings->BrushSettings();
     if (s.brushes) {
         try {

@@ -17,6 +17,8 @@ struct BrushSettings {
 
 /// The world's size in tiles.
 struct MapSetting {
+    /// The longest side a map may have, in tables and in saves: it bounds the size of a world file.
+    static constexpr std::int32_t kMaxSide = 1024;
     std::int16_t width = 0;
     std::int16_t height = 0;
     TERRARCH_FIELDS(MapSetting, width, height)

@@ -29,6 +29,24 @@ bool ADaoMigration<TMigrator, TRunner>::Migrate(const Version& version, std::vec
     return migrated;
 }
 
+template <typename TMigrator, typename TRunner>
+Version ADaoMigration<TMigrator, TRunner>::LayoutOf(const Version& version) const {
+    Version layout(0, 0, 0);
+    for (const TMigrator* migrator : daoMigrators_)
+        if (migrator->GetVersion() <= version) layout = migrator->GetVersion();
+    return layout;
+}
+
+template <typename TMigrator, typename TRunner>
+std::vector<Version> ADaoMigration<TMigrator, TRunner>::Layouts() const {
+    std::vector<Version> layouts;
+    for (auto step = daoMigrators_.rbegin(); step != daoMigrators_.rend(); ++step)
+        if (layouts.empty() || layouts.back() != (*step)->GetVersion())
+            layouts.push_back((*step)->GetVersion());
+    if (layouts.empty() || layouts.back() != Version(0, 0, 0)) layouts.push_back(Version(0, 0, 0));
+    return layouts;
+}
+
 template class ADaoMigration<IDaoMigrator>;
 template class ADaoMigration<IGameStateDaoMigrator, IGameStateDaoMigration>;
 

@@ -30,6 +30,11 @@ class IDaoMigration {
   public:
     virtual ~IDaoMigration() = default;
     virtual bool Migrate(const Version& version, std::vector<std::uint8_t>& bytes) const = 0;
+    /// The version that names the layout of a file of `version`: the newest step at or below it, 0.0.0
+    /// below every step. Two versions of one layout run the same steps.
+    virtual Version LayoutOf(const Version& version) const = 0;
+    /// Every layout the steps know, newest (the current one) first, each named as LayoutOf names it.
+    virtual std::vector<Version> Layouts() const = 0;
 };
 
 class IGameStateDaoMigration : public IDaoMigration {};
@@ -41,6 +46,8 @@ class ADaoMigration : public TRunner {
   public:
     explicit ADaoMigration(std::vector<TMigrator*> daoMigrators);
     bool Migrate(const Version& version, std::vector<std::uint8_t>& bytes) const override;
+    Version LayoutOf(const Version& version) const override;
+    std::vector<Version> Layouts() const override;
 
   private:
     std::vector<TMigrator*> daoMigrators_;

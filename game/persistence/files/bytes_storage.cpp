@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/work_threads.hpp"
 #include "game/persistence/states/file_utils.hpp"
@@ -52,9 +53,10 @@ engine::app::Connection BytesStorageAsyncDao::SaveBytes(Bytes bytes, std::functi
 
 bool BytesStorageAsyncDao::Write(IFileSteps& steps, const std::string& path, const Bytes& bytes) {
     const std::string backup = path + std::string(BACKUP_PREFIX);
-    const std::string temp = path + std::string(TEMP_PREFIX);
+    // names of this writer's own: a second program's write never shares them
+    const std::string temp = engine::app::TemporaryPathFor(path).string();
     // the second name of the current file, renamed over ".bak" in one step
-    const std::string backupTemp = backup + std::string(TEMP_PREFIX);
+    const std::string backupTemp = engine::app::TemporaryPathFor(backup).string();
     const char* step = "making its folder";
     try {
         if (!file_utils::CreateDirectoryForFile(path)) throw std::runtime_error("the folder cannot be made");
@@ -97,14 +99,13 @@ void BytesStorageAsyncDao::Remove() {
 }
 
 std::optional<Bytes> BytesStorageAsyncDao::Read(EFileCopy copy) {
-    return steps_.ReadAll(PathOf(copy));
+    return steps_.ReadAll(PathOf(copy), kMaxWorldFileBytes);
 }
 
 std::optional<std::string> BytesStorageAsyncDao::SetAside(EFileCopy copy) {
     const std::string& from = PathOf(copy);
-    std::string to = from + std::string(CORRUPT_SUFFIX);
     try {
-        steps_.Rename(from, to);
+        std::string to = engine::app::MoveAside(from).string();
         steps_.SyncFolder(FolderOf(from));
         return to;
     } catch (const std::exception& e) {
@@ -113,20 +114,25 @@ std::optional<std::string> BytesStorageAsyncDao::SetAside(EFileCopy copy) {
     }
 }
 
-BytesStorageDao::BytesStorageDao(const std::filesystem::path& folder, std::string_view fileName, IFileSteps& steps)
-    : path_(Join(folder, fileName)), steps_(steps) {}
+BytesStorageDao::BytesStorageDao(const std::filesystem::path& folder, std::string_view fileName,
+                                 std::size_t maxBytes, IFileSteps& steps)
+    : path_(Join(folder, fileName)), maxBytes_(maxBytes), steps_(steps) {}
 
 bool BytesStorageDao::Exists() const {
     return steps_.Exists(path_);
 }
 
 void BytesStorageDao::Save(const Bytes& bytes) {
-    if (!file_utils::CreateDirectoryAndWriteAllBytes(path_, bytes))
-        throw std::runtime_error(fmt::format("[BytesStorageDao] Cannot write {}", path_));
+    try {
+        if (!file_utils::CreateDirectoryForFile(path_)) throw std::runtime_error("the folder cannot be made");
+        engine::app::ReplaceFile(path_, bytes, false);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(fmt::format("[BytesStorageDao] Cannot write {}: {}", path_, e.what()));
+    }
 }
 
 Bytes BytesStorageDao::Load(Bytes defaultValue) {
-    if (auto bytes = steps_.ReadAll(path_)) return std::move(*bytes);
+    if (auto bytes = steps_.ReadAll(path_, maxBytes_)) return std::move(*bytes);
     return defaultValue;
 }
 

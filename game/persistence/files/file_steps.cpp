@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/file_io.hpp"
+
 namespace terrarch::persistence {
 
 namespace {
@@ -53,41 +55,19 @@ bool PosixFileSteps::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::vector<std::uint8_t>> PosixFileSteps::ReadAll(const std::string& path) {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        Fail("cannot open", path, errno);
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0) Fail("cannot read", path, errno);
-    if (!S_ISREG(info.st_mode)) throw std::runtime_error(fmt::format("{} is not a regular file", path));
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::uint8_t chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("cannot read", path, errno);
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    return bytes;
+std::optional<std::vector<std::uint8_t>> PosixFileSteps::ReadAll(const std::string& path,
+                                                                 std::size_t maxBytes) {
+    return engine::app::ReadWholeFile(path, maxBytes);
 }
 
 void PosixFileSteps::WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) {
-    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    if (file.fd < 0) Fail("cannot create", path, errno);
-    WriteAllTo(file.fd, bytes, path);
-    SyncAndClose(file, path);
+    engine::app::WriteWholeFile(path, bytes, true);
 }
 
 void PosixFileSteps::LinkOrCopy(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0) return;
     // a file system without hard links: copy, so the current file is never without a name
-    const auto bytes = ReadAll(from);
+    const auto bytes = engine::app::ReadWholeFile(from, SIZE_MAX);
     if (!bytes) Fail("cannot copy", from, ENOENT);
     Descriptor copy{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
     if (copy.fd < 0) Fail("cannot create", to, errno);
@@ -100,9 +80,7 @@ void PosixFileSteps::Rename(const std::string& from, const std::string& to) {
 }
 
 void PosixFileSteps::SyncFolder(const std::string& folder) {
-    Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd < 0) Fail("cannot open folder", folder, errno);
-    if (::fsync(dir.fd) != 0 && errno != EINVAL) Fail("cannot sync folder", folder, errno);
+    engine::app::SyncFolder(folder);
 }
 
 bool PosixFileSteps::Remove(const std::string& path) {

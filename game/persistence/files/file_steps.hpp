@@ -1,6 +1,7 @@
 // The file operations of the world files, one call per step, so a test can make any step fail.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,9 +15,12 @@ class IFileSteps {
   public:
     virtual ~IFileSteps() = default;
     virtual bool Exists(const std::string& path) = 0;
-    /// The whole file; nothing when there is no such file.
-    virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) = 0;
-    /// Replaces the file's bytes and forces them to the disk before answering.
+    /// The whole file; nothing when there is no such file. A path that names no regular file (a FIFO is
+    /// never waited on) or a file of more than `maxBytes` (found before reading) throws.
+    virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path,
+                                                             std::size_t maxBytes) = 0;
+    /// Replaces the file's bytes and forces them to the disk before answering; a FIFO or device at the
+    /// path is refused, never waited on.
     virtual void WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
     /// A second name for the file (a hard link, else a synced copy); `to` must not exist.
     virtual void LinkOrCopy(const std::string& from, const std::string& to) = 0;
@@ -32,7 +36,7 @@ class IFileSteps {
 class PosixFileSteps final : public IFileSteps {
   public:
     bool Exists(const std::string& path) override;
-    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t maxBytes) override;
     void WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) override;
     void LinkOrCopy(const std::string& from, const std::string& to) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -1,9 +1,11 @@
 // World save files: conversion, the DAO of one file, the factories.
 #include "game/persistence/files/game_state_dao.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -73,13 +75,26 @@ std::string ExceptionText(const std::exception_ptr& error, std::string* kind) {
     }
 }
 
-/// Stores the running app's version under the key when it differs from the one the DAO knows.
-void SaveCurrentVersion(const GameStateDaoServices& services, const std::string& key, Version& current) {
+/// The version stored under the key; nothing when there is none or its text is no version (a damaged
+/// preference file), so the file's own bytes decide.
+std::optional<Version> StoredVersion(IPlayerPrefsManager& prefs, const std::string& key) {
+    if (!prefs.HasKey(key)) return std::nullopt;
+    try {
+        return Version::FromString(prefs.GetString(key, ""));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// Stores the running app's version under the key when it differs from the one the DAO knows; false
+/// when the preferences could not be written (a later call tries again).
+bool SaveCurrentVersion(const GameStateDaoServices& services, const std::string& key, Version& current) {
     const Version version = services.appVersion.GetVersion();
-    if (version == current) return;
-    current = version;
+    if (version == current) return true;
     services.playerPrefs.SetString(key, version.ToString());
-    services.playerPrefs.Save();
+    if (!services.playerPrefs.Save()) return false;
+    current = version;
+    return true;
 }
 
 }  // namespace
@@ -173,8 +188,16 @@ struct GameStateDao::SaveRun {
 
     /// Queues the write of the converted record; its completion runs through the dispatcher.
     void StartWrite(const std::shared_ptr<SaveRun>& self, Bytes bytes) {
-        // a kill after the first write must not leave a current file under a missing key
-        if (!storage.Exists() && !storage.BackupExists()) SaveCurrentVersion(services, versionKey, *currentVersion);
+        // a kill after the first write must not leave a current file under a missing key: no key stored,
+        // no first write
+        if (!storage.Exists() && !storage.BackupExists() &&
+            !SaveCurrentVersion(services, versionKey, *currentVersion)) {
+            engine::app::Log::Error(
+                "[GameStateDao] {} was not written: its version key {} could not be stored", storage.Path(),
+                versionKey);
+            Complete(false);
+            return;
+        }
         writing = true;
         std::weak_ptr<SaveRun> weak = self;
         save = services.queue.Enqueue(
@@ -194,14 +217,14 @@ struct GameStateDao::SaveRun {
     }
 };
 
-GameStateDao::GameStateDao(const GameStateDaoServices& services, std::string_view fileName, std::string versionKey,
-                           bool saveAsync)
+GameStateDao::GameStateDao(const GameStateDaoServices& services, std::string_view fileName,
+                           std::string versionKey, bool saveAsync)
     : _services(services),
       _bytesStorage(services.folder, fileName, services.queue, services.steps),
       _versionKey(std::move(versionKey)),
       _saveAsync(saveAsync),
-      _currentVersion(std::make_shared<Version>(
-          Version::FromString(services.playerPrefs.GetString(_versionKey, "0.0.0")))) {}
+      _currentVersion(
+          std::make_shared<Version>(StoredVersion(services.playerPrefs, _versionKey).value_or(Version()))) {}
 
 bool GameStateDao::Exists() {
     return _bytesStorage.Exists();
@@ -262,43 +285,87 @@ bool GameStateDao::FinishSave() {
 }
 
 GameState* GameStateDao::Load() {
+    _loaded.reset();
     for (EFileCopy copy : {EFileCopy::Current, EFileCopy::Backup}) {
-        if (GameState* state = LoadCopy(copy)) return state;
+        if (GameState* state = LoadCopy(copy)) {
+            _loaded = copy;
+            return state;
+        }
     }
     return nullptr;
 }
 
+void GameStateDao::RefuseLoaded(const std::string& reason) {
+    if (_loaded) Refuse(*std::exchange(_loaded, std::nullopt), reason);
+}
+
 GameState* GameStateDao::LoadCopy(EFileCopy copy) {
     const std::string& path = _bytesStorage.PathOf(copy);
-    // a malformed key is no fault of the file: it fails the load as it stands
-    const Version version = Version::FromString(_services.playerPrefs.GetString(_versionKey, "0.0.0"));
-    GameState* state = nullptr;
-    Bytes bytes;
-    bool migrated = false;
+    std::optional<Bytes> read;
     try {
-        std::optional<Bytes> read = _bytesStorage.Read(copy);
-        if (!read) return nullptr;
-        bytes = std::move(*read);
-        migrated = _services.migration.Migrate(version, bytes);
-        state = _services.converter.FromBytes(bytes);
-        if (std::optional<std::string> fault = _services.check.Check(*state)) throw std::runtime_error(*fault);
-    } catch (const std::exception& e) {
-        if (state) _services.converter.Release(state);
-        const std::optional<std::string> aside = _bytesStorage.SetAside(copy);
-        engine::app::Log::Error("[GameStateDao] Refused {}: {}; {}", path, e.what(),
-                                aside ? "kept as " + *aside : std::string("left in place"));
+        read = _bytesStorage.Read(copy);
+    } catch (const std::exception& e) {  // no regular file, too large, unreadable
+        Refuse(copy, e.what());
         return nullptr;
     }
-    if (migrated) {
-        // written back only now that it passed the check; the key follows the completed write
-        _bytesStorage
-            .SaveBytes(std::move(bytes),
-                       [services = _services, key = _versionKey, current = _currentVersion](bool ok) {
-                           if (ok) SaveCurrentVersion(services, key, *current);
-                       })
-            .Release();
+    if (!read) return nullptr;
+
+    // The key says which layout the file holds, but a lost or damaged preference file loses it and a
+    // copy written before a migration's write-back keeps the older one: each layout is tried, the key's
+    // first, then the newest, and the copy is refused only when none reads as a sound world.
+    const IGameStateDaoMigration& migration = _services.migration;
+    const std::optional<Version> keyed = StoredVersion(_services.playerPrefs, _versionKey);
+    std::vector<Version> layouts;
+    if (keyed) layouts.push_back(migration.LayoutOf(*keyed));
+    for (const Version& layout : migration.Layouts())
+        if (std::find(layouts.begin(), layouts.end(), layout) == layouts.end()) layouts.push_back(layout);
+
+    const Version current = migration.Layouts().front();
+    std::string firstFault;
+    for (const Version& layout : layouts) {
+        Bytes migrated;
+        GameState* state = nullptr;
+        try {
+            if (layout != current) {
+                migrated = *read;
+                migration.Migrate(layout, migrated);
+            }
+            state = _services.converter.FromBytes(layout == current ? *read : migrated);
+            if (std::optional<std::string> fault = _services.check.Check(*state))
+                throw std::runtime_error(*fault);
+        } catch (const std::exception& e) {
+            if (state) _services.converter.Release(state);
+            if (firstFault.empty()) firstFault = e.what();
+            continue;
+        }
+        if (!keyed || migration.LayoutOf(*keyed) != layout) {
+            engine::app::Log::Warning("[GameStateDao] {} holds {}; its key {} {}", path,
+                                      layout == Version() ? "a layout older than " + current.ToString()
+                                                          : "the layout of " + layout.ToString(),
+                                      _versionKey,
+                                      keyed ? "says " + keyed->ToString() : std::string("is missing"));
+        }
+        if (layout != current) {
+            // written back only now that it passed the check; the key follows the completed write
+            _bytesStorage
+                .SaveBytes(std::move(migrated),
+                           [services = _services, key = _versionKey, version = _currentVersion](bool ok) {
+                               if (ok) SaveCurrentVersion(services, key, *version);
+                           })
+                .Release();
+        } else if (!keyed || migration.LayoutOf(*keyed) != current) {
+            SaveCurrentVersion(_services, _versionKey, *_currentVersion);  // the key tells the truth again
+        }
+        return state;
     }
-    return state;
+    Refuse(copy, firstFault);
+    return nullptr;
+}
+
+void GameStateDao::Refuse(EFileCopy copy, const std::string& reason) {
+    const std::optional<std::string> aside = _bytesStorage.SetAside(copy);
+    engine::app::Log::Error("[GameStateDao] Refused {}: {}; {}", _bytesStorage.PathOf(copy), reason,
+                            aside ? "kept as " + *aside : std::string("left in place"));
 }
 
 namespace {

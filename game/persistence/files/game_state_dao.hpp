@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,11 @@ class IGameStateDao : public IAsyncDao<GameState, GameState*> {
     /// completion (the version key and the preferences with it) runs now instead of at a later drain.
     /// Answers whether the world is stored whole; false when no save was in flight.
     virtual bool FinishSave() = 0;
+    /// Whether the ".bak" copy exists.
+    virtual bool BackupExists() = 0;
+    /// Moves aside the copy the last Load answered, logged with `reason`: its record passed the check but
+    /// the world could not take it, so no later start tries it again.
+    virtual void RefuseLoaded(const std::string& reason) = 0;
 };
 
 /// The services every world file needs.
@@ -121,7 +127,8 @@ struct GameStateDaoServices {
 };
 
 /// One world file and its version key, built for one operation. The save-format version of the file
-/// is the app version stored under the key ("0.0.0" when missing); malformed text there throws.
+/// is the app version stored under the key; where the key is missing, malformed or names a layout the
+/// file does not hold, the file's bytes decide (Load).
 class GameStateDao final : public IGameStateDao {
   public:
     GameStateDao(const GameStateDaoServices& services, std::string_view fileName, std::string versionKey,
@@ -129,13 +136,18 @@ class GameStateDao final : public IGameStateDao {
 
     /// The file alone.
     bool Exists() override;
+    bool BackupExists() override { return _bytesStorage.BackupExists(); }
+    void RefuseLoaded(const std::string& reason) override;
     /// Converts (asynchronously for the autosave), then writes. A file that exists in no copy gets the
     /// app version under its key first. A failed conversion is logged as "[GameStateDao] ..." and, like
     /// a failed write, completes with false; the key changes only after a completed write.
     [[nodiscard]] engine::app::Connection Save(const GameState& state, std::function<void(bool)> onComplete) override;
-    /// Reads the file, else ".bak": migrates, reads and checks the whole record before answering it. A
-    /// refused copy is logged with its path and reason and renamed "<name>.corrupt"; the backup is tried
-    /// next. A migrated record is written back (the key follows once that write completed).
+    /// Reads the file, else ".bak": migrates, reads and checks the whole record before answering it. Each
+    /// copy is read in the layout of its key first, then in every other layout, newest first: the first
+    /// that gives a sound world is taken (logged when it is not the key's), so a lost key loses no world.
+    /// A copy no layout reads is logged with its path and reason and moved aside to "<name>.corrupt"; the
+    /// backup is tried next. A migrated record is written back (the key follows once that write
+    /// completed); a current one whose key was wrong gets the app version under its key at once.
     GameState* Load() override;
     void Remove() override { _bytesStorage.Remove(); }
     bool FinishSave() override;
@@ -148,6 +160,8 @@ class GameStateDao final : public IGameStateDao {
 
     /// Reads, migrates, converts and checks one copy; refuses it (logged, set aside) on any fault.
     GameState* LoadCopy(EFileCopy copy);
+    /// Logs the refusal of a copy and moves it aside.
+    void Refuse(EFileCopy copy, const std::string& reason);
 
     GameStateDaoServices _services;
     BytesStorageAsyncDao _bytesStorage;
@@ -155,6 +169,7 @@ class GameStateDao final : public IGameStateDao {
     bool _saveAsync;
     std::shared_ptr<Version> _currentVersion;
     std::weak_ptr<SaveRun> _lastRun;  // the latest save, while its handle lives
+    std::optional<EFileCopy> _loaded;  // the copy the last Load answered
 };
 
 class IGameStateDaoFactory {

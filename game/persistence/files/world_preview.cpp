@@ -43,7 +43,7 @@ std::string PreviewDaoFactory::GetFileName(std::int32_t slotId) const {
 }
 
 std::unique_ptr<PreviewDao> PreviewDaoFactory::Create(std::int32_t slotId) {
-    return std::make_unique<PreviewDao>(folder_, GetFileName(slotId));
+    return std::make_unique<PreviewDao>(folder_, GetFileName(slotId), PreviewVo::kMaxByteSize);
 }
 
 PreviewVo CurrentWorldPreviewFactory::Create() {
@@ -100,7 +100,11 @@ const engine::render::Texture* WorldPreviewService::GetPreview(std::int32_t slot
 
 void WorldPreviewService::SaveCurrentPreview(std::int32_t slotId) {
     const PreviewVo preview = _currentWorldPreviewFactory.Create();
-    _previewDaoFactory.Create(slotId)->Save(preview);
+    try {
+        _previewDaoFactory.Create(slotId)->Save(preview);
+    } catch (const std::runtime_error& e) {  // a full disk: the slot keeps its older preview file
+        engine::app::Log::Error("[WorldPreviewService] {}", e.what());
+    }
     _previews[slotId] = _previewTextureFactory.Create(preview);  // the texture it replaces goes
 }
 

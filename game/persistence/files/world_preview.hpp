@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/di/inject.hpp"
+#include "game/data/game_settings.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/persistence/bytes/byte_convertable.hpp"
 #include "game/persistence/files/bytes_storage.hpp"
@@ -31,6 +32,9 @@ class PreviewVo final : public IByteConvertable {
   public:
     static constexpr std::string_view kRecordName = "PreviewVo";
     static constexpr std::size_t kMinByteSize = 12;
+    /// The preview of the largest map: a larger file is refused unread.
+    static constexpr std::size_t kMaxByteSize =
+        kMinByteSize + std::size_t{data::MapSetting::kMaxSide} * data::MapSetting::kMaxSide;
 
     std::int32_t Height = 0;
     std::int32_t Width = 0;

@@ -8,6 +8,7 @@
 #include "game/core/flat_hash_map.hpp"
 #include "game/core/general_utils.hpp"
 #include "game/persistence/records/game_state.hpp"
+#include "game/persistence/records/object_levels.hpp"
 #include "game/persistence/records/world_capture.hpp"
 #include "game/world/map/storage/map_state.hpp"
 #include "game/world/map/storage/tile_database_provider.hpp"
@@ -43,6 +44,13 @@ class RecordChecker {
                                height_);
         }
         return std::nullopt;
+    }
+
+    /// A tile coordinate: the map's tiles run from 0 to side - 1.
+    Fault Tile(std::string_view where, std::string_view what, core::Vector2Short tile) const {
+        if (tile.x >= 0 && tile.y >= 0 && tile.x < width_ && tile.y < height_) return std::nullopt;
+        return fmt::format("{}: {} {} lies off the {} x {} map", where, what, tile.ToString(), width_,
+                           height_);
     }
 
   private:
@@ -100,20 +108,35 @@ Fault EachRecord(std::string_view list, const std::vector<std::unique_ptr<TRecor
     return std::nullopt;
 }
 
-/// The identity, the kind of the object type and the position of a unit, plant or building.
+/// The identity, the kind of the object type, its level and the position of a unit, plant or building:
+/// the level indexes the per-level tables of the type (an object without one starts at level 0).
 template <typename TRecord>
-Fault CheckObject(RecordChecker& checker, Kind kind, const std::string& where, const TRecord& record) {
+Fault CheckObject(RecordChecker& checker, const IObjectLevels& levels, Kind kind, const std::string& where,
+                  const TRecord& record) {
     TERRARCH_CHECK(checker.Identity(where, record.Uid))
     if (!IsOfKind(record.ObjectType, kind)) {
         return fmt::format("{}: the object type {} is not {}", where,
                            static_cast<std::int32_t>(record.ObjectType), KindName(kind));
     }
+    const std::int32_t count = levels.LevelCount(record.ObjectType);
+    const std::int32_t level = record.Level.value_or(0);
+    if (level < 0 || level >= count) {
+        return fmt::format("{}: the level {} is not one of the {} levels of {}", where, level, count,
+                           core::EnumToString(record.ObjectType));
+    }
     return checker.Position(where, record.Position);
 }
 
+/// The centre and the walkway cells index the map; a garden bed is dropped at the apply when it does
+/// not fit the map or the bed's size, so only its presence is checked here.
 Fault CheckSettlement(RecordChecker& checker, const std::string& where, const SettlementState& s) {
     TERRARCH_CHECK(checker.Identity(where, s.Uid))
     TERRARCH_CHECK(Declared(where, "the race", s.Race))
+    if (s.CenterPosition) TERRARCH_CHECK(checker.Tile(where, "the centre", *s.CenterPosition))
+    for (std::size_t w = 0; w < s.Walkways.size(); ++w) {
+        for (const core::Vector2Short cell : s.Walkways[w].PlannedWalkwayCells)
+            TERRARCH_CHECK(checker.Tile(where, fmt::format("a cell of walkway {}", w), cell))
+    }
     for (const auto& bed : s.GardenBed)
         if (!bed) return fmt::format("{}: a garden bed is absent", where);
     return std::nullopt;
@@ -122,7 +145,8 @@ Fault CheckSettlement(RecordChecker& checker, const std::string& where, const Se
 }  // namespace
 
 std::optional<std::string> CheckGameState(const GameState& state,
-                                          std::span<const std::int32_t> tileVariantCounts) {
+                                          std::span<const std::int32_t> tileVariantCounts,
+                                          const IObjectLevels& levels) {
     if (!state.MapState) return std::string("the map record is absent");
     if (!state.WorldState) return std::string("the world record is absent");
     if (auto fault = world::map::CheckMapState(*state.MapState, tileVariantCounts))
@@ -137,14 +161,14 @@ std::optional<std::string> CheckGameState(const GameState& state,
             return CheckSettlement(checker, where, s);
         }))
     TERRARCH_CHECK(EachRecord("Units", state.Units, [&](const std::string& where, const UnitState& u) {
-        return CheckObject(checker, Kind::Unit, where, u);
+        return CheckObject(checker, levels, Kind::Unit, where, u);
     }))
     TERRARCH_CHECK(EachRecord("Plants", state.Plants, [&](const std::string& where, const PlantState& p) {
-        return CheckObject(checker, Kind::Plant, where, p);
+        return CheckObject(checker, levels, Kind::Plant, where, p);
     }))
     TERRARCH_CHECK(
         EachRecord("Buildings", state.Buildings, [&](const std::string& where, const BuildingState& b) {
-            return CheckObject(checker, Kind::Building, where, b);
+            return CheckObject(checker, levels, Kind::Building, where, b);
         }))
     TERRARCH_CHECK(
         EachRecord("Items", state.Items, [&](const std::string& where, const ItemState& item) -> Fault {
@@ -165,7 +189,7 @@ std::optional<std::string> GameStateCheck::Check(const GameState& state) const {
     std::array<std::int32_t, core::kEnumCount<data::ETileType>> variants{};
     for (std::size_t type = 0; type < variants.size(); ++type)  // the tile types are 0 to count - 1
         variants[type] = tiles_.VariantCount(static_cast<data::ETileType>(type));
-    return CheckGameState(state, variants);
+    return CheckGameState(state, variants, levels_);
 }
 
 }  // namespace terrarch::persistence

@@ -10,6 +10,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/memory_pool.hpp"
 #include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/records/object_levels.hpp"
 
 namespace terrarch::world::map {
 class ITileDatabaseProvider;
@@ -37,23 +38,27 @@ using IGameStatePool = core::IPool<GameState*>;
 
 /// What is wrong with a record read from a file, or nothing: the parts are there, the map record passes
 /// the map's check (`tileVariantCounts`: the sprite variants of each tile type, by its value), enumerations
-/// hold declared members, object types are of the record's kind, entity identities are non-empty and
-/// distinct, and positions are finite and on the map. Nothing of a refused record may be applied.
+/// hold declared members, object types are of the record's kind and levels within the type's `levels`,
+/// entity identities are non-empty and distinct, positions are finite and on the map, and so are the
+/// settlements' centres and walkway cells. Nothing of a refused record may be applied.
 std::optional<std::string> CheckGameState(const GameState& state,
-                                          std::span<const std::int32_t> tileVariantCounts);
+                                          std::span<const std::int32_t> tileVariantCounts,
+                                          const IObjectLevels& levels);
 
-/// CheckGameState with the variants of the scene's tile database.
+/// CheckGameState with the variants of the scene's tile database and the levels of its tables.
 class GameStateCheck final : public IGameStateCheck {
   public:
-    using Inject = engine::di::Inject<const world::map::ITileDatabaseProvider&>;
+    using Inject = engine::di::Inject<const world::map::ITileDatabaseProvider&, const IObjectLevels&>;
     using Contracts = engine::di::Contracts<IGameStateCheck>;
 
-    explicit GameStateCheck(const world::map::ITileDatabaseProvider& tiles) : tiles_(tiles) {}
+    GameStateCheck(const world::map::ITileDatabaseProvider& tiles, const IObjectLevels& levels)
+        : tiles_(tiles), levels_(levels) {}
 
     std::optional<std::string> Check(const GameState& state) const override;
 
   private:
     const world::map::ITileDatabaseProvider& tiles_;
+    const IObjectLevels& levels_;
 };
 
 }  // namespace terrarch::persistence

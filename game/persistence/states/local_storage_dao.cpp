@@ -1,12 +1,11 @@
 #include "game/persistence/states/local_storage_dao.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "game/persistence/states/file_utils.hpp"
 
@@ -29,36 +28,30 @@ bool LocalStorageFile::Exists() const {
 
 void LocalStorageFile::WriteText(std::string_view text) const {
     const std::string path = GetPath();
-    const std::string temporary = path + ".tmp";
-    if (!file_utils::CreateDirectoryAndWriteAllText(temporary, text))
-        throw std::runtime_error(fmt::format("[{}] Could not write {}", storeName_, temporary));
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        file_utils::DeleteFile(temporary);
-        throw std::runtime_error(
-            fmt::format("[{}] Could not replace {}: {}", storeName_, path, error.message()));
+    if (!file_utils::CreateDirectoryForFile(path))
+        throw std::runtime_error(fmt::format("[{}] Could not make the folder of {}", storeName_, path));
+    try {
+        engine::app::ReplaceFile(path, text, false);
+    } catch (const engine::app::FileError& error) {
+        throw std::runtime_error(fmt::format("[{}] Could not write {}: {}", storeName_, path, error.what()));
     }
 }
 
 std::optional<std::string> LocalStorageFile::ReadText() const {
-    const std::string path = GetPath();
-    std::error_code error;
-    if (!fs::exists(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("[{}] Could not open {}", storeName_, path));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error(fmt::format("[{}] Could not read {}", storeName_, path));
-    return text;
+    return engine::app::ReadWholeText(GetPath(), kMaxProfileFileBytes);
 }
 
 void LocalStorageFile::SetAside(const std::exception& error) const {
-    // the stack-trace part of the line is empty: C++ exceptions carry none
-    engine::app::Log::Error("[{}] {} ", storeName_, error.what());
     const std::string path = GetPath();
-    std::error_code ignored;
-    fs::rename(path, path + ".corrupt", ignored);
-    if (ignored) file_utils::DeleteFile(path);  // never read the same bad text twice
+    std::string aside;
+    try {
+        aside = "kept as " + engine::app::MoveAside(path).string();
+    } catch (const engine::app::FileError& e) {
+        // never read the same bad text twice
+        aside = file_utils::DeleteFile(path) ? fmt::format("deleted ({})", e.what()) : e.what();
+    }
+    // the stack-trace part of the line is empty: C++ exceptions carry none
+    engine::app::Log::Error("[{}] {} ; {}", storeName_, error.what(), aside);
 }
 
 void LocalStorageFile::Remove() const {

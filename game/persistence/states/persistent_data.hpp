@@ -36,11 +36,20 @@ class APersistentData : public IPersistentData, public engine::di::IDisposable {
                                      .Subscribe([this](const engine::rx::Unit&) { PersistImmediate(); });
     }
 
+    /// A write that fails (a full disk, a folder that refuses files) is logged and leaves the previous
+    /// file as it was; the game goes on, and the next change or the disposal tries again.
     void PersistImmediate() override {
         _persistWaitDisposable.Dispose();
         const TVo& record = ConvertToVo();
         if (_crashChecker.HasExceptions() && BlockSaveOnException()) return;
-        _dao.Save(record);
+        try {
+            _dao.Save(record);
+            _unsaved = false;
+        } catch (const std::exception& e) {
+            if (!_unsaved)
+                engine::app::Log::Error("[APersistentData] The profile was not saved: {}", e.what());
+            _unsaved = true;  // one line for a run of failures: a full disk fails every save
+        }
     }
 
     /// A pending save is written at once (the scene ends or the game quits): a change of the last frame
@@ -55,8 +64,9 @@ class APersistentData : public IPersistentData, public engine::di::IDisposable {
     /// The record to store, filled from the live state.
     virtual const TVo& ConvertToVo() = 0;
 
+    /// A save pending, or one that failed, is written now.
     void FlushPendingSave() {
-        if (!IsSavePending()) return;
+        if (!IsSavePending() && !_unsaved) return;
         PersistImmediate();
     }
     /// For destructors, which must not throw: a failed write is logged.
@@ -74,6 +84,7 @@ class APersistentData : public IPersistentData, public engine::di::IDisposable {
     IDao<TVo>& _dao;
     ICrashChecker& _crashChecker;
     engine::rx::Disposable _persistWaitDisposable;
+    bool _unsaved = false;  // the last write failed: the file is older than the state
 };
 
 }  // namespace terrarch::persistence

@@ -47,6 +47,8 @@ void PersistancePlayerPrefsManager::SetString(std::string_view key, std::string_
 bool PersistancePlayerPrefsManager::HasKey(std::string_view key) { return store_.HasKey(key); }
 void PersistancePlayerPrefsManager::DeleteKey(std::string_view key) { store_.DeleteKey(key); }
 void PersistancePlayerPrefsManager::DeleteAll() { store_.DeleteAll(); }
-void PersistancePlayerPrefsManager::Save() { store_.Save(); }
+bool PersistancePlayerPrefsManager::Save() {
+    return store_.Save();
+}
 
 }  // namespace terrarch::persistence

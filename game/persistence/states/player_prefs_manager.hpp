@@ -35,7 +35,8 @@ class IPlayerPrefsManager {
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    virtual void Save() = 0;
+    /// Writes the store; false when it could not be written (logged), the file as it was.
+    virtual bool Save() = 0;
 };
 
 /// Goes straight to the store on every call; keeps nothing itself.
@@ -60,7 +61,7 @@ class PersistancePlayerPrefsManager final : public IPlayerPrefsManager {
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    void Save() override;
+    bool Save() override;
 
   private:
     engine::app::PlayerPrefsStore& store_;

@@ -12,7 +12,8 @@ class IProgressService {
     virtual ~IProgressService() = default;
     /// True from a save's start until its completion has arrived on the main thread.
     virtual bool IsSaveInProgress() const = 0;
-    /// The autosave file of the current mode exists (its ".bak" does not count).
+    /// The autosave file of the current mode exists; until a new world is made in this scene, its ".bak"
+    /// counts too, so a start after a refused file loads the backup rather than a new world.
     virtual bool HasProgress() = 0;
     /// Deletes the autosave file, empties the world (a new one is generated at the end of the next
     /// frame), forgets every identity, calls `beforeStart`, and reports "create_world".

@@ -1,8 +1,11 @@
 // The autosave and the slot saves: capture, save, load, new world.
 #include "game/persistence/world/progress_service.hpp"
 
+#include <exception>
 #include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/app/log.hpp"
 #include "engine/app/work_threads.hpp"
@@ -83,13 +86,15 @@ ProgressService::ProgressService(IAccess<GameState>& gameStateAccess, IGameState
 ProgressService::~ProgressService() = default;
 
 bool ProgressService::HasProgress() {
-    return _gameStateDaoFactory.Create()->Exists();
+    const std::unique_ptr<IGameStateDao> dao = _gameStateDaoFactory.Create();
+    return dao->Exists() || (!_worldCreated && dao->BackupExists());
 }
 
 void ProgressService::CreateNewWorld(std::function<void()> beforeStart) {
     // the world the player leaves must not come back through a write that lands after the removal
     StopSave();
     _gameStateDaoFactory.Create()->Remove();
+    _worldCreated = true;
     _bootstrap.Value().Reset();
     ecs::core::UidGenerator::Clear();
     if (beforeStart) beforeStart();
@@ -97,9 +102,16 @@ void ProgressService::CreateNewWorld(std::function<void()> beforeStart) {
 }
 
 void ProgressService::LoadProgress() {
-    GameState* state = _gameStateDaoFactory.Create()->Load();
+    const std::unique_ptr<IGameStateDao> dao = _gameStateDaoFactory.Create();
+    GameState* state = dao->Load();
     if (state == nullptr) return;  // refused and logged by the file: a new world is generated
-    Apply(_gameStateAccess, _gameStatePool, state);
+    try {
+        Apply(_gameStateAccess, _gameStatePool, state);
+    } catch (const std::exception& e) {
+        // the world is half built and the scene fails; the copy must not fail every later start too
+        dao->RefuseLoaded(fmt::format("the world could not take it: {}", e.what()));
+        throw;
+    }
 }
 
 void ProgressService::SaveProgress() {

@@ -66,6 +66,7 @@ class ProgressService final : public IProgressService, public engine::di::IDispo
     ICrashChecker& _crashChecker;
     engine::app::FileWorkQueue& _queue;
     std::optional<WorldSaveInFlight> _save;
+    bool _worldCreated = false;  // a new world replaced the saved one: its backup is the world left
 };
 
 class SaveOrLoadWorldService final : public ISaveOrLoadWorldService, public engine::di::IDisposable {

@@ -1,6 +1,8 @@
 // The generic windows' controllers: texts from the request, then the window opens; buttons close first.
 #include "game/ui/framework/generic_windows.hpp"
 
+#include <utility>
+
 #include "engine/di/signal_bus.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
@@ -22,8 +24,13 @@ void ErrorController::Initialize() {
     disposables_.Add(signalBus_.Subscribe<core::SignalOpenErrorWindow>([this](const core::SignalOpenErrorWindow& s) {
         SetText(View.titleText, s.Title);
         SetText(View.messageText, s.Message);
+        closed_ = s.Closed;
         OpenWindow<ErrorWindow>(signalBus_, EWindowLayer::Project);
     }));
+}
+
+void ErrorController::OnHide() {
+    if (auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 void RateUsController::Initialize() {

@@ -2,6 +2,7 @@
 // confirmation and waiting pop-ups. Each controller opens its own window when its signal arrives.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/di/inject.hpp"
@@ -86,11 +87,16 @@ class ErrorController final : public UiController<ErrorView>, public engine::di:
         : UiController<ErrorView>(view), closable_(closable), backgroundClosable_(backgroundClosable), signalBus_(signalBus) {}
     void Initialize() override;
 
+  protected:
+    /// The request's closing action runs, once.
+    void OnHide() override;
+
   private:
     IClosableHandler& closable_;
     IBackgroundClosableHandler& backgroundClosable_;
     engine::di::SignalBus& signalBus_;
     engine::rx::CompositeDisposable disposables_;
+    std::function<void()> closed_;  // of the request shown
 };
 
 class RateUsController final : public UiController<RateUsView>, public engine::di::IInitializable {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
 
@@ -47,7 +50,8 @@ TEST_F(PlayerPrefsStoreTest, ValuesSurviveANewStoreOnlyAfterSave) {
     EXPECT_TRUE(store.HasKey("empty"));
     EXPECT_EQ(store.GetString("empty", "default"), "");
     EXPECT_FALSE(store.HasKey("unsaved"));
-    EXPECT_FALSE(fs::exists(folder_ / "player_prefs.tmp"));
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_EQ(entry.path().filename(), PlayerPrefsStore::kFileName) << "no temporary is left";
 }
 
 TEST_F(PlayerPrefsStoreTest, DefaultsKindsAndDeletion) {
@@ -99,6 +103,53 @@ TEST_F(PlayerPrefsStoreTest, ACorruptFileIsReportedKeptAsideAndTheStoreStartsEmp
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(PlayerPrefsStore(folder_).GetInt("count"), 2);
     }
+}
+
+TEST_F(PlayerPrefsStoreTest, AFileThatIsNoPreferenceFileIsSetAsideWithoutWaitingOnIt) {
+    const fs::path file = folder_ / PlayerPrefsStore::kFileName;
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        // a FIFO would block an open for reading until a writer comes, for ever
+        {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"too large",
+         [](const fs::path& f) {
+             std::ofstream(f) << "terrarch-prefs 1\n";
+             fs::resize_file(f, PlayerPrefsStore::kMaxFileBytes + 1);
+         }},
+        {"empty", [](const fs::path& f) { std::ofstream{f}; }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        c.make(file);
+        std::vector<std::string> errors;
+        auto sink = Log::AddSink([&errors](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) errors.emplace_back(message);
+        });
+        PlayerPrefsStore store(folder_);
+        sink.Dispose();
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_NE(errors[0].find("kept as " + (folder_ / "player_prefs.corrupt").string()), std::string::npos)
+            << errors[0];
+        store.SetInt("count", 3);
+        EXPECT_TRUE(store.Save()) << c.name;
+        EXPECT_EQ(PlayerPrefsStore(folder_).GetInt("count"), 3) << c.name;
+    }
+}
+
+TEST_F(PlayerPrefsStoreTest, ASaveThatCannotBeWrittenAnswersFalseAndLeavesTheFileAsItWas) {
+    PlayerPrefsStore store(folder_);
+    store.SetInt("count", 1);
+    ASSERT_TRUE(store.Save());
+    // the temporary's name taken, as a full disk or a folder that refuses new files fails the write
+    fs::create_directory(TemporaryPathFor(folder_ / PlayerPrefsStore::kFileName));
+    store.SetInt("count", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(PlayerPrefsStore(folder_).GetInt("count"), 1);
 }
 
 }  // namespace

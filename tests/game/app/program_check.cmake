@@ -1,6 +1,7 @@
 # Runs the program headless for 60 frames (the main menu, waiting) from an empty data folder and checks
-# the screenshot, then checks that a bad option exits 2, that an unwritable screenshot and an impossible data
-# folder are refused at once, and that a display naming no server gives a headless run.
+# the screenshot, then checks that a bad option exits 2, that an unwritable screenshot, an impossible data
+# folder and one in use by another program are refused at once, and that a display naming no server gives a
+# headless run.
 file(REMOVE ${OUT})
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${PROGRAM} --headless --frames 60 --screenshot ${OUT} --data-dir ${DATA}
@@ -56,6 +57,17 @@ execute_process(COMMAND ${PROGRAM} --headless --frames 1 --data-dir /dev/null/da
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "terrarch: cannot create the data folder /dev/null/data: Not a directory")
   message(FATAL_ERROR "an impossible data folder exited ${rc}: ${out} ${err}")
+endif()
+# A data folder in use by another program (flock(1) holds its lock while the program runs) is refused at
+# once, with exit code 1; the data check takes no lock.
+execute_process(COMMAND flock ${DATA}/terrarch.lock ${PROGRAM} --headless --frames 100000000 --data-dir ${DATA}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "terrarch: the data folder ${DATA} is in use by another terrarch")
+  message(FATAL_ERROR "a locked data folder exited ${rc}: ${out} ${err}")
+endif()
+execute_process(COMMAND flock ${DATA}/terrarch.lock ${PROGRAM} --check-data RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--check-data beside a running game exited ${rc}: ${err}")
 endif()
 # A display that names no server: SDL would open its window in memory, where nobody sees it; the program
 # says so and runs headless to its end.

@@ -228,6 +228,27 @@ TEST_F(SceneServiceTest, AFailingStepClosesTheLoadingWindowAndOpensTheErrorWindo
     EXPECT_EQ(logged, (std::vector<std::string>{"[RunContextProcess] Cannot find context with name: MenuContext"}));
 }
 
+TEST_F(SceneServiceTest, AGameThatFailsToStartReturnsToTheMenuOnceTheErrorWindowCloses) {
+    core::SignalAction closed;
+    subs.push_back(bus->Subscribe<core::SignalOpenErrorWindow>(
+        [&closed](const core::SignalOpenErrorWindow& s) { closed = s.Closed; }));
+    service->LoadMenuFromSplash();
+    RunFrames(20);
+    // a game scene whose start fails, as a world that cannot be loaded fails it
+    scenes.Register("Game", [](engine::scene::Scene& s) { s.CreateObject("Other"); });
+    auto sink = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    journal.clear();
+    service->LoadGameFromMenu();
+    RunFrames(20);
+    EXPECT_EQ(journal, (std::vector<std::string>{"open Loading", "back", "error window"}));
+    ASSERT_TRUE(closed) << "the error window of a failed game has a way out";
+    closed();
+    EXPECT_EQ(journal.size(), 3u) << "not from inside the window that is closing";
+    RunFrames(20);
+    EXPECT_EQ(journal, (std::vector<std::string>{"open Loading", "back", "error window", "open Loading",
+                                                 "run MenuContext active=Menu loaded=1", "back"}));
+}
+
 TEST_F(SceneServiceTest, AnUnknownSceneFailsTheSameWay) {
     engine::scene::SceneManager empty{loop};
     SceneService other{*bus, review, empty};

@@ -12,12 +12,13 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/system_registration.hpp"
 #include "game/ecs/core/uid_generator.hpp"
+#include "game/ecs/fields/linkable.hpp"
+#include "game/persistence/records/object_levels.hpp"
 #include "game/persistence/world/state_access.hpp"
 #include "game/persistence/world/state_access_installer.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/tile_database_provider.hpp"
 #include "tests/game/persistence/kept_garden_beds.hpp"
-#include "game/ecs/fields/linkable.hpp"
 
 namespace terrarch::persistence::testing {
 
@@ -32,6 +33,13 @@ class FourVariants final : public world::map::ITileDatabaseProvider {
 
   private:
     world::map::SpriteRef none_;
+};
+
+/// Four levels for every object type.
+class FourLevels final : public IObjectLevels {
+  public:
+    static constexpr std::int32_t kLevels = 4;
+    std::int32_t LevelCount(data::EObjectType) const override { return kLevels; }
 };
 
 /// Stands for the view a linked object has; the capture only asks whether there is one.
@@ -76,6 +84,7 @@ class CaptureWorld {
         container.Bind<world::map::IMap>().FromInstance(static_cast<world::map::IMap&>(map));
         container.Bind<world::map::ITileDatabaseProvider>().FromInstance(
             static_cast<world::map::ITileDatabaseProvider&>(tiles));
+        container.Bind<IObjectLevels>().FromInstance(static_cast<IObjectLevels&>(levels));
         container.Bind<world::settlements::IGardenBedSettlementService>().FromInstance(
             static_cast<world::settlements::IGardenBedSettlementService&>(beds));
         container.Install<StateAccessInstaller>();
@@ -141,6 +150,7 @@ class CaptureWorld {
     ecs::core::Contexts contexts;
     ecs::core::Impls::CommandsesBuffer commands;
     FourVariants tiles;
+    FourLevels levels;
     KeptGardenBeds beds;
     world::map::Impls::Map map{commands, tiles};
     NoView view;

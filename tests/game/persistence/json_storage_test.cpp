@@ -1,12 +1,15 @@
 // The JSON profile storage: the record text, the store's files and the deferred save of a state.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "game/data/era_type.hpp"
 #include "game/persistence/states/crash_checker.hpp"
@@ -158,6 +161,29 @@ TEST_F(JsonStorage, AFileThatDoesNotReadIsLoggedKeptAsideAndReplacedByTheNextSav
         EXPECT_FALSE(files.Has("counter"));
         EXPECT_EQ(files.Read("counter.corrupt"), c.text);  // nothing of the player's is lost
     }
+    // no regular file, or one larger than any profile: refused unread, never waited on
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    } unread[] = {
+        {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+        {"too large",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << "{}";
+             std::filesystem::resize_file(f, LocalStorageFile::kMaxProfileFileBytes + 1);
+         }},
+    };
+    for (const auto& c : unread) {
+        SCOPED_TRACE(c.name);
+        c.make(files.PathOf("counter"));
+        LogLines log;
+        EXPECT_EQ(dao.Load(CounterVo{1}).count, 1);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].first, engine::app::LogLevel::Error);
+        EXPECT_FALSE(files.Has("counter"));
+        EXPECT_TRUE(files.Has("counter.corrupt"));
+    }
     CounterState state(dao, files.crashChecker);
     state.Set(5);
     files.Frames(2);
@@ -193,9 +219,30 @@ TEST_F(JsonStorage, DisposingWithASavePendingWritesAtOnceAndNothingFiresAfterwar
     EXPECT_EQ(dao.saves, 2);
 }
 
+TEST_F(JsonStorage, AStateWhoseSaveFailsLogsOnceGoesOnAndWritesOnceItCan) {
+    CounterState state(dao, files.crashChecker);
+    const std::filesystem::path taken = engine::app::TemporaryPathFor(files.PathOf("counter"));
+    // every write fails, as on a full disk: the temporary's name is a folder that a failed write's
+    // clean-up cannot remove
+    std::filesystem::create_directories(taken / "kept");
+    LogLines log;
+    state.Set(1);
+    files.Frames(2);
+    state.Set(2);
+    files.Frames(2);
+    EXPECT_EQ(dao.saves, 2);
+    EXPECT_FALSE(files.Has("counter"));
+    ASSERT_EQ(log.lines.size(), 1u) << "one line for a run of failures";
+    EXPECT_NE(log.lines[0].second.find("[APersistentData] The profile was not saved"), std::string::npos);
+    std::filesystem::remove_all(taken);
+    state.Dispose();  // the failed save is written at the end, with no change since
+    EXPECT_EQ(files.Read("counter"), R"({"count":2,"era":0,"name":"fresh"})");
+}
+
 TEST_F(JsonStorage, AWriteThatCannotBeMadeThrowsAndLeavesTheFileAsItWas) {
     files.Write("counter", R"({"count":1})");
-    std::filesystem::create_directories(files.PathOf("counter.tmp"));  // the temporary name is taken
+    // the temporary name is taken
+    std::filesystem::create_directories(engine::app::TemporaryPathFor(files.PathOf("counter")));
     EXPECT_THROW(dao.Save(CounterVo{2}), std::runtime_error);
     EXPECT_EQ(files.Read("counter"), R"({"count":1})");
     dao.Remove();

@@ -144,7 +144,7 @@ TEST_F(Previews, RemovingAPreviewDeletesItsFileAndWithoutOneChangesNothing) {
 TEST_F(Previews, ABadPreviewFileIsNoPreviewLoggedOnce) {
     PreviewVo mismatched = Uniform(4, 2, ETileType::Sand);
     mismatched.TileTypes.pop_back();
-    PreviewDao(folder.Path(), "preview2").Save(mismatched);
+    PreviewDao(folder.Path(), "preview2", PreviewVo::kMaxByteSize).Save(mismatched);
     std::ofstream(folder.File("preview3"), std::ios::binary) << std::string("\x02\x00\x00", 3);
     for (std::int32_t slot : {2, 3}) {
         std::vector<std::string> lines;

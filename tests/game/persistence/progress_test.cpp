@@ -111,6 +111,7 @@ class ProgressRig {
             static_cast<world::map::ITileDatabaseProvider&>(tiles));
         c.Bind<world::settlements::IGardenBedSettlementService>().FromInstance(
             static_cast<world::settlements::IGardenBedSettlementService&>(beds));
+        c.Bind<IObjectLevels>().FromInstance(static_cast<IObjectLevels&>(levels));
         c.Install<StateAccessInstaller>();
         c.Bind<engine::app::Dispatcher>().FromInstance(dispatcher);
         c.Bind<PrivateDataFolder>().FromInstance(privateData);
@@ -185,6 +186,7 @@ class ProgressRig {
     ecs::core::Contexts contexts;
     ecs::core::Impls::CommandsesBuffer commands;
     testing::FourVariants tiles;
+    testing::FourLevels levels;
     testing::KeptGardenBeds beds;
     world::map::Impls::Map map{commands, tiles};
     testing::NoView view;

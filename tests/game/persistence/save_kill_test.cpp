@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
 #include "tests/game/persistence/byte_test_support.hpp"
@@ -93,9 +94,11 @@ constexpr SaveTarget kTargets[] = {{"wdf0", "GameState.Slot.0", false},
 /// What one target of the folder loads: the world's number, 0 for nothing, -1 for anything else.
 std::int32_t LoadedNumber(const std::filesystem::path& folder, const SaveTarget& target, std::int32_t last,
                           std::vector<std::string>& errors) {
-    auto sink = engine::app::Log::AddObserver([&errors](engine::app::LogLevel level, std::string_view message) {
-        if (level == engine::app::LogLevel::Error) errors.emplace_back(message);
-    });
+    auto sink =
+        engine::app::Log::AddObserver([&errors](engine::app::LogLevel level, std::string_view message) {
+            // a warning too: a file read under a missing or wrong key is a window a kill found
+            if (level >= engine::app::LogLevel::Warning) errors.emplace_back(message);
+        });
     engine::app::Dispatcher dispatcher;
     testing::TestGameStatePools pools;
     GameStateByteConverter converter{dispatcher,  pools.game,  pools.settlements, pools.effects,
@@ -193,8 +196,8 @@ TEST(SaveKill, AFailureAtEachStepOfAWriteLeavesThePreviousSaveLoadable) {
         ASSERT_TRUE(save(previous));
         steps.failAt = failing;
         EXPECT_FALSE(save(next)) << static_cast<int>(failing);
-        EXPECT_FALSE(std::filesystem::exists(rig.folder.File("wdf1.tmp")));
-        EXPECT_FALSE(std::filesystem::exists(rig.folder.File("wdf1.bak.tmp")));
+        for (const auto& entry : std::filesystem::directory_iterator(rig.folder.Path()))
+            EXPECT_FALSE(engine::app::IsTemporaryName(entry.path().filename().string())) << entry.path();
 
         const Bytes file = Drained(failing == EWriteStep::SyncFolder ? next : previous);
         const Bytes backup = Drained(failing == EWriteStep::SyncFolder || failing == EWriteStep::RenameFile ? previous : older);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,12 +22,13 @@
 #include "game/core/memory_pool.hpp"
 #include "game/data/enum_traits.hpp"
 #include "game/data/tile_type.hpp"
-#include "game/persistence/states/app_version_service.hpp"
 #include "game/persistence/bytes/dao_migration.hpp"
+#include "game/persistence/files/game_state_dao.hpp"
 #include "game/persistence/records/game_state.hpp"
 #include "game/persistence/records/game_state_check.hpp"
+#include "game/persistence/records/object_levels.hpp"
 #include "game/persistence/records/world_capture.hpp"
-#include "game/persistence/files/game_state_dao.hpp"
+#include "game/persistence/states/app_version_service.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/world/map/storage/map_state.hpp"
 
@@ -109,6 +111,14 @@ inline const std::vector<std::int32_t>& AnyVariants() {
     return variants;
 }
 
+/// 64 levels for every object type but None.
+class AnyLevels final : public IObjectLevels {
+  public:
+    std::int32_t LevelCount(data::EObjectType type) const override {
+        return type == data::EObjectType::None ? 0 : 64;
+    }
+};
+
 /// The map's own check; the rest of a record passes (the file tests write records of any content).
 class MapPartCheck final : public IGameStateCheck {
   public:
@@ -121,8 +131,9 @@ class MapPartCheck final : public IGameStateCheck {
 /// The check a loaded world must pass in the game.
 class WholeRecordCheck final : public IGameStateCheck {
   public:
+    AnyLevels levels;
     std::optional<std::string> Check(const GameState& state) const override {
-        return CheckGameState(state, AnyVariants());
+        return CheckGameState(state, AnyVariants(), levels);
     }
 };
 
@@ -156,10 +167,14 @@ class MemoryPrefs final : public IPlayerPrefsManager {
     bool HasKey(std::string_view key) override { return values.count(std::string(key)) > 0; }
     void DeleteKey(std::string_view key) override { values.erase(std::string(key)); }
     void DeleteAll() override { values.clear(); }
-    void Save() override { ++saves; }
+    bool Save() override {
+        ++saves;
+        return !failSaves;
+    }
 
     std::map<std::string, std::string> values;
     int saves = 0;
+    bool failSaves = false;  // every save fails, as on a full disk
 };
 
 class FixedAppVersion final : public IAppVersionService {
@@ -191,6 +206,16 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+/// The seed folder of the fuzz target `target` under TERRARCH_FUZZ_SEEDS, made when missing; nothing when the
+/// variable is not set (CI sets it before it runs the fuzzers).
+inline std::optional<std::filesystem::path> FuzzSeedFolder(const std::string& target) {
+    const char* root = std::getenv("TERRARCH_FUZZ_SEEDS");
+    if (!root) return std::nullopt;
+    const std::filesystem::path folder = std::filesystem::path(root) / target;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 /// Drains `dispatcher` until `done` answers true; false after 20 s.
 inline bool PumpUntil(engine::app::Dispatcher& dispatcher, const std::function<bool()>& done) {
@@ -243,7 +268,9 @@ class FaultySteps final : public IFileSteps {
     std::function<void(EWriteStep)> before;
 
     bool Exists(const std::string& path) override { return real_.Exists(path); }
-    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override { return real_.ReadAll(path); }
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t maxBytes) override {
+        return real_.ReadAll(path, maxBytes);
+    }
     void WriteSynced(const std::string& path, std::span<const std::uint8_t> bytes) override {
         Enter(EWriteStep::WriteTemp);
         real_.WriteSynced(path, bytes);

@@ -152,6 +152,17 @@ TEST_F(WorldFiles, TheKeyRules) {
     };
     const GameState world = SampleWorld(4);
     {
+        // a key that cannot be stored (a full disk): no first write, which a kill would leave keyless
+        rig.prefs.failSaves = true;
+        GameStateDao dao(rig.Services(steps), "auto_wdf", "GameState.Slot.Auto", true);
+        EXPECT_EQ(SaveAndWait(dao, world), std::optional<bool>(false));
+        EXPECT_TRUE(keyAtWrite.empty());
+        EXPECT_FALSE(dao.Exists());
+        rig.prefs.failSaves = false;
+        rig.prefs.DeleteKey("GameState.Slot.Auto");
+        rig.prefs.saves = 0;
+    }
+    {
         // a file that exists in no copy gets the key before its first write
         GameStateDao dao(rig.Services(steps), "auto_wdf", "GameState.Slot.Auto", true);
         ASSERT_EQ(SaveAndWait(dao, world), std::optional<bool>(true));
@@ -175,8 +186,11 @@ TEST_F(WorldFiles, TheKeyRules) {
         EXPECT_EQ(rig.prefs.GetString("GameState.Slot.Auto"), "1.7.0");
         EXPECT_EQ(rig.prefs.saves, 2);
     }
+    // a malformed key is no key: the file's bytes decide, and the key tells the truth again
     rig.prefs.SetString("GameState.Slot.Auto", "1.x");
-    EXPECT_THROW(GameStateDao(rig.Services(), "auto_wdf", "GameState.Slot.Auto", true), std::invalid_argument);
+    GameStateDao dao(rig.Services(), "auto_wdf", "GameState.Slot.Auto", true);
+    EXPECT_TRUE(LoadsAs(dao, world));
+    EXPECT_EQ(rig.prefs.GetString("GameState.Slot.Auto"), "1.7.0");
 }
 
 TEST_F(WorldFiles, AFileUnderAnOlderKeyLoadsMigratedAndIsWrittenBackBeforeTheKeyChanges) {
@@ -335,11 +349,13 @@ TEST(DaoEmpty, HoldsOneValueInMemory) {
     EXPECT_EQ(dao.GetPath(), "");
 }
 
-/// The fuzz target's seeds: world files as the saves write them, a 1.6.1 file, a refused file. Runs only
-/// when TERRARCH_FUZZ_SEEDS names the folder to fill (CI does, before it runs the fuzzer).
+/// Seeds of the world-file and migration fuzz targets: world files as the saves write them, a 1.6.1 file,
+/// a refused file. Runs only when TERRARCH_FUZZ_SEEDS names the folder to fill (CI does, before it runs
+/// the fuzzers); the real game's saves are added by FuzzSeeds (fuzz_seeds_test.cpp).
 TEST_F(WorldFiles, WritesTheFuzzSeeds) {
-    const char* seeds = std::getenv("TERRARCH_FUZZ_SEEDS");
-    if (!seeds) GTEST_SKIP() << "TERRARCH_FUZZ_SEEDS is not set";
+    const std::optional<std::filesystem::path> seeds = testing::FuzzSeedFolder("world_file");
+    const std::optional<std::filesystem::path> migrated = testing::FuzzSeedFolder("save_migration");
+    if (!seeds || !migrated) GTEST_SKIP() << "TERRARCH_FUZZ_SEEDS is not set";
     rig.prefs.SetString("GameState.Slot.0", "1.7.0");
     const std::vector<GameState> worlds = [] {
         std::vector<GameState> w;
@@ -355,17 +371,20 @@ TEST_F(WorldFiles, WritesTheFuzzSeeds) {
         auto dao = Slots().Create(0);
         ASSERT_EQ(SaveAndWait(*dao, world), std::optional<bool>(true));
         EXPECT_TRUE(LoadsAs(*dao, world));
-        std::filesystem::copy_file(rig.folder.File("wdf0"),
-                                   std::filesystem::path(seeds) / ("world" + std::to_string(index++)),
-                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string name = "sample" + std::to_string(index++);
+        for (const auto& folder : {*seeds, *migrated})
+            std::filesystem::copy_file(rig.folder.File("wdf0"), folder / name,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     GameState old = SampleWorld(4, SampleWorldSize{.units = 3});
     for (auto& unit : old.Units) unit->UnitGroup.reset();
-    WriteFile((std::filesystem::path(seeds) / "world_1_6_1").string(), testing::File161(old));
+    for (const auto& folder : {*seeds, *migrated})
+        WriteFile((folder / "sample_1_6_1").string(), testing::File161(old));
     GameState odd = SampleWorld(5);
     odd.MapState->Width = 6;
-    WriteFile((std::filesystem::path(seeds) / "refused").string(), Drained(odd));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(seeds), std::filesystem::directory_iterator{}), 5);
+    WriteFile((*seeds / "refused").string(), Drained(odd));
+    for (const auto& folder : {*seeds, *migrated})
+        EXPECT_TRUE(std::filesystem::exists(folder / "sample_1_6_1"));
 }
 
 }  // namespace

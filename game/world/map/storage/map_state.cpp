@@ -7,6 +7,7 @@
 
 #include "game/core/bits.hpp"
 #include "game/core/flat_hash_map.hpp"
+#include "game/data/game_settings.hpp"
 
 namespace terrarch::world::map {
 
@@ -57,6 +58,10 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
     if (!IsPowerOfTwo(s.Width) || !IsPowerOfTwo(s.Height) || s.Width < 2 || s.Height < 2) {
         return fmt::format("sides {} x {} are not powers of two", s.Width, s.Height);
     }
+    if (s.Width > data::MapSetting::kMaxSide || s.Height > data::MapSetting::kMaxSide) {
+        return fmt::format("sides {} x {} are longer than the {} a map may have", s.Width, s.Height,
+                           data::MapSetting::kMaxSide);
+    }
     const std::size_t tiles = static_cast<std::size_t>(s.Width) * static_cast<std::size_t>(s.Height);
     if (s.Uids.size() != tiles) return "Uids: " + Size(s.Uids.size(), tiles);
     if (s.TileTypes.size() != tiles) return "TileTypes: " + Size(s.TileTypes.size(), tiles);
@@ -94,9 +99,15 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
                            placed.Vectors.size());
     }
     SeenTiles occupied = NoTileSeen(s);
+    // each entry is one object with all its tiles: an object named twice would hold the tiles of another
+    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
+        occupants;
+    occupants.reserve(placed.Values.size());
     for (std::size_t i = 0; i < placed.Values.size(); ++i) {
         if (placed.Values[i] == ecs::core::Uid::Empty)
             return std::string("PlacedOnTile: an entry names no object");
+        if (!occupants.insert(placed.Values[i]))
+            return fmt::format("PlacedOnTile: {} is named by two entries", placed.Values[i]);
         if (auto fault = CheckPositions(placed.Vectors[i], s, occupied, "PlacedOnTile")) return fault;
     }
     if (auto fault = CheckChanges(s.Burnts, s, "Burnts")) return fault;

@@ -204,7 +204,8 @@ TEST_F(RateUsTest, CloseReportsAndClosesEveryShowingReportsAnImpression) {
     EXPECT_EQ(journal, (std::vector<std::string>{"rateus/impression", "rateus/close", "rateus/impression"}));
 }
 
-TEST_F(GenericWindowsTest, AnErrorOverTheLoadingWindowLeavesItVisibleWithoutFocusAndGivesItBack) {
+TEST_F(GenericWindowsTest,
+       AnErrorOverTheLoadingWindowLeavesItVisibleWithoutFocusGivesItBackAndRunsItsWayOut) {
     // the full window at the root plays the loading window: both live on the project layer
     ErrorView& view = View<ErrorView>("Error");
     view.closeButton = Button(view, "Close");
@@ -221,14 +222,20 @@ TEST_F(GenericWindowsTest, AnErrorOverTheLoadingWindowLeavesItVisibleWithoutFocu
     container.Bind<ErrorWindow, IWindow>().FromInstance(window).AsSingle();
     WindowsController& layer = Layer(EWindowLayer::Project, {&window});
     ASSERT_TRUE(plainController.InFocus());
-    bus->Fire(core::SignalOpenErrorWindow{"Title", "Message"});
+    int closed = 0;
+    bus->Fire(core::SignalOpenErrorWindow{"Title", "Message", [&closed] { ++closed; }});
     EXPECT_EQ(layer.Windows().front()->Name(), "Error");
     EXPECT_EQ(view.messageText->GetText(), "Message");
     EXPECT_TRUE(plainView.shown);
     EXPECT_FALSE(plainController.InFocus());
+    EXPECT_EQ(closed, 0);
     view.backgroundButton->Press();
     EXPECT_EQ(layer.Windows().front()->Name(), "Plain");
     EXPECT_TRUE(plainController.InFocus());
+    EXPECT_EQ(closed, 1) << "the request's way out runs once the window has closed";
+    bus->Fire(core::SignalOpenErrorWindow{"Title", "Again", nullptr});  // a request without one
+    view.closeButton->Press();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(GenericWindowsTest, WaitingShowsItsMessageAndStaysUntilItsOpenerCloses) {

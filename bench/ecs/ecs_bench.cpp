@@ -146,8 +146,11 @@ BENCHMARK(BM_PlainAddReplaceRemove);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithRatios(argc, argv,
-                                          {{"GroupIterate", "BM_EcsGroupIterate", "BM_PlainGroupIterate"},
-                                           {"ObjectsIterate", "BM_EcsGroupIterate", "BM_PlainObjectsIterate"},
-                                           {"AddReplaceRemove", "BM_EcsAddReplaceRemove", "BM_PlainAddReplaceRemove"}});
+    using terrarch::bench::Goal;
+    return terrarch::bench::RunWithGoals(
+        argc, argv,
+        {{"GroupIterate", "BM_EcsGroupIterate", "BM_PlainGroupIterate", 2.2},
+         {"ObjectsIterate", "BM_EcsGroupIterate", "BM_PlainObjectsIterate"},
+         {"AddReplaceRemove", "BM_EcsAddReplaceRemove", "BM_PlainAddReplaceRemove"}},
+        {Goal::AtMost("add, replace and remove, per operation", "BM_EcsAddReplaceRemove", "ns_per_item", 34, "ns")});
 }

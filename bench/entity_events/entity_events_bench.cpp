@@ -138,5 +138,5 @@ BENCHMARK(BM_PlainVirtualCalls);
 
 int main(int argc, char** argv) {
     return terrarch::bench::RunWithRatios(argc, argv,
-                                          {{"EventDelivery", "BM_EventsDeliverReplacedValues", "BM_PlainVirtualCalls"}});
+                                          {{"EventDelivery", "BM_EventsDeliverReplacedValues", "BM_PlainVirtualCalls", 15}});
 }

@@ -1,79 +1,77 @@
-// The real game scene's frame, headless with seed 42 as `terrarch --headless --seed 42` runs it: the time of
-// a steady frame split into the systems (the frame loop's phases) and the drawing, and the heap allocations
-// of each, counted by the tests' allocation counter, which replaces the global operator new of this program.
-// Systems and drawing count the main thread's allocations only: the autosave writes its bytes on a work
-// thread while the main thread goes on, and those show apart as `worker_allocs`.
-// Frames in which the world makes things (a building placed, a unit born) allocate for the new entities and
-// their views; `systems_alloc_frames` is the share of frames that allocated at all, so that a steady frame
-// that allocates shows apart from those bursts.
+// The program's own frame, as `terrarch --headless --mode classic --seed 42` runs it: the splash, the menu,
+// the Classic button pressed by the start-up watch, the game scene; then steady frames of the frame loop
+// with the program's drawing (DrawFrame over every loaded scene, as main.cpp hooks it) on a 960 × 640
+// screen, at 128 and 512 tiles a side (the shipped tables with the map's size changed). Reported: the
+// frame split into the systems (the loop's phases) and the drawing, the main thread's heap allocations per
+// frame and the share of frames that allocated at all, the work thread's (the autosave writes its bytes
+// there), the start-up to the first game frame and the memory the started world holds. The menu at rest
+// (no mode pressed) is measured the same way: its frame times 30 is the share of a core a resting window
+// spends. A run that does not reach its scene fails, never reports the frames of another.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
+#include <optional>
 
-#include "engine/app/frame_loop.hpp"
+#include "bench/game_frame/program_run.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/app/random.hpp"
-#include "engine/render/software_renderer.hpp"
-#include "game/app/game_scene.hpp"
-#include "tests/game/app/game_scene_fixture.hpp"
-#include "game/data/database_set.hpp"
+#include "game/app/options.hpp"
+#include "game/app/scene_service.hpp"
+#include "game/data/static_databases.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
 using namespace terrarch;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Program;
 
-constexpr int kScreenWidth = 960, kScreenHeight = 640;  // the program's screen
-constexpr std::int32_t kSeed = 42;
 constexpr int kWarmUpFrames = 60;  // past the start-up frames: what follows is a steady frame
 
-void BM_GameFrame(benchmark::State& state) {
-    engine::app::Random::InitState(kSeed);
-    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
-    // the player preferences go to a scratch folder, not the player's own
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "terrarch-bench-game-frame";
-    std::filesystem::remove_all(prefs);  // an earlier run's autosave would replace the seeded world
-    std::filesystem::create_directories(prefs);
-    app::testing::GameSceneFixture game(loop, data::DefaultDataFolder(), prefs);
-    engine::render::SoftwareRenderer screen(kScreenWidth, kScreenHeight);
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        loop.RunFrame();
-        game.Render(screen);
+void BM_ProgramFrame(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::filesystem::path tables = bench::TablesOfSide(side);
+    engine::app::Random::InitState(bench::kSeed);
+    const double heapBefore = bench::HeapBytes();
+    const Clock::time_point t0 = Clock::now();
+    Program program(tables, app::PlayMode::Classic);
+    if (!program.RunUntil(app::SceneService::kGame)) {
+        state.SkipWithError("the game scene was not reached");
+        return;
     }
-    double systemsSeconds = 0, drawSeconds = 0;
-    long systemsAllocations = 0, drawAllocations = 0, allocatingFrames = 0;
-    const terrarch::testing::AllocationScope everyThread;
-    for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
-        {
-            const terrarch::testing::ThreadAllocationScope systems;
-            loop.RunFrame();
-            systemsAllocations += systems.Count();
-            allocatingFrames += systems.Count() > 0 ? 1 : 0;
-        }
-        const Clock::time_point t1 = Clock::now();
-        {
-            const terrarch::testing::ThreadAllocationScope drawing;
-            game.Render(screen);
-            drawAllocations += drawing.Count();
-        }
-        const Clock::time_point t2 = Clock::now();
-        systemsSeconds += std::chrono::duration<double>(t1 - t0).count();
-        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-        benchmark::DoNotOptimize(screen.Frame().Data());
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["systems_ms"] = systemsSeconds * 1e3 / frames;
-    state.counters["draw_ms"] = drawSeconds * 1e3 / frames;
-    state.counters["systems_allocs"] = static_cast<double>(systemsAllocations) / frames;
-    state.counters["draw_allocs"] = static_cast<double>(drawAllocations) / frames;
-    state.counters["worker_allocs"] =
-        static_cast<double>(everyThread.Count() - systemsAllocations - drawAllocations) / frames;
-    state.counters["systems_alloc_frames"] = static_cast<double>(allocatingFrames) / frames;
+    state.counters["startup_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const double tiles = static_cast<double>(side) * side;
+    state.counters["heap_MB"] = (bench::HeapBytes() - heapBefore) / 1e6;
+    state.counters["heap_B_per_tile"] = (bench::HeapBytes() - heapBefore) / tiles;
+    state.counters["rss_MB"] = bench::ResidentBytes() / 1e6;
+    bench::MeasureFrames(state, program, kWarmUpFrames);
 }
+// fixed iterations: the program starts once per run, and its start and memory are reported from that start
+BENCHMARK(BM_ProgramFrame)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
+void BM_MenuAtRest(benchmark::State& state) {
+    engine::app::Random::InitState(bench::kSeed);
+    Program program(data::DefaultDataFolder(), std::nullopt);
+    if (!program.RunUntil(app::SceneService::kMenu)) {
+        state.SkipWithError("the menu was not reached");
+        return;
+    }
+    bench::MeasureFrames(state, program, kWarmUpFrames);
+}
+BENCHMARK(BM_MenuAtRest)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    using terrarch::bench::Goal;
+    return terrarch::bench::RunWithGoals(
+        argc, argv, {},
+        {Goal::AtMost("program frame, 128²", "BM_ProgramFrame/128", "frame_ms", 2.0, "ms"),
+         Goal::AtMost("program frame, 512²", "BM_ProgramFrame/512", "frame_ms", 2.5, "ms"),
+         Goal::AtMost("allocations per frame, 128²", "BM_ProgramFrame/128", "allocs", 0, ""),
+         Goal::AtMost("allocations per frame, 512²", "BM_ProgramFrame/512", "allocs", 0, ""),
+         Goal::AtMost("start-up to the first game frame, 512²", "BM_ProgramFrame/512", "startup_ms", 300, "ms"),
+         Goal::AtMost("heap per tile, 512²", "BM_ProgramFrame/512", "heap_B_per_tile", 300, "B"),
+         Goal::AtMost("menu at rest, share of a core", "BM_MenuAtRest", "core_share_at_30fps", 0.05, "")});
+}

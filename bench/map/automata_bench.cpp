@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/constant_values.hpp"
@@ -186,14 +186,14 @@ void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, bool per
 
 template <typename TSystem>
 void Register(const std::string& name, const Maker<Unsliced, TSystem>& unsliced,
-              const Maker<Sliced, TSystem>& sliced, std::vector<bench::BaselinePair>& pairs) {
+              const Maker<Sliced, TSystem>& sliced, std::vector<bench::RatioLine>& pairs) {
     benchmark::RegisterBenchmark(("BM_" + name + "Visit").c_str(), [unsliced](benchmark::State& s) {
         RunRule<Unsliced, TSystem>(s, unsliced, true);
     })->Arg(1000)->Arg(10000)->Arg(65536);
     benchmark::RegisterBenchmark(("BM_" + name + "Pass").c_str(), [sliced](benchmark::State& s) {
         RunRule<Sliced, TSystem>(s, sliced, false);
     })->Arg(1000)->Arg(10000)->Arg(65536);
-    pairs.push_back({"BM_" + name + "Visit", "BM_FlatNeighbourBaseline"});
+    pairs.push_back({name + "Visit", "BM_" + name + "Visit", "BM_FlatNeighbourBaseline"});
 }
 
 #define TERRARCH_RULE(NAME, TYPE, PAINT_TYPE, BESIDE, ...)                                                      \
@@ -318,7 +318,7 @@ BENCHMARK(BM_FireVisit)->Arg(1000)->Arg(10000)->Arg(65536);
 BENCHMARK(BM_FirePass)->Arg(1000)->Arg(10000)->Arg(65536);
 
 int main(int argc, char** argv) {
-    std::vector<bench::BaselinePair> pairs;
+    std::vector<bench::RatioLine> pairs;
     TERRARCH_RULE("AcidSpills", AcidSpillsSystem, ETileType::Acid, std::nullopt, w.time, *w.service, w.holder);
     TERRARCH_RULE("AcidSleep", AcidSleepSystem, ETileType::Acid, ETileType::GroundOcean, w.time, w.holder);
     TERRARCH_RULE("WaterSpills", WaterSpillsSystem, ETileType::ShallowWater, std::nullopt, w.time, w.holder, *w.water,
@@ -331,6 +331,6 @@ int main(int argc, char** argv) {
                   *w.grass, *w.tables->tileLayers);
     TERRARCH_RULE("GrassSleep", GrassTileSleepSystem, ETileType::Plain, ETileType::GroundPlain, w.time, w.holder,
                   *w.tables->tileLayers);
-    pairs.push_back({"BM_FireVisit", "BM_FlatNeighbourBaseline"});
-    return bench::RunWithBaselines(argc, argv, pairs);
+    pairs.push_back({"FireVisit", "BM_FireVisit", "BM_FlatNeighbourBaseline"});
+    return bench::RunWithRatios(argc, argv, pairs);
 }

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/data/static_databases.hpp"
@@ -154,8 +154,8 @@ BENCHMARK(BM_TileMapFullDrawBaseline)->Arg(128)->Arg(256)->Arg(512)->Unit(benchm
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {
-        {"BM_WorldGeneration", "BM_WorldGenerationBaseline"},
-        {"BM_TileMapFullDraw", "BM_TileMapFullDrawBaseline"},
+    return terrarch::bench::RunWithRatios(argc, argv, {
+        {"WorldGeneration", "BM_WorldGeneration", "BM_WorldGenerationBaseline"},
+        {"TileMapFullDraw", "BM_TileMapFullDraw", "BM_TileMapFullDrawBaseline"},
     });
 }

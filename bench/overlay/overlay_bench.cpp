@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -144,8 +144,8 @@ BENCHMARK(BM_OverlayBaseline)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {
-        {"BM_OverlayProcess", "BM_OverlayBaseline"},
-        {"BM_OverlayProcessAndDraw", "BM_OverlayBaseline"},
+    return terrarch::bench::RunWithRatios(argc, argv, {
+        {"OverlayProcess", "BM_OverlayProcess", "BM_OverlayBaseline"},
+        {"OverlayProcessAndDraw", "BM_OverlayProcessAndDraw", "BM_OverlayBaseline"},
     });
 }

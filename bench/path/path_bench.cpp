@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/ratio_reporter.hpp"
 #include "game/core/constant_values.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/world/map/storage/grid_random.hpp"
@@ -133,12 +136,14 @@ void BM_PathFinderFind(benchmark::State& state) {
     World w(state.range(1) != 0, static_cast<int>(state.range(0)));
     w.Find();  // warm-up
     const std::int64_t before = terrarch::testing::gAllocations.load();
+    const std::uint64_t nodesBefore = w.finder.ExpandedNodes();
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         w.Find();
         benchmark::DoNotOptimize(w.counters.data());
     }
     const auto finder = std::chrono::steady_clock::now() - t0;
+    const double nodes = static_cast<double>(w.finder.ExpandedNodes() - nodesBefore);
     const std::int64_t requests = state.iterations() * state.range(0);
     state.counters["allocs/request"] =
         static_cast<double>(terrarch::testing::gAllocations.load() - before) / static_cast<double>(requests);
@@ -154,8 +159,22 @@ void BM_PathFinderFind(benchmark::State& state) {
     state.counters["finder ns/request"] = NsPerRequest(finder, requests);
     state.counters["flood ns/request"] = NsPerRequest(baseline, requests);
     state.counters["finder/flood"] = NsPerRequest(finder, requests) / NsPerRequest(baseline, requests);
+    state.counters["nodes/request"] = nodes / static_cast<double>(requests);
+    state.counters["nodes_per_ms"] =
+        nodes / (static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(finder).count()) / 1e6);
 }
 
 }  // namespace
 
 BENCHMARK(BM_PathFinderFind)->ArgNames({"requests", "maze"})->ArgsProduct({{1, 100, 1000}, {0, 1}});
+
+int main(int argc, char** argv) {
+    using terrarch::bench::Goal;
+    std::vector<Goal> goals;
+    for (const auto& [run, map] : {std::pair{"BM_PathFinderFind/requests:1000/maze:0", "open"},
+                                   std::pair{"BM_PathFinderFind/requests:1000/maze:1", "maze"}}) {
+        goals.push_back(Goal::AtLeast(std::string("expanded nodes per ms, ") + map, run, "nodes_per_ms", 20000, ""));
+        goals.push_back(Goal::AtMost(std::string("allocations per request, ") + map, run, "allocs/request", 0, ""));
+    }
+    return terrarch::bench::RunWithGoals(argc, argv, {}, goals);
+}

@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "bench/ratio_reporter.hpp"
 #include "game/persistence/records/game_state.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/persistence/sample_worlds.hpp"
 
 namespace {
@@ -19,7 +21,7 @@ using namespace terrarch::persistence;
 
 const GameState& World() {
     static const GameState world = [] {
-        testing::SampleWorldSize size;
+        persistence::testing::SampleWorldSize size;
         size.side = 256;
         size.settlements = 20;
         size.units = 5000;
@@ -27,7 +29,7 @@ const GameState& World() {
         size.buildings = 200;
         size.items = 500;
         size.effects = 100;
-        return testing::SampleWorld(42, size);
+        return persistence::testing::SampleWorld(42, size);
     }();
     return world;
 }
@@ -271,13 +273,16 @@ void Report(benchmark::State& state, std::size_t bytes, double baselineSeconds, 
 
 void BM_SaveWorld(benchmark::State& state) {
     const GameState& world = World();
-    std::size_t bytes = 0;
+    std::size_t bytes = Save(world).size();  // warm-up: the record frames' store fills once
+    const terrarch::testing::ThreadAllocationScope allocations;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const std::vector<std::uint8_t> saved = Save(world);
         bytes = saved.size();
         benchmark::DoNotOptimize(saved.data());
     }
+    // what an autosave's conversion to bytes allocates on its thread
+    state.counters["allocs"] = static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
     const double recordSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
         static_cast<double>(state.iterations());
@@ -295,6 +300,7 @@ BENCHMARK(BM_SaveWorld)->Unit(benchmark::kMillisecond);
 
 void BM_LoadWorld(benchmark::State& state) {
     const std::vector<std::uint8_t> saved = Save(World());
+    const terrarch::testing::ThreadAllocationScope allocations;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         GameState read;
@@ -305,6 +311,7 @@ void BM_LoadWorld(benchmark::State& state) {
     const double recordSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
         static_cast<double>(state.iterations());
+    state.counters["allocs"] = static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
     Flat flat(saved.size() + 64);
     FlatSave(World(), flat);
     const double baseline = SecondsPerRun(
@@ -319,3 +326,11 @@ void BM_LoadWorld(benchmark::State& state) {
 BENCHMARK(BM_LoadWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    using terrarch::bench::Goal;
+    return terrarch::bench::RunWithGoals(
+        argc, argv, {},
+        {Goal::AtMost("a save's conversion to bytes, allocations", "BM_SaveWorld", "allocs", 50, ""),
+         Goal::AtMost("loading the bytes (the apply is bench_world_capture's)", "BM_LoadWorld", "", 20, "ms")});
+}

@@ -290,8 +290,13 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithRatios(argc, argv,
-                                          {{"capture", "BM_Capture", "BM_PlainCopy"},
-                                           {"apply", "BM_Apply", "BM_PlainCopy"},
-                                           {"check (of apply)", "BM_Check", "BM_PlainCopy"}});
+    using terrarch::bench::Goal;
+    return terrarch::bench::RunWithGoals(
+        argc, argv,
+        {{"capture", "BM_Capture", "BM_PlainCopy"},
+         {"apply", "BM_Apply", "BM_PlainCopy"},
+         {"check (of apply)", "BM_Check", "BM_PlainCopy"}},
+        {Goal::AtMost("a capture's allocations (the main thread's part of an autosave)", "BM_Capture", "allocs/iter",
+                      50, ""),
+         Goal::AtMost("a world apply's allocations", "BM_Apply", "allocs/iter", 1000, "")});
 }

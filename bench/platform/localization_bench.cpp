@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/text.hpp"
@@ -163,8 +163,8 @@ BENCHMARK(BM_PlainLanguageChange)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv,
-                                             {{"BM_NestedPattern", "BM_PlainNested"},
-                                              {"BM_SimplePattern", "BM_PlainSimple"},
-                                              {"BM_LanguageChange", "BM_PlainLanguageChange"}});
+    return terrarch::bench::RunWithRatios(argc, argv,
+                                             {{"NestedPattern", "BM_NestedPattern", "BM_PlainNested"},
+                                              {"SimplePattern", "BM_SimplePattern", "BM_PlainSimple"},
+                                              {"LanguageChange", "BM_LanguageChange", "BM_PlainLanguageChange"}});
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 #include "tests/game/progression/era_task_test_support.hpp"
@@ -119,6 +119,6 @@ BENCHMARK(BM_PlainCounters)->Arg(0)->Arg(5)->Arg(kMostTasks);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(
-        argc, argv, {{"BM_PushUseTool", "BM_PlainCounters"}, {"BM_PushUseToolOnSquare", "BM_PlainCounters"}});
+    return terrarch::bench::RunWithRatios(
+        argc, argv, {{"PushUseTool", "BM_PushUseTool", "BM_PlainCounters"}, {"PushUseToolOnSquare", "BM_PushUseToolOnSquare", "BM_PlainCounters"}});
 }

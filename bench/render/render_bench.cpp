@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/render/software_renderer.hpp"
 
 namespace {
@@ -48,7 +48,7 @@ BENCHMARK(BM_PlainCopyScreen);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {
-        {"BM_DrawTileScreen", "BM_PlainCopyScreen"},
+    return terrarch::bench::RunWithRatios(argc, argv, {
+        {"DrawTileScreen", "BM_DrawTileScreen", "BM_PlainCopyScreen"},
     });
 }

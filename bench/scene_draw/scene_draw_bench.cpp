@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tile_layer.hpp"
@@ -153,8 +153,8 @@ BENCHMARK(BM_PlainSpriteLoop)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {
-        {"BM_TileLayersFullScreen", "BM_PlainTileLoop"},
-        {"BM_SpriteBatch", "BM_PlainSpriteLoop"},
+    return terrarch::bench::RunWithRatios(argc, argv, {
+        {"TileLayersFullScreen", "BM_TileLayersFullScreen", "BM_PlainTileLoop"},
+        {"SpriteBatch", "BM_SpriteBatch", "BM_PlainSpriteLoop"},
     });
 }

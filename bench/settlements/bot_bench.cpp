@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "game/data/settlement_tables.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/contexts.hpp"
@@ -391,5 +391,5 @@ BENCHMARK(BM_PlainBotFrame)->Apply(FrameArgs)->Unit(benchmark::kMicrosecond);
 }  // namespace terrarch::bench
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_BotFrame", "BM_PlainBotFrame"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"BotFrame", "BM_BotFrame", "BM_PlainBotFrame", 5}});
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -95,5 +95,5 @@ BENCHMARK(BM_PlainCloudFrame)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_CloudSystemFrame", "BM_PlainCloudFrame"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"CloudSystemFrame", "BM_CloudSystemFrame", "BM_PlainCloudFrame", 5}});
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/world/settlements/rules/lifetime_system.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
@@ -97,8 +97,8 @@ BENCHMARK(BM_PlainLifeTimeCreateAndComplete)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(
+    return terrarch::bench::RunWithRatios(
         argc, argv,
-        {{"BM_LifeTimeScan", "BM_PlainLifeTimeScan"},
-         {"BM_LifeTimeCreateAndComplete", "BM_PlainLifeTimeCreateAndComplete"}});
+        {{"LifeTimeScan", "BM_LifeTimeScan", "BM_PlainLifeTimeScan"},
+         {"LifeTimeCreateAndComplete", "BM_LifeTimeCreateAndComplete", "BM_PlainLifeTimeCreateAndComplete"}});
 }

@@ -287,8 +287,8 @@ BENCHMARK(BM_Baseline_GetClosestSettlement)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return terrarch::bench::RunWithRatios(
         argc, argv,
-        {{"AddItems", "BM_AddItems", "BM_Baseline_AddItems"},
-         {"GetItemAmount", "BM_GetItemAmount", "BM_Baseline_GetItemAmount"},
-         {"MoveItems", "BM_MoveItems", "BM_Baseline_MoveItems"},
+        {{"AddItems", "BM_AddItems", "BM_Baseline_AddItems", 5},
+         {"GetItemAmount", "BM_GetItemAmount", "BM_Baseline_GetItemAmount", 5},
+         {"MoveItems", "BM_MoveItems", "BM_Baseline_MoveItems", 5},
          {"ClosestSettlement", "BM_GetClosestSettlement", "BM_Baseline_GetClosestSettlement"}});
 }

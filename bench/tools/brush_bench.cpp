@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/data/brush.hpp"
@@ -225,5 +225,5 @@ BENCHMARK(BM_PlainUnitBrushLoop)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_UnitBrushApplication", "BM_PlainUnitBrushLoop"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"UnitBrushApplication", "BM_UnitBrushApplication", "BM_PlainUnitBrushLoop"}});
 }

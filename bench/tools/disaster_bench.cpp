@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/world/map/automata/tile_effect_services.hpp"
 #include "game/world/tools/disasters/heat_lightning_volcano_tool_strategies.hpp"
@@ -133,6 +133,6 @@ BENCHMARK(BM_LightningStrike)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainLightningLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_PlagueApplication", "BM_PlainPlagueLoop"},
-                                                          {"BM_LightningStrike", "BM_PlainLightningLoop"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"PlagueApplication", "BM_PlagueApplication", "BM_PlainPlagueLoop"},
+                                                          {"LightningStrike", "BM_LightningStrike", "BM_PlainLightningLoop"}});
 }

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/di/container.hpp"
 #include "engine/render/particle_system.hpp"
@@ -133,5 +133,5 @@ BENCHMARK(BM_PlainDrops)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_RainDrops", "BM_PlainDrops"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"RainDrops", "BM_RainDrops", "BM_PlainDrops"}});
 }

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/rx/reactive_property.hpp"
@@ -304,5 +304,5 @@ BENCHMARK(BM_PlainBlast)->Arg(5)->Arg(16)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_MegaBomb", "BM_PlainBlast"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"MegaBomb", "BM_MegaBomb", "BM_PlainBlast"}});
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/world/tools/particles/projectile_viewer.hpp"
@@ -67,5 +67,5 @@ BENCHMARK(BM_RotateLiveArrows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainArrowLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_RotateLiveArrows", "BM_PlainArrowLoop"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"RotateLiveArrows", "BM_RotateLiveArrows", "BM_PlainArrowLoop"}});
 }

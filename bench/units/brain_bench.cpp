@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ratio_reporter.hpp"
 #include "game/ecs/core/contexts.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
@@ -150,7 +151,7 @@ void BM_BrainSystemFourFrames(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["plain_ms"] = plainSeconds / n * 1e3;
     state.counters["ratio"] = plainSeconds > 0.0 ? brainSeconds / plainSeconds : 0.0;
-    state.SetItemsProcessed(state.iterations() * kBrains);
+    state.SetItemsProcessed(state.iterations() * kBrains * kFrames);  // brain-frames
 }
 BENCHMARK(BM_BrainSystemFourFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -161,8 +162,15 @@ void BM_PlainSortAndLeafFourFrames(benchmark::State& state) {
     for (auto _ : state)
         world.PlainFrames(weights, any);
     benchmark::DoNotOptimize(world.leaf.count);
-    state.SetItemsProcessed(state.iterations() * kBrains);
+    state.SetItemsProcessed(state.iterations() * kBrains * kFrames);  // brain-frames
 }
 BENCHMARK(BM_PlainSortAndLeafFourFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    using terrarch::bench::Goal;
+    return terrarch::bench::RunWithGoals(
+        argc, argv, {{"BrainSystemFourFrames", "BM_BrainSystemFourFrames", "BM_PlainSortAndLeafFourFrames"}},
+        {Goal::AtMost("a brain-frame", "BM_BrainSystemFourFrames", "ns_per_item", 300, "ns")});
+}

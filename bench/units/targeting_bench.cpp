@@ -259,11 +259,11 @@ BENCHMARK(BM_PlainAttackDistance);
 int main(int argc, char** argv) {
     return terrarch::bench::RunWithRatios(
         argc, argv,
-        {{"human building", "BM_FindClosestHumanBuilding", "BM_PlainClosestOfFifty"},
-         {"human", "BM_FindClosestHuman", "BM_PlainClosestOfFifty"},
-         {"meat", "BM_FindClosestMeatEntity", "BM_PlainClosestOfFifty"},
-         {"predator", "BM_FindPredator", "BM_PlainClosestOfFifty"},
-         {"acid slime", "BM_FindTargetForAcidSlime", "BM_PlainClosestOfFifty"},
-         {"zombie", "BM_FindTargetForZombie", "BM_PlainClosestOfFifty"},
-         {"attack distance", "BM_TargetInAttackDistance", "BM_PlainAttackDistance"}});
+        {{"human building", "BM_FindClosestHumanBuilding", "BM_PlainClosestOfFifty", 3},
+         {"human", "BM_FindClosestHuman", "BM_PlainClosestOfFifty", 3},
+         {"meat", "BM_FindClosestMeatEntity", "BM_PlainClosestOfFifty", 3},
+         {"predator", "BM_FindPredator", "BM_PlainClosestOfFifty", 3},
+         {"acid slime", "BM_FindTargetForAcidSlime", "BM_PlainClosestOfFifty", 3},
+         {"zombie", "BM_FindTargetForZombie", "BM_PlainClosestOfFifty", 3},
+         {"attack distance", "BM_TargetInAttackDistance", "BM_PlainAttackDistance", 3}});
 }

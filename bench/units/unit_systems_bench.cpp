@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "bench/no_plants.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
@@ -322,5 +322,5 @@ BENCHMARK(BM_UnitSystemsFrameBaseline)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_UnitSystemsFrame", "BM_UnitSystemsFrameBaseline"}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"UnitSystemsFrame", "BM_UnitSystemsFrame", "BM_UnitSystemsFrameBaseline", 10}});
 }

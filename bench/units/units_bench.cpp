@@ -1,6 +1,6 @@
 // One frame of the four effect systems over 2,000 units that each carry a ticking Hunger and 500 flag
 // effects, beside a plain loop over a struct array doing the same delay arithmetic and damage. The
-// counters report both times per frame and their ratio.
+// closing table gives the frame's time as a multiple of the plain loop's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
 #include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "game/data/database_bindings.hpp"
@@ -113,35 +114,25 @@ void PlainFrame(std::vector<PlainHunger>& units, float tick, std::int32_t damage
     }
 }
 
-double g_pipelineSeconds = 0;  // per frame, for the ratio
-
 void BM_EffectPipelineFrame(benchmark::State& state) {
     EffectWorld world;
-    auto start = std::chrono::steady_clock::now();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        world.Frame();
-        ++frames;
-    }
-    g_pipelineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(std::max<std::int64_t>(frames, 1));
+    for (auto _ : state) world.Frame();
     state.counters["effects"] = kUnits + kFlags;
 }
 BENCHMARK(BM_EffectPipelineFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_Baseline_PlainHungerLoop(benchmark::State& state) {
     std::vector<PlainHunger> units(kUnits, PlainHunger{2.0f, 0, 1 << 30});
-    auto start = std::chrono::steady_clock::now();
-    std::int64_t frames = 0;
     for (auto _ : state) {
         PlainFrame(units, 2.0f, 1);
         benchmark::DoNotOptimize(units.data());
-        ++frames;
     }
-    const double plain = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(std::max<std::int64_t>(frames, 1));
-    if (plain > 0 && g_pipelineSeconds > 0) state.counters["pipeline_to_plain"] = g_pipelineSeconds / plain;
 }
 BENCHMARK(BM_Baseline_PlainHungerLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return terrarch::bench::RunWithRatios(
+        argc, argv, {{"EffectPipelineFrame", "BM_EffectPipelineFrame", "BM_Baseline_PlainHungerLoop", 5}});
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,6 +101,13 @@ struct Binding {
     Owner instanceOwner;       // keeps an owned or shared instance alive
     bool removed = false;
     bool recorded = false;  // an instance source counts as created at its first use
+    // the owning container's count of contract changes, which its index of bindings by contract follows
+    std::uint64_t* contractsVersion = nullptr;
+
+    /// To be called after every change of `contracts`.
+    void ContractsChanged() {
+        if (contractsVersion) ++*contractsVersion;
+    }
 
     const ContractSlot* Find(std::type_index type) const {
         for (const auto& c : contracts) {
@@ -115,6 +123,7 @@ void AddContract(Binding& b) {
     static_assert(std::is_convertible_v<T*, C*>,
                   "the bound class must derive from every contract it is bound to");
     if (!b.Find(typeid(C))) b.contracts.push_back({typeid(C), &CastTo<C, T>});
+    b.ContractsChanged();
 }
 
 /// Points every contract of the binding at concrete class T.
@@ -122,6 +131,7 @@ template <typename T, typename... Cs>
 void SetConcrete(Binding& b) {
     b.concrete = typeid(T);
     b.contracts.clear();
+    b.ContractsChanged();
     (AddContract<Cs, T>(b), ...);
 }
 

@@ -24,9 +24,21 @@ struct Container::Created {
     detail::Owner owner;  // empty when the container does not own the object
 };
 
+/// What a lookup in one container found: `all` bindings serve the contract to the requester; when there
+/// are several, the `chosen` ones made for that very requester are more specific than the general ones.
+/// `binding` and `slot` are the one picked when `chosen` is 1.
 struct Container::Match {
-    detail::Binding* binding;
-    const detail::ContractSlot* slot;
+    detail::Binding* binding = nullptr;
+    const detail::ContractSlot* slot = nullptr;
+    std::size_t all = 0;
+    std::size_t chosen = 0;
+};
+
+struct Container::Index {
+    std::uint64_t version = 0;
+    std::size_t bindings = 0;
+    std::unordered_map<std::type_index, std::vector<detail::Binding*>> byContract;  // lookups only
+    std::vector<detail::Binding*> none;
 };
 
 namespace {
@@ -37,6 +49,16 @@ thread_local std::vector<detail::Binding*> gBuilding;
 std::string Requester(const std::optional<std::type_index>& requester) {
     return requester ? fmt::format(" while building {}", TypeName(*requester))
                      : std::string(" (requested directly)");
+}
+
+/// The binding's slot of `contract` when it serves `requester` (a binding made for one consumer serves no
+/// other); nullptr when it does not.
+const detail::ContractSlot* Serves(const detail::Binding& b, std::type_index contract,
+                                   const std::optional<std::type_index>& requester) {
+    if (b.removed) return nullptr;
+    if (b.injectedInto && (!requester || *requester != *b.injectedInto)) return nullptr;
+    if (b.injectedIntoDerived && (!requester || !b.injectedIntoDerived(*requester))) return nullptr;
+    return b.Find(contract);
 }
 
 std::string ContractList(const detail::Binding& b) {
@@ -105,9 +127,9 @@ void KeepFactory(Container& container, Owner factory) {
 
 }  // namespace detail
 
-Container::Container() = default;
+Container::Container() : index_(std::make_unique<Index>()) {}
 
-Container::Container(Container* parent) : parent_(parent) {
+Container::Container(Container* parent) : parent_(parent), index_(std::make_unique<Index>()) {
     parent_->children_.push_back(this);
     if (parent_->signals_) InstallSignalBus();
 }
@@ -129,6 +151,8 @@ detail::Binding& Container::NewBinding() {
     CheckUsable();
     if (started_) throw ContainerException("[Container] Bindings must be made before the container starts");
     bindings_.push_back(std::make_unique<detail::Binding>());
+    bindings_.back()->contractsVersion = &contractsVersion_;
+    ++contractsVersion_;
     return *bindings_.back();
 }
 
@@ -158,6 +182,7 @@ bool Container::UnbindRaw(std::type_index contract) {
             std::erase_if(b->contracts, [&](const auto& c) { return c.type == contract; });
         if (removedSlots == 0) continue;
         any = true;
+        ++contractsVersion_;
         if (b->contracts.empty()) b->removed = true;  // its objects stay owned until disposal
     }
     return any;
@@ -166,43 +191,67 @@ bool Container::UnbindRaw(std::type_index contract) {
 bool Container::HasBindingRaw(std::type_index contract) {
     CheckUsable();
     for (Container* c = this; c; c = c->parent_) {
-        if (!c->FindLocal(contract, std::nullopt).empty()) return true;
+        if (c->FindLocal(contract, std::nullopt).all > 0) return true;
     }
     return false;
 }
 
-std::vector<Container::Match> Container::FindLocal(std::type_index contract,
-                                                   const std::optional<std::type_index>& requester) {
-    std::vector<Match> matches;
-    for (auto& b : bindings_) {
-        if (b->removed) continue;
-        const detail::ContractSlot* slot = b->Find(contract);
-        if (!slot) continue;
-        if (b->injectedInto && (!requester || *requester != *b->injectedInto)) continue;
-        if (b->injectedIntoDerived && (!requester || !b->injectedIntoDerived(*requester))) continue;
-        matches.push_back({b.get(), slot});
+const std::vector<detail::Binding*>& Container::BindingsOf(std::type_index contract) {
+    Index& index = *index_;
+    if (index.version != contractsVersion_ || index.bindings != bindings_.size()) {
+        // every lookup used to scan every binding: a scene of thousands of views resolving their
+        // injections made that the cost of its start
+        for (auto& [type, list] : index.byContract) list.clear();
+        for (const auto& b : bindings_) {
+            if (b->removed) continue;
+            for (std::size_t i = 0; i < b->contracts.size(); ++i) {
+                const std::type_index type = b->contracts[i].type;
+                if (b->Find(type) != &b->contracts[i]) continue;  // a contract named twice counts once
+                index.byContract[type].push_back(b.get());
+            }
+        }
+        index.version = contractsVersion_;
+        index.bindings = bindings_.size();
     }
-    return matches;
+    const auto found = index.byContract.find(contract);
+    return found == index.byContract.end() ? index.none : found->second;
+}
+
+Container::Match Container::FindLocal(std::type_index contract, const std::optional<std::type_index>& requester) {
+    Match general, specific;
+    for (detail::Binding* b : BindingsOf(contract)) {
+        const detail::ContractSlot* slot = Serves(*b, contract, requester);
+        if (!slot) continue;
+        if (general.all++ == 0) {
+            general.binding = b;
+            general.slot = slot;
+        }
+        // a binding made for this very consumer is more specific than the general ones
+        if ((b->injectedInto || b->injectedIntoDerived) && specific.chosen++ == 0) {
+            specific.binding = b;
+            specific.slot = slot;
+        }
+    }
+    if (general.all <= 1) {
+        general.chosen = general.all;
+        return general;
+    }
+    specific.all = general.all;
+    return specific;
 }
 
 void* Container::ResolveRaw(std::type_index contract, std::optional<std::type_index> requester,
                             bool optional) {
     CheckUsable();
     for (Container* c = this; c; c = c->parent_) {
-        auto matches = c->FindLocal(contract, requester);
-        if (matches.empty()) continue;
-        if (matches.size() > 1) {
-            // a binding made for this very consumer is more specific than the general ones
-            std::erase_if(matches, [](const Match& m) {
-                return !m.binding->injectedInto && !m.binding->injectedIntoDerived;
-            });
-        }
-        if (matches.size() != 1) {
+        const Match match = c->FindLocal(contract, requester);
+        if (match.all == 0) continue;
+        if (match.chosen != 1) {
             throw ContainerException(
                 fmt::format("[Container] Found several bindings of {}{}; exactly one was expected",
                             TypeName(contract), Requester(requester)));
         }
-        return matches.front().slot->cast(c->Instance(*matches.front().binding));
+        return match.slot->cast(c->Instance(*match.binding));
     }
     if (optional) return nullptr;
     throw ContainerException(
@@ -213,9 +262,15 @@ std::vector<void*> Container::ResolveAllRaw(std::type_index contract,
                                             std::optional<std::type_index> requester) {
     CheckUsable();
     std::vector<void*> list;
+    std::vector<std::pair<detail::Binding*, const detail::ContractSlot*>> matches;
     for (Container* c = this; c; c = c->parent_) {
-        for (const Match& m : c->FindLocal(contract, requester))
-            list.push_back(m.slot->cast(c->Instance(*m.binding)));
+        // the matches first: making an object may bind in a sub-container, and the index may move
+        matches.clear();
+        for (detail::Binding* b : c->BindingsOf(contract)) {
+            if (const detail::ContractSlot* slot = Serves(*b, contract, requester)) matches.emplace_back(b, slot);
+        }
+        for (const auto& [binding, slot] : matches)
+            list.push_back(slot->cast(c->Instance(*binding)));
     }
     return list;
 }
@@ -223,19 +278,19 @@ std::vector<void*> Container::ResolveAllRaw(std::type_index contract,
 void* Container::ResolveTypeRaw(std::type_index contract, std::type_index view) {
     CheckUsable();
     for (Container* c = this; c; c = c->parent_) {
-        auto matches = c->FindLocal(contract, std::nullopt);
-        if (matches.empty()) continue;
-        if (matches.size() > 1) {
+        const Match match = c->FindLocal(contract, std::nullopt);
+        if (match.all == 0) continue;
+        if (match.all > 1) {
             throw ContainerException(
-                fmt::format("[Container] Found {} bindings of {}; exactly one was expected", matches.size(),
+                fmt::format("[Container] Found {} bindings of {}; exactly one was expected", match.all,
                             TypeName(contract)));
         }
-        const detail::ContractSlot* slot = matches.front().binding->Find(view);
+        const detail::ContractSlot* slot = match.binding->Find(view);
         if (!slot) {
             throw ContainerException(
                 fmt::format("[Container] {} is bound, but not as {}", TypeName(contract), TypeName(view)));
         }
-        return slot->cast(c->Instance(*matches.front().binding));
+        return slot->cast(c->Instance(*match.binding));
     }
     throw ContainerException(
         fmt::format("[Container] Unable to resolve {} (requested by type)", TypeName(contract)));
@@ -328,15 +383,15 @@ void Container::DeclareSignalRaw(std::type_index type, const SignalOptions& opti
 template <typename I>
 std::vector<I*> Container::LocalLifecycle() {
     std::vector<I*> list;
-    // by index: producing an object never adds bindings, but keep it obviously safe
-    for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        detail::Binding& b = *bindings_[i];
-        if (b.removed) continue;
+    // the bindings first: producing an object never adds bindings here, but keep it obviously safe
+    const std::vector<detail::Binding*> bindings = BindingsOf(typeid(I));
+    for (detail::Binding* b : bindings) {
+        if (b->removed) continue;
         // transient bindings have no one object to drive; their objects are still disposed
-        if (b.scope == detail::Scope::Transient && b.source != detail::Source::Instance) continue;
-        const detail::ContractSlot* slot = b.Find(typeid(I));
+        if (b->scope == detail::Scope::Transient && b->source != detail::Source::Instance) continue;
+        const detail::ContractSlot* slot = b->Find(typeid(I));
         if (!slot) continue;
-        I* object = static_cast<I*>(slot->cast(Instance(b)));
+        I* object = static_cast<I*>(slot->cast(Instance(*b)));
         if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
     }
     return list;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -43,6 +44,7 @@ class Container {
     ContractBinder<Cs...> Bind() {
         detail::Binding& b = NewBinding();
         b.contracts = {detail::ContractSlot{typeid(Cs), nullptr}...};
+        b.ContractsChanged();
         return ContractBinder<Cs...>(b);
     }
     /// Binds T under its declared Contracts (and the lifecycle interfaces it derives from).
@@ -154,6 +156,7 @@ class Container {
   private:
     struct Created;
     struct Match;
+    struct Index;
 
     explicit Container(Container* parent);
     template <typename T>
@@ -170,7 +173,10 @@ class Container {
     bool HasBindingRaw(std::type_index contract);
     void DeclareSignalRaw(std::type_index type, const SignalOptions& options);
     void CheckUsable() const;
-    std::vector<Match> FindLocal(std::type_index contract, const std::optional<std::type_index>& requester);
+    /// This container's bindings that serve `contract`, in binding order (removed ones may be among them).
+    const std::vector<detail::Binding*>& BindingsOf(std::type_index contract);
+    /// The binding here that serves `contract` to `requester`.
+    Match FindLocal(std::type_index contract, const std::optional<std::type_index>& requester);
     void* Instance(detail::Binding& binding);
     void* Produce(detail::Binding& binding);
     void Record(detail::Binding& binding, void* object, detail::Owner owner);
@@ -181,6 +187,8 @@ class Container {
     Container* parent_ = nullptr;
     std::vector<Container*> children_;
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
+    std::unique_ptr<Index> index_;         // the bindings by contract, rebuilt when the contracts changed
+    std::uint64_t contractsVersion_ = 0;  // moves on at every change of a binding's contracts
     std::vector<std::pair<std::type_index, void*>> singles_;  // single objects by concrete class
     std::vector<Created> created_;                            // in creation order
     std::vector<std::pair<std::type_index, int>> executionOrders_;

@@ -6,6 +6,20 @@
 
 namespace terrarch::engine::di {
 
+namespace {
+std::vector<SceneContext*>& WokenSceneContexts() {
+    // never destroyed: a scene that outlives the statics still unregisters its objects
+    static auto* contexts = new std::vector<SceneContext*>();
+    return *contexts;
+}
+}  // namespace
+
+const std::vector<SceneContext*>& SceneContext::Woken() { return WokenSceneContexts(); }
+
+void SceneContext::Awake() { WokenSceneContexts().push_back(this); }
+
+void SceneContext::OnDestroy() { std::erase(WokenSceneContexts(), this); }
+
 SceneContext::~SceneContext() {
     if (container_) container_->Dispose();
 }

@@ -38,8 +38,14 @@ class SceneContext : public scene::Component {
     Container* GetContainer() const { return container_.get(); }
     const std::string& Name() const;
 
+    /// The contexts that woke and are not destroyed yet, in the order they woke: per-frame walks find
+    /// them here, not by looking at every object of the scenes.
+    static const std::vector<SceneContext*>& Woken();
+
   protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     Container& parent_;

@@ -1,8 +1,11 @@
 // An SDL2 window presenting the software frame.
 #include "engine/render/window_renderer.hpp"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 
@@ -24,7 +27,11 @@ struct WindowRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool closed = false;
+    bool shown = true;
     bool videoStarted = false;
+    // the last frame sent to the window, and whether the window must be sent one even if it is the same
+    std::vector<std::uint8_t> presented;
+    bool repaint = true;
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -58,6 +65,13 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
 WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::Present() {
+    // a window at rest shows the same frame again and again: sending it costs far more than drawing it
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(Frame().Data());
+    const std::size_t bytes = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()) * 4;
+    if (!impl_->repaint && impl_->presented.size() == bytes && std::memcmp(impl_->presented.data(), pixels, bytes) == 0)
+        return;
+    impl_->presented.assign(pixels, pixels + bytes);
+    impl_->repaint = false;
     SDL_UpdateTexture(impl_->texture, nullptr, Frame().Data(), Width() * 4);
     SDL_RenderClear(impl_->renderer);
     SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
@@ -72,9 +86,32 @@ bool WindowRenderer::PumpEvents(const std::function<void(const SDL_Event&)>& han
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app::ApplicationFocus::Set(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app::ApplicationFocus::Set(false);
         }
+        impl_->shown = WindowShownAfter(e, impl_->shown);
+        // what the window showed may be gone: the next frame is sent whatever it holds
+        if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED) impl_->repaint = true;
         if (handler) handler(e);
     }
     return !impl_->closed;
+}
+
+bool WindowRenderer::IsShown() const {
+    return impl_->shown;
+}
+
+bool WindowShownAfter(const SDL_Event& event, bool shown) {
+    if (event.type != SDL_WINDOWEVENT) return shown;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return false;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            return true;
+        default:
+            return shown;
+    }
 }
 
 bool DisplayAvailable() {

@@ -31,11 +31,17 @@ public:
   /// Handles pending window events; each is given to `handler` when set, and the window's focus events go
   /// to app::ApplicationFocus. False once the user closed the window.
   bool PumpEvents(const std::function<void(const SDL_Event&)>& handler = {});
+  /// False while the window is hidden or minimised: a frame drawn then is seen by nobody.
+  bool IsShown() const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+/// Whether a window is shown after `event`, when it was `shown` before: hiding and minimising take it off
+/// the screen; showing, restoring, maximising and exposing bring it back.
+bool WindowShownAfter(const SDL_Event& event, bool shown);
 
 /// True when a display is named in the environment (DISPLAY or WAYLAND_DISPLAY); whether it answers shows
 /// only when a window is opened.

@@ -62,6 +62,9 @@ class SceneManager {
     Scene* GetSceneByName(std::string_view name) const;
     /// The loaded scenes in load order.
     std::vector<Scene*> LoadedScenes() const;
+    /// The same without a list, for the per-frame walks: LoadedScene(i) for i below LoadedSceneCount().
+    std::size_t LoadedSceneCount() const { return scenes_.size(); }
+    Scene& LoadedScene(std::size_t index) const { return *scenes_[index]; }
 
   private:
     struct Pending {

@@ -132,12 +132,17 @@ int Run(const app::Options& options) {
     app::RegisterScenes(*scenes, project.Container());
     app::StartUpWatch watch(loop, *scenes, project.Container(), input, options.mode);
     scenes->LoadSceneAsync(app::SceneService::kSplash, engine::scene::LoadSceneMode::Single);
+    bool drawn = false;  // the renderer holds the last frame's picture
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
+        // a hidden or minimised window is seen by nobody: the world goes on, the drawing waits
+        drawn = !window || window->IsShown();
+        if (!drawn) return;
         app::DrawFrame(*renderer, *scenes);
         renderer->Present();
     }));
 
     loop.Run(frames);
+    if (screenshot && !drawn) app::DrawFrame(*renderer, *scenes);  // what the window would show now
 
     if (screenshot) {
         if (!renderer->SavePng(*screenshot, &error)) {

@@ -1,6 +1,10 @@
 // The program's scene flow.
 #include "game/app/start_up.hpp"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/app/frame_loop.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/scene_context.hpp"
@@ -32,25 +36,44 @@ void RegisterScenes(engine::scene::SceneManager& scenes, engine::di::Container& 
     scenes.Register(SceneService::kGame, [&project](engine::scene::Scene& s) { BuildGameScene(s, project); });
 }
 
+namespace {
+
+/// Calls `f(T&)` for each of `woken` that is the first T on an active root object of `scene`, in root
+/// order: what a walk over the scene's roots would find, without the walk (a world's roots are thousands
+/// of plant and unit views).
+template <typename T, typename F>
+void ForEachOnActiveRoot(const engine::scene::Scene& scene, const std::vector<T*>& woken, F&& f) {
+    static std::vector<std::pair<std::size_t, T*>> found;  // kept between frames: drawing allocates nothing
+    found.clear();
+    for (T* component : woken) {
+        const engine::scene::GameObject& object = component->GetGameObject();
+        if (&object.GetScene() != &scene || object.GetTransform().Parent() != nullptr) continue;
+        if (!object.ActiveInHierarchy() || object.GetComponent<T>() != component) continue;
+        found.emplace_back(0, component);
+    }
+    if (found.size() > 1) {
+        for (auto& [index, component] : found) index = component->GetTransform().SiblingIndex();
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    for (const auto& entry : found) f(*entry.second);
+}
+
+}  // namespace
+
 void DrawFrame(engine::render::SoftwareRenderer& renderer, const engine::scene::SceneManager& scenes) {
     renderer.Clear(engine::render::colors::Black);
-    // The scenes put their cameras and their contexts on root objects: only the roots are looked at, not
-    // every object of the world, every frame.
-    for (engine::scene::Scene* scene : scenes.LoadedScenes()) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            const engine::scene::GameObject& root = scene->GetRoot(i).GetGameObject();
-            if (!root.ActiveInHierarchy()) continue;
-            if (auto* camera = root.GetComponent<core::Impls::SceneCamera>(); camera && camera->Camera())
-                camera->Camera()->Render(renderer);
-        }
+    // The scenes put their cameras and their contexts on root objects.
+    for (std::size_t s = 0; s < scenes.LoadedSceneCount(); ++s) {
+        const engine::scene::Scene& scene = scenes.LoadedScene(s);
+        ForEachOnActiveRoot(scene, core::Impls::SceneCamera::Woken(), [&](core::Impls::SceneCamera& camera) {
+            if (camera.Camera()) camera.Camera()->Render(renderer);
+        });
         // a Debug build's gizmo and GUI overlays over the scene's world, under every canvas
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            const engine::scene::GameObject& root = scene->GetRoot(i).GetGameObject();
-            if (!root.ActiveInHierarchy()) continue;
-            if (auto* context = root.GetComponent<engine::di::SceneContext>())
-                if (engine::di::Container* container = context->GetContainer())
-                    debug::DrawDebugOverlays(*container, renderer);
-        }
+        ForEachOnActiveRoot(scene, engine::di::SceneContext::Woken(), [&](engine::di::SceneContext& context) {
+            if (engine::di::Container* container = context.GetContainer())
+                debug::DrawDebugOverlays(*container, renderer);
+        });
     }
     engine::ui::DrawCanvases(renderer);
 }

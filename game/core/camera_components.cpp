@@ -2,6 +2,7 @@
 #include "game/core/camera_components.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/app/log.hpp"
 
@@ -26,6 +27,20 @@ Vector3 ACamera::WorldToScreenPoint(Vector3 worldPosition) const {
     engine::app::Log::Error("[ACamera] No camera to convert a world point");
     return worldPosition;
 }
+
+namespace {
+std::vector<SceneCamera*>& WokenSceneCameras() {
+    // never destroyed: a scene that outlives the statics still unregisters its objects
+    static auto* cameras = new std::vector<SceneCamera*>();
+    return *cameras;
+}
+}  // namespace
+
+const std::vector<SceneCamera*>& SceneCamera::Woken() { return WokenSceneCameras(); }
+
+void SceneCamera::Awake() { WokenSceneCameras().push_back(this); }
+
+void SceneCamera::OnDestroy() { std::erase(WokenSceneCameras(), this); }
 
 SceneCamera::SceneCamera(engine::render::OrthographicCamera* camera, engine::scene::Transform* shakeTransform)
     : ACamera(camera), shakeTransform_(shakeTransform), _size(camera ? camera->OrthographicSize() : 0.0f) {}

@@ -1,6 +1,8 @@
 // The camera components: the scene camera that looks at the map and the user-interface camera.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/camera.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/scene/component.hpp"
@@ -48,6 +50,14 @@ class SceneCamera final : public ACamera, public ISceneCamera {
     /// Moves by -translation along the component's own axes.
     void Translate(engine::scene::Vector3 translation) override;
     engine::rx::Observable<float> OnSize() const override { return _size.AsObservable(); }
+
+    /// The scene cameras that woke and are not destroyed yet, in the order they woke: the frame finds
+    /// them here, not by looking at every object of the scenes.
+    static const std::vector<SceneCamera*>& Woken();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 
   private:
     engine::scene::WeakRef<engine::scene::Transform> shakeTransform_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -52,6 +53,11 @@ struct StepSequence::promise_type {
     }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    // The frames come from a store of each thread that keeps those of finished sequences: a save writes a
+    // sequence per record, tens of thousands of them, and a heap allocation each was most of its cost.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 };
 
 }  // namespace terrarch::persistence

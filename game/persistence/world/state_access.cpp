@@ -35,7 +35,7 @@ void MapStateAccess::ReadState(world::map::MapState& state) {
 }
 
 void MapStateAccess::WriteState(world::map::MapState& state) {
-    state = map_.GetState();
+    map_.GetState(state);  // into the pooled record's own storage
 }
 
 // ---- entity lists ---------------------------------------------------------------------------------------

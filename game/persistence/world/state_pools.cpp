@@ -15,7 +15,10 @@ void DespawnAll(std::vector<std::unique_ptr<TState>>& states, core::IPool<std::u
 }  // namespace
 
 void GameStatePool::OnSpawned(GameState*& state) {
-    state->MapState = std::make_unique<world::map::MapState>();  // never pooled: the map may keep its arrays
+    // the map record of the last despawned record, when there is one: a capture fills its lists in place,
+    // where a new record needed a list for every object on a tile (a load moves the arrays into the map
+    // and leaves the lists empty, which the next capture fills again)
+    state->MapState = spareMapState_ ? std::move(spareMapState_) : std::make_unique<world::map::MapState>();
     state->WorldState = worldStatePool_.Spawn();
 }
 
@@ -27,7 +30,7 @@ void GameStatePool::OnDespawned(GameState*& state) {
     DespawnAll(state->Units, unitStatePool_);
     DespawnAll(state->Buildings, buildingStatePool_);
     if (state->WorldState) worldStatePool_.Despawn(std::move(state->WorldState));
-    state->MapState.reset();
+    spareMapState_ = std::move(state->MapState);
 }
 
 }  // namespace terrarch::persistence

@@ -56,9 +56,10 @@ class StatePool final : public core::AQuickerMemoryPool<std::unique_ptr<TState>>
     IStateReset<TAccess>& stateReset_;
 };
 
-/// Whole-world records. A spawned record gets a new map record and a world record from its pool; a
-/// despawned one gives every entity record and its world record back and drops its map record. Records
-/// read from a file may be handed back too: their pools keep them for the next capture.
+/// Whole-world records. A spawned record gets a map record (the one the last despawned record gave back,
+/// or a new one) and a world record from its pool; a despawned one gives every entity record, its world
+/// record and its map record back. Records read from a file may be handed back too: their pools keep them
+/// for the next capture.
 class GameStatePool final : public core::SimpleMemoryPool<GameState>, public engine::di::IInitializable {
   public:
     using Inject = engine::di::Inject<
@@ -97,6 +98,7 @@ class GameStatePool final : public core::SimpleMemoryPool<GameState>, public eng
     core::IPool<std::unique_ptr<EffectState>>& effectStatePool_;
     core::IPool<std::unique_ptr<SettlementState>>& settlementStatePool_;
     core::IPool<std::unique_ptr<WorldState>>& worldStatePool_;
+    std::unique_ptr<world::map::MapState> spareMapState_;
 };
 
 }  // namespace terrarch::persistence

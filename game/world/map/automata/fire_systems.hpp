@@ -50,7 +50,7 @@ class FireDistributionSystem : public AMapDataBlockSystem {
           _effectService(effects) {}
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(FireTilesCollector{}); }
+    const TileSet* GetCollection() override { return Collect(FireTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:
@@ -84,7 +84,7 @@ class RestoreAfterBurntSystem : public AMapDataBlockSystem {
     void Initialize() override;
 
   protected:
-    core::IReusable<MapEntity> GetCollection() override { return Collect(BurntTilesCollector{}); }
+    const TileSet* GetCollection() override { return Collect(BurntTilesCollector{}); }
     void ProcessEntity(const MapEntity& entity) override;
 
   private:

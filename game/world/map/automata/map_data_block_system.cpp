@@ -11,10 +11,9 @@ TileNeighbours TileNeighbours::Take(const IMapEntityHolder& holder) {
 }
 
 void AMapDataBlockSystem::UpdateInterval() {
-    // the list goes back to its pool when it leaves scope, also when a visit throws
-    core::IReusable<MapEntity> list = GetCollection();
+    const TileSet* set = GetCollection();
     neighbours_ = TileNeighbours::Take(_mapEntityHolder);
-    const auto n = static_cast<std::int32_t>(list->size());
+    const auto n = set ? static_cast<std::int32_t>(set->Count()) : 0;
     const std::int32_t slices = GetBlockSlices();
     const std::int32_t k = static_cast<std::int32_t>(std::floor(
                                static_cast<float>(n) / static_cast<float>(slices * GetMaxDataInBlock()))) +
@@ -24,9 +23,16 @@ void AMapDataBlockSystem::UpdateInterval() {
         _slice = 0;
     }
     const std::int32_t step = _slice + k;
+    // the share is picked from the set as it stands before the first visit: the visits change the set,
+    // and a copy of the whole set would cost the pass more than its share
+    visiting_.clear();
+    if (set)
+        set->SelectEvery(static_cast<std::size_t>(_block + _slice), static_cast<std::size_t>(step), visiting_);
     std::int32_t visited = 0;
-    for (std::int32_t i = _block + _slice; i < n; i += step, ++visited)
-        ProcessEntity((*list)[static_cast<std::size_t>(i)]);
+    for (const core::Vector2Short v : visiting_) {
+        ProcessEntity(_mapEntityHolder.GetEntity(v));
+        ++visited;
+    }
     lastVisited_ = visited;
     if (++_slice >= slices) {
         _slice = 0;

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "game/core/list_pool.hpp"
 #include "game/core/rect_points.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/world/map/storage/map_entity.hpp"
+#include "game/world/map/storage/tile_set.hpp"
 
 namespace terrarch::world::map {
 
@@ -120,17 +121,18 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
 
     virtual std::int32_t GetMaxDataInBlock() const { return 100; }
     virtual std::int32_t GetBlockSlices() const { return 4; }
-    /// The pooled snapshot to visit; empty when the map has no tiles.
-    virtual core::IReusable<MapEntity> GetCollection() = 0;
+    /// The live set whose share a pass visits (picked before the first visit, so what the visits change
+    /// in it does not move the share); nullptr when the map has no tiles.
+    virtual const TileSet* GetCollection() = 0;
     virtual void ProcessEntity(const MapEntity& entity) = 0;
 
     void UpdateInterval() override;
 
-    /// A pooled snapshot of the handles of a live set of the map, or an empty list when the map is gone.
+    /// A live set of the map, or nullptr when the map is gone.
     template <typename Collector>
-    core::IReusable<MapEntity> Collect(Collector collector) const {
-        if (_mapEntityHolder.Entities().empty()) return core::ListPool<MapEntity>::Instance().Obtain();
-        return _mapEntityHolder.GetEntities(collector);
+    const TileSet* Collect(Collector collector) const {
+        if (_mapEntityHolder.Entities().empty()) return nullptr;
+        return &collector(_mapEntityHolder.Map());
     }
     /// The scan of the current pass.
     const TileNeighbours& Neighbours() const { return neighbours_; }
@@ -145,6 +147,7 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
     std::int32_t _slice = 0;
     std::int32_t lastVisited_ = 0;
     TileNeighbours neighbours_;
+    std::vector<core::Vector2Short> visiting_;  // the share of the pass; kept, so a pass allocates nothing
 };
 
 }  // namespace terrarch::world::map

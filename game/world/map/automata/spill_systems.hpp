@@ -28,7 +28,7 @@ struct AwakeTilesCollector {
 class AAwakeTilesSystem : public AMapDataBlockSystem {
   protected:
     using AMapDataBlockSystem::AMapDataBlockSystem;
-    core::IReusable<MapEntity> GetCollection() override { return Collect(AwakeTilesCollector{}); }
+    const TileSet* GetCollection() override { return Collect(AwakeTilesCollector{}); }
 };
 
 /// The shared part of the spill and sleep rules of one tile type: the mask of the types it spreads onto.

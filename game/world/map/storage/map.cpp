@@ -85,17 +85,21 @@ MapEntity Map::GetEntityWithUid(ecs::core::Uid uid) {
 
 MapState Map::GetState() const {
     MapState state;
-    state.Width = rectPoints_.width;
-    state.Height = rectPoints_.height;
-    state.Uids = Checked(uids_)->GetState();
-    state.TileTypes = Checked(tileTypes_)->GetState();
-    state.PlacedOnTile = Checked(placedOnTile_)->GetState();
-    state.Burnts = Checked(burnts_)->GetState();
-    state.Fires = Checked(fires_)->GetState();
-    state.Timeouts = Checked(timeouts_)->GetState();
-    state.NotSleeps = Checked(notSleeps_)->GetState();
-    state.SpriteIndexes = Checked(spriteIndexes_)->GetState();
+    GetState(state);
     return state;
+}
+
+void Map::GetState(MapState& state) const {
+    state.Width = static_cast<std::int16_t>(rectPoints_.width);
+    state.Height = static_cast<std::int16_t>(rectPoints_.height);
+    Checked(uids_)->GetState(state.Uids);
+    Checked(tileTypes_)->GetState(state.TileTypes);
+    Checked(placedOnTile_)->GetState(state.PlacedOnTile);
+    Checked(burnts_)->GetState(state.Burnts);
+    Checked(fires_)->GetState(state.Fires);
+    Checked(timeouts_)->GetState(state.Timeouts);
+    Checked(notSleeps_)->GetState(state.NotSleeps);
+    Checked(spriteIndexes_)->GetState(state.SpriteIndexes);
 }
 
 void Map::Reset() {

@@ -52,6 +52,8 @@ class IMap {
     virtual MapEntity GetEntityWithUid(ecs::core::Uid uid) = 0;
     /// The map's part of a save: fresh copies of every container.
     virtual MapState GetState() const = 0;
+    /// The same into `state`, whose storage is reused: a save's record is pooled.
+    virtual void GetState(MapState& state) const = 0;
 };
 
 namespace Impls {
@@ -83,6 +85,7 @@ class Map final : public IMap, public ecs::core::IResetable {
     void ClearEventGroups() override;
     MapEntity GetEntityWithUid(ecs::core::Uid uid) override;
     MapState GetState() const override;
+    void GetState(MapState& state) const override;
     /// Drops every container (Rect and RectPoints keep their values) and the ChangeTile commands.
     void Reset() override;
 

@@ -121,13 +121,19 @@ class MapComponents {
     /// The group's tiles in its order with their values.
     State GetState() const {
         State state;
+        GetState(state);
+        return state;
+    }
+    /// The same into `state`, whose storage is reused.
+    void GetState(State& state) const {
+        state.Vectors.clear();
+        state.Values.clear();
         state.Vectors.reserve(group_.Count());
         state.Values.reserve(group_.Count());
         for (const core::Vector2Short v : group_) {
             state.Vectors.push_back(v);
             state.Values.push_back(Get(v));
         }
-        return state;
     }
 
   private:
@@ -209,13 +215,21 @@ class MapIndexedComponents {
     /// One entry per value, values ascending (a stable order for saves), each with a copy of its tiles.
     State GetState() const {
         State state;
+        GetState(state);
+        return state;
+    }
+    /// The same into `state`, whose storage is reused (its lists of tiles too, where they are long enough).
+    void GetState(State& state) const {
+        state.Values.clear();
         for (const auto& entry : dictionary_)
             state.Values.push_back(entry.first);
         std::sort(state.Values.begin(), state.Values.end(),
                   [](const T& a, const T& b) { return Less(a, b); });
-        for (const T& value : state.Values)
-            state.Vectors.push_back(dictionary_.at(value));
-        return state;
+        state.Vectors.resize(state.Values.size());
+        for (std::size_t i = 0; i < state.Values.size(); ++i) {
+            const TileList& tiles = dictionary_.find(state.Values[i])->second;
+            state.Vectors[i].assign(tiles.begin(), tiles.end());
+        }
     }
 
   private:
@@ -261,6 +275,7 @@ class MapMandatoryComponents {
         return dictionary_.find(value);
     }
     std::vector<T> GetState() const { return values_; }
+    void GetState(std::vector<T>& state) const { state.assign(values_.begin(), values_.end()); }
 
   private:
     std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
@@ -291,6 +306,7 @@ class IntComponents {
         ints_[TileIndex(v, width_, ints_.size())] = value;
     }
     std::vector<std::int32_t> GetState() const { return ints_; }
+    void GetState(std::vector<std::int32_t>& state) const { state.assign(ints_.begin(), ints_.end()); }
 
   private:
     std::int32_t width_;
@@ -334,6 +350,9 @@ class MapFlagComponents {
     }
     /// A copy of the bit words.
     std::vector<std::int32_t> GetState() const { return array_.GetArray(); }
+    void GetState(std::vector<std::int32_t>& state) const {
+        state.assign(array_.GetArray().begin(), array_.GetArray().end());
+    }
 
   private:
     std::int32_t Index(core::Vector2Short v) const {
@@ -366,6 +385,7 @@ class MapTileTypeComponents {
         values_[TileIndex(v, width_, values_.size())] = type;
     }
     std::vector<data::ETileType> GetState() const { return values_; }
+    void GetState(std::vector<data::ETileType>& state) const { state.assign(values_.begin(), values_.end()); }
     auto begin() const { return values_.begin(); }
     auto end() const { return values_.end(); }
     /// Ends the view that jobs read; the types themselves stay readable through Get.

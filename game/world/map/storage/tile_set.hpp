@@ -1,6 +1,7 @@
 // TileSet: the set of tiles of one map that a per-tile container tracks, kept in insertion order.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -60,8 +61,11 @@ class TileSet {
         const std::size_t tile = Index(v);
         if (slots_.empty()) slots_.assign(static_cast<std::size_t>(width_) * height_, kAbsent);
         if (slots_[tile] != kAbsent) return false;
-        slots_[tile] = static_cast<std::int32_t>(items_.size());
+        const std::size_t entry = items_.size();
+        slots_[tile] = static_cast<std::int32_t>(entry);
         items_.push_back(v);
+        if (entry / 64 >= live_.size()) live_.push_back(0);
+        live_[entry / 64] |= std::uint64_t{1} << (entry % 64);
         ++count_;
         return true;
     }
@@ -72,10 +76,13 @@ class TileSet {
         const std::int32_t slot = slots_[tile];
         if (slot == kAbsent) return false;
         slots_[tile] = kAbsent;
-        items_[static_cast<std::size_t>(slot)] = kHole;
+        const auto entry = static_cast<std::size_t>(slot);
+        items_[entry] = kHole;
+        live_[entry / 64] &= ~(std::uint64_t{1} << (entry % 64));
         --count_;
         if (count_ == 0) {
             items_.clear();
+            live_.clear();
         } else if (items_.size() > 32 && count_ * 2 < items_.size()) {
             Compact();
         }
@@ -90,6 +97,7 @@ class TileSet {
         for (const core::Vector2Short v : items_)
             if (v != kHole) slots_[Index(v)] = kAbsent;
         items_.clear();
+        live_.clear();
         count_ = 0;
     }
     std::size_t Count() const { return count_; }
@@ -97,6 +105,22 @@ class TileSet {
 
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, items_.size()); }
+    /// Appends to `out` the tiles at the places `first`, `first + step`, ... of the order (`step` at least
+    /// 1), without walking the set: what a copy of it would hold at those indices.
+    void SelectEvery(std::size_t first, std::size_t step, std::vector<core::Vector2Short>& out) const {
+        if (count_ == items_.size()) {  // no holes: the places are the entries
+            for (std::size_t place = first; place < count_; place += step) out.push_back(items_[place]);
+            return;
+        }
+        std::size_t word = 0;
+        std::size_t before = 0;  // tiles in the words before `word`
+        for (std::size_t place = first; place < count_; place += step) {
+            for (std::size_t in = 0; before + (in = std::popcount(live_[word])) <= place; ++word) before += in;
+            std::uint64_t bits = live_[word];
+            for (std::size_t skip = place - before; skip > 0; --skip) bits &= bits - 1;
+            out.push_back(items_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+        }
+    }
     /// Appends the tiles in order to `out`.
     void CopyTo(std::vector<core::Vector2Short>& out) const {
         out.reserve(out.size() + count_);
@@ -126,12 +150,15 @@ class TileSet {
             ++out;
         }
         items_.resize(out);
+        live_.assign((out + 63) / 64, ~std::uint64_t{0});
+        if (out % 64 != 0) live_.back() = (std::uint64_t{1} << (out % 64)) - 1;
     }
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<core::Vector2Short> items_;  // insertion order, with holes where tiles left
     std::vector<std::int32_t> slots_;        // per tile: its entry in items_, or kAbsent; made on first add
+    std::vector<std::uint64_t> live_;        // bit e: entry e of items_ holds a tile (is no hole)
     std::size_t count_ = 0;
 };
 

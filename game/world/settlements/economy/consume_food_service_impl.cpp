@@ -77,7 +77,11 @@ bool AConsumeFoodStrategy::FindTargetForConsumed(GameEntity& entity) {
         return true;
     }
 
-    const std::vector<data::ETileType> edible = _tileEatingTransformationDatabase.GetByConsumeStrategy(kind);
+    if (!edibleRead_) {
+        edible_ = _tileEatingTransformationDatabase.GetByConsumeStrategy(kind);
+        edibleRead_ = true;
+    }
+    const std::vector<data::ETileType>& edible = edible_;
     if (edible.empty()) return false;
     const map::MapEntity* closestTile = nullptr;
     for (const map::MapEntity& tile : vision.VisibleTiles) {

@@ -77,6 +77,10 @@ class AConsumeFoodStrategy : public IConsumeFoodStrategy {
     map::IMapService& _mapService;
     ecs::core::Uid _closestTargetUid;
     data::ItemVo _closestTargetItem;
+    // the tile types this strategy eats, read from the table at the first search: a search a frame
+    // asked the table for a new list each time
+    std::vector<data::ETileType> edible_;
+    bool edibleRead_ = false;
 };
 
 class BerryConsumeFoodStrategy final : public AConsumeFoodStrategy {

@@ -47,6 +47,8 @@ class PathFinder final : public IPathFinder {
               std::span<const std::int64_t> notAllowedForMove, std::span<const std::int64_t> allowExceptions,
               std::span<const std::int64_t> denyExceptions, std::span<const std::uint8_t> capacities,
               std::span<core::Vector2Int* const> paths, std::span<std::uint8_t> counters) override;
+    /// Nodes taken from the frontier by every search so far.
+    std::uint64_t ExpandedNodes() const { return scratch_.Expanded(); }
 
   private:
     map::IMap& _map;

@@ -19,46 +19,53 @@ float Distance(core::Int2 from, core::Int2 to) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void Swap(std::vector<PathNode>& heap, PathSearchScratch& scratch, std::size_t i, std::size_t j) {
-    std::swap(heap[i], heap[j]);
-    scratch.At(heap[i].Position).heapIndex = static_cast<std::int32_t>(i);
-    scratch.At(heap[j].Position).heapIndex = static_cast<std::int32_t>(j);
+// The heap holds slot numbers, so a move tells its slot where it went without looking the position up.
+void Place(PathSearchScratch& scratch, std::size_t i, PathSearchScratch::Waiting entry) {
+    scratch.heap[i] = entry;
+    scratch[entry.slot].heapIndex = static_cast<std::int32_t>(i);
 }
 
 // Appends and moves up while strictly lighter than the parent: an equal weight stays below.
-void Push(PathSearchScratch& scratch, PathNode node) {
-    std::vector<PathNode>& heap = scratch.heap;
-    heap.push_back(node);
-    std::size_t i = heap.size() - 1;
-    scratch.At(node.Position).heapIndex = static_cast<std::int32_t>(i);
+void Push(PathSearchScratch& scratch, PathSearchScratch::Waiting entry) {
+    std::vector<PathSearchScratch::Waiting>& heap = scratch.heap;
+    std::size_t i = heap.size();
+    heap.push_back(entry);
     while (i > 0) {
         const std::size_t parent = (i - 1) / 2;
-        if (!(heap[i].Weight < heap[parent].Weight)) break;
-        Swap(heap, scratch, i, parent);
+        if (!(entry.weight < heap[parent].weight)) break;
+        Place(scratch, i, heap[parent]);
         i = parent;
     }
+    Place(scratch, i, entry);
 }
 
-PathNode PopMin(PathSearchScratch& scratch) {
-    std::vector<PathNode>& heap = scratch.heap;
-    const PathNode root = heap[0];
-    scratch.At(root.Position).heapIndex = -1;
-    heap[0] = heap.back();
-    scratch.At(heap[0].Position).heapIndex = 0;
+// Takes the root and sifts the last entry down from the top; a child replaces it only when strictly
+// lighter, the left one first on a tie between the children.
+std::uint32_t PopMin(PathSearchScratch& scratch) {
+    std::vector<PathSearchScratch::Waiting>& heap = scratch.heap;
+    const std::uint32_t root = heap[0].slot;
+    const PathSearchScratch::Waiting last = heap.back();
     heap.pop_back();
-    std::size_t i = 0;
-    for (;;) {
-        std::size_t j = i;
-        const std::size_t left = 2 * i + 1;
-        const std::size_t right = 2 * i + 2;
-        if (left < heap.size() && heap[left].Weight < heap[i].Weight) j = left;
-        if (right < heap.size() && heap[right].Weight < heap[j].Weight) j = right;
-        if (j == i) break;
-        Swap(heap, scratch, i, j);
-        i = j;
+    const std::size_t size = heap.size();
+    if (size > 0) {
+        std::size_t i = 0;
+        for (;;) {
+            std::size_t j = i;
+            float lightest = last.weight;
+            const std::size_t left = 2 * i + 1;
+            const std::size_t right = 2 * i + 2;
+            if (left < size && heap[left].weight < lightest) {
+                j = left;
+                lightest = heap[left].weight;
+            }
+            if (right < size && heap[right].weight < lightest) j = right;
+            if (j == i) break;
+            Place(scratch, i, heap[j]);
+            i = j;
+        }
+        Place(scratch, i, last);
     }
-    // Once more: when the root was the only node, the move above put it back.
-    scratch.At(root.Position).heapIndex = -1;
+    scratch[root].heapIndex = -1;
     return root;
 }
 
@@ -82,33 +89,33 @@ std::uint32_t PathSearchScratch::Hash(core::Int2 p) const {
     return (h ^ (h >> 15)) & (kSlots - 1);
 }
 
-PathSearchScratch::Slot& PathSearchScratch::At(core::Int2 position) {
+std::uint32_t PathSearchScratch::At(core::Int2 position) {
     for (std::uint32_t i = Hash(position);; i = (i + 1) & (kSlots - 1)) {
         Slot& slot = slots_[i];
         if (slot.stamp != stamp_) {
             slot = Slot{};
             slot.position = position;
             slot.stamp = stamp_;
-            return slot;
+            return i;
         }
-        if (slot.position == position) return slot;
+        if (slot.position == position) return i;
     }
 }
 
-const PathSearchScratch::Slot* PathSearchScratch::Find(core::Int2 position) const {
+std::uint32_t PathSearchScratch::Find(core::Int2 position) const {
     for (std::uint32_t i = Hash(position);; i = (i + 1) & (kSlots - 1)) {
         const Slot& slot = slots_[i];
-        if (slot.stamp != stamp_) return nullptr;
-        if (slot.position == position) return &slot;
+        if (slot.stamp != stamp_) return kNoSlot;
+        if (slot.position == position) return i;
     }
 }
 
-PathNode AStarPathFindingParallelJob::Search(core::Int2 start, core::Int2 target, std::int64_t notAllowed,
-                                             std::int64_t allowException, std::int64_t denyException,
-                                             PathSearchScratch& scratch) const {
+std::uint32_t AStarPathFindingParallelJob::Search(core::Int2 start, core::Int2 target, std::int64_t notAllowed,
+                                                  std::int64_t allowException, std::int64_t denyException,
+                                                  PathSearchScratch& scratch) const {
     scratch.Clear();
-    PathNode last{start, Distance(start, target), 0};
-    Push(scratch, last);
+    std::uint32_t last = scratch.At(start);
+    Push(scratch, {Distance(start, target), last});
     const std::int32_t xMin = _mapRect.xMin();
     const std::int32_t xMax = _mapRect.xMax();
     const std::int32_t yMin = _mapRect.yMin();
@@ -117,14 +124,18 @@ PathNode AStarPathFindingParallelJob::Search(core::Int2 start, core::Int2 target
     std::int32_t passes = 0;
     while (!scratch.heap.empty()) {
         if (++passes > _iterations) break;
-        const PathNode n = PopMin(scratch);
+        const std::uint32_t n = PopMin(scratch);
+        scratch.CountExpanded();
         last = n;
-        scratch.At(n.Position).closed = true;
-        if (n.Position == target) break;
+        scratch[n].closed = true;
+        const core::Int2 at = scratch[n].position;
+        if (at == target) break;
+        const std::int32_t count = scratch[n].count;
         for (const core::Int2 direction : _moveDirections) {
-            const core::Int2 q{n.Position.x + direction.x, n.Position.y + direction.y};
+            const core::Int2 q{at.x + direction.x, at.y + direction.y};
             if (q.x < xMin || q.x > xMax || q.y < yMin || q.y > yMax) continue;
-            PathSearchScratch::Slot& slot = scratch.At(q);
+            const std::uint32_t s = scratch.At(q);
+            PathSearchScratch::Slot& slot = scratch[s];
             if (slot.closed) continue;
             const auto index = static_cast<std::size_t>(q.x + q.y * width);
             const std::int64_t mask = index < _buildingLayerMasks.size() ? _buildingLayerMasks[index] : 0;
@@ -132,9 +143,9 @@ PathNode AStarPathFindingParallelJob::Search(core::Int2 start, core::Int2 target
                 continue;
             // Its weight depends on q alone, so a waiting entry cannot improve.
             if (slot.heapIndex >= 0) continue;
-            slot.linked = true;
-            slot.link = n;
-            Push(scratch, PathNode{q, Distance(q, target), n.Count + 1});
+            slot.from = n;
+            slot.count = count + 1;
+            Push(scratch, {Distance(q, target), s});
         }
     }
     return last;
@@ -143,17 +154,16 @@ PathNode AStarPathFindingParallelJob::Search(core::Int2 start, core::Int2 target
 void AStarPathFindingParallelJob::Execute(std::int32_t index, PathSearchScratch& scratch) const {
     const auto i = static_cast<std::size_t>(index);
     const std::uint8_t capacity = _capacities[i];
-    PathNode last = Search(_starts[i], _targets[i], _notAllowedTileTypes[i], _allowExceptions[i],
-                           _denyExceptions[i], scratch);
+    std::uint32_t at = Search(_starts[i], _targets[i], _notAllowedTileTypes[i], _allowExceptions[i],
+                              _denyExceptions[i], scratch);
     if (capacity == 0) return;
     core::Vector2Int* path = _pathArrayPtrs[i];
     std::uint8_t k = 0;
-    if (last.Count < capacity) path[k++] = {last.Position.x, last.Position.y};
     for (;;) {
-        const PathSearchScratch::Slot* slot = scratch.Find(last.Position);
-        if (k >= capacity || slot == nullptr || !slot->linked) break;
-        last = slot->link;
-        if (last.Count < capacity) path[k++] = {last.Position.x, last.Position.y};
+        const PathSearchScratch::Slot& slot = scratch[at];
+        if (slot.count < capacity) path[k++] = {slot.position.x, slot.position.y};
+        if (k >= capacity || slot.from == PathSearchScratch::kNoSlot) break;
+        at = slot.from;
     }
     _counters[i] = k;
 }

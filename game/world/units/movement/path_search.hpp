@@ -12,17 +12,9 @@
 
 namespace terrarch::world::units {
 
-/// A tile of the search: how far it lies from the target and how many steps from the start it was first
-/// reached. Two nodes are the same node when their positions are equal.
-struct PathNode {
-    core::Int2 Position;
-    float Weight = 0.0f;    // straight-line distance to the target
-    std::int32_t Count = 0; // steps from the start; the start has 0
-};
-
 /// The containers of one search, kept between requests so that a warm search allocates nothing. They
-/// hold the frontier (a binary min-heap by weight, with each waiting position's index in it), the closed
-/// positions and the link from every reached position to the node it was reached from.
+/// hold the frontier (a binary min-heap by weight of slot numbers, each waiting slot knowing its index in
+/// it), the closed positions and the link from every reached position to the slot it was reached from.
 class PathSearchScratch {
   public:
     PathSearchScratch();
@@ -30,26 +22,38 @@ class PathSearchScratch {
     /// Forgets every position, in constant time.
     void Clear();
 
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     struct Slot {
         core::Int2 position;
-        std::uint32_t stamp = 0;       // the slot is in use in the search of this stamp
-        std::int32_t heapIndex = -1;   // index in the frontier list, -1 when not waiting
+        std::uint32_t stamp = 0;        // the slot is in use in the search of this stamp
+        std::int32_t heapIndex = -1;    // index in the frontier, -1 when not waiting
+        std::int32_t count = 0;         // steps from the start when it was reached
+        std::uint32_t from = kNoSlot;   // the slot it was reached from; kNoSlot for the start
         bool closed = false;
-        bool linked = false;
-        PathNode link;                 // the node this position was reached from
     };
-    /// The slot of `position`, made empty when first asked for in this search.
-    Slot& At(core::Int2 position);
-    /// The slot of `position`, or nullptr when this search never touched it.
-    const Slot* Find(core::Int2 position) const;
+    /// The number of the slot of `position`, made empty when first asked for in this search.
+    std::uint32_t At(core::Int2 position);
+    /// The number of the slot of `position`, or kNoSlot when this search never touched it.
+    std::uint32_t Find(core::Int2 position) const;
+    Slot& operator[](std::uint32_t slot) { return slots_[slot]; }
+    const Slot& operator[](std::uint32_t slot) const { return slots_[slot]; }
 
-    std::vector<PathNode> heap;  // the frontier, parent of i at (i - 1) / 2
+    struct Waiting {
+        float weight;        // straight-line distance to the target
+        std::uint32_t slot;  // the position's slot
+    };
+    std::vector<Waiting> heap;  // the frontier, parent of i at (i - 1) / 2
+
+    /// Nodes taken from the frontier by every search so far (what a benchmark counts).
+    std::uint64_t Expanded() const { return expanded_; }
+    void CountExpanded() { ++expanded_; }
 
   private:
     std::uint32_t Hash(core::Int2 p) const;
 
     std::vector<Slot> slots_;  // open addressing; far larger than one search can fill
     std::uint32_t stamp_ = 1;
+    std::uint64_t expanded_ = 0;
 };
 
 /// One batch: the map arrays are shared and only read; request i reads entry i of every per-request span
@@ -77,8 +81,8 @@ struct AStarPathFindingParallelJob {
     void Run(PathSearchScratch& scratch) const;
 
   private:
-    /// The last node taken from the frontier, whether or not it is the target.
-    PathNode Search(core::Int2 start, core::Int2 target, std::int64_t notAllowed, std::int64_t allowException,
+    /// The slot of the last node taken from the frontier, whether or not it is the target.
+    std::uint32_t Search(core::Int2 start, core::Int2 target, std::int64_t notAllowed, std::int64_t allowException,
                     std::int64_t denyException, PathSearchScratch& scratch) const;
 };
 

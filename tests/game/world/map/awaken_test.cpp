@@ -26,7 +26,7 @@ class ProbeSystem final : public AMapDataBlockSystem {
 
   protected:
     std::int32_t GetMaxDataInBlock() const override { return maxData; }
-    core::IReusable<MapEntity> GetCollection() override {
+    const TileSet* GetCollection() override {
         passes.emplace_back();
         return Collect(AwakeTilesCollector{});
     }

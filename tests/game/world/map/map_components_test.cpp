@@ -190,5 +190,34 @@ TEST(TileSet, IteratesInInsertionOrderAcrossRemovalsAndCompaction) {
     EXPECT_FALSE(set.Contains({0, 0}));
 }
 
+TEST(TileSet, EverySelectionPicksWhatACopyHoldsAtThosePlaces) {
+    TileSet set(64, 64);
+    const auto check = [&set](const char* when) {
+        std::vector<Vector2Short> copy;
+        set.CopyTo(copy);
+        for (const std::size_t first : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{200}})
+            for (const std::size_t step : {std::size_t{1}, std::size_t{3}, std::size_t{64}, std::size_t{165}}) {
+                std::vector<Vector2Short> expected, picked;
+                for (std::size_t place = first; place < copy.size(); place += step) expected.push_back(copy[place]);
+                set.SelectEvery(first, step, picked);
+                EXPECT_EQ(picked, expected) << when << ", from " << first << " by " << step;
+            }
+    };
+    for (int i = 0; i < 1000; ++i) set.Add({(i * 37) % 64, (i * 37) / 64 % 64});
+    check("without holes");
+    for (int i = 0; i < 1000; i += 7) set.Remove({(i * 37) % 64, (i * 37) / 64 % 64});
+    check("with holes");
+    for (int i = 0; i < 1000; ++i)
+        if (i % 7 != 0 && i % 2 == 0) set.Remove({(i * 37) % 64, (i * 37) / 64 % 64});
+    check("once compacted");
+    set.Add({63, 63});
+    set.Remove({(1 * 37) % 64, 0});
+    check("holes after the compaction");
+    set.Clear();
+    check("cleared");
+    set.Add({1, 2});
+    check("one tile");
+}
+
 }  // namespace
 }  // namespace terrarch::world::map

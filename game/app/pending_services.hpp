@@ -12,14 +12,7 @@
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
 #include "game/ecs/core/providers.hpp"
-#include "game/platform/app_review.hpp"
-#include "game/platform/shell_services.hpp"
-#include "game/platform/game_notifications.hpp"
 #include "game/progression/contracts/tutorial_service.hpp"
-
-namespace terrarch::engine::app {
-class PlayerPrefsStore;
-}
 
 namespace terrarch::app {
 
@@ -31,42 +24,6 @@ class PendingTutorialService final : public progression::ITutorialService {
 
   private:
     mutable bool told_ = false;
-};
-
-/// Until the local notifications land no notification opened the application; the first question says so
-/// once.
-class PendingGameNotificationsManager final : public platform::IGameNotificationsManager {
-  public:
-    using Contracts = engine::di::Contracts<platform::IGameNotificationsManager>;
-    std::optional<platform::NotificationIntentData> GetNotificationIntentData() const override;
-
-  private:
-    mutable bool told_ = false;
-};
-
-/// Until the store review lands no review is due: `NeedAppReview` is false and both streams complete at
-/// once without a status.
-class PendingAppReviewService final : public platform::IAppReviewService {
-  public:
-    using Contracts = engine::di::Contracts<platform::IAppReviewService>;
-    bool NeedAppReview() const override { return false; }
-    engine::rx::Observable<platform::ERequestReviewStatus> RequestReview() override;
-    engine::rx::Observable<platform::ELaunchReviewStatus> LaunchReview() override;
-    void ReviewComplete() override {}
-};
-
-/// Until the social viewer lands the invite is never offered; a completed transition is still remembered
-/// under "Discord.IsCompleted" in the player preferences.
-class PendingSocialViewerService final : public platform::ISocialViewerService {
-  public:
-    static constexpr const char* kIsCompletedKey = "Discord.IsCompleted";
-    using Inject = engine::di::Inject<engine::app::PlayerPrefsStore&>;
-    using Contracts = engine::di::Contracts<platform::ISocialViewerService>;
-    explicit PendingSocialViewerService(engine::app::PlayerPrefsStore& prefs) : prefs_(prefs) {}
-    void SetTransitionCompleted() override;
-
-  private:
-    engine::app::PlayerPrefsStore& prefs_;
 };
 
 }  // namespace terrarch::app

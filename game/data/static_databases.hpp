@@ -35,6 +35,7 @@ class CloudDatabase;
 class ColorsDatabase;
 class CombatDatabase;
 class DebugSettingsDatabase;
+class PlatformSettingsDatabase;
 class DropParticlesSettingsDatabase;
 class EffectVariablesDatabase;
 class EraRewardsDatabase;
@@ -216,6 +217,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::SaveSlotsDatabase> saveSlots;
     std::unique_ptr<Impls::AudioPacksDatabase> audioPacks;
     std::unique_ptr<Impls::AudioSettingDatabase> audioSetting;
+    std::unique_ptr<Impls::PlatformSettingsDatabase> platformSettings;
     std::filesystem::path folder;  // where the tables were read from
 };
 

@@ -10,6 +10,8 @@
 #include "engine/app/process_memory.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/platform/local_notification_service.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
@@ -80,6 +82,15 @@ void DebugTechnologiesSystem::Initialize() {
             for (const data::TechnologySettings& technology : technologies_.Settings())
                 state_.SetLearned(technology.id);
         });
+}
+
+// ---- local push
+
+void DebugLocalPushNotificationSystem::Initialize() {
+    subscription_ = view_.localPushButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+        notifications_.ScheduleNotification("notification.restoreEnergy.title", "notification.restoreEnergy.message",
+                                            dates_.Now() + std::chrono::seconds(kDelaySeconds));
+    });
 }
 
 // ---- time scale

@@ -29,6 +29,12 @@ class ITechnologyDatabase;
 namespace terrarch::persistence {
 class ITechnologiesState;
 }
+namespace terrarch::platform {
+class ILocalNotificationService;
+}
+namespace terrarch::ecs::core {
+class IDateTimeProvider;
+}
 
 namespace terrarch::debug {
 
@@ -91,6 +97,24 @@ class DebugTechnologiesSystem final : public engine::ecs::IInitializeSystem {
     DebugView& view_;
     const data::ITechnologyDatabase& technologies_;
     persistence::ITechnologiesState& state_;
+    engine::rx::Disposable subscription_;
+};
+
+/// The "Local push" button schedules the energy notification 30 seconds ahead, its texts untranslated.
+class DebugLocalPushNotificationSystem final : public engine::ecs::IInitializeSystem {
+  public:
+    static constexpr int kDelaySeconds = 30;
+    using Inject = engine::di::Inject<DebugView&, platform::ILocalNotificationService&,
+                                      const ecs::core::IDateTimeProvider&>;
+    DebugLocalPushNotificationSystem(DebugView& view, platform::ILocalNotificationService& notifications,
+                                     const ecs::core::IDateTimeProvider& dates)
+        : view_(view), notifications_(notifications), dates_(dates) {}
+    void Initialize() override;
+
+  private:
+    DebugView& view_;
+    platform::ILocalNotificationService& notifications_;
+    const ecs::core::IDateTimeProvider& dates_;
     engine::rx::Disposable subscription_;
 };
 

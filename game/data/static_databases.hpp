@@ -139,7 +139,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 76;
+    static constexpr int kTableCount = 77;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;

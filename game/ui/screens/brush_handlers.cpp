@@ -62,9 +62,12 @@ void BrushSelectHandler::Initialize(BrushSelectView& view, framework::EWindowLay
             SetCurrentBrush(item.toggle->IsOn(), name, value);  // its state now, then its changes
             _disposables.Add(item.toggle->OnValueChangedAsObservable().Subscribe(
                 [this, name, value](bool isOn) { SetCurrentBrush(isOn, name, value); }));
-            // a tap on the brush that is on already changes nothing but still closes the panel
-            _disposables.Add(item.toggle->OnPointerClickAsObservable().Subscribe(
-                [this](engine::rx::Unit) { _panelAnimation.SetEnable(false); }));
+            // a tap on the brush that is on already changes nothing but still closes the panel; the click
+            // is told before the toggle acts, so closing on any other would make the toggle refuse it
+            engine::ui::Toggle* toggle = item.toggle;
+            _disposables.Add(toggle->OnPointerClickAsObservable().Subscribe([this, toggle](engine::rx::Unit) {
+                if (toggle->IsOn()) _panelAnimation.SetEnable(false);
+            }));
         }
     }
 }
@@ -163,15 +166,19 @@ void BrushButtonsPanelAnimation::Show() {
     if (auto* events = engine::ui::EventSystem::Current()) events->SetSelectedGameObject(&v.brushPanelRect->GetGameObject());
 }
 
-void BrushButtonsPanelAnimation::OpenStep() {
+void BrushButtonsPanelAnimation::ResizeThenFadeIn(float oppositeStepTime, engine::ui::CanvasGroup& group) {
     BrushSelectView& v = View();
-    const float duration = std::min(_time.Time() - _hideActionTime, v.resizeDuration);
+    const float duration = std::min(_time.Time() - oppositeStepTime, v.resizeDuration);
     engine::ui::RectTransform& background = *v.brushPanelBackground;
     const engine::scene::Vector2 target = v.brushPanelRect->Size();
     _sequence = tw::Sequence::Create();
     _sequence.Append(tw::To([&background] { return background.SizeDelta(); },
                             [&background](engine::scene::Vector2 s) { background.SetSizeDelta(s); }, target, duration));
-    _sequence.Append(tw::Fade(*v.brushPanelGroup, 1.0f, (1.0f - v.brushPanelGroup->Alpha()) * v.fadeDuration));
+    _sequence.Append(tw::Fade(group, 1.0f, (1.0f - group.Alpha()) * v.fadeDuration));
+}
+
+void BrushButtonsPanelAnimation::OpenStep() {
+    ResizeThenFadeIn(_hideActionTime, *View().brushPanelGroup);
     _sequence.AppendCallback([this] {
         View().brushPanelGroup->SetInteractable(true);
         View().brushPanelGroup->SetBlocksRaycasts(true);
@@ -196,15 +203,7 @@ void BrushButtonsPanelAnimation::Hide() {
 }
 
 void BrushButtonsPanelAnimation::CloseStep() {
-    BrushSelectView& v = View();
-    const float duration = std::min(_time.Time() - _showActionTime, v.resizeDuration);
-    engine::ui::RectTransform& background = *v.brushPanelBackground;
-    const engine::scene::Vector2 target = v.brushPanelRect->Size();
-    _sequence = tw::Sequence::Create();
-    _sequence.Append(tw::To([&background] { return background.SizeDelta(); },
-                            [&background](engine::scene::Vector2 s) { background.SetSizeDelta(s); }, target, duration));
-    _sequence.Append(
-        tw::Fade(*v.selectedBrushIconGroup, 1.0f, (1.0f - v.selectedBrushIconGroup->Alpha()) * v.fadeDuration));
+    ResizeThenFadeIn(_showActionTime, *View().selectedBrushIconGroup);
     _hideActionTime = _time.Time();
 }
 

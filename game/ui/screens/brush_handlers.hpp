@@ -105,6 +105,9 @@ class BrushButtonsPanelAnimation final : public framework::APanelHandler<BrushSe
   private:
     void Show();
     void Hide();
+    /// A new sequence: the background takes the container's size over at most the time since the opposite
+    /// step, then `group` fades in.
+    void ResizeThenFadeIn(float oppositeStepTime, engine::ui::CanvasGroup& group);
     void OpenStep();
     void CloseStep();
     void Stop();

@@ -86,6 +86,7 @@ TEST(Hover, AToggleTintsItsTargetGraphicAndAGroupThatStopsInputTakesTheTintAway)
     EXPECT_EQ(frame.GetComponent<ui::Graphic>()->StateTint(), ui::Selectable::kDefaultHoverTint);
     EXPECT_EQ(o.GetComponent<ui::Graphic>()->StateTint(), render::colors::White);
     group.SetInteractable(false);
+    stage.scene.RunStarts();  // a frame's starts, then its late updates
     stage.scene.RunLateUpdates();
     EXPECT_EQ(frame.GetComponent<ui::Graphic>()->StateTint(), render::colors::White);
 }

@@ -9,12 +9,14 @@
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/random.hpp"
+#include "engine/di/container.hpp"
 #include "engine/di/scene_context.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/app/game_scene.hpp"
 #include "game/app/project_context.hpp"
 #include "game/data/static_databases.hpp"
+#include "game/platform/shell_services.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::app::testing {
@@ -26,7 +28,7 @@ class GameSceneFixture {
     GameSceneFixture(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
                      const std::filesystem::path& privateFolder, GameScene::Bindings first = {})
         : scenes_(loop),
-          project_(loop, scenes_, dataFolder, privateFolder),
+          project_(loop, scenes_, dataFolder, privateFolder, BindHeadlessUrlOpener),
           scene_("Game", &loop),
           game_(scene_, project_.Container(), std::move(first)) {
         game_.Context().Run();
@@ -38,6 +40,14 @@ class GameSceneFixture {
     core::ISceneCamera& Camera() { return game_.Camera(); }
 
   private:
+    /// The program binds its way out to the browser ahead of the project; the information tab's links need
+    /// one, and a headless one only logs.
+    static void BindHeadlessUrlOpener(engine::di::Container& c) {
+        c.Bind<platform::IUrlOpener>()
+            .FromMethod([](engine::di::Container&) { return std::make_unique<platform::SystemUrlOpener>(true); })
+            .AsSingle();
+    }
+
     engine::scene::SceneManager scenes_;
     ProjectContext project_;
     engine::scene::Scene scene_;

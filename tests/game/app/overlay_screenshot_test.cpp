@@ -34,8 +34,9 @@ engine::app::FrameLoop& OverlayLoop() {
     return loop;
 }
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 320;
+// the screen the game was made for: on a smaller one the HUD's tool panel would cover the patch
+constexpr int kWidth = 960;
+constexpr int kHeight = 640;
 constexpr int kPatch = 6;  // tiles each side of the camera's centre
 
 /// The seeded world two frames in; with `burning` a patch around the view's centre burns (its inner
@@ -83,7 +84,7 @@ TEST(OverlayScreenshot, ABurningPatchShowsOverTheWorldTheSameForTheSameSeed) {
 
     const render::Image again = Shoot(42, true);
     EXPECT_TRUE(std::equal(again.Data(), again.Data() + kWidth * kHeight, burning.Data()));  // byte for byte
-    // the patch (about 6.4 pixels a tile at size 25) is drawn over the middle; the corners are untouched
+    // the patch (about 12.8 pixels a tile at size 25) is drawn over the middle; the corners are untouched
     int changed = 0;
     for (int y = kHeight / 2 - 30; y < kHeight / 2 + 30; ++y)
         for (int x = kWidth / 2 - 30; x < kWidth / 2 + 30; ++x)

@@ -160,6 +160,7 @@ TEST_F(StartUpTest, StepsFromTheSplashToTheGameWithTheClassicButton) {
         "event game.funnel [menu]",  // Classic pressed in the frame the menu opened, the loading window gone
         "Menu +MenuContext menu loading",
         "Menu Game +MenuContext menu loading",
+        "event game.tool [category]",  // the game's start lists the tool panel's start tab
         "Game +GameContext loading",
         "Game +GameContext ",
     };

@@ -304,13 +304,14 @@ TEST(InstalledEvents, AUseToolRequestIsConsumedInTheNextUpdateAndGoneAfterCleanu
     GameScene scene;
     Lines lines;
     Recorder recorder(lines);
+    const auto held = scene.World().Input().Count();  // the tool panel's category, chosen at start
     InputEntity& request = scene.World().Input().CreateEntity();
     request.AddUseTool(EToolType::Rain, Vector2{12, 34});
     request.AddInputDestroyedAddedListener(&recorder);
     scene.Frame();
     EXPECT_EQ(scene.Consumer().used, std::vector<EToolType>{EToolType::Rain});
     EXPECT_EQ(lines, Lines{"InputDestroyed 12"}) << "told while the request still holds its tool";
-    EXPECT_EQ(scene.World().Input().Count(), 0u);
+    EXPECT_EQ(scene.World().Input().Count(), held);
     scene.Frame();
     EXPECT_EQ(scene.Consumer().used.size(), 1u);
 }

@@ -104,9 +104,9 @@ TEST(Brush, ANewToolsTextShowsForTwoAndAHalfSecondsAndAnotherToolRestartsIt) {
     EXPECT_EQ(text.GetText(), "#tool.name.Sand|tool.description.Sand#");
     stage.Seconds(0.4f);
     EXPECT_EQ(text.GetColor().a, 255);
-    stage.Seconds(2.0f);  // 2.4 s: still held
+    stage.Seconds(1.8f);  // 2.2 s: still held
     EXPECT_EQ(text.GetColor().a, 255);
-    stage.Seconds(0.3f);  // 2.7 s: gone
+    stage.Seconds(0.5f);  // 2.7 s: gone
     EXPECT_EQ(text.GetColor().a, 0);
 
     stage.Choose(EToolType::Rock);

@@ -115,9 +115,12 @@ class ScreensStage {
     T& Get() {
         return c.Resolve<T>();
     }
-    /// The HUD's views shown (as its window shows them), the container started, then a world start.
+    /// The HUD's views ordered and shown (as its window does), the container started, then a world start.
     void Start() {
-        for (core::UiView* view : HudViews())
+        const std::vector<core::UiView*> views = HudViews();
+        for (std::size_t i = 0; i < views.size(); ++i)
+            views[i]->SetOrder(static_cast<int>(i));  // the first on top, as the window orders them
+        for (core::UiView* view : views)
             view->Show();
         c.Start();
         WorldStart();
@@ -256,6 +259,9 @@ class ScreensStage {
         const core::PixelSpriteCatalogue& s = sprites_;
         BindView<fw::WaitingController, fw::WaitingView>(fw::WaitingViewTemplate());
         BindView<fw::ConfirmationController, fw::ConfirmationView>(fw::ConfirmationViewTemplate());
+        // the tutorial's fingers, bound as the game binds them; they wake hidden
+        auto& fingers = scene.Instantiate(FingersViewTemplate(s), &canvas->GetTransform());
+        c.Bind<FingersView>().FromInstance(*fingers.GetComponent<FingersView>()).AsSingle();
         hud_.push_back(&BindView<FingersHintController, FingersHintView>(FingersHintViewTemplate(s)));
         hud_.push_back(&BindView<CoinIndicatorController, CoinIndicatorView>(CoinIndicatorViewTemplate(s)));
         hud_.push_back(&BindView<ManaIndicatorController, ManaIndicatorView>(ManaIndicatorViewTemplate(s)));

@@ -207,13 +207,12 @@ struct GridMoves {
     engine::scene::Vector2 start, afterSwipe, afterWheel;
 };
 GridMoves SwipeAndWheel(ScreensStage& stage) {
+    stage.Seconds(1);  // the listing's scroll back to the first page, and the tab bar's settling, are done
     ToolPanelView& panel = stage.Get<ToolPanelView>();
     engine::ui::RectTransform& content = *panel.toolScrollPages->scrollRect->content;
     const engine::scene::Vector2 at = Centre(*panel.toolScrollPages);
     GridMoves moves{content.AnchoredPosition(), {}, {}};
-    auto dbg = panel.toolScrollPages->PageChange().Subscribe([&](int p) { fprintf(stderr, "DBG page %d at frame %ld x %f\n", p, (long)stage.loop.GetClock().FrameCount(), content.AnchoredPosition().x); });
     stage.synthetic.Drag(at, at - engine::scene::Vector2{300, 0}, 3);
-    fprintf(stderr, "DBG after drag %f pages %d snapping %d\n", content.AnchoredPosition().x, panel.toolScrollPages->Pages(), panel.toolScrollPages->IsSnapping());
     stage.Seconds(1);
     moves.afterSwipe = content.AnchoredPosition();
     stage.Get<ToolPanelView>().toolScrollPages->ResetScroll();

@@ -99,7 +99,8 @@ TEST(UnlockPicture, WritesTheTechnologyWindowToHudUnlockPng) {
     stage.Frames(2);
     const auto frame = stage.Draw();
     EXPECT_EQ(stage.Save(frame, "hud_unlock.png"), "");
-    EXPECT_EQ(ScreensStage::At(frame, {480, 320 - 150 + 40}), engine::render::Color::Hex(0x4fb04a));  // OK
+    // the OK button, left of its caption
+    EXPECT_EQ(ScreensStage::At(frame, {480 - 70, 320 - 150 + 40}), engine::render::Color::Hex(0x4fb04a));
 }
 
 }  // namespace

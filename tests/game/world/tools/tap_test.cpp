@@ -1,6 +1,6 @@
 // A player's tap on the touch surface with the shipped tool tables and draw mode off: the tool is used
 // once, where the finger lifts, and paid once; a brush tool paints with the brush the HUD chose at the
-// world's start until another is chosen.
+// world's start (the 3 x 3 circle) until another is chosen.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -50,9 +50,11 @@ class ShippedTap : public ::testing::TestWithParam<TapCase> {
             count += unit->ObjectType().Value == EObjectType::Human ? 1 : 0;
         return count;
     }
-    /// The tap, then time for the request, the spawn queue and the sand's drop to land.
+    /// The tap, then time for the request, the spawn queue and the sand's drop to land. An odd-sized brush
+    /// sits one tile down and to the left of the tapped tile, so the tap is one tile up and to the right
+    /// of the spot the brush is centred on.
     void TapAndSettle() {
-        play.Tap(spot);
+        play.Tap({static_cast<std::int16_t>(spot.x + 1), static_cast<std::int16_t>(spot.y + 1)});
         play.Seconds(2);
     }
 
@@ -93,8 +95,8 @@ TEST_P(ShippedTap, UsesTheToolOnceWhereTheFingerLiftsAndChargesOnePrice) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, ShippedTap,
     ::testing::Values(TapCase{"HumanSpawnsOne", EToolType::Human, std::nullopt, 1, false, true, nullptr},
-                      TapCase{"SandPaintsTheTappedTile", EToolType::Sand, 2, 0, true, true, nullptr},
-                      TapCase{"SandWithTheDefaultBrushPaintsTheTappedTile", EToolType::Sand, std::nullopt, 0, true,
+                      TapCase{"SandPaintsUnderTheBrush", EToolType::Sand, 2, 0, true, true, nullptr},
+                      TapCase{"SandWithTheDefaultBrushPaintsUnderIt", EToolType::Sand, std::nullopt, 0, true,
                               true, nullptr}),
     [](const auto& info) { return std::string(info.param.title); });
 

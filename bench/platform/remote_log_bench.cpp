@@ -1,8 +1,9 @@
 // The remote log's cost per line: 10,000 typed lines through the logger's filter and queue to its sender
 // (the posting faked), and the encoder alone, beside one fmt::format of the same fields. Allocations per
-// line are counted after a warm-up run.
+// line are counted after a warm-up pass.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -46,19 +47,18 @@ platform::GelfMessage SampleMessage() {
     return m;
 }
 
-/// Allocations per line from the second iteration on.
+/// Allocations per line of the timed iterations; made after the benchmark's own warm-up pass.
 class AllocationsPerLine {
   public:
-    explicit AllocationsPerLine(benchmark::State& state) : state_(state) {}
-    void Start() { start_ = testing::gAllocations.load(); }
+    explicit AllocationsPerLine(benchmark::State& state) : state_(state), start_(testing::gAllocations.load()) {}
     ~AllocationsPerLine() {
-        const double lines = static_cast<double>(state_.iterations() > 1 ? state_.iterations() - 1 : 1) * kLines;
+        const double lines = static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1)) * kLines;
         state_.counters["allocs/line"] = static_cast<double>(testing::gAllocations.load() - start_) / lines;
     }
 
   private:
     benchmark::State& state_;
-    long start_ = 0;
+    long start_;
 };
 
 void BM_LogLineThroughTheSender(benchmark::State& state) {
@@ -70,19 +70,18 @@ void BM_LogLineThroughTheSender(benchmark::State& state) {
     platform::Impls::GelfLogger logger({"https://collector.invalid/gelf", "terrarch-bench"}, prefs, poster,
                                        platform::DeviceFacts::Collect("bench"));
     logger.Initialize();
-    AllocationsPerLine allocations(state);
-    bool warm = false;
     long sent = 0;
-    for (auto _ : state) {
-        if (warm) allocations.Start();
+    auto lines = [&] {
         for (int i = 0; i < kLines; i += kBatch) {
             for (int j = 0; j < kBatch && i + j < kLines; ++j)
                 engine::app::Log::Info("[SettlementService] Settlement 12 built a farm at (104, 88) for 3 settlers");
             sent += std::min(kBatch, kLines - i);
             while (poster->posted.load(std::memory_order_acquire) < sent) std::this_thread::yield();
         }
-        warm = true;
-    }
+    };
+    lines();  // the warm-up: the queue and the sender's buffer at their size
+    AllocationsPerLine allocations(state);
+    for (auto _ : state) lines();
     state.counters["dropped"] = static_cast<double>(logger.DroppedLines());
     state.SetItemsProcessed(state.iterations() * kLines);
     logger.Stop();
@@ -96,16 +95,15 @@ void BM_EncodeLine(benchmark::State& state) {
     const platform::LiveFacts live;
     const platform::GelfCustomProperties custom;
     std::string out;
-    AllocationsPerLine allocations(state);
-    bool warm = false;
-    for (auto _ : state) {
-        if (warm) allocations.Start();
+    auto lines = [&] {
         for (int i = 0; i < kLines; ++i) {
             platform::EncodeGelfMessage(message, device, live, custom, out);
             benchmark::DoNotOptimize(out.data());
         }
-        warm = true;
-    }
+    };
+    lines();
+    AllocationsPerLine allocations(state);
+    for (auto _ : state) lines();
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_EncodeLine)->Unit(benchmark::kMillisecond);
@@ -116,10 +114,7 @@ void BM_FormatFields(benchmark::State& state) {
     const platform::DeviceFacts d = platform::DeviceFacts::Collect("bench");
     const platform::LiveFacts l;
     fmt::memory_buffer out;
-    AllocationsPerLine allocations(state);
-    bool warm = false;
-    for (auto _ : state) {
-        if (warm) allocations.Start();
+    auto lines = [&] {
         for (int i = 0; i < kLines; ++i) {
             out.clear();
             fmt::format_to(std::back_inserter(out),
@@ -129,8 +124,10 @@ void BM_FormatFields(benchmark::State& state) {
                            d.gpuMemorySize, l.battery, l.orientation, l.online, m.session, "Log", m.stackTrace);
             benchmark::DoNotOptimize(out.data());
         }
-        warm = true;
-    }
+    };
+    lines();
+    AllocationsPerLine allocations(state);
+    for (auto _ : state) lines();
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_FormatFields)->Unit(benchmark::kMillisecond);

@@ -50,9 +50,11 @@ platform::GelfMessage SampleMessage() {
 /// Allocations per line of the timed iterations; made after the benchmark's own warm-up pass.
 class AllocationsPerLine {
   public:
-    explicit AllocationsPerLine(benchmark::State& state) : state_(state), start_(testing::gAllocations.load()) {}
+    explicit AllocationsPerLine(benchmark::State& state)
+        : state_(state), start_(testing::gAllocations.load()) {}
     ~AllocationsPerLine() {
-        const double lines = static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1)) * kLines;
+        const double lines =
+            static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1)) * kLines;
         state_.counters["allocs/line"] = static_cast<double>(testing::gAllocations.load() - start_) / lines;
     }
 
@@ -74,14 +76,17 @@ void BM_LogLineThroughTheSender(benchmark::State& state) {
     auto lines = [&] {
         for (int i = 0; i < kLines; i += kBatch) {
             for (int j = 0; j < kBatch && i + j < kLines; ++j)
-                engine::app::Log::Info("[SettlementService] Settlement 12 built a farm at (104, 88) for 3 settlers");
+                engine::app::Log::Info(
+                    "[SettlementService] Settlement 12 built a farm at (104, 88) for 3 settlers");
             sent += std::min(kBatch, kLines - i);
-            while (poster->posted.load(std::memory_order_acquire) < sent) std::this_thread::yield();
+            while (poster->posted.load(std::memory_order_acquire) < sent)
+                std::this_thread::yield();
         }
     };
     lines();  // the warm-up: the queue and the sender's buffer at their size
     AllocationsPerLine allocations(state);
-    for (auto _ : state) lines();
+    for (auto _ : state)
+        lines();
     state.counters["dropped"] = static_cast<double>(logger.DroppedLines());
     state.SetItemsProcessed(state.iterations() * kLines);
     logger.Stop();
@@ -103,7 +108,8 @@ void BM_EncodeLine(benchmark::State& state) {
     };
     lines();
     AllocationsPerLine allocations(state);
-    for (auto _ : state) lines();
+    for (auto _ : state)
+        lines();
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_EncodeLine)->Unit(benchmark::kMillisecond);
@@ -118,16 +124,18 @@ void BM_FormatFields(benchmark::State& state) {
         for (int i = 0; i < kLines; ++i) {
             out.clear();
             fmt::format_to(std::back_inserter(out),
-                           "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", "1.1", m.source,
-                           m.shortMessage, m.timestamp, 6, d.platform, d.os, d.osVersion, d.device, d.deviceUid,
-                           d.resolution, d.appVersion, d.appId, d.appName, d.cpu, d.opengl, d.memorySize,
-                           d.gpuMemorySize, l.battery, l.orientation, l.online, m.session, "Log", m.stackTrace);
+                           "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", "1.1",
+                           m.source, m.shortMessage, m.timestamp, 6, d.platform, d.os, d.osVersion, d.device,
+                           d.deviceUid, d.resolution, d.appVersion, d.appId, d.appName, d.cpu, d.opengl,
+                           d.memorySize, d.gpuMemorySize, l.battery, l.orientation, l.online, m.session,
+                           "Log", m.stackTrace);
             benchmark::DoNotOptimize(out.data());
         }
     };
     lines();
     AllocationsPerLine allocations(state);
-    for (auto _ : state) lines();
+    for (auto _ : state)
+        lines();
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_FormatFields)->Unit(benchmark::kMillisecond);

@@ -64,7 +64,8 @@ CurlHttpsPoster::CurlHttpsPoster(Options options) : options_(std::move(options))
     InitCurlOnce();
 }
 
-PostResult CurlHttpsPoster::Post(const std::string& url, std::string_view contentType, std::string_view body) {
+PostResult CurlHttpsPoster::Post(const std::string& url, std::string_view contentType,
+                                 std::string_view body) {
     PostResult result;
     if (!IsAcceptableHttpsUrl(url)) {
         result.Error = "not an https address with a host and without credentials";

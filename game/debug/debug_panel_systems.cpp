@@ -10,8 +10,6 @@
 #include "engine/app/process_memory.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/ecs/core/providers.hpp"
-#include "game/platform/local_notification_service.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
@@ -25,7 +23,9 @@
 #include "game/debug/debug_draw.hpp"
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
+#include "game/ecs/core/providers.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "game/platform/local_notification_service.hpp"
 
 namespace terrarch::debug {
 

@@ -71,9 +71,9 @@ std::unique_ptr<IAdBannerManager> EmulatorManagersFactory::CreateBannerManager()
     return std::make_unique<EmulatorAdBannerManager>();
 }
 
-std::unique_ptr<IAdManager> EmulatorManagersFactory::CreateAdManager(IAdVideoManager& videoManager,
-                                                                     IAdInterstitialManager& interstitialManager,
-                                                                     IAdBannerManager& bannerManager) {
+std::unique_ptr<IAdManager> EmulatorManagersFactory::CreateAdManager(
+    IAdVideoManager& videoManager, IAdInterstitialManager& interstitialManager,
+    IAdBannerManager& bannerManager) {
     return std::make_unique<EmulatorAdManager>(videoManager, interstitialManager, bannerManager);
 }
 

@@ -68,7 +68,8 @@ class EmulatorAdVideoManager final : public AEmulatorAdManager<IAdVideoManager, 
     void EmitEnd() override;
 };
 
-class EmulatorAdInterstitialManager final : public AEmulatorAdManager<IAdInterstitialManager, EAdInterstitialState> {
+class EmulatorAdInterstitialManager final
+    : public AEmulatorAdManager<IAdInterstitialManager, EAdInterstitialState> {
   public:
     using AEmulatorAdManager::AEmulatorAdManager;
 
@@ -86,7 +87,8 @@ class EmulatorManagersFactory final : public IAdManagerFactory {
     std::unique_ptr<IAdVideoManager> CreateVideoManager() override;
     std::unique_ptr<IAdInterstitialManager> CreateInterstitialManager() override;
     std::unique_ptr<IAdBannerManager> CreateBannerManager() override;
-    std::unique_ptr<IAdManager> CreateAdManager(IAdVideoManager& videoManager, IAdInterstitialManager& interstitialManager,
+    std::unique_ptr<IAdManager> CreateAdManager(IAdVideoManager& videoManager,
+                                                IAdInterstitialManager& interstitialManager,
                                                 IAdBannerManager& bannerManager) override;
 
   private:

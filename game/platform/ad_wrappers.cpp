@@ -65,7 +65,8 @@ rx::Observable<Unit> APreloadedAdWrapper::Show() {
 }
 
 rx::Observable<Unit> APreloadedAdWrapper::CallbackEvent(std::function<void()> action) {
-    if (callbackEvent_) throw std::logic_error(fmt::format("[{}] Previous callback event not disposed", className_));
+    if (callbackEvent_)
+        throw std::logic_error(fmt::format("[{}] Previous callback event not disposed", className_));
     return rx::Create<Unit>([this, action = std::move(action)](const rx::ObserverPtr<Unit>& observer) {
         callbackEvent_ = observer;
         action();
@@ -84,7 +85,8 @@ void APreloadedAdWrapper::InternalShow() {
 
 void APreloadedAdWrapper::FailCaller(const char* what) {
     if (auto caller = std::exchange(callbackEvent_, nullptr))
-        caller->OnError(std::make_exception_ptr(std::runtime_error(fmt::format("[{}] {}", className_, what))));
+        caller->OnError(
+            std::make_exception_ptr(std::runtime_error(fmt::format("[{}] {}", className_, what))));
 }
 
 void APreloadedAdWrapper::ScheduleRetry() {
@@ -99,10 +101,12 @@ void APreloadedAdWrapper::ScheduleRetry() {
 
 void APreloadedAdWrapper::OnState(int state) {
     Log::Info("[{}] State {}", className_, state);
-    if (state < 0 || state > 6) throw std::out_of_range(fmt::format("[{}] state {} is no state", className_, state));
+    if (state < 0 || state > 6)
+        throw std::out_of_range(fmt::format("[{}] state {} is no state", className_, state));
     switch (static_cast<EAdVideoState>(state)) {
         case EAdVideoState::None:
-        case EAdVideoState::Open: break;
+        case EAdVideoState::Open:
+            break;
         case EAdVideoState::Fail:
             isLoaded_ = false;
             isWaitPreload_ = false;
@@ -137,7 +141,8 @@ void APreloadedAdWrapper::OnState(int state) {
     }
 }
 
-AdVideoWrapper::AdVideoWrapper(IAdVideoManager* manager) : APreloadedAdWrapper("AdVideoWrapper", manager), manager_(manager) {}
+AdVideoWrapper::AdVideoWrapper(IAdVideoManager* manager)
+    : APreloadedAdWrapper("AdVideoWrapper", manager), manager_(manager) {}
 
 rx::Disposable AdVideoWrapper::SubscribeOnStateChange(std::function<void(int)> onStateChanged) {
     return manager_->OnStateChanged().Subscribe(
@@ -152,7 +157,8 @@ rx::Disposable AdInterstitialWrapper::SubscribeOnStateChange(std::function<void(
         [f = std::move(onStateChanged)](EAdInterstitialState state) { f(static_cast<int>(state)); });
 }
 
-AdWrapper::AdWrapper(std::unique_ptr<IAdVideoManager> video, std::unique_ptr<IAdInterstitialManager> interstitial,
+AdWrapper::AdWrapper(std::unique_ptr<IAdVideoManager> video,
+                     std::unique_ptr<IAdInterstitialManager> interstitial,
                      std::unique_ptr<IAdBannerManager> banner, std::unique_ptr<IAdManager> adManager)
     : videoManager_(std::move(video)),
       interstitialManager_(std::move(interstitial)),
@@ -167,10 +173,11 @@ AdWrapper::~AdWrapper() {
 }
 
 void AdWrapper::Initialize(std::function<void(const std::string&)> onError) {
-    errorDisposable_ = adManager_->OnError().Subscribe([onError = std::move(onError)](const std::string& error) {
-        Log::Error("[AdWrapper] {}", error);
-        if (onError) onError(error);
-    });
+    errorDisposable_ =
+        adManager_->OnError().Subscribe([onError = std::move(onError)](const std::string& error) {
+            Log::Error("[AdWrapper] {}", error);
+            if (onError) onError(error);
+        });
     initializedDisposable_ = adManager_->OnInitialized().Subscribe([this] {
         interstitialWrapper_.Initialize();
         videoWrapper_.Initialize();

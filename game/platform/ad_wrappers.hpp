@@ -16,7 +16,15 @@ namespace terrarch::platform {
 
 using engine::rx::Unit;
 
-enum class EAdVideoState : std::int32_t { None = 0, Fail = 1, Loaded = 2, OpenFail = 3, Open = 4, Close = 5, Complete = 6 };
+enum class EAdVideoState : std::int32_t {
+    None = 0,
+    Fail = 1,
+    Loaded = 2,
+    OpenFail = 3,
+    Open = 4,
+    Close = 5,
+    Complete = 6
+};
 enum class EAdInterstitialState : std::int32_t {
     None = 0,
     Fail = 1,

@@ -44,7 +44,8 @@ class AppReviewService final : public IAppReviewService, public engine::di::IIni
         std::int32_t ReviewAttemptsCount = 2;     // prompts at most
     };
     using Contracts = engine::di::Contracts<IAppReviewService>;
-    AppReviewService(IAppReviewPlatformWrapper& wrapper, engine::app::PlayerPrefsStore& prefs, Settings settings)
+    AppReviewService(IAppReviewPlatformWrapper& wrapper, engine::app::PlayerPrefsStore& prefs,
+                     Settings settings)
         : wrapper_(wrapper), prefs_(prefs), settings_(settings) {}
 
     /// Counts this launch and decides whether it asks.

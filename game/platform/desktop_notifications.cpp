@@ -50,13 +50,16 @@ void DesktopNotificationsPlatform::Update(NotificationTime now) {
 void DesktopNotificationsPlatform::Show(const GameNotification& notification) {
     if (hasDisplay_ && launcher_ && !toldMissing_) {
         // "--" first: a title that starts with "-" is a title, not an option
-        if (launcher_->Launch({kProgram, "--app-name=Terrarch", "--", notification.Title, notification.Body})) return;
+        if (launcher_->Launch({kProgram, "--app-name=Terrarch", "--", notification.Title, notification.Body}))
+            return;
         toldMissing_ = true;
-        engine::app::Log::Warning("[DesktopNotificationsPlatform] {} cannot be started (libnotify-bin): notifications "
-                                  "are only logged",
-                                  kProgram);
+        engine::app::Log::Warning(
+            "[DesktopNotificationsPlatform] {} cannot be started (libnotify-bin): notifications "
+            "are only logged",
+            kProgram);
     }
-    engine::app::Log::Info("[DesktopNotificationsPlatform] Notification: {}: {}", notification.Title, notification.Body);
+    engine::app::Log::Info("[DesktopNotificationsPlatform] Notification: {}: {}", notification.Title,
+                           notification.Body);
 }
 
 }  // namespace terrarch::platform

@@ -11,7 +11,8 @@ using std::chrono::hours;
 
 /// `time` moves to `target` of its day when its time of day lies in [start, end].
 bool ShiftWithin(NotificationTime& time, std::chrono::days day, NotificationTime::duration timeOfDay,
-                 NotificationTime::duration start, NotificationTime::duration end, NotificationTime::duration target) {
+                 NotificationTime::duration start, NotificationTime::duration end,
+                 NotificationTime::duration target) {
     if (start <= timeOfDay && timeOfDay <= end) {
         time = NotificationTime(day) + target;
         return true;

@@ -44,7 +44,8 @@ class ByteWriter {
 
   private:
     void Little(std::uint64_t v, int count) {
-        for (int i = 0; i < count; ++i) Byte(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < count; ++i)
+            Byte(static_cast<std::uint8_t>(v >> (8 * i)));
     }
 };
 
@@ -85,7 +86,8 @@ class ByteReader {
     std::uint64_t Little(int count) {
         Need(static_cast<std::size_t>(count));
         std::uint64_t v = 0;
-        for (int i = 0; i < count; ++i) v |= static_cast<std::uint64_t>(bytes_[at_++]) << (8 * i);
+        for (int i = 0; i < count; ++i)
+            v |= static_cast<std::uint64_t>(bytes_[at_++]) << (8 * i);
         return v;
     }
     std::span<const std::uint8_t> bytes_;
@@ -93,7 +95,8 @@ class ByteReader {
 };
 
 NotificationTime FromTicks(std::int64_t ticks) {
-    if (ticks < 0 || ticks > kMaxTicks) throw std::invalid_argument(fmt::format("ticks {} are no date", ticks));
+    if (ticks < 0 || ticks > kMaxTicks)
+        throw std::invalid_argument(fmt::format("ticks {} are no date", ticks));
     const std::int64_t sinceEpoch = ticks - kEpochTicks;
     using Clock = NotificationTime::duration;
     constexpr std::int64_t perTick = std::chrono::duration_cast<Clock>(Ticks{1}).count();
@@ -106,7 +109,8 @@ NotificationTime FromTicks(std::int64_t ticks) {
 
 }  // namespace
 
-PendingNotification::PendingNotification(GameNotificationPtr notification) : Notification(std::move(notification)) {
+PendingNotification::PendingNotification(GameNotificationPtr notification)
+    : Notification(std::move(notification)) {
     if (!Notification) throw std::invalid_argument("[PendingNotification] notification");
 }
 
@@ -115,7 +119,8 @@ std::vector<std::uint8_t> WriteNotifications(std::span<const GameNotificationPtr
     w.Byte(0);
     w.Int32(static_cast<std::int32_t>(notifications.size()));
     for (const GameNotificationPtr& n : notifications) {
-        if (!n->DeliveryTime) throw std::invalid_argument("[DefaultSerializer] a notification without a delivery time");
+        if (!n->DeliveryTime)
+            throw std::invalid_argument("[DefaultSerializer] a notification without a delivery time");
         w.Byte(n->Id ? 1 : 0);
         if (n->Id) w.Int32(*n->Id);
         w.String(n->Title);
@@ -130,7 +135,7 @@ std::vector<std::uint8_t> WriteNotifications(std::span<const GameNotificationPtr
 }
 
 std::optional<std::vector<GameNotificationPtr>> ReadNotifications(std::span<const std::uint8_t> bytes,
-                                                                   IGameNotificationsPlatform& platform) {
+                                                                  IGameNotificationsPlatform& platform) {
     try {
         ByteReader r(bytes);
         r.Byte();  // the version
@@ -150,10 +155,12 @@ std::optional<std::vector<GameNotificationPtr>> ReadNotifications(std::span<cons
             n->DeliveryTime = FromTicks(r.Int64());
             out.push_back(std::move(n));
         }
-        if (r.Remaining() != 0) throw std::invalid_argument(fmt::format("{} bytes are left over", r.Remaining()));
+        if (r.Remaining() != 0)
+            throw std::invalid_argument(fmt::format("{} bytes are left over", r.Remaining()));
         return out;
     } catch (const std::invalid_argument& e) {
-        engine::app::Log::Error("[DefaultSerializer] The saved notifications do not read ({}): none are kept", e.what());
+        engine::app::Log::Error("[DefaultSerializer] The saved notifications do not read ({}): none are kept",
+                                e.what());
     }
     return std::nullopt;
 }
@@ -174,19 +181,22 @@ void DefaultSerializer::Serialize(const std::vector<PendingNotificationPtr>& not
     }
     std::error_code error;
     std::filesystem::rename(temporary, path_, error);
-    if (error) engine::app::Log::Error("[DefaultSerializer] Cannot write {}: {}", path_.string(), error.message());
+    if (error)
+        engine::app::Log::Error("[DefaultSerializer] Cannot write {}: {}", path_.string(), error.message());
 }
 
-std::optional<std::vector<GameNotificationPtr>> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
+std::optional<std::vector<GameNotificationPtr>> DefaultSerializer::Deserialize(
+    IGameNotificationsPlatform& platform) {
     std::ifstream in(path_, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return ReadNotifications(bytes, platform);
 }
 
-GameNotificationsManager::GameNotificationsManager(OperatingMode mode, bool autoBadging, PlatformFactory platformFactory,
-                                                   NotificationClock clock,
-                                                   std::unique_ptr<IPendingNotificationsSerializer> serializer)
+GameNotificationsManager::GameNotificationsManager(
+    OperatingMode mode, bool autoBadging, PlatformFactory platformFactory, NotificationClock clock,
+    std::unique_ptr<IPendingNotificationsSerializer> serializer)
     : mode_(mode),
       autoBadging_(autoBadging),
       platformFactory_(std::move(platformFactory)),
@@ -209,9 +219,12 @@ void GameNotificationsManager::Initialize(const std::vector<GameNotificationChan
     if (initialized_) throw std::logic_error("NotificationsManager already initialized.");
     initialized_ = true;
     platform_ = platformFactory_();
-    for (const GameNotificationChannel& channel : channels) platform_->RegisterChannel(channel);
-    received_ = platform_->OnNotificationReceived([this](const GameNotificationPtr& n) { OnNotificationReceived(n); });
-    focus_ = engine::app::ApplicationFocus::OnFocusChanged([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+    for (const GameNotificationChannel& channel : channels)
+        platform_->RegisterChannel(channel);
+    received_ = platform_->OnNotificationReceived(
+        [this](const GameNotificationPtr& n) { OnNotificationReceived(n); });
+    focus_ =
+        engine::app::ApplicationFocus::OnFocusChanged([this](bool hasFocus) { OnFocusChanged(hasFocus); });
     OnForegrounding();
 }
 
@@ -225,10 +238,10 @@ std::int32_t GameNotificationsManager::QueuedNotificationId(NotificationTime now
     const std::chrono::year_month_day date{day};
     const std::chrono::hh_mm_ss<std::chrono::microseconds> time{
         std::chrono::floor<std::chrono::microseconds>(now - day)};
-    const std::string text =
-        fmt::format("{:02}{:02}{:02}{:02}{:02}{:02}{:06}", static_cast<int>(date.year()) % 100,
-                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                    time.minutes().count(), time.seconds().count(), time.subseconds().count());
+    const std::string text = fmt::format(
+        "{:02}{:02}{:02}{:02}{:02}{:02}{:06}", static_cast<int>(date.year()) % 100,
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+        time.minutes().count(), time.seconds().count(), time.subseconds().count());
     std::uint32_t hash = 2166136261u;
     for (unsigned char c : text) {
         hash ^= c;
@@ -237,7 +250,8 @@ std::int32_t GameNotificationsManager::QueuedNotificationId(NotificationTime now
     return static_cast<std::int32_t>(hash & 0x7fffffffu);
 }
 
-PendingNotificationPtr GameNotificationsManager::ScheduleNotification(const GameNotificationPtr& notification) {
+PendingNotificationPtr GameNotificationsManager::ScheduleNotification(
+    const GameNotificationPtr& notification) {
     RequireInitialized();
     if (!notification || !platform_) return nullptr;
     if (Has(OperatingMode::Queue) && notification->DeliveryTime) {
@@ -255,8 +269,9 @@ void GameNotificationsManager::CancelNotification(std::int32_t notificationId) {
     RequireInitialized();
     if (!platform_) return;
     platform_->CancelNotification(notificationId);
-    const auto it = std::find_if(pending_.begin(), pending_.end(),
-                                 [&](const PendingNotificationPtr& p) { return p->Notification->Id == notificationId; });
+    const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingNotificationPtr& p) {
+        return p->Notification->Id == notificationId;
+    });
     if (it != pending_.end()) pending_.erase(it);
 }
 
@@ -316,22 +331,26 @@ void GameNotificationsManager::OnFocusLost() {
             if (!n.Scheduled() && n.DeliveryTime && *n.DeliveryTime < soonest)
                 pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        const bool anyBadge = std::any_of(pending_.begin(), pending_.end(),
-                                          [](const PendingNotificationPtr& p) { return p->Notification->BadgeNumber; });
+        const bool anyBadge =
+            std::any_of(pending_.begin(), pending_.end(),
+                        [](const PendingNotificationPtr& p) { return p->Notification->BadgeNumber; });
         const bool numbered = !anyBadge && autoBadging_;
         if (numbered) {
-            std::stable_sort(pending_.begin(), pending_.end(), [](const PendingNotificationPtr& a, const PendingNotificationPtr& b) {
-                const auto& ta = a->Notification->DeliveryTime;
-                const auto& tb = b->Notification->DeliveryTime;
-                if (ta && tb) return *ta < *tb;
-                return ta.has_value() && !tb.has_value();  // those without a time last
-            });
+            std::stable_sort(pending_.begin(), pending_.end(),
+                             [](const PendingNotificationPtr& a, const PendingNotificationPtr& b) {
+                                 const auto& ta = a->Notification->DeliveryTime;
+                                 const auto& tb = b->Notification->DeliveryTime;
+                                 if (ta && tb) return *ta < *tb;
+                                 return ta.has_value() && !tb.has_value();  // those without a time last
+                             });
             std::int32_t badge = 1;
             for (const PendingNotificationPtr& p : pending_)
-                if (!p->Notification->Scheduled() && p->Notification->DeliveryTime) p->Notification->BadgeNumber = badge++;
+                if (!p->Notification->Scheduled() && p->Notification->DeliveryTime)
+                    p->Notification->BadgeNumber = badge++;
         }
         for (std::size_t i = pending_.size(); i-- > 0;)
-            if (!pending_[i]->Notification->Scheduled()) platform_->ScheduleNotification(pending_[i]->Notification);
+            if (!pending_[i]->Notification->Scheduled())
+                platform_->ScheduleNotification(pending_[i]->Notification);
         if (numbered)
             for (const PendingNotificationPtr& p : pending_)
                 if (p->Notification->DeliveryTime) p->Notification->BadgeNumber.reset();
@@ -362,14 +381,16 @@ void GameNotificationsManager::OnForegrounding() {
                     if (PendingNotificationPtr p = ScheduleNotification(n)) p->Reschedule = true;
     } else if (saved) {
         for (const GameNotificationPtr& n : *saved)
-            if (n->DeliveryTime && *n->DeliveryTime > now) pending_.push_back(std::make_shared<PendingNotification>(n));
+            if (n->DeliveryTime && *n->DeliveryTime > now)
+                pending_.push_back(std::make_shared<PendingNotification>(n));
     }
 }
 
 void GameNotificationsManager::OnNotificationReceived(const GameNotificationPtr& delivered) {
     if (!inForeground_) return;
-    const auto it = std::find_if(pending_.begin(), pending_.end(),
-                                 [&](const PendingNotificationPtr& p) { return p->Notification->Id == delivered->Id; });
+    const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingNotificationPtr& p) {
+        return p->Notification->Id == delivered->Id;
+    });
     if (it == pending_.end()) return;
     const PendingNotificationPtr entry = *it;
     pending_.erase(it);

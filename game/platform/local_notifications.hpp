@@ -98,14 +98,15 @@ std::vector<std::uint8_t> WriteNotifications(std::span<const GameNotificationPtr
 /// file: a count below 0 or more than the bytes can hold, a length past the end, a varint over 5 bytes, a
 /// flag byte other than 0 or 1, ticks outside the calendar, or bytes left over.
 std::optional<std::vector<GameNotificationPtr>> ReadNotifications(std::span<const std::uint8_t> bytes,
-                                                                   IGameNotificationsPlatform& platform);
+                                                                  IGameNotificationsPlatform& platform);
 
 class IPendingNotificationsSerializer {
   public:
     virtual ~IPendingNotificationsSerializer() = default;
     virtual void Serialize(const std::vector<PendingNotificationPtr>& notifications) = 0;
     /// None when there is no file (or it does not read).
-    virtual std::optional<std::vector<GameNotificationPtr>> Deserialize(IGameNotificationsPlatform& platform) = 0;
+    virtual std::optional<std::vector<GameNotificationPtr>> Deserialize(
+        IGameNotificationsPlatform& platform) = 0;
 };
 
 /// The file at one path, written whole through a temporary file.
@@ -114,7 +115,8 @@ class DefaultSerializer final : public IPendingNotificationsSerializer {
     explicit DefaultSerializer(std::filesystem::path path) : path_(std::move(path)) {}
     /// Notifications without a delivery time are left out.
     void Serialize(const std::vector<PendingNotificationPtr>& notifications) override;
-    std::optional<std::vector<GameNotificationPtr>> Deserialize(IGameNotificationsPlatform& platform) override;
+    std::optional<std::vector<GameNotificationPtr>> Deserialize(
+        IGameNotificationsPlatform& platform) override;
 
   private:
     std::filesystem::path path_;
@@ -141,7 +143,8 @@ class GameNotificationsManager final : public IGameNotificationsManager,
     using Contracts = engine::di::Contracts<IGameNotificationsManager>;
 
     GameNotificationsManager(OperatingMode mode, bool autoBadging, PlatformFactory platformFactory,
-                             NotificationClock clock, std::unique_ptr<IPendingNotificationsSerializer> serializer);
+                             NotificationClock clock,
+                             std::unique_ptr<IPendingNotificationsSerializer> serializer);
     ~GameNotificationsManager() override;
 
     /// Makes the platform, registers the channels, reads the saved ones. Twice throws std::logic_error
@@ -164,8 +167,10 @@ class GameNotificationsManager final : public IGameNotificationsManager,
     void Dispose() override;
 
     const std::vector<PendingNotificationPtr>& PendingNotifications() const { return pending_; }
-    [[nodiscard]] engine::app::Connection OnLocalNotificationDelivered(std::function<void(const PendingNotification&)> callback);
-    [[nodiscard]] engine::app::Connection OnLocalNotificationExpired(std::function<void(const PendingNotification&)> callback);
+    [[nodiscard]] engine::app::Connection OnLocalNotificationDelivered(
+        std::function<void(const PendingNotification&)> callback);
+    [[nodiscard]] engine::app::Connection OnLocalNotificationExpired(
+        std::function<void(const PendingNotification&)> callback);
     /// The id a queued notification without one gets: FNV-1a of the time "yyMMddHHmmssffffff", 31 bits.
     static std::int32_t QueuedNotificationId(NotificationTime now);
 

@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -58,9 +60,12 @@ std::string OrUnknown(std::string text) {
 
 std::string_view ReachabilityName(core::ENetworkReachability reachability) {
     switch (reachability) {
-        case core::ENetworkReachability::NotReachable: return "NotReachable";
-        case core::ENetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case core::ENetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+        case core::ENetworkReachability::NotReachable:
+            return "NotReachable";
+        case core::ENetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case core::ENetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
     }
     return kUnknown;
 }
@@ -70,34 +75,50 @@ std::string_view ReachabilityName(core::ENetworkReachability reachability) {
 std::optional<ELogType> LogTypeOf(engine::app::LogLevel level) {
     using engine::app::LogLevel;
     switch (level) {
-        case LogLevel::Debug: return std::nullopt;
-        case LogLevel::Info: return ELogType::Log;
-        case LogLevel::Warning: return ELogType::Warning;
-        case LogLevel::Error: return ELogType::Error;
-        case LogLevel::Assert: return ELogType::Assert;
-        case LogLevel::Exception: return ELogType::Exception;
+        case LogLevel::Debug:
+            return std::nullopt;
+        case LogLevel::Info:
+            return ELogType::Log;
+        case LogLevel::Warning:
+            return ELogType::Warning;
+        case LogLevel::Error:
+            return ELogType::Error;
+        case LogLevel::Assert:
+            return ELogType::Assert;
+        case LogLevel::Exception:
+            return ELogType::Exception;
     }
     return std::nullopt;
 }
 
 std::string_view LogTypeName(ELogType type) {
     switch (type) {
-        case ELogType::Error: return "Error";
-        case ELogType::Assert: return "Assert";
-        case ELogType::Warning: return "Warning";
-        case ELogType::Log: return "Log";
-        case ELogType::Exception: return "Exception";
+        case ELogType::Error:
+            return "Error";
+        case ELogType::Assert:
+            return "Assert";
+        case ELogType::Warning:
+            return "Warning";
+        case ELogType::Log:
+            return "Log";
+        case ELogType::Exception:
+            return "Exception";
     }
     throw std::out_of_range("[GelfLogger] no such log type");
 }
 
 EGelfLevel GelfLevelOf(ELogType type) {
     switch (type) {
-        case ELogType::Error: return EGelfLevel::Error;
-        case ELogType::Assert: return EGelfLevel::Debug;
-        case ELogType::Warning: return EGelfLevel::Warning;
-        case ELogType::Log: return EGelfLevel::Informational;
-        case ELogType::Exception: return EGelfLevel::Critical;
+        case ELogType::Error:
+            return EGelfLevel::Error;
+        case ELogType::Assert:
+            return EGelfLevel::Debug;
+        case ELogType::Warning:
+            return EGelfLevel::Warning;
+        case ELogType::Log:
+            return EGelfLevel::Informational;
+        case ELogType::Exception:
+            return EGelfLevel::Critical;
     }
     throw std::out_of_range("[GelfLogger] no such log type");
 }
@@ -105,7 +126,8 @@ EGelfLevel GelfLevelOf(ELogType type) {
 std::optional<std::string_view> LoggedTypeName(std::string_view text) {
     const auto open = text.find('[');
     const auto close = text.find(']');
-    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1) return std::nullopt;
+    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1)
+        return std::nullopt;
     return text.substr(open + 1, close - open - 1);
 }
 
@@ -121,16 +143,18 @@ std::optional<RemoteLogSettings> RemoteLogSettings::Read(const std::filesystem::
         settings.source = json.value("source", std::string("terrarch"));
         if (!engine::net::IsAcceptableHttpsUrl(settings.host)) {
             // the address may hold a password: never printed
-            engine::app::Log::Error("[GelfLogger] {}: the host must be an https address with a host and no user or "
-                                    "password: no remote log",
-                                    path.string());
+            engine::app::Log::Error(
+                "[GelfLogger] {}: the host must be an https address with a host and no user or "
+                "password: no remote log",
+                path.string());
             return std::nullopt;
         }
         return settings;
     } catch (const std::exception&) {
-        engine::app::Log::Error("[GelfLogger] {} does not read as {{\"host\": \"https://...\", \"source\": \"...\"}}: "
-                                "no remote log",
-                                path.string());
+        engine::app::Log::Error(
+            "[GelfLogger] {} does not read as {{\"host\": \"https://...\", \"source\": \"...\"}}: "
+            "no remote log",
+            path.string());
     }
     return std::nullopt;
 }
@@ -204,7 +228,8 @@ void EncodeGelfMessage(const GelfMessage& message, const DeviceFacts& device, co
     json["_session"] = message.session;
     json["_logType"] = LogTypeName(message.logType);
     json["_stack_trace"] = message.stackTrace;
-    for (const auto& [name, getter] : custom) json[name] = getter();
+    for (const auto& [name, getter] : custom)
+        json[name] = getter();
     out = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
@@ -299,7 +324,8 @@ IGelfLogger& GelfLogger::AddDeniedName(std::string typeName) {
 IGelfLogger& GelfLogger::AddCustomProperty(std::string name, std::function<std::string()> valueGetter) {
     std::lock_guard lock(shared_->mutex);
     auto& custom = shared_->custom;
-    const bool known = std::any_of(custom.begin(), custom.end(), [&](const auto& p) { return p.first == name; });
+    const bool known =
+        std::any_of(custom.begin(), custom.end(), [&](const auto& p) { return p.first == name; });
     if (!known) custom.emplace_back(std::move(name), std::move(valueGetter));
     return *this;
 }
@@ -320,17 +346,21 @@ std::uint64_t GelfLogger::DroppedLines() const {
 std::string GelfLogger::Redact(std::string_view text, std::string_view secret) {
     std::string out(text);
     if (secret.empty()) return out;
-    for (std::size_t at = out.find(secret); at != std::string::npos; at = out.find(secret, at + kRedacted.size()))
+    for (std::size_t at = out.find(secret); at != std::string::npos;
+         at = out.find(secret, at + kRedacted.size()))
         out.replace(at, secret.size(), kRedacted);
     return out;
 }
 
-bool GelfLogger::IsForwarded(ELogType type, std::string_view text, const std::vector<std::string>& deniedNames) {
+bool GelfLogger::IsForwarded(ELogType type, std::string_view text,
+                             const std::vector<std::string>& deniedNames) {
     switch (type) {
         case ELogType::Assert:
-        case ELogType::Warning: return false;
+        case ELogType::Warning:
+            return false;
         case ELogType::Error:
-        case ELogType::Exception: return true;
+        case ELogType::Exception:
+            return true;
         case ELogType::Log: {
             const auto name = LoggedTypeName(text);
             return name && std::find(deniedNames.begin(), deniedNames.end(), *name) == deniedNames.end();
@@ -343,7 +373,8 @@ void GelfLogger::OnLine(engine::app::LogLevel level, std::string_view text) {
     const std::optional<ELogType> type = LogTypeOf(level);
     if (!type) return;
     const auto timestamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::lock_guard lock(shared_->mutex);
     if (shared_->hasException || shared_->stopping) return;
     // the first exception is still sent; nothing after it

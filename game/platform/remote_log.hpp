@@ -65,8 +65,8 @@ struct RemoteLogSettings {
 /// The facts every message carries: those of the process, read once, and those read anew by the main
 /// thread now and then (battery, orientation, network).
 struct DeviceFacts {
-    std::string platform, os, osVersion, device, deviceUid, resolution, appVersion, appId, appName, cpu, opengl,
-        memorySize, gpuMemorySize;
+    std::string platform, os, osVersion, device, deviceUid, resolution, appVersion, appId, appName, cpu,
+        opengl, memorySize, gpuMemorySize;
     /// Read from uname, /proc and SDL; what cannot be read is "unknown" (a size "-1"). No identifier of
     /// the machine or its user: the device id stays empty, no host or user name is read.
     static DeviceFacts Collect(std::string appVersion);
@@ -151,7 +151,8 @@ class GelfLogger final : public IGelfLogger, public engine::di::IInitializable, 
     /// The line as it may leave: the secret's value replaced by kRedacted.
     static std::string Redact(std::string_view text, std::string_view secret);
     /// Whether a line of `type` with `text` is sent at all, the denied names aside.
-    static bool IsForwarded(ELogType type, std::string_view text, const std::vector<std::string>& deniedNames);
+    static bool IsForwarded(ELogType type, std::string_view text,
+                            const std::vector<std::string>& deniedNames);
 
   private:
     struct Shared;

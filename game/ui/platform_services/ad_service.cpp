@@ -56,7 +56,8 @@ void AdService::ShowVideo(const core::AdPlace& place, std::function<void()> onCo
         return;
     }
     const std::uint64_t request = request_ = ++requests_;
-    signalBus_.Fire(core::SignalOpenWaitingWindow{platform::StringUtils::ToLocalizationPattern({"text.wait"})});
+    signalBus_.Fire(
+        core::SignalOpenWaitingWindow{platform::StringUtils::ToLocalizationPattern({"text.wait"})});
     timer_ = rx::Timer(kWaitLimitSeconds, rx::TimeKind::Unscaled).Subscribe([this] {
         timer_.Release();
         request_ = 0;
@@ -85,8 +86,10 @@ void AdService::ShowVideo(const core::AdPlace& place, std::function<void()> onCo
             CloseWaiting();
         });
     // a video that ended within the call leaves nothing pending
-    if (request_ == request) advertisement_ = std::move(subscription);
-    else subscription.Release();
+    if (request_ == request)
+        advertisement_ = std::move(subscription);
+    else
+        subscription.Release();
 }
 
 }  // namespace terrarch::ui::platform_services

@@ -29,7 +29,8 @@ class AdService final : public platform::IAdService, public engine::di::IInitial
     static constexpr double kWaitLimitSeconds = 7.0;
     using Inject = engine::di::Inject<platform::IAdWrapper&, core::INetworkService&, engine::di::SignalBus&>;
     using Contracts = engine::di::Contracts<platform::IAdService>;
-    AdService(platform::IAdWrapper& adWrapper, core::INetworkService& networkService, engine::di::SignalBus& signalBus);
+    AdService(platform::IAdWrapper& adWrapper, core::INetworkService& networkService,
+              engine::di::SignalBus& signalBus);
 
     /// Initializes the ad wrapper; the network's errors are logged.
     void Initialize() override;

@@ -43,13 +43,14 @@ class DiscordSocialViewerSettings final : public IDiscordSocialViewerSettings {
     bool enabled_ = true;
 };
 
-class DiscordSocialViewerService final : public platform::ISocialViewerService, public engine::di::IInitializable {
+class DiscordSocialViewerService final : public platform::ISocialViewerService,
+                                         public engine::di::IInitializable {
   public:
     static constexpr const char* kIsCompletedKey = "Discord.IsCompleted";
     static constexpr const char* kShowerCounterKey = "Discord.Shower.Counter";
     static constexpr const char* kAfterLaunchCounterKey = "Discord.AfterLaunch.Counter";
-    using Inject =
-        engine::di::Inject<IDiscordSocialViewerSettings&, engine::app::PlayerPrefsStore&, engine::di::SignalBus&>;
+    using Inject = engine::di::Inject<IDiscordSocialViewerSettings&, engine::app::PlayerPrefsStore&,
+                                      engine::di::SignalBus&>;
     using Contracts = engine::di::Contracts<platform::ISocialViewerService>;
     DiscordSocialViewerService(IDiscordSocialViewerSettings& settings, engine::app::PlayerPrefsStore& prefs,
                                engine::di::SignalBus& signalBus)

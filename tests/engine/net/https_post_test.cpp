@@ -31,14 +31,16 @@ TEST(HttpsPost, AcceptsOnlyHttpsWithAHostAndNoCredentials) {
         {"ftp://logs.example.org/", false},
         {"", false},
     };
-    for (const UrlCase& c : cases) EXPECT_EQ(IsAcceptableHttpsUrl(c.url), c.acceptable) << c.url;
+    for (const UrlCase& c : cases)
+        EXPECT_EQ(IsAcceptableHttpsUrl(c.url), c.acceptable) << c.url;
 }
 
 class HttpsPostServer : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("terrarch-net-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("terrarch-net-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -48,8 +48,8 @@ X509* MakeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer
     X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
     X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : name);
     X509* signer = issuer ? issuer : cert;
     AddExtension(cert, signer, NID_subject_key_identifier, "hash");
@@ -86,7 +86,8 @@ struct TestCertificateAuthority::Keys {
     }
 };
 
-TestCertificateAuthority::TestCertificateAuthority(const std::filesystem::path& folder, const std::string& name)
+TestCertificateAuthority::TestCertificateAuthority(const std::filesystem::path& folder,
+                                                   const std::string& name)
     : keys_(std::make_unique<Keys>()), caFile_(folder / (name + "-ca.pem")) {
     keys_->key = EVP_EC_gen("P-256");
     Require(keys_->key != nullptr, "EVP_EC_gen");
@@ -101,7 +102,8 @@ TestCertificateAuthority::~TestCertificateAuthority() = default;
 
 std::string ReceivedRequest::Header(std::string_view name) const {
     auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
     };
     const std::string headers = lower(Headers);
@@ -214,8 +216,8 @@ void TlsTestServer::Serve() {
                     std::lock_guard lock(mutex_);
                     requests_.push_back(std::move(request));
                 }
-                std::string reply = fmt::format("HTTP/1.1 {} Test\r\nContent-Length: 0\r\nConnection: close\r\n",
-                                                status_);
+                std::string reply =
+                    fmt::format("HTTP/1.1 {} Test\r\nContent-Length: 0\r\nConnection: close\r\n", status_);
                 if (status_ >= 300 && status_ < 400) reply += fmt::format("Location: {}\r\n", Url("/moved"));
                 reply += "\r\n";
                 SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));

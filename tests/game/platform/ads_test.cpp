@@ -59,13 +59,15 @@ struct WrapperStage {
         manager.initialized.Execute();
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) loop.RunFrame();
+        for (int i = 0; i < frames; ++i)
+            loop.RunFrame();
     }
     /// Frames until the next load is asked for.
     std::int64_t FramesToNextPreload(int most = 20 * kFramesPerSecond) {
         const std::size_t before = manager.preloadFrames.size();
         const std::int64_t from = loop.GetClock().FrameCount();
-        for (int i = 0; i < most && manager.preloadFrames.size() == before; ++i) loop.RunFrame();
+        for (int i = 0; i < most && manager.preloadFrames.size() == before; ++i)
+            loop.RunFrame();
         return manager.preloadFrames.size() == before ? -1 : manager.preloadFrames.back() - from;
     }
 };
@@ -87,7 +89,8 @@ TEST(AdWrappers, FailedLoadsRetryAfterOneTwoFourSecondsAndASuccessStartsOver) {
     const std::vector<std::int64_t> seconds{1, 2, 4, 1};
     ASSERT_EQ(pauses.size(), seconds.size());
     for (std::size_t i = 0; i < seconds.size(); ++i)
-        EXPECT_NEAR(static_cast<double>(pauses[i]), static_cast<double>(seconds[i] * kFramesPerSecond), 1.0) << i;
+        EXPECT_NEAR(static_cast<double>(pauses[i]), static_cast<double>(seconds[i] * kFramesPerSecond), 1.0)
+            << i;
 }
 
 TEST(AdWrappers, APreloadBeforeTheManagerIsReadyRunsOnceWhenItIs) {
@@ -114,7 +117,11 @@ TEST(AdWrappers, AShowingRewardsOnCompleteAndEndsOnClose) {
     };
     const Case cases[] = {
         {true, {EAdVideoState::Open, EAdVideoState::Complete, EAdVideoState::Close}, 1, true, false},
-        {false, {EAdVideoState::Loaded, EAdVideoState::Open, EAdVideoState::Complete, EAdVideoState::Close}, 1, true, false},
+        {false,
+         {EAdVideoState::Loaded, EAdVideoState::Open, EAdVideoState::Complete, EAdVideoState::Close},
+         1,
+         true,
+         false},
         {true, {EAdVideoState::Open, EAdVideoState::Close}, 0, true, false},
         {false, {EAdVideoState::Fail}, 0, false, true},
         {true, {EAdVideoState::OpenFail}, 0, false, true},
@@ -133,10 +140,11 @@ TEST(AdWrappers, AShowingRewardsOnCompleteAndEndsOnClose) {
         EXPECT_EQ(stage.manager.shows, c.loadedFirst ? 1 : 0);
         // a second caller meanwhile gets nothing
         bool secondCompleted = false;
-        engine::rx::Disposable second =
-            stage.wrapper.PreloadAndShowVideo().Subscribe([] {}, [](std::exception_ptr) {}, [&] { secondCompleted = true; });
+        engine::rx::Disposable second = stage.wrapper.PreloadAndShowVideo().Subscribe(
+            [] {}, [](std::exception_ptr) {}, [&] { secondCompleted = true; });
         EXPECT_TRUE(secondCompleted);
-        for (EAdVideoState state : c.states) stage.manager.states.OnNext(state);
+        for (EAdVideoState state : c.states)
+            stage.manager.states.OnNext(state);
         EXPECT_EQ(stage.manager.shows, c.states.front() == EAdVideoState::Fail ? 0 : 1);
         EXPECT_EQ(rewards, c.rewards);
         EXPECT_EQ(completed, c.completed);
@@ -151,7 +159,10 @@ TEST(AdEmulator, TheSettingsDecideWhatAnAdvertisementReports) {
     };
     const Case cases[] = {
         {{true, 0.0f, 0.0f, true, true},
-         {{1, EAdVideoState::Loaded}, {1, EAdVideoState::Open}, {1, EAdVideoState::Complete}, {1, EAdVideoState::Close}}},
+         {{1, EAdVideoState::Loaded},
+          {1, EAdVideoState::Open},
+          {1, EAdVideoState::Complete},
+          {1, EAdVideoState::Close}}},
         {{false, 0.0f, 0.0f, true, true}, {{1, EAdVideoState::Fail}}},
         {{true, 1.0f, 2.0f, false, true}, {{30, EAdVideoState::Loaded}, {60, EAdVideoState::OpenFail}}},
         {{true, 1.0f, 2.0f, true, false}, {{30, EAdVideoState::Loaded}, {60, EAdVideoState::Open}}},
@@ -161,8 +172,8 @@ TEST(AdEmulator, TheSettingsDecideWhatAnAdvertisementReports) {
         EmulatorAdVideoManager manager(c.settings);
         std::vector<std::pair<std::int64_t, EAdVideoState>> seen;
         std::int64_t from = 0;
-        engine::rx::Disposable states =
-            manager.OnStateChanged().Subscribe([&](EAdVideoState s) { seen.emplace_back(loop.GetClock().FrameCount() - from, s); });
+        engine::rx::Disposable states = manager.OnStateChanged().Subscribe(
+            [&](EAdVideoState s) { seen.emplace_back(loop.GetClock().FrameCount() - from, s); });
         bool initialized = false;
         engine::rx::Disposable ready = manager.OnInitialized().Subscribe([&] { initialized = true; });
         manager.Initialize();
@@ -171,12 +182,14 @@ TEST(AdEmulator, TheSettingsDecideWhatAnAdvertisementReports) {
         EXPECT_TRUE(initialized);
         from = loop.GetClock().FrameCount();
         manager.Preload();
-        for (int i = 0; i < 3 * kFramesPerSecond && seen.empty(); ++i) loop.RunFrame();
+        for (int i = 0; i < 3 * kFramesPerSecond && seen.empty(); ++i)
+            loop.RunFrame();
         if (c.settings.isLoaded) {
             EXPECT_TRUE(manager.IsLoaded());
             from = loop.GetClock().FrameCount();
             manager.Show();
-            for (int i = 0; i < 3 * kFramesPerSecond && seen.size() < 2; ++i) loop.RunFrame();
+            for (int i = 0; i < 3 * kFramesPerSecond && seen.size() < 2; ++i)
+                loop.RunFrame();
             EXPECT_FALSE(manager.IsLoaded());
             loop.RunFrame();
         }
@@ -206,14 +219,15 @@ struct ServiceStage {
         service = std::make_unique<ui::platform_services::AdService>(*wrapper, network, *bus);
         subscriptions.push_back(bus->Subscribe<core::SignalOpenWaitingWindow>(
             [this](const core::SignalOpenWaitingWindow&) { signals.push_back("waiting"); }));
-        subscriptions.push_back(bus->Subscribe<core::SignalOpenErrorWindow>(
-            [this](const core::SignalOpenErrorWindow& s) {
+        subscriptions.push_back(
+            bus->Subscribe<core::SignalOpenErrorWindow>([this](const core::SignalOpenErrorWindow& s) {
                 const bool noAds = s.Message.find("error.message.no_ads") != std::string::npos &&
                                    s.Title.find("text.error") != std::string::npos;
                 signals.push_back(noAds ? "error" : "another error");
             }));
         subscriptions.push_back(bus->SubscribeId<ui::framework::SignalBackWindow>(
-            EWindowLayer::Local, [this](const ui::framework::SignalBackWindow&) { signals.push_back("back"); }));
+            EWindowLayer::Local,
+            [this](const ui::framework::SignalBackWindow&) { signals.push_back("back"); }));
         subscriptions.push_back(bus->SubscribeId<ui::framework::SignalOpenWindow>(
             EWindowLayer::Local, [this](const ui::framework::SignalOpenWindow& s) {
                 signals.push_back(s.Type == std::type_index(typeid(ui::framework::RequiredInternetWindow))
@@ -224,7 +238,8 @@ struct ServiceStage {
         loop.RunFrame();  // the emulator reports itself initialized on the next frame
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) loop.RunFrame();
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i)
+            loop.RunFrame();
     }
     void Show() {
         service->ShowVideo(core::AdPlace::RestoreEnergy, [this] {
@@ -254,7 +269,8 @@ TEST(AdService, ARewardedVideoRewardsOnceThenIsCountedThenCloses) {
     EXPECT_EQ(stage.signals[1], "reward");
     EXPECT_EQ(stage.signals[2], "back");
     ASSERT_EQ(analytics.events.size(), 1u);
-    EXPECT_EQ(analytics.events[0], (test::RecordedEvent{"ad.impression.vast", {{"RestoreEnergy", ""}}, true}));
+    EXPECT_EQ(analytics.events[0],
+              (test::RecordedEvent{"ad.impression.vast", {{"RestoreEnergy", ""}}, true}));
     stage.Run(10);  // the limit's timer was stopped: no error later
     EXPECT_EQ(stage.signals.size(), 3u);
 }
@@ -268,7 +284,9 @@ TEST(AdService, FailuresAndTheLimitEndInOneErrorWindow) {
     const Case cases[] = {
         {"a load failure", {false, 1.0f, 2.0f, true, true}, {"waiting", "back", "error"}},
         {"an open failure", {true, 1.0f, 2.0f, false, true}, {"waiting", "back", "error"}},
-        {"open, never complete: the limit ends it", {true, 1.0f, 2.0f, true, false}, {"waiting", "back", "error"}},
+        {"open, never complete: the limit ends it",
+         {true, 1.0f, 2.0f, true, false},
+         {"waiting", "back", "error"}},
         {"a video that plays at once", {true, 0.0f, 0.0f, true, true}, {"waiting", "reward", "back"}},
     };
     for (const Case& c : cases) {

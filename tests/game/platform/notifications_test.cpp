@@ -24,14 +24,15 @@ using namespace std::chrono;
 using Impls::LocalNotificationService;
 
 NotificationTime At(int year, unsigned month, unsigned day, int hour, int minute, int second = 0) {
-    return NotificationTime(local_days{std::chrono::year{year} / month / day}) + hours(hour) + minutes(minute) +
-           seconds(second);
+    return NotificationTime(local_days{std::chrono::year{year} / month / day}) + hours(hour) +
+           minutes(minute) + seconds(second);
 }
 
 /// The system's side as the manager sees it: what was handed over, cancelled, and what opened the game.
 class FakePlatform final : public IGameNotificationsPlatform {
   public:
-    engine::app::Connection OnNotificationReceived(std::function<void(const GameNotificationPtr&)> cb) override {
+    engine::app::Connection OnNotificationReceived(
+        std::function<void(const GameNotificationPtr&)> cb) override {
         return received.Add(std::move(cb));
     }
     void RegisterChannel(const GameNotificationChannel& channel) override { channels.push_back(channel.Id); }
@@ -92,11 +93,20 @@ TEST(LocalNotifications, LateMorningAndEveningMoveToFixedHours) {
         int shiftedHour, shiftedMinute, shiftedSecond;
     };
     const Case cases[] = {
-        {12, 15, 0, 13, 0, 0}, {16, 40, 0, 20, 0, 0},  {14, 0, 0, 14, 0, 0},  {22, 30, 0, 22, 30, 0},
-        {13, 0, 0, 13, 0, 0},  {20, 0, 0, 20, 0, 0},   {11, 0, 0, 13, 0, 0},  {15, 0, 0, 20, 0, 0},
-        {13, 0, 1, 13, 0, 1},  {20, 0, 1, 20, 0, 1},   {10, 59, 59, 10, 59, 59},
+        {12, 15, 0, 13, 0, 0},
+        {16, 40, 0, 20, 0, 0},
+        {14, 0, 0, 14, 0, 0},
+        {22, 30, 0, 22, 30, 0},
+        {13, 0, 0, 13, 0, 0},
+        {20, 0, 0, 20, 0, 0},
+        {11, 0, 0, 13, 0, 0},
+        {15, 0, 0, 20, 0, 0},
+        {13, 0, 1, 13, 0, 1},
+        {20, 0, 1, 20, 0, 1},
+        {10, 59, 59, 10, 59, 59},
         // the night's test never holds: night times stay
-        {23, 30, 0, 23, 30, 0}, {3, 0, 0, 3, 0, 0},
+        {23, 30, 0, 23, 30, 0},
+        {3, 0, 0, 3, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LocalNotificationService::ShiftTime(At(2026, 12, 28, c.hour, c.minute, c.second)),
@@ -137,8 +147,9 @@ TEST(LocalNotifications, AStartThroughANotificationIsToldToAnalytics) {
         service.Initialize();
     }
     ASSERT_EQ(wrapper.events.size(), 1u);
-    EXPECT_EQ(wrapper.events[0],
-              (test::RecordedEvent{"notification", {{"Local", AnalyticsMap{{"EnergyRestored", "Opened"}}}}, true}));
+    EXPECT_EQ(
+        wrapper.events[0],
+        (test::RecordedEvent{"notification", {{"Local", AnalyticsMap{{"EnergyRestored", "Opened"}}}}, true}));
 }
 
 TEST(LocalNotifications, TheManagerRefusesUseBeforeAndASecondInitialize) {
@@ -163,11 +174,11 @@ std::vector<std::uint8_t> GoldenTwoNotifications() {
         0x00,                    // version
         0x02, 0x00, 0x00, 0x00,  // count
         // the first: id 7, no badge
-        0x01, 0x07, 0x00, 0x00, 0x00, 0x01, 'A', 0x01, 'B', 0x00, 0x08, 'c', 'h', 'a', 'n', 'e', 'l', '_', '0', 0x00,
-        0x00, 0xa0, 0x4c, 0x19, 0xda, 0x64, 0xdf, 0x08,  // 2026-12-28 12:00 in ticks
+        0x01, 0x07, 0x00, 0x00, 0x00, 0x01, 'A', 0x01, 'B', 0x00, 0x08, 'c', 'h', 'a', 'n', 'e', 'l', '_',
+        '0', 0x00, 0x00, 0xa0, 0x4c, 0x19, 0xda, 0x64, 0xdf, 0x08,  // 2026-12-28 12:00 in ticks
         // the second: no id, badge 3
-        0x00, 0x06, 'E', 'n', 'e', 'r', 'g', 'y', 0x00, 0x00, 0x08, 'c', 'h', 'a', 'n', 'e', 'l', '_', '0', 0x01,
-        0x03, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x6f, 0x27, 0x1d, 0x65, 0xdf, 0x08,  // 20:00
+        0x00, 0x06, 'E', 'n', 'e', 'r', 'g', 'y', 0x00, 0x00, 0x08, 'c', 'h', 'a', 'n', 'e', 'l', '_', '0',
+        0x01, 0x03, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x6f, 0x27, 0x1d, 0x65, 0xdf, 0x08,  // 20:00
     };
 }
 
@@ -216,16 +227,22 @@ TEST(LocalNotifications, AFileThatIsNotOneReadsAsNoFile) {
         {"a negative count", {0x00, 0xff, 0xff, 0xff, 0xff}},
         {"more than the bytes hold", with(1, {0x05})},
         {"cut short", std::vector<std::uint8_t>(golden.begin(), golden.end() - 1)},
-        {"a byte left over", [&] { auto c = golden; c.push_back(0); return c; }()},
+        {"a byte left over",
+         [&] {
+             auto c = golden;
+             c.push_back(0);
+             return c;
+         }()},
         {"a flag of 2", with(5, {0x02})},
         {"a length past the end", with(10, {0x7f})},
-        {"a length over 5 bytes", {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01, 0x00, 0x00,
-                                   0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a length over 5 bytes", {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01,
+                                   0x00, 0x00, 0x00, 0x00, 0,    0,    0,    0,    0,    0,    0,    0}},
         {"ticks before the calendar", with(25, {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff})},
         {"ticks past the year 9999", with(25, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c})},
     };
     FakePlatform platform;
-    for (const Case& c : cases) EXPECT_FALSE(ReadNotifications(c.bytes, platform).has_value()) << c.what;
+    for (const Case& c : cases)
+        EXPECT_FALSE(ReadNotifications(c.bytes, platform).has_value()) << c.what;
     EXPECT_TRUE(ReadNotifications(golden, platform).has_value());
 }
 
@@ -235,9 +252,10 @@ TEST(LocalNotifications, TheQueueHandsOverOnFocusLossAndDropsWhatIsTooSoon) {
     auto soon = stage.Timed(stage.now + seconds(1), "soon");
     auto later = stage.Timed(stage.now + seconds(20), "later");
     auto next = stage.Timed(stage.now + seconds(10), "next");
-    for (const auto& n : {soon, later, next}) stage.manager->ScheduleNotification(n);
+    for (const auto& n : {soon, later, next})
+        stage.manager->ScheduleNotification(n);
     EXPECT_TRUE(stage.platform->scheduled.empty());  // queued while the game has the focus
-    EXPECT_TRUE(soon->Id.has_value());              // an id of the queue
+    EXPECT_TRUE(soon->Id.has_value());               // an id of the queue
     int expired = 0;
     engine::app::Connection listener =
         stage.manager->OnLocalNotificationExpired([&](const PendingNotification&) { ++expired; });
@@ -282,8 +300,9 @@ TEST(LocalNotifications, ClearAndRescheduleBringsBackTheFutureOnesOnly) {
         past->Id = 5;
         past->Title = "past";
         past->DeliveryTime = stage.now - minutes(10);
-        DefaultSerializer(stage.File()).Serialize({std::make_shared<PendingNotification>(future),
-                                                   std::make_shared<PendingNotification>(past)});
+        DefaultSerializer(stage.File())
+            .Serialize(
+                {std::make_shared<PendingNotification>(future), std::make_shared<PendingNotification>(past)});
     }
     stage.manager->Initialize({});
     EXPECT_EQ(stage.platform->cancelAll, 1);
@@ -350,13 +369,14 @@ TEST(DesktopNotifications, ADueOneGoesToNotifySendAsArgumentsNeverAShell) {
     n->DeliveryTime = At(2026, 12, 28, 13, 0);
     desktop.ScheduleNotification(n);
     std::vector<GameNotificationPtr> received;
-    engine::app::Connection listener = desktop.OnNotificationReceived([&](const GameNotificationPtr& d) { received.push_back(d); });
+    engine::app::Connection listener =
+        desktop.OnNotificationReceived([&](const GameNotificationPtr& d) { received.push_back(d); });
     desktop.Update(At(2026, 12, 28, 12, 59, 59));
     EXPECT_TRUE(launcher.launched.empty());
     desktop.Update(At(2026, 12, 28, 13, 0));
     ASSERT_EQ(launcher.launched.size(), 1u);
     EXPECT_EQ(launcher.launched[0], (std::vector<std::string>{"notify-send", "--app-name=Terrarch", "--",
-                                                               "-rf $(Energy)", "full; again"}));
+                                                              "-rf $(Energy)", "full; again"}));
     EXPECT_EQ(received.size(), 1u);
     EXPECT_TRUE(desktop.Scheduled().empty());
     EXPECT_FALSE(desktop.GetNotificationIntentData().has_value());
@@ -364,8 +384,8 @@ TEST(DesktopNotifications, ADueOneGoesToNotifySendAsArgumentsNeverAShell) {
 
 TEST(DesktopNotifications, WithoutTheProgramOrADisplayTheTextsAreLogged) {
     std::vector<std::string> lines;
-    engine::app::Connection sink =
-        engine::app::Log::AddSink([&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::app::Connection sink = engine::app::Log::AddSink(
+        [&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
     RecordingLauncher missing;
     missing.works = false;
     DesktopNotificationsPlatform desktop(&missing, true);
@@ -378,11 +398,13 @@ TEST(DesktopNotifications, WithoutTheProgramOrADisplayTheTextsAreLogged) {
         desktop.Update(At(2026, 12, 28, 13, 0));
     }
     EXPECT_EQ(missing.launched.size(), 1u);  // tried once, then said once
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[DesktopNotificationsPlatform] notify-send cannot be started (libnotify-bin): notifications "
-                         "are only logged",
-                         "[DesktopNotificationsPlatform] Notification: Energy restored: Come back",
-                         "[DesktopNotificationsPlatform] Notification: Energy restored: Come back"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "[DesktopNotificationsPlatform] notify-send cannot be started (libnotify-bin): notifications "
+            "are only logged",
+            "[DesktopNotificationsPlatform] Notification: Energy restored: Come back",
+            "[DesktopNotificationsPlatform] Notification: Energy restored: Come back"}));
     RecordingLauncher unused;
     DesktopNotificationsPlatform headless(&unused, false);
     auto n = headless.CreateNotification();

@@ -23,8 +23,8 @@
 namespace terrarch::platform {
 namespace {
 
-using Impls::GelfLogger;
 using engine::app::Log;
+using Impls::GelfLogger;
 
 /// Keeps every body; while held, the sender waits in its post.
 class RecordingPoster final : public engine::net::IHttpPoster {
@@ -81,9 +81,14 @@ TEST(RemoteLog, TheTypeIsBetweenTheFirstBrackets) {
         const char* type;  // null: no type
     };
     const Case cases[] = {
-        {"[MapService] grown", "MapService"}, {"say [Tool] used", "Tool"}, {"[a]b]", "a"},
-        {"]x[", nullptr},                     {"[]", nullptr},              {"no type", nullptr},
-        {"[open", nullptr},                   {"close]", nullptr},
+        {"[MapService] grown", "MapService"},
+        {"say [Tool] used", "Tool"},
+        {"[a]b]", "a"},
+        {"]x[", nullptr},
+        {"[]", nullptr},
+        {"no type", nullptr},
+        {"[open", nullptr},
+        {"close]", nullptr},
     };
     for (const Case& c : cases) {
         const auto type = LoggedTypeName(c.text);
@@ -102,13 +107,18 @@ TEST(RemoteLog, ErrorsExceptionsAndTypedInformationLeaveWarningsAndAssertsNever)
     };
     const std::vector<std::string> denied{"Noisy"};
     const Case cases[] = {
-        {ELogType::Log, "[Map] grown", true},      {ELogType::Log, "grown", false},
-        {ELogType::Log, "]x[", false},             {ELogType::Log, "[Noisy] chatter", false},
-        {ELogType::Warning, "[Map] odd", false},   {ELogType::Assert, "[Map] broken", false},
-        {ELogType::Error, "no type at all", true}, {ELogType::Exception, "boom", true},
+        {ELogType::Log, "[Map] grown", true},
+        {ELogType::Log, "grown", false},
+        {ELogType::Log, "]x[", false},
+        {ELogType::Log, "[Noisy] chatter", false},
+        {ELogType::Warning, "[Map] odd", false},
+        {ELogType::Assert, "[Map] broken", false},
+        {ELogType::Error, "no type at all", true},
+        {ELogType::Exception, "boom", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GelfLogger::IsForwarded(c.type, c.text, denied), c.sent) << LogTypeName(c.type) << " " << c.text;
+        EXPECT_EQ(GelfLogger::IsForwarded(c.type, c.text, denied), c.sent)
+            << LogTypeName(c.type) << " " << c.text;
     EXPECT_EQ(GelfLevelOf(ELogType::Log), EGelfLevel::Informational);
     EXPECT_EQ(GelfLevelOf(ELogType::Warning), EGelfLevel::Warning);
     EXPECT_EQ(GelfLevelOf(ELogType::Error), EGelfLevel::Error);
@@ -121,7 +131,8 @@ TEST(RemoteLog, TheTenthStartIsSessionTen) {
     terrarch::app::testing::TempDataFolder folder;
     for (int start = 1; start <= 10; ++start) {
         engine::app::PlayerPrefsStore prefs(folder.Path());
-        GelfLogger logger(TestSettings(), prefs, std::make_shared<RecordingPoster>(), DeviceFacts::Collect(""));
+        GelfLogger logger(TestSettings(), prefs, std::make_shared<RecordingPoster>(),
+                          DeviceFacts::Collect(""));
         logger.Initialize();
         EXPECT_EQ(logger.SessionNumber(), start);
     }
@@ -144,10 +155,11 @@ TEST(RemoteLog, AMessageIsJsonInTheGelfOrderEveryValueAString) {
         EXPECT_TRUE(value.is_string()) << key;
     }
     const std::vector<std::string> order{
-        "version",   "source",        "short_message", "timestamp",  "level",           "_platform", "_os",
-        "_os_version", "_device",     "_device_uid",   "_resolution", "_app_version",   "_app_id",   "_app_name",
-        "_cpu",      "_opengl",       "_memory_size",  "_gpu_memory_size", "_battery",  "_orientation",
-        "_online",   "_session",      "_logType",      "_stack_trace", "extra"};
+        "version",     "source",       "short_message",    "timestamp",    "level",
+        "_platform",   "_os",          "_os_version",      "_device",      "_device_uid",
+        "_resolution", "_app_version", "_app_id",          "_app_name",    "_cpu",
+        "_opengl",     "_memory_size", "_gpu_memory_size", "_battery",     "_orientation",
+        "_online",     "_session",     "_logType",         "_stack_trace", "extra"};
     EXPECT_EQ(keys, order);
     EXPECT_EQ(json["version"], "1.1");
     EXPECT_EQ(json["source"], "terrarch-test");
@@ -158,9 +170,9 @@ TEST(RemoteLog, AMessageIsJsonInTheGelfOrderEveryValueAString) {
     EXPECT_EQ(json["_app_version"], "1.2.3");
     EXPECT_EQ(json["_device_uid"], "");  // no identifier of the machine leaves
     EXPECT_EQ(json["extra"], "value");
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(std::stoll(json["timestamp"].get<std::string>()), now, 5);
 }
 
@@ -194,7 +206,8 @@ TEST(RemoteLog, AFullQueueDropsAndTheEndCountsWhatWasNotSent) {
     LoggerStage stage;
     stage.poster->Hold(true);
     constexpr int kLines = 300;
-    for (int i = 0; i < kLines; ++i) Log::Error("[Flood] line {}", i);
+    for (int i = 0; i < kLines; ++i)
+        Log::Error("[Flood] line {}", i);
     const std::uint64_t dropped = stage.logger.DroppedLines();
     // the queue's 256, and perhaps one already with the held sender
     EXPECT_GE(dropped, kLines - GelfLogger::kQueueCapacity - 1);
@@ -205,11 +218,13 @@ TEST(RemoteLog, AFullQueueDropsAndTheEndCountsWhatWasNotSent) {
     stage.poster->Hold(false);
     stage.logger.Stop();
     EXPECT_EQ(stage.poster->WaitForBodies(kLines - dropped).size(), kLines - dropped);
-    EXPECT_EQ(warnings, std::vector<std::string>{fmt::format("[GelfLogger] {} log lines were not sent", dropped)});
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{fmt::format("[GelfLogger] {} log lines were not sent", dropped)});
 }
 
 TEST(RemoteLog, TheSecretNeverLeaves) {
-    EXPECT_EQ(GelfLogger::Redact("pass=hunter2;again hunter2", "hunter2"), "pass=[redacted];again [redacted]");
+    EXPECT_EQ(GelfLogger::Redact("pass=hunter2;again hunter2", "hunter2"),
+              "pass=[redacted];again [redacted]");
     EXPECT_EQ(GelfLogger::Redact("nothing to hide", ""), "nothing to hide");
     ::setenv(GelfLogger::kSecretVariable, "s3cr3t-value", 1);
     {
@@ -246,7 +261,8 @@ TEST(RemoteLog, OnlyAnHttpsCollectorWithoutCredentialsIsTaken) {
             Log::AddSink([&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
         const auto settings = RemoteLogSettings::Read(folder.Path());
         EXPECT_EQ(settings.has_value(), c.taken) << (c.file ? c.file : "no file");
-        for (const std::string& line : lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
         if (settings) {
             EXPECT_EQ(settings->host, "https://logs.example.org/gelf");
             EXPECT_EQ(settings->source, "terrarch");

@@ -84,15 +84,15 @@ TEST(AppReview, CountersMoveOnlyWhileAPromptIsStillDue) {
 
 TEST(AppReview, TheEmptyWrapperAnswersExternalErrorAndTheServiceLogsIt) {
     std::vector<std::string> lines;
-    engine::app::Connection sink =
-        engine::app::Log::AddSink([&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::app::Connection sink = engine::app::Log::AddSink(
+        [&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
     terrarch::app::testing::TempDataFolder folder;
     engine::app::PlayerPrefsStore prefs(folder.Path());
     EmptyAppReviewWrapper wrapper;
     AppReviewService service(wrapper, prefs, {3, 2});
     std::vector<std::string> statuses;
-    engine::rx::Disposable request =
-        service.RequestReview().Subscribe([&](ERequestReviewStatus s) { statuses.emplace_back(ToString(s)); });
+    engine::rx::Disposable request = service.RequestReview().Subscribe(
+        [&](ERequestReviewStatus s) { statuses.emplace_back(ToString(s)); });
     engine::rx::Disposable launch =
         service.LaunchReview().Subscribe([&](ELaunchReviewStatus s) { statuses.emplace_back(ToString(s)); });
     EXPECT_EQ(statuses, (std::vector<std::string>{"ExternalError", "ExternalError"}));
@@ -139,26 +139,27 @@ TEST(DiscordInvite, NoInvitationsAllowedCountsNothing) {
     engine::di::Container c;
     c.InstallSignalBus();
     ui::platform_services::DiscordSocialViewerSettings settings(1, 0);
-    ui::platform_services::DiscordSocialViewerService service(settings, prefs, c.Resolve<engine::di::SignalBus>());
+    ui::platform_services::DiscordSocialViewerService service(settings, prefs,
+                                                              c.Resolve<engine::di::SignalBus>());
     service.Initialize();
     EXPECT_FALSE(prefs.HasKey(ui::platform_services::DiscordSocialViewerService::kAfterLaunchCounterKey));
     service.SetTransitionCompleted();
-    EXPECT_EQ(engine::app::PlayerPrefsStore(folder.Path()).GetInt(
-                  ui::platform_services::DiscordSocialViewerService::kIsCompletedKey, 0),
+    EXPECT_EQ(engine::app::PlayerPrefsStore(folder.Path())
+                  .GetInt(ui::platform_services::DiscordSocialViewerService::kIsCompletedKey, 0),
               1);
 }
 
 TEST(SocialSdk, TheStartLogsItsStepsAndBothLinksInOrder) {
     std::vector<std::string> lines;
-    engine::app::Connection sink =
-        engine::app::Log::AddSink([&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::app::Connection sink = engine::app::Log::AddSink(
+        [&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
     LocalSocialSdk sdk;
     CorvelService service(sdk);
     service.Initialize();
     EXPECT_TRUE(sdk.IsInitialized());
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[CorvelService] Initialize", "[CorvelService] OnInitComplete", "[CorvelService] FetchLink",
-                         "[CorvelService] HandleResult",
+                         "[CorvelService] Initialize", "[CorvelService] OnInitComplete",
+                         "[CorvelService] FetchLink", "[CorvelService] HandleResult",
                          "[CorvelService] HandleResult lastResponce = Empty Response\n, status = ",
                          "[CorvelService] AppLink", "[CorvelService] HandleResult",
                          "[CorvelService] HandleResult lastResponce = Empty Response\n, status = "}));
@@ -172,16 +173,19 @@ TEST(SocialSdk, EachKindOfResultHasItsSummary) {
     const Case cases[] = {
         {std::nullopt, "[CorvelService] HandleResult lastResponce = Null Response\n, result = null"},
         {SocialSdkResult{"no network", true, "raw"},
-         "[CorvelService] HandleResult lastResponce = Error Response:\nno network, status = Error - Check log for details"},
+         "[CorvelService] HandleResult lastResponce = Error Response:\nno network, status = Error - Check "
+         "log for details"},
         {SocialSdkResult{"", true, "raw"},
-         "[CorvelService] HandleResult lastResponce = Cancelled Response:\nraw, status = Cancelled - Check log for details"},
+         "[CorvelService] HandleResult lastResponce = Cancelled Response:\nraw, status = Cancelled - Check "
+         "log for details"},
         {SocialSdkResult{"", false, "link"},
-         "[CorvelService] HandleResult lastResponce = Success Response:\nlink, status = Success - Check log for details"},
+         "[CorvelService] HandleResult lastResponce = Success Response:\nlink, status = Success - Check log "
+         "for details"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
-        engine::app::Connection sink =
-            engine::app::Log::AddSink([&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        engine::app::Connection sink = engine::app::Log::AddSink(
+            [&](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
         CorvelService::HandleResult(c.result ? &*c.result : nullptr);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.summary);

@@ -14,6 +14,7 @@
 #include "game/core/ui_reflection.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/platform/audio_views.hpp"
+#include "game/platform/game_notifications.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/platform/world_audio_engine.hpp"
 #include "game/ui/shell/main_menu.hpp"

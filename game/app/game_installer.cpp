@@ -45,8 +45,9 @@
 #include "game/persistence/files/world_preview.hpp"
 #include "game/persistence/files/world_slots_service.hpp"
 #include "game/persistence/states/timed_states.hpp"
-#include "game/platform/local_notifications.hpp"
 #include "game/platform/localization_provider.hpp"
+#include "game/core/platform_shims.hpp"
+#include "game/platform/ad_wrappers.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/progression/services/achievement_service.hpp"
 #include "game/progression/services/achievement_strategies.hpp"
@@ -65,6 +66,7 @@
 #include "game/progression/services/technology_service.hpp"
 #include "game/progression/services/technology_strategies.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
+#include "game/ui/platform_services/ad_service.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/shell/main_menu.hpp"
@@ -165,7 +167,7 @@ void GameInstaller::BindWindows(Container& c) {
 
 void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<core::Impls::UiReflectionManager>().AsSingle();  // 1: the scene's own
-    // 2 AdService
+    c.BindInterfacesTo<ui::platform_services::AdService>().AsSingle();  // 2
     // 3 Map, 4 MapMath, 5 MapService: world::map::MapInstaller, with rows 8, 9, 13, 26, 38, 47-49, 56-58,
     // 75, 83-86, 95 and 96; the grid of rows 83 and 84 writable by ObjectsOnMapService alone
     map::MapInstaller mapRows(map::MapInstaller::EGridWriters::ObjectsOnMapServiceOnly);

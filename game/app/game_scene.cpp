@@ -188,7 +188,6 @@ struct GameScene::Parts {
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
         // The stand-ins until the tutorial and the notifications exist, and the pointer the plant tools read.
         c.BindInterfacesTo<PendingTutorialService>().AsSingle();
-        c.BindInterfacesTo<PendingGameNotificationsManager>().AsSingle();
         c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
 
         // The game scene's installers, in their order on the scene.

@@ -115,14 +115,18 @@ int Run(const app::Options& options) {
         }));
     }
     auto scenes = std::make_unique<engine::scene::SceneManager>(loop);
-    // the program's own way out to the browser, bound ahead of the project's rows
+    // the program's own ways out to the browser and, with a display, to the desktop's notifications,
+    // bound ahead of the project's rows
+    const bool hasDisplay = window != nullptr;
     app::ProjectContext project(loop, *scenes, data::DefaultDataFolder(), dataFolder,
-                                [headless](engine::di::Container& c) {
+                                [headless, hasDisplay](engine::di::Container& c) {
                                     c.Bind<platform::IUrlOpener>()
                                         .FromMethod([headless](engine::di::Container&) {
                                             return std::make_unique<platform::SystemUrlOpener>(headless);
                                         })
                                         .AsSingle();
+                                    if (hasDisplay)
+                                        c.Bind<platform::IProgramLauncher>().To<platform::SpawnProgramLauncher>().AsSingle();
                                 });
     // the scenes' containers are children of the project's: the scenes go first
     struct UnloadScenesFirst {

@@ -11,7 +11,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/app/pending_services.hpp"
+#include "game/data/platform_settings.hpp"
+#include "game/data/static_databases.hpp"
 #include "game/app/project_installers.hpp"
 #include "game/app/scene_service.hpp"
 #include "game/core/camera_components.hpp"
@@ -20,6 +21,7 @@
 #include "game/platform/analytics.hpp"
 #include "game/platform/localization_injector.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
+#include "game/ui/platform_services/discord_social_viewer.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/shell_templates.hpp"
@@ -120,7 +122,10 @@ void MenuUiInstaller::InstallBindings(di::Container& c) {
 }
 
 void DiscordSocialViewerInstaller::InstallBindings(di::Container& c) {
-    c.BindInterfacesTo<PendingSocialViewerService>().AsSingle();  // SocialViewerService
+    const data::PromptCounts& counts = c.Resolve<data::StaticDatabases>().platformSettings->GetData().discordInvite;
+    c.BindInterfacesTo<ui::platform_services::DiscordSocialViewerSettings>().AsSingle().WithArguments(
+        counts.afterLaunchCount, counts.attemptsCount);
+    c.BindInterfacesTo<ui::platform_services::DiscordSocialViewerService>().AsSingle();
 }
 
 void BuildSplashScene(engine::scene::Scene& scene, di::Container& project) {

@@ -45,16 +45,16 @@ struct ProjectContext::Parts {
         ProjectAudioInstaller(scene).InstallBindings(c);
         ProjectUiInstaller(scene).InstallBindings(c);
         UiInstaller(ui::framework::EWindowLayer::Project).InstallBindings(c);
-        // LocalNotificationsInstaller: the notifications manager is not built yet
+        c.Install<LocalNotificationsInstaller>();
         c.Install<AnalyticProjectInstaller>();
         ApplicationSettingInstaller(loop).InstallBindings(c);
         c.Install<LoggerInstaller>();
         c.Install<debug::DebugProjectInstaller>(*databases);  // debug builds: the debug settings table
         c.Install<debug::LogConsoleInstaller>(scene);         // debug builds: the in-game log console
-        // c.Install<AdInstaller>();            // the ad wrapper on the emulator managers in the editor
+        c.Install<AdInstaller>();  // the ad wrapper on the emulator managers in the editor
         c.Install<AnalyticsSdkInstaller>();
         // c.Install<AttributionInstaller>();
-        // c.Install<SocialSdkInstaller>();
+        c.Install<SocialSdkInstaller>();
         c.Install<AppReviewInstaller>();
         c.Install<ConsentDialogInstaller>();
         c.Start();

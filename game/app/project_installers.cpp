@@ -10,7 +10,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
-#include "game/app/pending_services.hpp"
 #include "game/app/scene_service.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/proxy_notifier.hpp"
@@ -26,7 +25,17 @@
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/persistence/states/platform_profiles.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
+#include "engine/net/https_post.hpp"
+#include "game/data/static_databases.hpp"
+#include "game/data/platform_settings.hpp"
+#include "game/platform/ad_emulator.hpp"
 #include "game/platform/analytic_wrappers.hpp"
+#include "game/platform/app_review_service.hpp"
+#include "game/platform/desktop_notifications.hpp"
+#include "game/platform/local_notification_service.hpp"
+#include "game/platform/remote_log.hpp"
+#include "game/platform/shell_services.hpp"
+#include "game/platform/social_sdk.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/audio_service.hpp"
 #include "game/platform/language_service.hpp"
@@ -80,7 +89,13 @@ void ProjectInstaller::InstallBindings(di::Container& c) {
                                                    persistence::PersistancePlayerPrefsManager>(c)
         .AsSingle();
     c.BindInterfacesTo<core::Impls::NetworkService>().AsSingle();
-    c.BindInterfacesTo<PendingLocalNotificationService>().AsSingle();  // LocalNotificationService
+    c.BindInterfacesTo<platform::Impls::LocalNotificationService>()
+        .FromMethod([](di::Container& container) {
+            const auto& dates = container.Resolve<ecs::core::IDateTimeProvider>();
+            return std::make_unique<platform::Impls::LocalNotificationService>(
+                container.Resolve<platform::GameNotificationsManager>(), [&dates] { return dates.Now(); });
+        })
+        .AsSingle();
     c.BindInterfacesTo<persistence::GameModeService>().AsSingle();
     c.Bind<progression::SpinAnalyticEvent>().AsSingle();  // the next-spin event's state: one per run
     // the loading window's version line
@@ -161,8 +176,60 @@ void ApplicationSettingInstaller::InstallBindings(di::Container&) {
     loop_.SetTargetFrameRate(kTargetFrameRate);
 }
 
-void LoggerInstaller::InstallBindings(di::Container&) {
-    // no remote logger and no custom-parameter service: see the class comment
+void LoggerInstaller::InstallBindings(di::Container& c) {
+    const auto& folder = c.Resolve<persistence::PrivateDataFolder>();
+    std::optional<platform::RemoteLogSettings> settings = platform::RemoteLogSettings::Read(folder.Path);
+    if (!settings) return;
+    c.BindInterfacesTo<platform::Impls::GelfLogger>()
+        .FromMethod([settings = std::move(*settings)](di::Container& container) {
+            return std::make_unique<platform::Impls::GelfLogger>(
+                settings, container.Resolve<engine::app::PlayerPrefsStore>(),
+                std::make_shared<engine::net::CurlHttpsPoster>(),
+                platform::DeviceFacts::Collect(container.Resolve<persistence::IAppInfo>().VersionText()));
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void LocalNotificationsInstaller::InstallBindings(di::Container& c) {
+    c.BindInterfacesAndSelfTo<platform::GameNotificationsManager>()
+        .FromMethod([](di::Container& container) {
+            const auto& dates = container.Resolve<ecs::core::IDateTimeProvider>();
+            // the launcher is the program's: bound only where there is a display
+            platform::IProgramLauncher* launcher = container.TryResolve<platform::IProgramLauncher>();
+            const auto& folder = container.Resolve<persistence::PrivateDataFolder>();
+            return std::make_unique<platform::GameNotificationsManager>(
+                platform::OperatingMode::Queue, true,
+                [launcher] { return std::make_unique<platform::DesktopNotificationsPlatform>(launcher, launcher != nullptr); },
+                [&dates] { return dates.Now(); },
+                std::make_unique<platform::DefaultSerializer>(folder.Path /
+                                                              platform::GameNotificationsManager::kDefaultFilename));
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void AdInstaller::InstallBindings(di::Container& c) {
+    c.Bind<platform::IAdWrapper>()
+        .FromMethod([](di::Container& container) {
+            return platform::AdWrapperFactory::Create(container.Resolve<platform::IAdManagerFactory>());
+        })
+        .AsSingle()
+        .NonLazy();
+    if (kIsEditorPlatform) {
+        c.Bind<platform::IAdManagerFactory>()
+            .FromMethod([](di::Container& container) {
+                const auto& ads = container.Resolve<data::StaticDatabases>().platformSettings->GetData().adEmulator;
+                return std::make_unique<platform::EmulatorManagersFactory>(ads.video, ads.interstitial);
+            })
+            .AsSingle();
+    }
+    // the ad network's managers of the phones are not built: no network is reachable from the desktop
+}
+
+void SocialSdkInstaller::InstallBindings(di::Container& c) {
+    c.BindInterfacesTo<platform::LocalSocialSdk>().AsSingle();
+    c.BindInterfacesTo<platform::CorvelService>().AsSingle();
 }
 
 void AnalyticsSdkInstaller::InstallBindings(di::Container&) {
@@ -180,8 +247,16 @@ EAppReviewWrapper AppReviewInstaller::Wrapper() const {
 }
 
 void AppReviewInstaller::InstallBindings(di::Container& c) {
-    c.BindInterfacesTo<PendingAppReviewService>().AsSingle();  // AppReviewService with its two counts
-    // the wrapper of Wrapper(): EmptyAppReviewWrapper on the desktop; the store wrappers are not built
+    c.BindInterfacesTo<platform::Impls::AppReviewService>()
+        .FromMethod([](di::Container& container) {
+            const auto& counts = container.Resolve<data::StaticDatabases>().platformSettings->GetData().appReview;
+            return std::make_unique<platform::Impls::AppReviewService>(
+                container.Resolve<platform::IAppReviewPlatformWrapper>(), container.Resolve<engine::app::PlayerPrefsStore>(),
+                platform::Impls::AppReviewService::Settings{counts.afterLaunchCount, counts.attemptsCount});
+        })
+        .AsSingle();
+    // Wrapper() is EmptyAppReviewWrapper on the desktop; the stores' wrappers are not built
+    if (Wrapper() == EAppReviewWrapper::Empty) c.BindInterfacesTo<platform::EmptyAppReviewWrapper>().AsSingle();
 }
 
 void ConsentDialogInstaller::InstallBindings(di::Container&) {

@@ -102,8 +102,29 @@ class ApplicationSettingInstaller final : public engine::di::Installer {
     engine::app::FrameLoop& loop_;
 };
 
-/// Binds no remote log in our build: its channel would send the analytics device id with every line.
+/// The remote log, only when "remote_log.json" of the private data folder names a collector (its
+/// presence stands for the editor's "test in editor"); no device-id service: no identifier leaves.
 class LoggerInstaller final : public engine::di::Installer {
+  public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+/// The notifications manager "LocalNotificationsManager" on the desktop's notifications, made at start:
+/// queue mode with badge numbering, its file "notifications.bin" in the private data folder.
+class LocalNotificationsInstaller final : public engine::di::Installer {
+  public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+/// The ad wrapper, made at start; on the desktop (the editor's branch) over the emulator's managers with
+/// the table's settings.
+class AdInstaller final : public engine::di::Installer {
+  public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+/// The social SDK's start over the local SDK.
+class SocialSdkInstaller final : public engine::di::Installer {
   public:
     void InstallBindings(engine::di::Container& container) override;
 };

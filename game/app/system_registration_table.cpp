@@ -14,6 +14,7 @@
 #include "game/debug/debug_systems.hpp"
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
+#include "game/platform/local_notification_service.hpp"
 #include "game/world/map/storage/remove_from_map_service.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/world/progress_systems.hpp"
@@ -284,7 +285,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.BindDebug<debug::DebugTechnologiesSystem>();
     binder.Bind<world::settlements::DisposeSettlementSystem>();
     // DebugRestoreEnergySystem (debug)
-    // DebugLocalPushNotificationSystem (debug)
+    binder.BindDebug<debug::DebugLocalPushNotificationSystem>();
     binder.Bind<GameEntityCleanupSystem>();  // always the last of Low
 }
 

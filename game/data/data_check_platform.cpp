@@ -1,4 +1,4 @@
-// The data checker's rules of the sound tables and the translations.
+// The data checker's rules of the sound tables, the translations and the platform services' settings.
 #include <algorithm>
 #include <filesystem>
 
@@ -7,6 +7,7 @@
 #include "game/data/data_check_rules.hpp"
 #include "game/data/json_fields.hpp"
 #include "game/data/localization_tables.hpp"
+#include "game/data/platform_settings.hpp"
 #include "game/data/unit_settings.hpp"
 
 namespace terrarch::data::check {
@@ -88,9 +89,35 @@ void CheckTranslations(const std::filesystem::path& folder, std::vector<DataFaul
     }
 }
 
+void CheckAdEmulator(std::string_view where, const EmulatorAdSettings& ad, FaultSink& f) {
+    if (!(ad.preloadTime >= 0.0f)) f.At(std::string(where) + ".preloadTime", "{} is below 0", ad.preloadTime);
+    if (!(ad.openTime >= 0.0f)) f.At(std::string(where) + ".openTime", "{} is below 0", ad.openTime);
+    // the ad service gives up on a video that takes this long to load and open
+    const float limit = Impls::PlatformSettingsDatabase::kAdWaitLimitSeconds;
+    if (!(ad.preloadTime + ad.openTime < limit))
+        f.At(std::string(where), "preloadTime + openTime is {}: it must stay below the {} s the game waits",
+             ad.preloadTime + ad.openTime, limit);
+}
+
+void CheckPromptCounts(std::string_view where, const PromptCounts& counts, FaultSink& f) {
+    if (counts.afterLaunchCount < 1)
+        f.At(std::string(where) + ".afterLaunchCount", "{} is below 1", counts.afterLaunchCount);
+    if (counts.attemptsCount < 0) f.At(std::string(where) + ".attemptsCount", "{} is below 0", counts.attemptsCount);
+}
+
+void CheckPlatformSettings(const StaticDatabases& s, std::vector<DataFault>& out) {
+    FaultSink f(out, Impls::PlatformSettingsDatabase::kTable);
+    const auto& data = s.platformSettings->GetData();
+    CheckAdEmulator("adEmulator.video", data.adEmulator.video, f);
+    CheckAdEmulator("adEmulator.interstitial", data.adEmulator.interstitial, f);
+    CheckPromptCounts("appReview", data.appReview, f);
+    CheckPromptCounts("discordInvite", data.discordInvite, f);
+}
+
 }  // namespace
 
 void CheckPlatform(const StaticDatabases& s, const std::filesystem::path& folder, std::vector<DataFault>& out) {
+    if (s.platformSettings) CheckPlatformSettings(s, out);
     if (s.audioPacks) CheckSoundPacks(s, out);
     if (s.audioSetting) CheckAudioSetting(s, out);
     CheckTranslations(folder, out);

@@ -122,6 +122,7 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.saveSlots, folder, faults);
     LoadInto(s.audioPacks, folder, faults);
     LoadInto(s.audioSetting, folder, faults);
+    LoadInto(s.platformSettings, folder, faults);
     return set;
 }
 

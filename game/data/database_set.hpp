@@ -15,6 +15,7 @@
 #include "game/data/building_views.hpp"
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/debug_settings.hpp"
+#include "game/data/platform_settings.hpp"
 #include "game/data/effect_variables_database.hpp"
 #include "game/data/energy_tables.hpp"
 #include "game/data/era_task_database.hpp"

@@ -37,6 +37,7 @@ class CombatDatabase;
 class DailyBonusDatabase;
 class DailyEnergyDatabase;
 class DebugSettingsDatabase;
+class PlatformSettingsDatabase;
 class DropParticlesSettingsDatabase;
 class EffectVariablesDatabase;
 class EraRewardsDatabase;
@@ -147,7 +148,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 85;
+    static constexpr int kTableCount = 86;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
@@ -234,6 +235,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::SaveSlotsDatabase> saveSlots;
     std::unique_ptr<Impls::AudioPacksDatabase> audioPacks;
     std::unique_ptr<Impls::AudioSettingDatabase> audioSetting;
+    std::unique_ptr<Impls::PlatformSettingsDatabase> platformSettings;
     std::filesystem::path folder;  // where the tables were read from
 };
 

@@ -26,7 +26,9 @@
 #include "game/debug/log_console.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/persistence/states/balance_state.hpp"
+#include "game/ecs/core/providers.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "game/platform/local_notification_service.hpp"
 
 namespace terrarch::debug {
 
@@ -88,6 +90,15 @@ void DebugTechnologiesSystem::Initialize() {
 void DebugDailyEnergySystem::Initialize() {
     subscription_ = view_.dropDailyLimitButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
         balance_.Energy().Set(dailyEnergy_.Get(technologies_.Era().Value()).limit);
+    });
+}
+
+// ---- local push
+
+void DebugLocalPushNotificationSystem::Initialize() {
+    subscription_ = view_.localPushButton->OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+        notifications_.ScheduleNotification("notification.restoreEnergy.title", "notification.restoreEnergy.message",
+                                            dates_.Now() + std::chrono::seconds(kDelaySeconds));
     });
 }
 

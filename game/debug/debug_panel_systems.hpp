@@ -31,6 +31,12 @@ namespace terrarch::persistence {
 class IBalanceState;
 class ITechnologiesState;
 }
+namespace terrarch::platform {
+class ILocalNotificationService;
+}
+namespace terrarch::ecs::core {
+class IDateTimeProvider;
+}
 
 namespace terrarch::debug {
 
@@ -113,6 +119,24 @@ class DebugDailyEnergySystem final : public engine::ecs::IInitializeSystem {
     const data::IDailyEnergyDatabase& dailyEnergy_;
     persistence::IBalanceState& balance_;
     persistence::ITechnologiesState& technologies_;
+    engine::rx::Disposable subscription_;
+};
+
+/// The "Local push" button schedules the energy notification 30 seconds ahead, its texts untranslated.
+class DebugLocalPushNotificationSystem final : public engine::ecs::IInitializeSystem {
+  public:
+    static constexpr int kDelaySeconds = 30;
+    using Inject = engine::di::Inject<DebugView&, platform::ILocalNotificationService&,
+                                      const ecs::core::IDateTimeProvider&>;
+    DebugLocalPushNotificationSystem(DebugView& view, platform::ILocalNotificationService& notifications,
+                                     const ecs::core::IDateTimeProvider& dates)
+        : view_(view), notifications_(notifications), dates_(dates) {}
+    void Initialize() override;
+
+  private:
+    DebugView& view_;
+    platform::ILocalNotificationService& notifications_;
+    const ecs::core::IDateTimeProvider& dates_;
     engine::rx::Disposable subscription_;
 };
 

@@ -1,4 +1,4 @@
-// The system address opener.
+// The system address opener and the program launcher.
 #include "game/platform/shell_services.hpp"
 
 #include <spawn.h>
@@ -30,20 +30,29 @@ void SystemUrlOpener::OpenUrl(const std::string& address) {
         engine::app::Log::Info("[SystemUrlOpener] Headless: not opening {}", address);
         return;
     }
-    std::string program = "xdg-open";
-    std::string argument = address;
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    SpawnProgramLauncher spawn;
+    IProgramLauncher& launcher = launcher_ ? *launcher_ : spawn;
+    if (!launcher.Launch({"xdg-open", address})) engine::app::Log::Error("[SystemUrlOpener] Cannot start xdg-open");
+}
+
+bool SpawnProgramLauncher::Launch(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
     if (error != 0) {
-        engine::app::Log::Error("[SystemUrlOpener] Cannot start xdg-open: {}", std::strerror(error));
-        return;
+        engine::app::Log::Debug("[SpawnProgramLauncher] Cannot start {}: {}", arguments[0], std::strerror(error));
+        return false;
     }
-    // reap it off the main thread, so the browser's start never holds up a frame
+    // reap it off the main thread, so the program's start never holds up a frame
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
+    return true;
 }
 
 }  // namespace terrarch::platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/di/inject.hpp"
 #include "engine/rx/observable.hpp"
@@ -44,6 +45,21 @@ class ISocialViewerService {
     virtual void SetTransitionCompleted() = 0;
 };
 
+/// Starts another program.
+class IProgramLauncher {
+  public:
+    virtual ~IProgramLauncher() = default;
+    /// Starts `arguments[0]` (found on the PATH) with the rest as its arguments, never through a shell;
+    /// false when it cannot be started.
+    virtual bool Launch(const std::vector<std::string>& arguments) = 0;
+};
+
+/// posix_spawnp, reaping the child off the main thread.
+class SpawnProgramLauncher final : public IProgramLauncher {
+  public:
+    bool Launch(const std::vector<std::string>& arguments) override;
+};
+
 /// Opens an address outside the game.
 class IUrlOpener {
   public:
@@ -57,12 +73,15 @@ class SystemUrlOpener final : public IUrlOpener {
   public:
     using Contracts = engine::di::Contracts<IUrlOpener>;
     explicit SystemUrlOpener(bool headless) : headless_(headless) {}
+    /// Through `launcher` in place of a spawn of its own.
+    SystemUrlOpener(bool headless, IProgramLauncher& launcher) : headless_(headless), launcher_(&launcher) {}
     void OpenUrl(const std::string& address) override;
     /// Whether `address` may be opened: "https://" and then no space or control character.
     static bool IsOpenable(std::string_view address);
 
   private:
     bool headless_;
+    IProgramLauncher* launcher_ = nullptr;
 };
 
 }  // namespace terrarch::platform

@@ -13,7 +13,7 @@
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/persistence/states/timed_states.hpp"
 #include "game/platform/analytics_events.hpp"
-#include "game/platform/local_notifications.hpp"
+#include "game/platform/local_notification_service.hpp"
 #include "game/platform/localization_provider.hpp"
 #include "game/progression/services/energy_timer_handler.hpp"
 

@@ -17,7 +17,13 @@
 #include "game/app/project_context.hpp"
 #include "game/core/audio_engine.hpp"
 #include "game/data/static_databases.hpp"
+#include "engine/app/player_prefs.hpp"
+#include "game/platform/ad_wrappers.hpp"
+#include "game/platform/app_review.hpp"
 #include "game/platform/audio_views.hpp"
+#include "game/platform/local_notification_service.hpp"
+#include "game/platform/remote_log.hpp"
+#include "game/platform/social_sdk.hpp"
 #include "game/platform/main_audio_engine.hpp"
 #include "game/ui/shell/settings_panels.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
@@ -55,6 +61,39 @@ TEST(PlatformServices, AStartWritesTheSettingsAndStartsTheEventsFileAnew) {
     std::ofstream(folder.Path() / "audio_settings") << "{\"masterVolume\":0.4}";
     ProjectContext project(loop, scenes, data::DefaultDataFolder(), folder);
     EXPECT_FLOAT_EQ(MainVolume(), 0.4f);
+}
+
+TEST(PlatformServices, TheRemoteLogIsBoundOnlyForAnHttpsCollectorInTheDataFolder) {
+    struct Case {
+        const char* file;  // null: no "remote_log.json"
+        bool bound;
+    };
+    const Case cases[] = {
+        {nullptr, false},
+        {R"({"host": "http://127.0.0.1:9/gelf", "source": "t"})", false},
+        {R"({"host": "https://user:pw@127.0.0.1:9/gelf", "source": "t"})", false},
+        {R"({"host": "https://127.0.0.1:9/gelf", "source": "t"})", true},
+    };
+    engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
+    engine::scene::SceneManager scenes(loop);
+    for (const Case& c : cases) {
+        testing::TempDataFolder folder;
+        std::filesystem::create_directories(folder.Path());
+        if (c.file) std::ofstream(folder.Path() / "remote_log.json") << c.file;
+        {
+            ProjectContext project(loop, scenes, data::DefaultDataFolder(), folder);
+            EXPECT_EQ(project.Container().HasBinding<platform::IGelfLogger>(), c.bound) << (c.file ? c.file : "none");
+            // the other platform services of the run, whatever the remote log
+            EXPECT_FALSE(project.Container().Resolve<platform::IAppReviewService>().NeedAppReview());
+            project.Container().Resolve<platform::ICorvelService>();
+            project.Container().Resolve<platform::IAdWrapper>();
+            project.Container().Resolve<platform::ILocalNotificationService>();
+        }
+        const engine::app::PlayerPrefsStore prefs(folder.Path());
+        EXPECT_EQ(prefs.HasKey(platform::Impls::GelfLogger::kSessionSaveKey), c.bound);
+        // the end saved the pending notifications, none
+        EXPECT_EQ(ReadFile(folder.Path() / "notifications.bin"), std::string(5, '\0'));
+    }
 }
 
 TEST(PlatformServices, APlayerSetsTheVolumeInTheSettingsWindowAndItIsKeptWhenTheWindowCloses) {

@@ -105,6 +105,15 @@ TEST_F(BrokenCopy, TheSoundAndTranslationFaultsAreNamedByTheirTableAndRow) {
         {"localization", [](auto& j) { j["languages"].push_back(15); },
          "localization: keys[0] (text.value): has no text for German"},
         {"language_groups", [](auto& j) { j["groups"][0]["substitution"] = 77; }, "77 is not a value of ELanguage"},
+        // the ad service gives up after 7 s: an emulated video must load and open sooner
+        {"platform_settings", [](auto& j) { j["adEmulator"]["video"]["openTime"] = 6.0; },
+         "platform_settings: adEmulator.video: preloadTime + openTime is 7: it must stay below the 7 s"},
+        {"platform_settings", [](auto& j) { j["adEmulator"]["interstitial"]["preloadTime"] = -1.0; },
+         "platform_settings: adEmulator.interstitial.preloadTime: -1 is below 0"},
+        {"platform_settings", [](auto& j) { j["appReview"]["afterLaunchCount"] = 0; },
+         "platform_settings: appReview.afterLaunchCount: 0 is below 1"},
+        {"platform_settings", [](auto& j) { j["discordInvite"]["attemptsCount"] = -2; },
+         "platform_settings: discordInvite.attemptsCount: -2 is below 0"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "game/data/slot_tables.hpp"
 #include "game/persistence/states/profile_states.hpp"
 #include "game/persistence/states/profile_stores.hpp"
-#include "game/platform/local_notifications.hpp"
+#include "game/platform/local_notification_service.hpp"
 #include "game/platform/localization_provider.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
 
@@ -116,6 +117,12 @@ class NotedNotifications final : public platform::ILocalNotificationService {
         return static_cast<std::int32_t>(scheduled.size());
     }
     void CancelDeliveredNotification() override { ++cancellations; }
+    // the daily energy only schedules and dismisses: anything else is a fault of the service
+    std::int32_t SendNotification(const std::string&, const std::string&) override {
+        throw std::logic_error("SendNotification is not the daily energy's");
+    }
+    void CancelNotification(std::int32_t) override { throw std::logic_error("CancelNotification is not the daily energy's"); }
+    void DeleteAllNotifications() override { throw std::logic_error("DeleteAllNotifications is not the daily energy's"); }
 };
 
 }  // namespace terrarch::progression::testing

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
 #include "engine/net/https_post.hpp"
@@ -143,7 +143,8 @@ BENCHMARK(BM_FormatFields)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(
+    return terrarch::bench::RunWithRatios(
         argc, argv,
-        {{"BM_LogLineThroughTheSender", "BM_FormatFields"}, {"BM_EncodeLine", "BM_FormatFields"}});
+        {{"LogLineThroughTheSender", "BM_LogLineThroughTheSender", "BM_FormatFields"},
+         {"EncodeLine", "BM_EncodeLine", "BM_FormatFields"}});
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/app/random.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/rx/reactive_property.hpp"
@@ -215,5 +215,6 @@ BENCHMARK(BM_PlainNineCells);
 
 int main(int argc, char** argv) {
     PrintReport();
-    return terrarch::bench::RunWithBaselines(argc, argv, {{"BM_ShippedSpins", "BM_PlainNineCells"}});
+    return terrarch::bench::RunWithRatios(argc, argv,
+                                          {{"ShippedSpins", "BM_ShippedSpins", "BM_PlainNineCells"}});
 }

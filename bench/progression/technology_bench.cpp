@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/services/technology_service.hpp"
 #include "tests/game/core/allocation_counter.hpp"
@@ -167,9 +167,9 @@ BENCHMARK(BM_PlainAchievementCounters);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(
+    return terrarch::bench::RunWithRatios(
         argc, argv,
-        {{"BM_SuggestShippedTree", "BM_ParentBitmasks"},
-         {"BM_SuggestHalfLearnedTree", "BM_ParentBitmasks"},
-         {"BM_PushUseToolToAchievements", "BM_PlainAchievementCounters"}});
+        {{"SuggestShippedTree", "BM_SuggestShippedTree", "BM_ParentBitmasks"},
+         {"SuggestHalfLearnedTree", "BM_SuggestHalfLearnedTree", "BM_ParentBitmasks"},
+         {"PushUseToolToAchievements", "BM_PushUseToolToAchievements", "BM_PlainAchievementCounters"}});
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "engine/ui/canvas_renderer.hpp"
@@ -70,7 +70,8 @@ void BM_PlainListing(benchmark::State& state) {
         cells.assign(static_cast<std::size_t>((count + perPage - 1) / perPage * perPage), PlainCell{});
         for (int k = 0; k < count; ++k) {
             const data::EToolType type = list[static_cast<std::size_t>(k)].Type();
-            cells[static_cast<std::size_t>(k)] = {type, prices.Get(type, 1), locks.GetLockType(type) != data::ELockType::None};
+            cells[static_cast<std::size_t>(k)] = {type, prices.Get(type, 1),
+                                                  locks.GetLockType(type) != data::ELockType::None};
         }
         benchmark::DoNotOptimize(cells.data());
         unit = !unit;
@@ -117,6 +118,8 @@ BENCHMARK(BM_PlainHudImages)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(
-        argc, argv, {{"BM_ListUnitAndLandscape", "BM_PlainListing"}, {"BM_HudFrame", "BM_PlainHudImages"}});
+    return terrarch::bench::RunWithRatios(
+        argc, argv,
+        {{"ListUnitAndLandscape", "BM_ListUnitAndLandscape", "BM_PlainListing"},
+         {"HudFrame", "BM_HudFrame", "BM_PlainHudImages"}});
 }

@@ -43,7 +43,7 @@ void AdService::CloseWaiting() {
 }
 
 void AdService::OpenError() {
-    signalBus_.Fire(core::SignalOpenErrorWindow{ErrorTitle(), ErrorMessage()});
+    signalBus_.Fire(core::SignalOpenErrorWindow{ErrorTitle(), ErrorMessage(), nullptr});
 }
 
 void AdService::ShowVideo(const core::AdPlace& place, std::function<void()> onComplete) {

@@ -18,6 +18,7 @@
 #include "game/progression/services/daily_energy_service.hpp"
 #include "game/progression/services/energy_timer_handler.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
+#include "tests/game/persistence/fixed_technologies.hpp"
 #include "tests/game/progression/slot_test_support.hpp"
 
 namespace terrarch::progression {
@@ -78,7 +79,7 @@ class DailyEnergy : public ::testing::Test {
     persistence::testing::SetClock clock;
     persistence::DailyEnergyStateDao energyDao{files.folder, "daily_energy"};
     persistence::DailyEnergyState energyState{energyDao, clock, files.crashChecker};
-    testing::EraOnly technologies;
+    persistence::testing::FixedTechnologies technologies;
     testing::KeyTexts texts;
     testing::NotedNotifications notifications;
     NotedHandler handler;

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "game/data/slot_tables.hpp"
 #include "game/persistence/states/profile_states.hpp"
 #include "game/persistence/states/profile_stores.hpp"
-#include "game/persistence/states/technologies_state.hpp"
 #include "game/platform/local_notifications.hpp"
 #include "game/platform/localization_provider.hpp"
 #include "tests/game/persistence/profile_test_support.hpp"
@@ -84,15 +82,6 @@ struct ClassicBalance {
         signals.coins.clear();
         signals.mana.clear();
     }
-};
-
-/// The technologies' era, nothing learned.
-class EraOnly final : public persistence::ITechnologiesState {
-  public:
-    engine::rx::ReactiveProperty<data::EEraType> era{data::EEraType::Prehistoric};
-    engine::rx::IReadOnlyReactiveProperty<data::EEraType>& Era() override { return era; }
-    bool IsLearned(data::TechnologyId) const override { return false; }
-    void SetLearned(data::TechnologyId) override { throw std::logic_error("not used"); }
 };
 
 /// Every key's text is "<key> text".

@@ -31,6 +31,7 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/data/effect_type.hpp"
+#include "game/data/item_type.hpp"
 #include "game/data/object_type.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/data/technology_tables.hpp"
@@ -52,6 +53,7 @@
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/touch/draw_view.hpp"
 #include "game/world/settlements/core/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/tools/contracts/tool_service.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
@@ -170,6 +172,11 @@ class WorldLifeRun {
                 const std::string name = "s" + std::to_string(index++);
                 all["settlements"][name + ".members"] = s->HasPopulation() ? s->Population().Value : 0;
                 all["settlements"][name + ".maxPopulation"] = s->HasMaxPopulation() ? s->MaxPopulation().Value : 0;
+                if (s->HasUid()) {
+                    auto& items = Container().Resolve<world::settlements::IItemService>();
+                    all["settlements"][name + ".wheat"] = items.GetItemAmount(s->Uid().Value, data::EItemType::Wheat);
+                    all["settlements"][name + ".wood"] = items.GetItemAmount(s->Uid().Value, data::EItemType::Wood);
+                }
                 if (s->HasBorn() && s->HasUid()) born_[static_cast<std::int32_t>(s->Uid().Value)] = s->Born().Value;
                 if (s->HasUid())
                     for (const auto& attitude : diplomacy.GetAttitudes(s->Uid().Value))

@@ -56,6 +56,7 @@
 #include "game/world/units/life/unit_life_systems.hpp"
 #include "game/world/units/life/unit_service.hpp"
 #include "game/world/units/life/unit_spawn_systems.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/units/contracts/unit_state_service.hpp"
 #include "game/world/units/life/unit_strategies.hpp"
 #include "game/world/units/life/units_installer.hpp"

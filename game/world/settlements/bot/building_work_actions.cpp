@@ -102,7 +102,9 @@ BuildingPlacementWorkAction::BuildingPlacementWorkAction(std::int32_t id, const 
 
 GameEntity* BuildingPlacementWorkAction::GetUnit() {
     GameEntity* candidate = _unitManager.FindFreeWorker(_botContext);
-    if (candidate == nullptr) return nullptr;
+    // a collector may be inside a building, off the map: there is no tile to look for a place from, so the
+    // placement waits for another worker rather than read a position the unit does not have
+    if (candidate == nullptr || !candidate->HasMapPosition()) return nullptr;
     const std::optional<core::Vector2Short> position = _settlementBuildingService.GetPositionForBuilding(
         _botContext.SettlementEntity().Uid().Value, Action.ObjectType, candidate->MapPosition().Value);
     if (!position) return nullptr;

@@ -100,8 +100,9 @@ std::pair<data::EItemType, GameEntity*> ItemsManager::GetFreeCollector(ISettleme
     for (auto& [type, collectors] : context.ItemsCollectors()) {
         // Dead members still count: a set's size is what it was sent, not what is left of it.
         if (collectors.size() <= bestCount) continue;
+        // a held worker whose entity the framework has destroyed has no flags left to say so: it is disabled
         const auto living = std::find_if(collectors.begin(), collectors.end(), [](const GameEntity* worker) {
-            return !worker->IsDead() && !worker->IsDestroyed();
+            return worker->IsEnabled() && !worker->IsDead() && !worker->IsDestroyed();
         });
         if (living == collectors.end()) continue;
         best = {type, *living};

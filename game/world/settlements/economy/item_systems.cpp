@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/data/item_type.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_context.hpp"
@@ -108,7 +109,13 @@ void ItemCleanSystem::Execute(std::span<GameEntity* const> entities) {
     std::vector<ItemEntity*> owned;
     for (GameEntity* entity : entities) {
         owned.clear();
-        for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(entity->Uid().Value)) owned.push_back(item);
+        // a unit drops its target in the frame it dies: destroying its meat then left nothing to eat of a kill
+        const bool body = entity->IsDead() && !entity->IsDestroyed();
+        for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(entity->Uid().Value)) {
+            const bool food = item->HasItemType() && (item->ItemType().Value == data::EItemType::Meat ||
+                                                      item->ItemType().Value == data::EItemType::Fish);
+            if (!(body && food)) owned.push_back(item);
+        }
         for (ItemEntity* item : owned) item->IsDestroyed(true);
     }
 }

@@ -120,7 +120,8 @@ class SwitchSpritePackDeliveringAddedSystem final : public ItemReactiveSystem {
     ecs::core::IGameUtils& _gameUtils;
 };
 
-/// A destroyed or dead object that lost its target loses every item it owned.
+/// A destroyed or dead object that lost its target loses every item it owned, but for the meat and fish of
+/// a dead body that is not yet destroyed: that is the kill its hunter eats.
 class ItemCleanSystem final : public ecs::core::AReactiveSystemWithPool<ecs::generated::GameEntity> {
   public:
     using Inject = engine::di::Inject<ecs::core::ICollectorFactory<ecs::generated::GameEntity>&, ecs::core::IItemUtils&>;

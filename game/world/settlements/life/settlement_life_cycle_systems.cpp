@@ -82,12 +82,15 @@ void AddBuildingToSettlementSystem::Execute(std::span<GameEntity* const> entitie
     }
 }
 
+// Counted when the member dies, not when it is destroyed: a dead unit is flagged Destroyed in the Low group
+// after its end has played, and leaves its settlement in that same frame, so a count on Destroyed here never
+// saw it; and an upgraded unit or one inside a destroyed building is destroyed without dying.
 std::unique_ptr<engine::ecs::Collector> DeathCountedInSettlementSystem::GetTrigger(GameCollectorFactory& factory) {
-    return factory.CreateCollector(GameMatcher::Destroyed());
+    return factory.CreateCollector(GameMatcher::Dead());
 }
 
 bool DeathCountedInSettlementSystem::Filter(GameEntity& entity) {
-    return entity.IsUnit() && entity.HasInSettlement();
+    return entity.IsUnit() && entity.IsDead() && entity.HasInSettlement();
 }
 
 void DeathCountedInSettlementSystem::Execute(std::span<GameEntity* const> entities) {

@@ -85,8 +85,8 @@ class AddBuildingToSettlementSystem final : public ecs::core::AReactiveSystemWit
     ISettlementBuildingGroupCache& _groupCache;
 };
 
-/// A member unit flagged Destroyed raises its settlement's Deaths by 1; a unit whose settlement is gone is
-/// skipped. Bound in the Normal group, before the unit is taken out of its settlement.
+/// A member unit that dies (flagged Dead) raises its settlement's Deaths by 1, once; a unit whose settlement
+/// is gone is skipped, and one destroyed without dying (upgraded, or inside a destroyed building) is no death.
 class DeathCountedInSettlementSystem final : public ecs::core::AReactiveSystemWithPool<ecs::generated::GameEntity> {
   public:
     using Inject = engine::di::Inject<GameCollectorFactory&, ecs::core::ISettlementUtils&>;

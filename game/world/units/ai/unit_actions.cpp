@@ -5,6 +5,7 @@
 
 #include "game/core/list_pool.hpp"
 #include "game/core/spatial_extensions.hpp"
+#include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
@@ -128,6 +129,10 @@ float ProtectInhabitantAction::GetWeight(GameEntity& entity) {
     return WeightIfSeen(entity, EVisibleObjectGroup::Units, kProtectInhabitantWeight, [settlement](GameEntity& unit) {
         return !unit.IsDead() && unit.HasInSettlement() && unit.InSettlement().Uid != settlement;
     });
+}
+
+void GiveUpHarvest(GameEntity& entity, EActionType harvest) {
+    ecs::core::GameEntityExtensions::RemoveWorkIfAction(entity, harvest);
 }
 
 template <>

@@ -36,8 +36,26 @@ using BuildingConstructionAction = BotTreeAction<EActionType::BuildingConstructi
 using BuildingUpgradeAction = BotTreeAction<EActionType::BuildingUpgrade>;
 using WheatPlantingAction = BotTreeAction<EActionType::WheatPlanting>;
 using WalkwayMakingAction = BotTreeAction<EActionType::WalkwayMaking>;
-using HarvestTreeAction = BotTreeAction<EActionType::HarvestTree>;
-using HarvestStrawAction = BotTreeAction<EActionType::HarvestStraw>;
+/// Removes the unit's work while its action is still that harvest.
+void GiveUpHarvest(GameEntity& entity, EActionType harvest);
+
+/// A settlement harvest of wood or straw at the job weight that gives up its work when a run fails (no
+/// target to plan, or one the unit cannot reach): the worker is free again for the bot to send, and to eat,
+/// where it would otherwise plan the same unreachable target for ever.
+template <EActionType TType>
+class HarvestBotTreeAction final : public ABotTreeAction {
+  public:
+    using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
+    explicit HarvestBotTreeAction(IBehaviourTreeFactory& factory) : ABotTreeAction(factory, TType) {}
+    ETaskStatus Execute(GameEntity& entity, const ExecuteState& executeState) override {
+        const ETaskStatus status = ABotTreeAction::Execute(entity, executeState);
+        if (status == ETaskStatus::Failure) GiveUpHarvest(entity, TType);
+        return status;
+    }
+};
+
+using HarvestTreeAction = HarvestBotTreeAction<EActionType::HarvestTree>;
+using HarvestStrawAction = HarvestBotTreeAction<EActionType::HarvestStraw>;
 using MoveToGameEntityAction = BotTreeAction<EActionType::MoveToGameEntity>;
 using GardenBedCreationAction = BotTreeAction<EActionType::GardenBedCreation>;
 using MoveToEndPointAction = BotTreeAction<EActionType::MoveToEndPoint>;

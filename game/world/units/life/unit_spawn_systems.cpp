@@ -10,6 +10,8 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/units/life/unit_service.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
+#include "game/core/enum_utils.hpp"
 
 namespace terrarch::world::units {
 
@@ -63,13 +65,15 @@ AnimalSpawnSystem::AnimalSpawnSystem(const ecs::core::ITimeProvider& timeProvide
                                      ecs::core::IRandomProvider& randomProvider,
                                      map::IMapEntityHolder& mapEntityHolder, IUnitService& unitService,
                                      ecs::core::IGameUtils& gameUtils,
-                                     const data::IAnimalsSpawnDatabase& animalsSpawnDatabase)
+                                     const data::IAnimalsSpawnDatabase& animalsSpawnDatabase,
+                                     const IAllowForMovingService& moving)
     : IntervalExecuteSystem(timeProvider, kInterval, "AnimalSpawnSystem"),
       _randomProvider(randomProvider),
       _mapEntityHolder(mapEntityHolder),
       _unitService(unitService),
       _gameUtils(gameUtils),
       _animalsSpawnDatabase(animalsSpawnDatabase.AnimalSpawnSettings()),
+      _moving(moving),
       _counters(_animalsSpawnDatabase.size(), 0),
       _spawnTimes(_animalsSpawnDatabase.size(), 0) {
     for (std::size_t i = 0; i < _animalsSpawnDatabase.size(); ++i)
@@ -94,11 +98,23 @@ void AnimalSpawnSystem::UpdateInterval() {
     }
 }
 
+bool AnimalSpawnSystem::IsPlaceKind(data::EMoveType moveType) {
+    for (data::ETileType tile : core::EnumValues<data::ETileType>())
+        if (data::ObjectUtils::MoveTypeByTileType(tile) == moveType) return true;
+    return false;
+}
+
 void AnimalSpawnSystem::TrySpawn(const data::AnimalSpawnSettingsVo& settings) {
     if (CountOnMap(_gameUtils, settings.animalType) >= settings.worldLimit) return;
+    // an animal of a move type no tile is the place kind of (Amphibious, IceLand) never matched a tile, so it
+    // never spawned: it takes a tile it may stand on instead
+    const bool placeKind = IsPlaceKind(settings.moveType);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const core::Vector2Short tile = RandomTile(_mapEntityHolder, _randomProvider);
-        if (data::ObjectUtils::MoveTypeByTileType(_mapEntityHolder.GetEntity(tile).TileType()) != settings.moveType) continue;
+        const map::MapEntity& entity = _mapEntityHolder.GetEntity(tile);
+        if (placeKind ? data::ObjectUtils::MoveTypeByTileType(entity.TileType()) != settings.moveType
+                      : !_moving.CanMove(settings.moveType, entity))
+            continue;
         _unitService.Spawn(settings.animalType, static_cast<core::Vector2>(tile), 0);
         return;
     }

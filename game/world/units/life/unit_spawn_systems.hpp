@@ -8,6 +8,7 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/ecs/systems.hpp"
+#include "game/data/move_type.hpp"
 #include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/world/units/life/unit_service.hpp"
@@ -29,6 +30,8 @@ class IMapEntityHolder;
 }
 
 namespace terrarch::world::units {
+
+class IAllowForMovingService;
 
 /// Every frame: the queued spawns become units.
 class UnitSpawnSystem final : public engine::ecs::IUpdateSystem {
@@ -62,17 +65,22 @@ class OnUnitSpawnSystem final : public ecs::core::AReactiveSystemWithPool<ecs::g
 };
 
 /// Once a second, each animal record counts towards its next attempt; an attempt, unless the world holds
-/// the record's limit of that animal, tries 10 random tiles for one its move type suits.
+/// the record's limit of that animal, tries 10 random tiles for one its move type suits: a tile whose place
+/// kind (Land, SandWalk, SnowWalk, Nautical) is the record's, or, for a move type no tile is the place kind
+/// of (the amphibious and ice animals), a tile that move type may stand on.
 class AnimalSpawnSystem final : public ecs::core::IntervalExecuteSystem {
   public:
     static constexpr float kInterval = 1.0f;
     static constexpr int kTries = 10;
     using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, ecs::core::IRandomProvider&,
                                       map::IMapEntityHolder&, IUnitService&, ecs::core::IGameUtils&,
-                                      const data::IAnimalsSpawnDatabase&>;
+                                      const data::IAnimalsSpawnDatabase&, const IAllowForMovingService&>;
     AnimalSpawnSystem(const ecs::core::ITimeProvider& timeProvider, ecs::core::IRandomProvider& randomProvider,
                       map::IMapEntityHolder& mapEntityHolder, IUnitService& unitService,
-                      ecs::core::IGameUtils& gameUtils, const data::IAnimalsSpawnDatabase& animalsSpawnDatabase);
+                      ecs::core::IGameUtils& gameUtils, const data::IAnimalsSpawnDatabase& animalsSpawnDatabase,
+                      const IAllowForMovingService& moving);
+    /// Whether some tile type has the move type as its place kind.
+    static bool IsPlaceKind(data::EMoveType moveType);
 
   protected:
     void UpdateInterval() override;
@@ -86,6 +94,7 @@ class AnimalSpawnSystem final : public ecs::core::IntervalExecuteSystem {
     IUnitService& _unitService;
     ecs::core::IGameUtils& _gameUtils;
     const std::vector<data::AnimalSpawnSettingsVo>& _animalsSpawnDatabase;
+    const IAllowForMovingService& _moving;
     std::vector<std::int32_t> _counters;    // seconds counted, per record
     std::vector<std::int32_t> _spawnTimes;  // seconds to count before the next attempt, per record
 };

@@ -133,6 +133,17 @@ TEST_F(CollectorsFixture, TheLargestSetWithALivingMemberGivesItsFirstLivingOneTi
     // Wheat comes first in map order; Wood's larger set has no living member, and Straw's 2 do not beat 2.
     EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::Wheat, &wheat1));
 
+    // a held worker whose entity is gone: its set's size counts, but it is handed to no one
+    bot.collectors.clear();
+    GameEntity& gone = Collector(EItemType::Wood);
+    Collector(EItemType::Wood);
+    gone.Destroy();
+    ASSERT_FALSE(gone.IsEnabled());
+    GameEntity* wood = itemsManager.GetFreeCollector(bot).second;
+    ASSERT_NE(wood, nullptr);
+    EXPECT_NE(wood, &gone);
+    EXPECT_TRUE(wood->IsEnabled());
+
     bot.collectors.clear();
     EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::None, static_cast<GameEntity*>(nullptr)));
 }

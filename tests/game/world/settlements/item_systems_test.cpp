@@ -136,7 +136,7 @@ TEST_F(ItemSystemsTest, ADeliveredLoadReturnsItsCarrierToStandardAndAKeptOneLose
     EXPECT_EQ(views.link.unlinks, 1);  // a destroyed item's view goes when the item goes
 }
 
-TEST_F(ItemSystemsTest, AnOwnerThatDiesAndLosesItsTargetLosesItsItems) {
+TEST_F(ItemSystemsTest, AnOwnerThatDiesAndLosesItsTargetLosesItsLoadButKeepsItsMeatUntilDestroyed) {
     GameEntity& carrier = Unit(EObjectType::Human, {2, 2});
     GameEntity& idle = Unit(EObjectType::Human, {3, 3});
     carrier.AddTarget(ecs::core::Uid{77}, units::ETaskType::Harvesting, units::ETargetType::GameEntity);
@@ -149,8 +149,18 @@ TEST_F(ItemSystemsTest, AnOwnerThatDiesAndLosesItsTargetLosesItsItems) {
     carrier.RemoveTarget();
     Update();
     EXPECT_TRUE(load.IsDestroyed());
-    EXPECT_TRUE(meat.IsDestroyed());
+    EXPECT_FALSE(meat.IsDestroyed()) << "the kill its hunter eats";
     EXPECT_FALSE(kept.IsDestroyed());
+
+    // destroyed, the body that loses a target loses its meat too
+    ItemEntity& fish = itemUtils.CreateItem(idle.Uid().Value, EItemType::Fish, 2);
+    idle.AddTarget(ecs::core::Uid{78}, units::ETaskType::Walking, units::ETargetType::GameEntity);
+    Update();
+    idle.IsDestroyed(true);
+    idle.RemoveTarget();
+    Update();
+    EXPECT_TRUE(kept.IsDestroyed());
+    EXPECT_TRUE(fish.IsDestroyed());
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ class SettlementLifeCycle : public ::testing::Test {
     GameEntity& Person(Vector2Short at, EObjectType type = EObjectType::Human) {
         return Game().CreateUnit(type, {static_cast<float>(at.x), static_cast<float>(at.y)}, 0);
     }
+    /// A death whose end has played: dead, and flagged for destruction.
+    static void Die(GameEntity& unit) {
+        unit.IsDead(true);
+        unit.IsDestroyed(true);
+    }
     /// A settlement founded by one person, as the spawning tool founds it.
     SettlementEntity& Found(GameEntity& founder) {
         SettlementEntity& town = Get<ISettlementService>().Create(founder.Uid().Value);
@@ -166,7 +171,7 @@ TEST_F(SettlementLifeCycle, ASettlementWhoseOnlyPersonDiesIsRemovedAtTheNextChec
     const Uid uid = town.Uid().Value;
     const Uid founderUid = founder.Uid().Value;
     Frames(1);
-    founder.IsDestroyed(true);
+    Die(founder);
     Frames(1);
     ASSERT_EQ(Find(uid), &town);  // the check has not come yet
     EXPECT_EQ(town.Population().Value, 0);
@@ -206,7 +211,7 @@ TEST_F(SettlementLifeCycle, ABuildingKeepsASettlementWithoutPeopleUntilItIsDestr
     EXPECT_EQ(town.Buildings().Value, 1);
     EXPECT_EQ(Zones(town), 1u);
     EXPECT_EQ(Get<ISettlementBuildingGroupCache>().GetBuildings(uid), GameEntities{&hut});
-    founder.IsDestroyed(true);
+    Die(founder);
     Frames(30);
     ASSERT_EQ(Find(uid), &town);
     EXPECT_EQ(town.Population().Value, 0);
@@ -233,7 +238,7 @@ TEST_F(SettlementLifeCycle, WhenTheLeaderDiesOneOfTheTwoLeftLeads) {
     EXPECT_EQ(town.Population().Value, 3);
     EXPECT_EQ(Get<ISettlementUnitProfessionCache>().GetSettlementUnitsCount(town.Uid().Value, EUnitProfessionType::Warrior),
               1);
-    founder.IsDestroyed(true);
+    Die(founder);
     Frames(1);
     EXPECT_EQ(town.Population().Value, 2);
     EXPECT_EQ(town.Deaths().Value, 1);
@@ -257,12 +262,42 @@ TEST_F(SettlementLifeCycle, DeathsAreCountedPerSettlementAndThoseOfASettlementTh
     dying.back()->AddInSettlement(Uid(987654));  // of no settlement
     Frames(1);
     for (GameEntity* unit : dying)
-        unit->IsDestroyed(true);
+        Die(*unit);
     Frames(1);
     EXPECT_EQ(north.Deaths().Value, 1);
     EXPECT_EQ(south.Deaths().Value, 1);
     EXPECT_EQ(north.Population().Value, 1);
     EXPECT_EQ(south.Population().Value, 1);
+}
+
+TEST_F(SettlementLifeCycle, AMemberKilledCountsOnceWhenItDiesAndOneDestroyedWithoutDyingCountsNot) {
+    const Vector2Short at = Place(EObjectType::HumanMainHut);
+    GameEntity& founder = Person(at);
+    SettlementEntity& town = Found(founder);
+    GameEntity& victim = Person(at);
+    GameEntity& upgraded = Person(at);
+    victim.AddInSettlement(town.Uid().Value);
+    upgraded.AddInSettlement(town.Uid().Value);
+    Frames(1);
+    ASSERT_EQ(town.Population().Value, 3);
+    // no health left: it dies in the Low group, and is flagged Destroyed there once its end has played
+    victim.ReplaceHealth(0);
+    Frames(1);
+    EXPECT_TRUE(victim.IsDead());
+    EXPECT_EQ(town.Deaths().Value, 0) << "counted in the next frame's Normal group";
+    Frames(1);
+    EXPECT_EQ(town.Deaths().Value, 1);
+    const Uid victimUid = victim.Uid().Value;
+    Frames(3 * 30);  // the end plays for 2 s
+    EXPECT_EQ(Game().GetEntityWithUid(victimUid), nullptr);
+    EXPECT_EQ(town.Deaths().Value, 1) << "its destruction counts no second death";
+    EXPECT_EQ(town.Population().Value, 2);
+
+    // an upgrade destroys the old unit without its dying
+    upgraded.IsDestroyed(true);
+    Frames(2);
+    EXPECT_EQ(town.Deaths().Value, 1);
+    EXPECT_EQ(town.Population().Value, 1);
 }
 
 TEST_F(SettlementLifeCycle, SettingTheSameSettlementAgainCountsAsLeavingAndJoiningWithOneEvent) {

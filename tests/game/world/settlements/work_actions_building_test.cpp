@@ -264,6 +264,20 @@ TEST_F(BuildingWorkActionsTest, PlacementTakesAWorkerOnlyWhenThereIsAPositionNea
     EXPECT_FALSE(worker.HasDeadAddedListener());
 }
 
+TEST_F(BuildingWorkActionsTest, PlacementWaitsWhileTheFreeWorkerIsOffTheMap) {
+    GameEntity& worker = Worker({2, 3});
+    worker.RemoveMapPosition();  // a collector inside a building
+    units.free = &worker;
+    positions.position = core::Vector2Short(6, 6);
+    auto work = Placement();
+    Tick(*work);
+    EXPECT_EQ(units.looks, 1);
+    EXPECT_EQ(units.taken, 0);
+    EXPECT_TRUE(positions.askedAt.empty()) << "no place is looked for from a tile it does not stand on";
+    EXPECT_FALSE(work->InProgress());
+    work->Dispose();
+}
+
 TEST_F(BuildingWorkActionsTest, TheDeathOfItsWorkerCompletesTheWorkAndDisposalLeavesTheDeadAlone) {
     GameEntity& hut = Building();
     GameEntity& worker = Worker();

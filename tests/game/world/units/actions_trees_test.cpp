@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
 #include "game/world/units/ai/unit_actions.hpp"
 #include "tests/game/world/units/actions_fixture.hpp"
@@ -39,6 +40,7 @@ struct TreeActionsFixture : testing::WorldFixture {
     ScriptedLeaf rage{"rage", {S::Continue, S::Success}};
     ScriptedLeaf bite{"bite", {S::Success}};
     ScriptedLeaf graze{"graze", {S::Continue}};
+    ScriptedLeaf blocked{"blocked", {S::Failure}};  // a target nobody can reach
     testing::FakeEffects effects;
     std::unique_ptr<testing::TreeData> trees;
     Impls::BehaviourTreeFactory* factory = nullptr;
@@ -47,7 +49,7 @@ struct TreeActionsFixture : testing::WorldFixture {
                                                                    SequenceOf("Herbivorous wandering", {"graze"})}) {
         std::vector<std::unique_ptr<ITaskBuilder>> builders;
         builders.push_back(std::make_unique<SequenceBuilder>());
-        for (ScriptedLeaf* leaf : {&rage, &bite, &graze})
+        for (ScriptedLeaf* leaf : {&rage, &bite, &graze, &blocked})
             builders.push_back(std::make_unique<TaskBuilder<ScriptedLeaf>>(*leaf));
         trees = std::make_unique<testing::TreeData>(std::move(builders), std::move(graphs));
         factory = trees->factory.get();
@@ -116,6 +118,31 @@ TEST_F(TreeActionsFixture, ABrainRunsMadnessOverWanderingOnlyWhileTheUnitIsMad) 
     EXPECT_TRUE(brain->IsCurrentAction(A::Madness));
     EXPECT_EQ(rage.calls, 1);
     EXPECT_EQ(graze.calls, 1);
+}
+
+struct HarvestActionsFixture : TreeActionsFixture {
+    HarvestActionsFixture()
+        : TreeActionsFixture({SequenceOf("Madness", {"rage", "bite"}), SequenceOf("Herbivorous wandering", {"graze"}),
+                              SequenceOf("Harvest straw", {"blocked"}), SequenceOf("Harvest tree", {"graze"})}) {}
+};
+
+TEST_F(HarvestActionsFixture, AFailedHarvestGivesUpItsWorkAndARunningOneKeepsIt) {
+    HarvestStrawAction straw(*factory);
+    HarvestTreeAction wood(*factory);
+    GameEntity& strawWorker = NewUnit(data::EObjectType::Human);
+    GameEntity& woodWorker = NewUnit(data::EObjectType::Human);
+    for (GameEntity* worker : {&strawWorker, &woodWorker})
+        worker->AddBrain(std::make_shared<Impls::Brain>(*worker, time));
+    ASSERT_NE(ecs::core::GameEntityExtensions::AddWork(strawWorker, straw), nullptr);
+    ASSERT_NE(ecs::core::GameEntityExtensions::AddWork(woodWorker, wood), nullptr);
+    strawWorker.Brain().Value->Execute();
+    woodWorker.Brain().Value->Execute();
+    EXPECT_EQ(blocked.calls, 1);
+    // the unreachable straw: the worker is free again rather than planning it for ever
+    EXPECT_FALSE(strawWorker.HasAction());
+    EXPECT_FALSE(strawWorker.Brain().Value->IsCurrentAction(A::HarvestStraw));
+    ASSERT_TRUE(woodWorker.HasAction());
+    EXPECT_EQ(woodWorker.Action().Value, A::HarvestTree);
 }
 
 struct MissingTreeFixture : TreeActionsFixture {

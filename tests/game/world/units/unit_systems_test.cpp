@@ -11,6 +11,7 @@
 #include "game/world/units/combat/health_service.hpp"
 #include "game/world/units/life/unit_life_systems.hpp"
 #include "game/world/units/life/unit_spawn_systems.hpp"
+#include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/units/contracts/effect_service.hpp"
 #include "tests/game/world/units/unit_life_fixture.hpp"
@@ -147,7 +148,8 @@ struct SpawnSystemsTest : UnitLifeFixture, ::testing::Test {
         Get<IUnitService>().ExecuteRequests();
     }
     AnimalSpawnSystem Animals(const AnimalRows& rows) {
-        return {time, random, Holder(), Get<IUnitService>(), Get<ecs::core::IGameUtils>(), rows};
+        return {time, random, Holder(), Get<IUnitService>(), Get<ecs::core::IGameUtils>(), rows,
+                Get<IAllowForMovingService>()};
     }
 };
 
@@ -187,6 +189,24 @@ TEST_F(SpawnSystemsTest, AnAttemptEveryFewSecondsTriesTenTilesOfTheMapButItsLast
     Second(system);
     Second(system);
     EXPECT_EQ(UnitsOf(EObjectType::Fish).size(), 1u);
+}
+
+TEST_F(SpawnSystemsTest, AnAnimalOfAMoveTypeNoTileIsThePlaceKindOfSpawnsWhereItMayStand) {
+    EXPECT_FALSE(AnimalSpawnSystem::IsPlaceKind(data::EMoveType::Amphibious));
+    EXPECT_FALSE(AnimalSpawnSystem::IsPlaceKind(data::EMoveType::IceLand));
+    EXPECT_TRUE(AnimalSpawnSystem::IsPlaceKind(data::EMoveType::SnowWalk));
+    // a crab is amphibious: the plain world (0, 0) of the scripted draws suits it as it suits no fish
+    const AnimalRows rows({{EObjectType::Crab, 2, 1, 1, data::EMoveType::Amphibious}});
+    ASSERT_TRUE(Get<IAllowForMovingService>().CanMove(data::EMoveType::Amphibious, core::Vector2Short{0, 0}));
+    AnimalSpawnSystem system = Animals(rows);
+    system.Initialize();
+    Second(system);
+    EXPECT_EQ(UnitsOf(EObjectType::Crab).size(), 1u);
+    // where it may not stand (lava), nothing
+    SetTile({0, 0}, ETileType::YellowLava);
+    ASSERT_FALSE(Get<IAllowForMovingService>().CanMove(data::EMoveType::Amphibious, core::Vector2Short{0, 0}));
+    Second(system);
+    EXPECT_EQ(UnitsOf(EObjectType::Crab).size(), 1u);
 }
 
 /// An 8 by 8 world: 6.4 slime tries every interval.

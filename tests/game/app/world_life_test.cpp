@@ -1,0 +1,89 @@
+// The world-life run on seed 42 as bench/world_life runs it, shorter: its census of the first five
+// minutes equals the golden table beside this file (a data change that kills the world changes it), and
+// after ten minutes every species alive at minute 2 still lives and a predator has eaten.
+// TERRARCH_UPDATE_GOLDEN=1 writes the table anew from the run (say why in the commit).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "tests/game/app/world_life_census.hpp"
+
+namespace terrarch::app {
+namespace {
+
+using testing::WorldLifeRow;
+using testing::WorldLifeRun;
+
+constexpr std::int32_t kGoldenSeed = 42;
+constexpr int kGoldenMinutes = 5;
+
+std::filesystem::path GoldenFile() {
+    const char* source = std::getenv("TERRARCH_SOURCE_DIR");
+    const std::filesystem::path root = source ? source : ".";
+    return root / "tests" / "game" / "app" / "world_life_golden.csv";
+}
+
+/// One run for the file's tests: founded, then ten minutes with the census of each.
+class WorldLife : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        run_ = std::make_unique<WorldLifeRun>(kGoldenSeed, std::filesystem::temp_directory_path() /
+                                                               ("terrarch-world-life-test-" + std::to_string(::getpid())));
+        sites_ = run_->Found();
+        rows_.push_back(run_->Census());
+        for (int minute = 1; minute <= 10; ++minute)
+            rows_.push_back(run_->RunMinute());
+    }
+    static void TearDownTestSuite() {
+        run_.reset();
+        rows_.clear();
+    }
+    static const WorldLifeRow& Minute(int minute) { return rows_.at(static_cast<std::size_t>(minute)); }
+
+    static inline std::unique_ptr<WorldLifeRun> run_;
+    static inline int sites_ = 0;
+    static inline std::vector<WorldLifeRow> rows_;
+};
+
+TEST_F(WorldLife, TheFirstFiveMinutesOfSeed42EqualTheGoldenTable) {
+    ASSERT_EQ(sites_, 2);
+    std::string table = "seed,minute,category,key,value\n";
+    for (int minute = 0; minute <= kGoldenMinutes; ++minute)
+        table += WorldLifeRun::CsvLines(kGoldenSeed, Minute(minute));
+    if (std::getenv("TERRARCH_UPDATE_GOLDEN")) {
+        std::ofstream(GoldenFile()) << table;
+        GTEST_SKIP() << "wrote " << GoldenFile();
+    }
+    std::ifstream golden(GoldenFile());
+    ASSERT_TRUE(golden) << "no golden table at " << GoldenFile();
+    std::stringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(table, expected.str()) << "the census of seed 42 changed: if a data change meant it, write the "
+                                        "table anew with TERRARCH_UPDATE_GOLDEN=1 and say why";
+}
+
+TEST_F(WorldLife, AfterTenMinutesEverySpeciesOfMinuteTwoLivesAndAPredatorHasEaten) {
+    const auto& early = Minute(2).figures.at("animals");
+    const auto& late = Minute(10).figures.at("animals");
+    ASSERT_GE(early.size(), 5u) << "the world's own animals have come by minute 2";
+    for (const auto& [species, count] : early) {
+        if (species == "Human") continue;  // the settlers: the settlement half's
+        ASSERT_GT(count, 0);
+        const auto alive = late.find(species);
+        EXPECT_TRUE(alive != late.end() && alive->second > 0) << species << " died out by minute 10";
+    }
+    const auto& meals = Minute(10).figures.at("meals");
+    std::int64_t predatorMeals = 0;
+    for (const char* predator : {"Bear", "Wolf", "Fox"})
+        if (const auto m = meals.find(predator); m != meals.end()) predatorMeals += m->second;
+    EXPECT_GT(predatorMeals, 0) << "no predator ate";
+}
+
+}  // namespace
+}  // namespace terrarch::app

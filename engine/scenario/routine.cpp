@@ -30,18 +30,26 @@ std::optional<Routine> Routine::TakeNested() {
     return std::move(*nested);
 }
 
-Routine::WaitKind Routine::Kind() const { return handle_.promise().kind; }
-float Routine::Seconds() const { return handle_.promise().seconds; }
-const std::function<bool()>& Routine::Predicate() const { return handle_.promise().predicate; }
+Routine::WaitKind Routine::Kind() const {
+    return handle_.promise().kind;
+}
+float Routine::Seconds() const {
+    return handle_.promise().seconds;
+}
+const std::function<bool()>& Routine::Predicate() const {
+    return handle_.promise().predicate;
+}
 
 struct RoutineStack::Entry {
     explicit Entry(Routine r) : routine(std::move(r)) {}
     Routine routine;
-    bool waiting = false;   // suspended: something must pass before the next resumption
-    double elapsed = 0;     // seconds counted since the wait began
+    bool waiting = false;  // suspended: something must pass before the next resumption
+    double elapsed = 0;    // seconds counted since the wait began
 };
 
-RoutineStack::RoutineStack(Routine routine) { entries_.push_back(std::make_unique<Entry>(std::move(routine))); }
+RoutineStack::RoutineStack(Routine routine) {
+    entries_.push_back(std::make_unique<Entry>(std::move(routine)));
+}
 
 RoutineStack::~RoutineStack() = default;
 

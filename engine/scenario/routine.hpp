@@ -75,7 +75,9 @@ struct Routine::promise_type {
         kind = WaitKind::Frame;
         return {};
     }
-    std::suspend_always yield_value(WaitForSeconds wait) noexcept { return Wait(WaitKind::GameTime, wait.seconds); }
+    std::suspend_always yield_value(WaitForSeconds wait) noexcept {
+        return Wait(WaitKind::GameTime, wait.seconds);
+    }
     std::suspend_always yield_value(WaitForSecondsRealtime wait) noexcept {
         return Wait(WaitKind::RealTime, wait.seconds);
     }

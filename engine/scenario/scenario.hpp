@@ -69,12 +69,13 @@ std::string CaseName(const T& value) {
 
 /// Registers `method` of `TClass`; `limitMs` 0 leaves the runner's default.
 template <typename TClass>
-bool RegisterScenario(const char* label, const char* className, const char* methodName, Routine (TClass::*method)(),
-                      std::int64_t limitMs) {
+bool RegisterScenario(const char* label, const char* className, const char* methodName,
+                      Routine (TClass::*method)(), std::int64_t limitMs) {
     static_assert(std::is_base_of_v<ScenarioFixture, TClass>);
-    return ScenarioRegistry::Add({className, methodName, limitMs > 0 ? std::optional(limitMs) : std::nullopt, "",
-                                  "", label, [] { return std::make_unique<TClass>(); },
-                                  [method](ScenarioFixture& f) { return (static_cast<TClass&>(f).*method)(); }});
+    return ScenarioRegistry::Add(
+        {className, methodName, limitMs > 0 ? std::optional(limitMs) : std::nullopt, "", "", label,
+         [] { return std::make_unique<TClass>(); },
+         [method](ScenarioFixture& f) { return (static_cast<TClass&>(f).*method)(); }});
 }
 
 /// Registers one run of `method` per case of `cases` (the class's "Source" or "ValueSources" list).
@@ -84,9 +85,10 @@ bool RegisterScenarioCases(const char* label, const char* className, const char*
                            const std::vector<std::remove_cvref_t<TCase>>& cases) {
     static_assert(std::is_base_of_v<ScenarioFixture, TClass>);
     for (const auto& c : cases) {
-        ScenarioRegistry::Add({className, methodName, limitMs > 0 ? std::optional(limitMs) : std::nullopt, source,
-                               CaseName(c), label, [] { return std::make_unique<TClass>(); },
-                               [method, c](ScenarioFixture& f) { return (static_cast<TClass&>(f).*method)(c); }});
+        ScenarioRegistry::Add(
+            {className, methodName, limitMs > 0 ? std::optional(limitMs) : std::nullopt, source, CaseName(c),
+             label, [] { return std::make_unique<TClass>(); },
+             [method, c](ScenarioFixture& f) { return (static_cast<TClass&>(f).*method)(c); }});
     }
     return true;
 }
@@ -98,12 +100,13 @@ bool RegisterScenarioCases(const char* label, const char* className, const char*
 
 /// Marks `Class::Method` (returning a Routine) as a scenario of group `label`, stopped after `limitMs`
 /// of virtual time (0: the runner's default).
-#define TERRARCH_SCENARIO(label, Class, Method, limitMs)                                               \
-    [[maybe_unused]] static const bool TERRARCH_SCENARIO_CAT(terrarchScenario_, __LINE__) =            \
-        ::terrarch::engine::scenario::RegisterScenario<Class>(label, #Class, #Method, &Class::Method, limitMs)
+#define TERRARCH_SCENARIO(label, Class, Method, limitMs)                                              \
+    [[maybe_unused]] static const bool TERRARCH_SCENARIO_CAT(terrarchScenario_, __LINE__) =           \
+        ::terrarch::engine::scenario::RegisterScenario<Class>(label, #Class, #Method, &Class::Method, \
+                                                              limitMs)
 
 /// The same for a method taking one case, run once per member of the static list `Class::Source`.
-#define TERRARCH_SCENARIO_CASES(label, Class, Method, limitMs, Source)                                 \
-    [[maybe_unused]] static const bool TERRARCH_SCENARIO_CAT(terrarchScenario_, __LINE__) =            \
+#define TERRARCH_SCENARIO_CASES(label, Class, Method, limitMs, Source)                                     \
+    [[maybe_unused]] static const bool TERRARCH_SCENARIO_CAT(terrarchScenario_, __LINE__) =                \
         ::terrarch::engine::scenario::RegisterScenarioCases<Class>(label, #Class, #Method, &Class::Method, \
                                                                    limitMs, #Source, Class::Source())

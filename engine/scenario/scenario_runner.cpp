@@ -28,7 +28,8 @@ bool ScenarioRegistry::Add(ScenarioInfo info) {
 std::string SanitizeName(const std::string& text) {
     std::string out = text;
     for (char& c : out) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!keep) c = '_';
     }
     return out;
@@ -56,7 +57,8 @@ class RunLog {
     void Write(const std::filesystem::path& file) {
         std::lock_guard lock(mutex_);
         std::ofstream out(file);
-        for (const auto& line : lines_) out << line << '\n';
+        for (const auto& line : lines_)
+            out << line << '\n';
     }
 
   private:
@@ -150,7 +152,8 @@ ScenarioResult RunScenario(const ScenarioInfo& info, const RunOptions& options) 
     result.passed = !failure;
     if (failure) result.message = *failure;
     result.wallMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart)
+            .count();
     return result;
 }
 

@@ -12,8 +12,8 @@ namespace terrarch::engine::scenario {
 
 struct RunOptions {
     static constexpr std::int64_t kDefaultLimitMs = 1000000;
-    std::string testName;               // names the failure files
-    std::filesystem::path failureFolder; // empty: no failure files
+    std::string testName;                 // names the failure files
+    std::filesystem::path failureFolder;  // empty: no failure files
 };
 
 struct ScenarioResult {
@@ -21,7 +21,7 @@ struct ScenarioResult {
     std::string message;      // the failure: a timed-out wait, an assertion, an error of the game
     std::int64_t frames = 0;  // frames run
     double virtualSeconds = 0;
-    float timeScale = 1;      // at the end of the routine (before tear-down)
+    float timeScale = 1;  // at the end of the routine (before tear-down)
     std::int64_t wallMs = 0;
 };
 

@@ -15,25 +15,24 @@
 #include "engine/app/log.hpp"
 #include "engine/app/random.hpp"
 #include "engine/audio/audio_system.hpp"
-#include "engine/di/container.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/png.hpp"
 #include "engine/render/window_renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/event_system.hpp"
+#include "game/app/game_host.hpp"
 #include "game/app/options.hpp"
 #include "game/app/project_context.hpp"
 #include "game/app/scene_service.hpp"
 #include "game/app/start_up.hpp"
 #include "game/data/data_check.hpp"
 #include "game/data/static_databases.hpp"
-#include "game/platform/shell_services.hpp"
 #include "terrarch_version.hpp"
 
 namespace {
 
-constexpr int kScreenWidth = 960;
-constexpr int kScreenHeight = 640;
+constexpr int kScreenWidth = terrarch::app::GameHost::kScreenWidth;
+constexpr int kScreenHeight = terrarch::app::GameHost::kScreenHeight;
 constexpr std::int64_t kDefaultHeadlessFrames = 300;
 constexpr const char* kDefaultHeadlessScreenshot = "terrarch-screenshot.png";
 
@@ -103,46 +102,32 @@ int Run(const app::Options& options) {
     std::int64_t frames = options.frames.value_or(headless ? kDefaultHeadlessFrames : -1);
 
     eapp::FrameLoop loop(headless ? eapp::ClockMode::Virtual : eapp::ClockMode::Real);
-    // the window's events feed the input, which the UI event system listens to
-    engine::input::Input input(kScreenWidth, kScreenHeight, &loop);
-    engine::ui::EventSystem events(&input);
     // headless runs stay silent by choice; a window tries the sound device and falls back to silence
-    engine::audio::AudioSystem audio(&loop, headless ? engine::audio::Backend::Silent : engine::audio::Backend::Auto);
+    app::GameHost host(loop, {data::DefaultDataFolder(), dataFolder, {},
+                              headless ? engine::audio::Backend::Silent : engine::audio::Backend::Auto, headless});
+    engine::input::Input& input = host.Input();
     std::vector<eapp::Connection> hooks;
     if (window) {
+        // the window's events feed the input, which the UI event system listens to
         hooks.push_back(loop.On(eapp::Phase::BeginFrame, [&] {
             if (!window->PumpEvents([&](const SDL_Event& e) { input.HandleSdlEvent(e); })) loop.RequestQuit();
         }));
     }
-    auto scenes = std::make_unique<engine::scene::SceneManager>(loop);
-    // the program's own way out to the browser, bound ahead of the project's rows
-    app::ProjectContext project(loop, *scenes, data::DefaultDataFolder(), dataFolder,
-                                [headless](engine::di::Container& c) {
-                                    c.Bind<platform::IUrlOpener>()
-                                        .FromMethod([headless](engine::di::Container&) {
-                                            return std::make_unique<platform::SystemUrlOpener>(headless);
-                                        })
-                                        .AsSingle();
-                                });
-    // the scenes' containers are children of the project's: the scenes go first
-    struct UnloadScenesFirst {
-        std::unique_ptr<engine::scene::SceneManager>& scenes;
-        ~UnloadScenesFirst() { scenes.reset(); }
-    } unloadScenesFirst{scenes};
-    app::RegisterScenes(*scenes, project.Container());
-    app::StartUpWatch watch(loop, *scenes, project.Container(), input, options.mode);
-    scenes->LoadSceneAsync(app::SceneService::kSplash, engine::scene::LoadSceneMode::Single);
+    engine::scene::SceneManager& scenes = host.Scenes();
+    app::ProjectContext& project = host.Project();
+    app::StartUpWatch watch(loop, scenes, project.Container(), input, options.mode);
+    host.LoadSplash();
     bool drawn = false;  // the renderer holds the last frame's picture
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
         // a hidden or minimised window is seen by nobody: the world goes on, the drawing waits
         drawn = !window || window->IsShown();
         if (!drawn) return;
-        app::DrawFrame(*renderer, *scenes);
+        app::DrawFrame(*renderer, scenes);
         renderer->Present();
     }));
 
     loop.Run(frames);
-    if (screenshot && !drawn) app::DrawFrame(*renderer, *scenes);  // what the window would show now
+    if (screenshot && !drawn) app::DrawFrame(*renderer, scenes);  // what the window would show now
 
     if (screenshot) {
         if (!renderer->SavePng(*screenshot, &error)) {

@@ -42,7 +42,9 @@ std::string ButtonAccessible::FailureText() const {
 CanvasGroupAlphaCondition::CanvasGroupAlphaCondition(engine::ui::CanvasGroup* group, float value)
     : _life(group ? group->LifeToken() : std::weak_ptr<const void>()), _canvasGroup(group), _value(value) {}
 
-engine::ui::CanvasGroup* CanvasGroupAlphaCondition::Alive() const { return _life.expired() ? nullptr : _canvasGroup; }
+engine::ui::CanvasGroup* CanvasGroupAlphaCondition::Alive() const {
+    return _life.expired() ? nullptr : _canvasGroup;
+}
 
 bool CanvasGroupAlphaCondition::Satisfied() {
     auto* group = Alive();
@@ -51,7 +53,8 @@ bool CanvasGroupAlphaCondition::Satisfied() {
 
 std::string CanvasGroupAlphaCondition::ToString() const {
     auto* group = Alive();
-    return fmt::format("CanvasGroupAlphaCondition({}:{})", group ? group->GetGameObject().Name() : "NULL", _value);
+    return fmt::format("CanvasGroupAlphaCondition({}:{})", group ? group->GetGameObject().Name() : "NULL",
+                       _value);
 }
 
 std::string LabelTextAppeared::ToString() const {
@@ -69,8 +72,8 @@ std::string ToggleValueAppeared::ToString() const {
     auto* toggle = o->GetComponent<engine::ui::Toggle>();
     if (!toggle) return "Toggle object " + ObjectName + " has no Toggle attached";
     if (toggle->IsOn() == Param) return {};
-    return "Toggle " + ObjectName + "\n value expected: " + ConditionText(Param) + ",\n actual: " +
-           ConditionText(toggle->IsOn());
+    return "Toggle " + ObjectName + "\n value expected: " + ConditionText(Param) +
+           ",\n actual: " + ConditionText(toggle->IsOn());
 }
 
 bool AssertSliderValue::Approximately(float a, float b) {
@@ -84,8 +87,8 @@ std::string AssertSliderValue::ToString() const {
     auto* slider = o->GetComponent<engine::ui::Slider>();
     if (!slider) return "Slider object " + ObjectName + " has no Slider attached";
     if (Approximately(slider->Value(), Param)) return {};
-    return "Slider " + ObjectName + "\n value expected: " + ConditionText(Param) + ",\n actual: " +
-           ConditionText(slider->Value());
+    return "Slider " + ObjectName + "\n value expected: " + ConditionText(Param) +
+           ",\n actual: " + ConditionText(slider->Value());
 }
 
 std::string ObjectRotationZCondition::ToString() const {
@@ -93,7 +96,8 @@ std::string ObjectRotationZCondition::ToString() const {
     if (!o) return "Object " + ObjectName + " does not exist";
     const float z = o->GetTransform().EulerAngles().z;
     if (Param.Origin <= z && z <= Param.End) return {};
-    return "Object " + ObjectName + "\n z expected inside: " + Param.ToString() + ",\n actual: " + ConditionText(z);
+    return "Object " + ObjectName + "\n z expected inside: " + Param.ToString() +
+           ",\n actual: " + ConditionText(z);
 }
 
 }  // namespace terrarch::scenarios::harness

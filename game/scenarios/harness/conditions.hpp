@@ -31,9 +31,15 @@ class ICondition {
 };
 
 /// The text forms the conditions print: floats shortest, booleans "True" or "False".
-inline std::string ConditionText(const std::string& s) { return s; }
-inline std::string ConditionText(bool b) { return b ? "True" : "False"; }
-inline std::string ConditionText(float f) { return fmt::format("{}", f); }
+inline std::string ConditionText(const std::string& s) {
+    return s;
+}
+inline std::string ConditionText(bool b) {
+    return b ? "True" : "False";
+}
+inline std::string ConditionText(float f) {
+    return fmt::format("{}", f);
+}
 
 /// An inclusive range of two floats.
 struct Interval {
@@ -41,7 +47,9 @@ struct Interval {
     float End = 0;
     std::string ToString() const { return fmt::format("{}: {}, {}: {}", "Origin", Origin, "End", End); }
 };
-inline std::string ConditionText(const Interval& i) { return i.ToString(); }
+inline std::string ConditionText(const Interval& i) {
+    return i.ToString();
+}
 
 /// The base of the named conditions: the watched object's name and the expected value.
 template <typename T>
@@ -52,9 +60,7 @@ class Condition : public ICondition {
     Condition(std::string objectName, T param) : ObjectName(std::move(objectName)), Param(std::move(param)) {}
 
     /// The class's full name, a blank, and the parameter between single quotes.
-    std::string ToString() const override {
-        return ClassName() + " '" + ConditionText(Param) + "'";
-    }
+    std::string ToString() const override { return ClassName() + " '" + ConditionText(Param) + "'"; }
 
     std::string ObjectName;
     T Param{};
@@ -130,7 +136,8 @@ class ComponentAppeared final : public Condition<std::string> {
 class ButtonAccessible final : public Condition<std::string> {
   public:
     ButtonAccessible(engine::scene::GameObject* button, std::string buttonName)
-        : _button(button ? button->LifeToken() : std::weak_ptr<const void>()), _object(button),
+        : _button(button ? button->LifeToken() : std::weak_ptr<const void>()),
+          _object(button),
           _buttonName(std::move(buttonName)) {}
     bool Satisfied() override { return FailureText().empty(); }
     std::string ToString() const override {
@@ -166,7 +173,9 @@ class CanvasGroupAlphaCondition final : public Condition<std::string> {
     std::string ToString() const override;
 
   protected:
-    std::string ClassName() const override { return "terrarch::scenarios::harness::CanvasGroupAlphaCondition"; }
+    std::string ClassName() const override {
+        return "terrarch::scenarios::harness::CanvasGroupAlphaCondition";
+    }
 
   private:
     engine::ui::CanvasGroup* Alive() const;
@@ -179,7 +188,8 @@ class CanvasGroupAlphaCondition final : public Condition<std::string> {
 // text: a time-out says which of absent, inactive, missing component or wrong value held last.
 class LabelTextAppeared final : public Condition<std::string> {
   public:
-    LabelTextAppeared(std::string objectName, std::string expected) : Condition(std::move(objectName), std::move(expected)) {}
+    LabelTextAppeared(std::string objectName, std::string expected)
+        : Condition(std::move(objectName), std::move(expected)) {}
     bool Satisfied() override { return ToString().empty(); }
     std::string ToString() const override;
 
@@ -211,12 +221,15 @@ class AssertSliderValue final : public Condition<float> {
 
 class ObjectRotationZCondition final : public Condition<Interval> {
   public:
-    ObjectRotationZCondition(std::string objectName, Interval range) : Condition(std::move(objectName), range) {}
+    ObjectRotationZCondition(std::string objectName, Interval range)
+        : Condition(std::move(objectName), range) {}
     bool Satisfied() override { return ToString().empty(); }
     std::string ToString() const override;
 
   protected:
-    std::string ClassName() const override { return "terrarch::scenarios::harness::ObjectRotationZCondition"; }
+    std::string ClassName() const override {
+        return "terrarch::scenarios::harness::ObjectRotationZCondition";
+    }
 };
 
 /// Every view of class TView under the active canvases, each counted once, under its nearest canvas.
@@ -237,7 +250,8 @@ std::vector<TView*> ViewsUnderCanvases(bool includeInactive) {
 template <typename TView, bool kActive>
 class UiViewCondition final : public Condition<std::string> {
   public:
-    static_assert(std::is_base_of_v<core::IUiView, TView>, "view conditions take views of the window framework");
+    static_assert(std::is_base_of_v<core::IUiView, TView>,
+                  "view conditions take views of the window framework");
     bool Satisfied() override {
         if constexpr (std::is_abstract_v<TView>) {
             return false;
@@ -258,9 +272,7 @@ class UiViewCondition final : public Condition<std::string> {
     std::string ClassName() const override { return kActive ? "UiViewActive" : "UiViewInactive"; }
 
   private:
-    static std::string ShortName() {
-        return engine::app::ShortTypeName(typeid(TView));
-    }
+    static std::string ShortName() { return engine::app::ShortTypeName(typeid(TView)); }
 };
 
 template <typename TView>

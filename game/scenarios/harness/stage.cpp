@@ -17,8 +17,12 @@ Stage& Stage::Current() {
     if (!gStage) throw std::logic_error("[Stage] no scenario stage is set");
     return *gStage;
 }
-void Stage::Set(Stage* stage) { gStage = stage; }
-bool Stage::IsSet() { return gStage != nullptr; }
+void Stage::Set(Stage* stage) {
+    gStage = stage;
+}
+bool Stage::IsSet() {
+    return gStage != nullptr;
+}
 
 engine::app::FrameLoop& Stage::Loop() const {
     if (!loop) throw std::logic_error("[Stage] the stage has no frame loop");
@@ -29,7 +33,8 @@ std::vector<engine::scene::Scene*> Stage::Scenes() const {
     std::vector<engine::scene::Scene*> out;
     if (auto* manager = scenes ? scenes() : nullptr) out = manager->LoadedScenes();
     if (extra)
-        for (auto* s : extra()) out.push_back(s);
+        for (auto* s : extra())
+            out.push_back(s);
     return out;
 }
 
@@ -45,7 +50,11 @@ engine::scene::GameObject* Stage::Find(std::string_view name) const {
     return nullptr;
 }
 
-float Stage::RealTime() const { return Loop().GetClock().UnscaledTime(); }
-float Stage::RealDeltaTime() const { return Loop().GetClock().UnscaledDeltaTime(); }
+float Stage::RealTime() const {
+    return Loop().GetClock().UnscaledTime();
+}
+float Stage::RealDeltaTime() const {
+    return Loop().GetClock().UnscaledDeltaTime();
+}
 
 }  // namespace terrarch::scenarios::harness

@@ -19,7 +19,7 @@ namespace terrarch::scenarios::harness {
 
 struct Stage {
     engine::app::FrameLoop* loop = nullptr;
-    std::function<engine::scene::SceneManager*()> scenes;     // nullable result
+    std::function<engine::scene::SceneManager*()> scenes;       // nullable result
     std::function<std::vector<engine::scene::Scene*>()> extra;  // scenes outside the manager
 
     /// The stage in use; throws std::logic_error when none is set.
@@ -42,7 +42,9 @@ struct Stage {
 /// Sets a stage for its lifetime and puts back the one before.
 class StageScope {
   public:
-    explicit StageScope(Stage& stage) : previous_(Stage::IsSet() ? &Stage::Current() : nullptr) { Stage::Set(&stage); }
+    explicit StageScope(Stage& stage) : previous_(Stage::IsSet() ? &Stage::Current() : nullptr) {
+        Stage::Set(&stage);
+    }
     ~StageScope() { Stage::Set(previous_); }
     StageScope(const StageScope&) = delete;
     StageScope& operator=(const StageScope&) = delete;

@@ -7,7 +7,9 @@
 
 namespace terrarch::scenarios::harness {
 
-std::string TimedOutMessage(const ICondition& condition) { return "Operation timed out: " + condition.ToString(); }
+std::string TimedOutMessage(const ICondition& condition) {
+    return "Operation timed out: " + condition.ToString();
+}
 
 Routine WaitCondition::GetEnumerator() {
     const Stage& stage = Stage::Current();
@@ -39,8 +41,12 @@ namespace TestUtils {
 
 namespace {
 // the wait object lives in the routine's frame for as long as the routine runs
-Routine RunWait(WaitCondition wait) { co_yield wait.GetEnumerator(); }
-Routine RunCheckAfter(CheckAfterCondition wait) { co_yield wait.GetEnumerator(); }
+Routine RunWait(WaitCondition wait) {
+    co_yield wait.GetEnumerator();
+}
+Routine RunCheckAfter(CheckAfterCondition wait) {
+    co_yield wait.GetEnumerator();
+}
 }  // namespace
 
 Routine WaitFor(std::shared_ptr<ICondition> condition, float timeout) {
@@ -60,7 +66,8 @@ Routine AfterFor(std::shared_ptr<ICondition> condition, float timeout) {
 }
 
 Routine AssertThatAfter(std::string conditionName, std::function<bool()> thatGetter, float timeout) {
-    return AfterFor(std::make_shared<BoolCondition>(std::move(thatGetter), std::move(conditionName)), timeout);
+    return AfterFor(std::make_shared<BoolCondition>(std::move(thatGetter), std::move(conditionName)),
+                    timeout);
 }
 
 }  // namespace TestUtils

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
@@ -39,8 +39,8 @@ class ProbeFixture : public ScenarioFixture {
     }
 };
 
-ScenarioResult RunProbe(Journal& journal, std::function<Routine(app::FrameLoop&)> body, std::int64_t limitMs = 0,
-                   bool failSetUp = false, RunOptions options = {}) {
+ScenarioResult RunProbe(Journal& journal, std::function<Routine(app::FrameLoop&)> body,
+                        std::int64_t limitMs = 0, bool failSetUp = false, RunOptions options = {}) {
     ScenarioInfo info;
     info.className = "ProbeFixture";
     info.methodName = "Body";
@@ -55,10 +55,13 @@ ScenarioResult RunProbe(Journal& journal, std::function<Routine(app::FrameLoop&)
     return RunScenario(info, options);
 }
 
-Routine NoYield() { co_return; }
+Routine NoYield() {
+    co_return;
+}
 
 Routine Frames(int n) {
-    for (int i = 0; i < n; ++i) co_yield NextFrame{};
+    for (int i = 0; i < n; ++i)
+        co_yield NextFrame{};
 }
 
 Routine Throws() {
@@ -66,7 +69,9 @@ Routine Throws() {
     throw std::runtime_error("Operation timed out: deep");
 }
 
-Routine Middle() { co_yield Throws(); }
+Routine Middle() {
+    co_yield Throws();
+}
 
 TEST(ScenarioRunner, RoutineThatNeverYieldsCostsNoFrame) {
     Journal j;
@@ -115,9 +120,10 @@ struct ClockCase {
 };
 
 TEST(ScenarioRunner, GameTimeWaitsShrinkWithTheScaleAndRealTimeWaitsDoNot) {
-    for (const ClockCase c : {ClockCase{10, false, 0.1f, 1}, ClockCase{1, false, 0.1f, 3}, ClockCase{5, false, 0.1f, 1},
-                              ClockCase{1, false, 2, 60}, ClockCase{1, true, 2, 60}, ClockCase{10, true, 2, 60},
-                              ClockCase{1, false, 0, 1}}) {
+    for (const ClockCase c :
+         {ClockCase{10, false, 0.1f, 1}, ClockCase{1, false, 0.1f, 3}, ClockCase{5, false, 0.1f, 1},
+          ClockCase{1, false, 2, 60}, ClockCase{1, true, 2, 60}, ClockCase{10, true, 2, 60},
+          ClockCase{1, false, 0, 1}}) {
         Journal j;
         auto r = RunProbe(j, [c](app::FrameLoop& loop) -> Routine {
             loop.GetClock().SetTimeScale(c.scale);
@@ -127,7 +133,8 @@ TEST(ScenarioRunner, GameTimeWaitsShrinkWithTheScaleAndRealTimeWaitsDoNot) {
                 co_yield WaitForSeconds{c.seconds};
         });
         EXPECT_TRUE(r.passed) << r.message;
-        EXPECT_EQ(r.frames, c.frames) << "scale " << c.scale << " seconds " << c.seconds << " real " << c.realTime;
+        EXPECT_EQ(r.frames, c.frames)
+            << "scale " << c.scale << " seconds " << c.seconds << " real " << c.realTime;
         EXPECT_EQ(r.timeScale, c.scale);
     }
 }
@@ -143,10 +150,14 @@ TEST(ScenarioRunner, WaitUntilResumesInTheFrameItHolds) {
 
 TEST(ScenarioRunner, LimitCountsVirtualTime) {
     Journal j;
-    auto r = RunProbe(j, [](app::FrameLoop& loop) -> Routine {
-        loop.GetClock().SetTimeScale(10);  // the limit does not shrink with the scale
-        for (;;) co_yield NextFrame{};
-    }, 60000);
+    auto r = RunProbe(
+        j,
+        [](app::FrameLoop& loop) -> Routine {
+            loop.GetClock().SetTimeScale(10);  // the limit does not shrink with the scale
+            for (;;)
+                co_yield NextFrame{};
+        },
+        60000);
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(r.frames, 1800);
     EXPECT_NEAR(r.virtualSeconds, 60.0, 1e-3);
@@ -162,7 +173,8 @@ TEST(ScenarioRunner, ExceptionLogLinesFailAndErrorLinesDoNot) {
     });
     EXPECT_TRUE(ok.passed) << ok.message;
     auto bad = RunProbe(j, [](app::FrameLoop& loop) -> Routine {
-        auto hook = loop.On(app::Phase::Update, [] { app::Log::Exception(std::runtime_error("game error")); });
+        auto hook =
+            loop.On(app::Phase::Update, [] { app::Log::Exception(std::runtime_error("game error")); });
         co_yield Frames(5);
     });
     EXPECT_FALSE(bad.passed);
@@ -184,10 +196,13 @@ TEST(ScenarioRunner, ErrorLeavingAFramePhaseFails) {
 TEST(ScenarioRunner, FailedSetUpSkipsTheRoutineAndStillTearsDown) {
     Journal j;
     bool ran = false;
-    auto r = RunProbe(j, [&ran](app::FrameLoop&) -> Routine {
-        ran = true;
-        co_return;
-    }, 0, true);
+    auto r = RunProbe(
+        j,
+        [&ran](app::FrameLoop&) -> Routine {
+            ran = true;
+            co_return;
+        },
+        0, true);
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(r.message, "[ProbeFixture] a second fake for one contract");
     EXPECT_FALSE(ran);
@@ -195,14 +210,18 @@ TEST(ScenarioRunner, FailedSetUpSkipsTheRoutineAndStillTearsDown) {
 }
 
 TEST(ScenarioRunner, FailureWritesPictureAndLogBeforeTearDown) {
-    const auto folder = std::filesystem::temp_directory_path() / ("terrarch-runner-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("terrarch-runner-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Journal j;
     auto quiet = app::Log::AddSink([](app::LogLevel, std::string_view) {});
-    auto r = RunProbe(j, [](app::FrameLoop&) -> Routine {
-        app::Log::Info("a line of the run");
-        co_yield Middle();
-    }, 0, false, RunOptions{"Probe.Body/case 1", folder});
+    auto r = RunProbe(
+        j,
+        [](app::FrameLoop&) -> Routine {
+            app::Log::Info("a line of the run");
+            co_yield Middle();
+        },
+        0, false, RunOptions{"Probe.Body/case 1", folder});
     EXPECT_FALSE(r.passed);
     ASSERT_EQ(j.lines.size(), 3u);
     EXPECT_EQ(j.lines[1], "picture Probe_Body_case_1.png");
@@ -245,7 +264,9 @@ TEST(ScenarioRegistry, MarksRegisterEachCaseWithItsName) {
     EXPECT_EQ(r.frames, 7);
 }
 
-TEST(ScenarioRunner, NamesAreSanitised) { EXPECT_EQ(SanitizeName("A.b/c (1, 2)_x"), "A_b_c__1__2__x"); }
+TEST(ScenarioRunner, NamesAreSanitised) {
+    EXPECT_EQ(SanitizeName("A.b/c (1, 2)_x"), "A_b_c__1__2__x");
+}
 
 }  // namespace
 }  // namespace terrarch::engine::scenario

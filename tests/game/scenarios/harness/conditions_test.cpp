@@ -84,20 +84,23 @@ TEST(Conditions, ValueConditionsSayWhatFailedLast) {
     auto& label = f.Object("Label");
     EXPECT_EQ(LabelTextAppeared("Label", "Era 2").ToString(), "Label object Label has no Text attached");
     label.AddComponent<engine::ui::Text>().SetText("Era 1");
-    EXPECT_EQ(LabelTextAppeared("Label", "Era 2").ToString(), "Label Label\n text expected: Era 2,\n actual: Era 1");
+    EXPECT_EQ(LabelTextAppeared("Label", "Era 2").ToString(),
+              "Label Label\n text expected: Era 2,\n actual: Era 1");
     EXPECT_TRUE(LabelTextAppeared("Label", "Era 1").Satisfied());
     label.SetActive(false);
     EXPECT_EQ(LabelTextAppeared("Label", "Era 1").ToString(), "Label object Label does not exist");
 
     auto& toggle = f.Object("Toggle").AddComponent<engine::ui::Toggle>();
     toggle.SetIsOn(false);
-    EXPECT_EQ(ToggleValueAppeared("Toggle", true).ToString(), "Toggle Toggle\n value expected: True,\n actual: False");
+    EXPECT_EQ(ToggleValueAppeared("Toggle", true).ToString(),
+              "Toggle Toggle\n value expected: True,\n actual: False");
     EXPECT_TRUE(ToggleValueAppeared("Toggle", false).Satisfied());
 
     auto& slider = f.Object("Slider").AddComponent<engine::ui::Slider>();
     slider.SetValue(0.5f);
     EXPECT_TRUE(AssertSliderValue("Slider", 0.5f).Satisfied());
-    EXPECT_EQ(AssertSliderValue("Slider", 0.25f).ToString(), "Slider Slider\n value expected: 0.25,\n actual: 0.5");
+    EXPECT_EQ(AssertSliderValue("Slider", 0.25f).ToString(),
+              "Slider Slider\n value expected: 0.25,\n actual: 0.5");
     EXPECT_EQ(AssertSliderValue("None", 1).ToString(), "Slider object None does not exist");
 }
 

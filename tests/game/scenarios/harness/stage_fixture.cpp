@@ -15,7 +15,8 @@ StageFixture::StageFixture() {
         canvas->AddComponent<engine::ui::Canvas>();
     });
     scenes.LoadSceneAsync("Stage", engine::scene::LoadSceneMode::Single);
-    for (int i = 0; i < 3 && !scene; ++i) loop.RunFrame();
+    for (int i = 0; i < 3 && !scene; ++i)
+        loop.RunFrame();
     stage.loop = &loop;
     stage.scenes = [this] { return &scenes; };
     scope_ = std::make_unique<StageScope>(stage);

@@ -23,7 +23,8 @@ TEST(Waits, TrueAtStartEndsInThatFrame) {
 TEST(Waits, TimeoutZeroAsksTwiceLogsOnceAndFailsWithTheText) {
     StageFixture f;
     int asks = 0;
-    const int frames = f.Run(TestUtils::AssertThat("Wait save compete", [&] { return ++asks < 0; }, 0));
+    const int frames = f.Run(TestUtils::AssertThat(
+        "Wait save compete", [&] { return ++asks < 0; }, 0));
     EXPECT_EQ(asks, 2);
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(f.error, "Operation timed out: Wait save compete");
@@ -32,7 +33,8 @@ TEST(Waits, TimeoutZeroAsksTwiceLogsOnceAndFailsWithTheText) {
 
 TEST(Waits, UnnamedCheckNamesItself) {
     StageFixture f;
-    f.Run(TestUtils::AssertThat("", [] { return false; }, 0));
+    f.Run(TestUtils::AssertThat(
+        "", [] { return false; }, 0));
     EXPECT_EQ(f.error.rfind("Operation timed out: BoolCondition(", 0), 0u) << f.error;
     EXPECT_EQ(f.error.back(), ')');
 }
@@ -41,7 +43,8 @@ TEST(Waits, TrueOnTheDeadlineFramePasses) {
     StageFixture f;
     // 2 s at 30 frames a second: the deadline passes in frame 61 after the start, which still asks first
     const auto start = f.loop.GetClock().FrameCount();
-    const int frames = f.Run(TestUtils::AssertThat("late", [&] { return f.loop.GetClock().FrameCount() - start >= 61; }));
+    const int frames =
+        f.Run(TestUtils::AssertThat("late", [&] { return f.loop.GetClock().FrameCount() - start >= 61; }));
     EXPECT_TRUE(f.error.empty()) << f.error;
     EXPECT_EQ(frames, 61);
     StageFixture g;
@@ -53,7 +56,8 @@ TEST(Waits, TrueOnTheDeadlineFramePasses) {
 TEST(Waits, RealTimeWaitIgnoresTheTimeScale) {
     StageFixture f;
     f.loop.GetClock().SetTimeScale(10);
-    const int frames = f.Run(TestUtils::AssertThat("never", [] { return false; }, 2));
+    const int frames = f.Run(TestUtils::AssertThat(
+        "never", [] { return false; }, 2));
     EXPECT_EQ(frames, 61);
     EXPECT_EQ(f.error, "Operation timed out: never");
 }
@@ -63,10 +67,13 @@ TEST(Waits, CheckAfterAsksOnceAtTheEndWithoutALogEntry) {
     int asks = 0;
     const auto start = f.loop.GetClock().FrameCount();
     // holds throughout the waiting time, not at its end
-    const int frames = f.Run(TestUtils::AssertThatAfter("after", [&] {
-        ++asks;
-        return f.loop.GetClock().FrameCount() - start < 10;
-    }, 0.5f));
+    const int frames = f.Run(TestUtils::AssertThatAfter(
+        "after",
+        [&] {
+            ++asks;
+            return f.loop.GetClock().FrameCount() - start < 10;
+        },
+        0.5f));
     EXPECT_EQ(asks, 1);
     EXPECT_GE(frames, 15);  // half a second of frame time, summed in floats
     EXPECT_LE(frames, 16);
@@ -75,7 +82,8 @@ TEST(Waits, CheckAfterAsksOnceAtTheEndWithoutALogEntry) {
 
     StageFixture g;
     const auto gStart = g.loop.GetClock().FrameCount();
-    g.Run(TestUtils::AssertThatAfter("only at the end", [&] { return g.loop.GetClock().FrameCount() - gStart >= 14; }, 0.5f));
+    g.Run(TestUtils::AssertThatAfter(
+        "only at the end", [&] { return g.loop.GetClock().FrameCount() - gStart >= 14; }, 0.5f));
     EXPECT_TRUE(g.error.empty()) << g.error;
 }
 

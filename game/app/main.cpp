@@ -21,6 +21,7 @@
 #include "engine/render/window_renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/event_system.hpp"
+#include "game/app/game_host.hpp"
 #include "game/app/options.hpp"
 #include "game/app/project_context.hpp"
 #include "game/app/scene_service.hpp"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr int kScreenWidth = 960;
-constexpr int kScreenHeight = 640;
+constexpr int kScreenWidth = terrarch::app::GameHost::kScreenWidth;
+constexpr int kScreenHeight = terrarch::app::GameHost::kScreenHeight;
 constexpr std::int64_t kDefaultHeadlessFrames = 300;
 constexpr const char* kDefaultHeadlessScreenshot = "terrarch-screenshot.png";
 
@@ -103,50 +104,39 @@ int Run(const app::Options& options) {
     std::int64_t frames = options.frames.value_or(headless ? kDefaultHeadlessFrames : -1);
 
     eapp::FrameLoop loop(headless ? eapp::ClockMode::Virtual : eapp::ClockMode::Real);
-    // the window's events feed the input, which the UI event system listens to
-    engine::input::Input input(kScreenWidth, kScreenHeight, &loop);
-    engine::ui::EventSystem events(&input);
     // headless runs stay silent by choice; a window tries the sound device and falls back to silence
-    engine::audio::AudioSystem audio(&loop, headless ? engine::audio::Backend::Silent : engine::audio::Backend::Auto);
+    // with a display the desktop's notifications are shown through the program launcher, bound ahead of the
+    // project's rows
+    const bool hasDisplay = window != nullptr;
+    app::GameHost host(loop, {data::DefaultDataFolder(), dataFolder,
+                              [hasDisplay](engine::di::Container& c) {
+                                  if (hasDisplay)
+                                      c.Bind<platform::IProgramLauncher>().To<platform::SpawnProgramLauncher>().AsSingle();
+                              },
+                              headless ? engine::audio::Backend::Silent : engine::audio::Backend::Auto, headless});
+    engine::input::Input& input = host.Input();
     std::vector<eapp::Connection> hooks;
     if (window) {
+        // the window's events feed the input, which the UI event system listens to
         hooks.push_back(loop.On(eapp::Phase::BeginFrame, [&] {
             if (!window->PumpEvents([&](const SDL_Event& e) { input.HandleSdlEvent(e); })) loop.RequestQuit();
         }));
     }
-    auto scenes = std::make_unique<engine::scene::SceneManager>(loop);
-    // the program's own ways out to the browser and, with a display, to the desktop's notifications,
-    // bound ahead of the project's rows
-    const bool hasDisplay = window != nullptr;
-    app::ProjectContext project(loop, *scenes, data::DefaultDataFolder(), dataFolder,
-                                [headless, hasDisplay](engine::di::Container& c) {
-                                    c.Bind<platform::IUrlOpener>()
-                                        .FromMethod([headless](engine::di::Container&) {
-                                            return std::make_unique<platform::SystemUrlOpener>(headless);
-                                        })
-                                        .AsSingle();
-                                    if (hasDisplay)
-                                        c.Bind<platform::IProgramLauncher>().To<platform::SpawnProgramLauncher>().AsSingle();
-                                });
-    // the scenes' containers are children of the project's: the scenes go first
-    struct UnloadScenesFirst {
-        std::unique_ptr<engine::scene::SceneManager>& scenes;
-        ~UnloadScenesFirst() { scenes.reset(); }
-    } unloadScenesFirst{scenes};
-    app::RegisterScenes(*scenes, project.Container());
-    app::StartUpWatch watch(loop, *scenes, project.Container(), input, options.mode);
-    scenes->LoadSceneAsync(app::SceneService::kSplash, engine::scene::LoadSceneMode::Single);
+    engine::scene::SceneManager& scenes = host.Scenes();
+    app::ProjectContext& project = host.Project();
+    app::StartUpWatch watch(loop, scenes, project.Container(), input, options.mode);
+    host.LoadSplash();
     bool drawn = false;  // the renderer holds the last frame's picture
     hooks.push_back(loop.On(eapp::Phase::Render, [&] {
         // a hidden or minimised window is seen by nobody: the world goes on, the drawing waits
         drawn = !window || window->IsShown();
         if (!drawn) return;
-        app::DrawFrame(*renderer, *scenes);
+        app::DrawFrame(*renderer, scenes);
         renderer->Present();
     }));
 
     loop.Run(frames);
-    if (screenshot && !drawn) app::DrawFrame(*renderer, *scenes);  // what the window would show now
+    if (screenshot && !drawn) app::DrawFrame(*renderer, scenes);  // what the window would show now
 
     if (screenshot) {
         if (!renderer->SavePng(*screenshot, &error)) {

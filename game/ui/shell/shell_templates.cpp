@@ -46,7 +46,7 @@ engine::scene::Template MainMenuViewTemplate() {
                 GameObject& classic =
                     Panel(root, "ClassicCard", {0.5f, 0.5f}, {170, -10}, {300, 260}, Color::Hex(0x6d4a2f)).GetGameObject();
                 view.classicText = &Label(classic, "Title", {0.5f, 1}, {0, -40}, {280, 40}, Pattern("main_menu.classic"), 24);
-                view.classicPlayButton = &ButtonWithText(classic, "Play", {0.5f, 0}, {0, 50}, {200, 56}, Color::Hex(0xd08a3a),
+                view.classicPlayButton = &ButtonWithText(classic, "Classic_Button", {0.5f, 0}, {0, 50}, {200, 56}, Color::Hex(0xd08a3a),
                                                          Pattern("main_menu.play"), 22, &view.classicButtonText);
             }};
 }

@@ -1,0 +1,97 @@
+// The game driver on the real game: RunGame twice, a save seen rising and falling, the saved map back
+// after LoadWorld, the scene container and the points of the map; SkipFrames on a small stage.
+#include "game/scenarios/harness/driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/frame_loop.hpp"
+#include "engine/app/log.hpp"
+#include "game/persistence/records/game_state.hpp"
+#include "game/persistence/world/progress_interfaces.hpp"
+#include "game/scenarios/harness/game_test.hpp"
+#include "game/ui/screens/tool_panel_views.hpp"
+#include "game/ui/shell/loading_window.hpp"
+#include "game/world/map/storage/map_state.hpp"
+#include "tests/game/scenarios/harness/scenario_run.hpp"
+#include "tests/game/scenarios/harness/stage_fixture.hpp"
+
+namespace terrarch::scenarios::harness {
+namespace {
+
+using engine::scenario::Routine;
+
+TEST(Driver, SkipFramesCountsFramesAndZeroCostsNone) {
+    testing::StageFixture f;
+    EXPECT_EQ(f.Run(TestUtils::SkipFrames(0)), 0);
+    EXPECT_EQ(f.Run(TestUtils::SkipFrames(-3)), 0);
+    EXPECT_EQ(f.Run(TestUtils::SkipFrames(4)), 4);
+}
+
+TEST(Driver, CentresRoundHalvesToEven) {
+    EXPECT_EQ(TestUtils::HalfSize(64, 64), core::Vector2Short(32, 32));
+    EXPECT_EQ(TestUtils::HalfSize(63, 17), core::Vector2Short(31, 8));
+    EXPECT_EQ(TestUtils::CenterTile({0, 0, 64, 64}), core::Vector2Short(32, 32));
+    EXPECT_EQ(TestUtils::CenterTile({0, 0, 63, 63}), core::Vector2Short(32, 32));  // 31.5 to the even 32
+    EXPECT_EQ(TestUtils::CenterTile({0, 0, 61, 61}), core::Vector2Short(30, 30));  // 30.5 to the even 30
+    EXPECT_EQ(TestUtils::CenterScreen(), engine::scene::Vector2(480, 320));
+}
+
+struct DriverSeen {
+    bool noContainerThrows = false;
+    int panels = 0;
+    bool coverHidden = false;
+    bool saveRose = false, saveFell = false;
+    bool mapBack = false;
+    core::Vector2Short mapCenter, worldCenter;
+    std::int64_t skipped = -1;
+};
+DriverSeen gDriver;
+
+class DriverGame final : public AGameTest {
+  public:
+    Routine Body() {
+        try {
+            TestUtils::Container();
+        } catch (const std::logic_error&) {
+            gDriver.noContainerThrows = true;
+        }
+        co_yield TestUtils::RunGame();
+        co_yield TestUtils::RunGame();  // from inside a running game
+        gDriver.panels = static_cast<int>(ViewsUnderCanvases<ui::screens::ToolPanelView>(false).size());
+        gDriver.coverHidden = UiViewInactive<ui::framework::FullScreenView>().Satisfied();
+        gDriver.mapCenter = TestUtils::MapCenter();
+        gDriver.worldCenter = TestUtils::WorldCenter();
+        const auto before = Loop()->GetClock().FrameCount();
+        co_yield TestUtils::SkipFrames(0);
+        gDriver.skipped = Loop()->GetClock().FrameCount() - before;
+
+        auto& progress = TestUtils::Get<persistence::IProgressService>();
+        auto watch = Loop()->On(engine::app::Phase::EndOfFrame, [&] {
+            if (progress.IsSaveInProgress()) gDriver.saveRose = true;
+            if (gDriver.saveRose && !progress.IsSaveInProgress()) gDriver.saveFell = true;
+        });
+        co_yield TestUtils::SaveWorld();
+        watch.Dispose();
+        auto saved = std::make_unique<world::map::MapState>(*TestUtils::GetGameState().MapState);
+        co_yield TestUtils::LoadWorld();
+        gDriver.mapBack = *TestUtils::GetGameState().MapState == *saved;
+    }
+};
+
+TEST(Driver, RunGameSaveAndLoadOnTheRealGame) {
+    auto quiet = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    auto r = testing::RunOne(&DriverGame::Body, 120000);
+    ASSERT_TRUE(r.passed) << r.message << " at frame " << r.frames;
+    EXPECT_TRUE(gDriver.noContainerThrows);
+    EXPECT_EQ(gDriver.panels, 1);
+    EXPECT_TRUE(gDriver.coverHidden);
+    EXPECT_TRUE(gDriver.saveRose);
+    EXPECT_TRUE(gDriver.saveFell);
+    EXPECT_TRUE(gDriver.mapBack);
+    EXPECT_EQ(gDriver.skipped, 0);
+    EXPECT_GT(gDriver.mapCenter.x, 0);
+    EXPECT_EQ(gDriver.worldCenter, gDriver.mapCenter);  // a map at the origin
+}
+
+}  // namespace
+}  // namespace terrarch::scenarios::harness

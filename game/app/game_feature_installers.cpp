@@ -25,10 +25,14 @@
 #include "game/ui/framework/ui_bind_extensions.hpp"
 #include "game/ui/framework/ui_filter.hpp"
 #include "game/ui/platform_services/audio_engine_service.hpp"
+#include "game/ui/screens/bonus_panel.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
+#include "game/ui/screens/buy_technology.hpp"
+#include "game/ui/screens/era_hint.hpp"
 #include "game/ui/screens/counters.hpp"
 #include "game/ui/screens/fingers.hpp"
 #include "game/ui/screens/screen_templates.hpp"
+#include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/world/map/touch/desktop_camera_input.hpp"
@@ -101,13 +105,23 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     // the drop-down inside the settings button's view is localized with the views bound here
     c.Bind<platform::ILocalizable>().FromInstance(static_cast<platform::ILocalizable&>(
         *c.Resolve<ui::framework::SettingButtonView>().menuView->mainPanelView));
-    // 16 BonusPanelController
+    ui::framework::BindUiView<screens::BonusPanelController, screens::BonusPanelView>(
+        c, screens::BonusPanelViewTemplate(), parent.GetTransform());  // 16
     ui::framework::BindUiView<screens::FingersHintController, screens::FingersHintView>(
         c, screens::FingersHintViewTemplate(sprites), parent.GetTransform());  // 17
     // 18 UnlockToolByAdsController
     ui::framework::BindUiView<ui::framework::RequiredInternetController, ui::framework::RequiredInternetView>(
         c, ui::framework::RequiredInternetViewTemplate(), parent.GetTransform());
-    // 20 TechnologiesController, 21 BuyTechnologyController
+    ui::framework::BindUiView<screens::TechnologiesController, screens::TechnologiesView>(
+        c, screens::TechnologiesViewTemplate(sprites), parent.GetTransform());  // 20
+    c.Inject(*c.Resolve<screens::TechnologiesView>().technologiesScrollView);
+    // the era pop-up and its hint inside the tree's view are localized with the views bound here
+    c.Bind<platform::ILocalizable>().FromInstance(
+        static_cast<platform::ILocalizable&>(*c.Resolve<screens::TechnologiesView>().eraHintPopUpView));
+    c.Bind<platform::ILocalizable>().FromInstance(
+        static_cast<platform::ILocalizable&>(*c.Resolve<screens::TechnologiesView>().eraHintPopUpView->hintPanel));
+    ui::framework::BindUiView<screens::BuyTechnologyController, screens::BuyTechnologyView>(
+        c, screens::BuyTechnologyViewTemplate(sprites), parent.GetTransform());  // 21
     ui::framework::BindUiView<screens::PopUpValueTextController, screens::PopUpValueTextView>(
         c, screens::PopUpValueTextViewTemplate(), parent.GetTransform());  // 22
     c.Inject(*c.Resolve<screens::PopUpValueTextView>().collection);

@@ -73,6 +73,9 @@
 #include "game/ui/shell/settings_panels.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
 #include "game/ui/screens/mana_price.hpp"
+#include "game/ui/screens/buy_technology.hpp"
+#include "game/ui/screens/era_hint.hpp"
+#include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/map/touch/camera_service.hpp"
@@ -137,7 +140,7 @@ void GameInstaller::BindSignals(Container& c) {
     c.DeclareSignal<core::SignalOpenTextTutorialWindow>();
     c.DeclareSignal<core::SignalOpenUnlockToolByAdsWindow>();
     c.DeclareSignal<core::SignalOpenUnlockToolByTechnologyWindow>();
-    // c.DeclareSignal<core::SignalOpenBuyTechnologyWindow>();  (its payload is not written yet)
+    c.DeclareSignal<core::SignalOpenBuyTechnologyWindow>();
     c.DeclareSignal<core::SignalSpinClick>();
     c.DeclareSignal<core::SignalSpinAnimationCompleted>();
     c.DeclareSignal<core::SignalNextEra>();
@@ -160,7 +163,10 @@ void GameInstaller::BindWindows(Container& c) {
     BindGameWindow<screens::UnlockToolByTechnologyWindow>(c);
     BindGameWindow<screens::UnlockToolByManaWindow>(c);
     BindGameWindow<framework::RequiredInternetWindow>(c);
-    // TechnologiesWindow, SlotMachineWindow, BuyTechnologyWindow, UnlockWorldSlotByAdsWindow, BonusWindow,
+    BindGameWindow<screens::TechnologiesWindow>(c);
+    // SlotMachineWindow
+    BindGameWindow<screens::BuyTechnologyWindow>(c);
+    // UnlockWorldSlotByAdsWindow, BonusWindow,
     // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
     // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
 }
@@ -257,7 +263,7 @@ void GameInstaller::BindCamera(Container& c) {
 }
 
 void GameInstaller::BindPanelHandlers(Container& c) {
-    // 1 EraHintPopUpHandler
+    c.BindInterfacesTo<screens::EraHintPopUpHandler>().AsSingle();  // 1
     c.BindInterfacesTo<screens::WorldInfoPanelHandler>().AsSingle();  // 2: a startable
     c.BindInterfacesTo<framework::MainPanelHandler>().AsSingle();  // 3
     // 4 SettlementResourceInformationHandler

@@ -105,6 +105,12 @@ struct SignalOpenUnlockToolByAdsWindow {
     data::EToolType ToolType;
     SignalSprite Sprite;
 };
+/// A tap on a technology of the tree: its page's era and the value of its TechnologyId (the core cannot
+/// see the data's record).
+struct SignalOpenBuyTechnologyWindow {
+    data::EEraType Era;
+    std::int32_t TechnologyType;
+};
 struct SignalOpenUnlockToolByTechnologyWindow {
     data::EToolType ToolType;
     SignalSprite Sprite;

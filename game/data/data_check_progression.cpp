@@ -47,7 +47,7 @@ void CheckTechnologies(const StaticDatabases& s, std::vector<DataFault>& out) {
         const auto& icons = s.technologyIcons->TechnologyIcons();
         CheckNoDuplicateKeys(f, "models", icons, [](const auto& r) { return r.id.value; });
         for (std::size_t i = 0; i < icons.size(); ++i)
-            CheckId(f, Row("models", i, icons[i].type), icons[i].icon);
+            CheckSprite(f, Row("models", i, icons[i].type), icons[i].icon);
         if (s.technologies)
             for (const auto& t : s.technologies->Settings()) {
                 const auto it =
@@ -62,6 +62,8 @@ void CheckTechnologies(const StaticDatabases& s, std::vector<DataFault>& out) {
         FaultSink f(out, Impls::TechnologyTreeDatabase::kTable);
         const auto& d = s.technologyTrees->GetData();
         if (d.eraToLearn.empty()) f.At("eraToLearn", "names no era");
+        if (d.grid.columns < 1 || d.grid.rows < 1)
+            f.At("grid", "needs at least one column and one row, not {} x {}", d.grid.columns, d.grid.rows);
         for (std::size_t i = 0; i < d.eraToLearn.size(); ++i)
             if (ToUnderlying(d.eraToLearn[i]) != static_cast<int>(i))
                 f.At(Row("eraToLearn", i, d.eraToLearn[i]), "eras run from Prehistoric upward without gaps");
@@ -75,6 +77,14 @@ void CheckTechnologies(const StaticDatabases& s, std::vector<DataFault>& out) {
             CheckNoDuplicateKeys(f, where + ".nodes", graph.nodes, [](const auto& n) { return n.id; });
             CheckNoDuplicateKeys(f, where + ".nodes", graph.nodes,
                                  [](const auto& n) { return n.technologyId.value; });
+            // the tree screen draws each node in the page's cell of its position, and a line to each child's
+            for (const auto& node : graph.nodes) {
+                if (!TechnologyGraph::IsOnGrid(node.position)) continue;
+                const core::Vector2Short cell = TechnologyGraph::TransformPosition(node.position);
+                if (cell.x < 0 || cell.y < 0 || cell.x >= d.grid.columns || cell.y >= d.grid.rows)
+                    f.At(where, "node {} lies in cell ({}, {}), outside the page's {} x {} grid", node.id, cell.x,
+                         cell.y, d.grid.columns, d.grid.rows);
+            }
             for (const auto& node : graph.nodes)
                 if (!TechnologyGraph::IsOnGrid(node.position))
                     f.At(where,

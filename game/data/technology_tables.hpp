@@ -95,8 +95,16 @@ class TechnologyTree {
     TechnologyNodeList nodes_;
 };
 
+/// The cells of every era's page of the tree screen: node positions and targets lie inside.
+struct TechnologyGridVo {
+    std::int32_t columns = 6;
+    std::int32_t rows = 3;
+    TERRARCH_FIELDS(TechnologyGridVo, columns, rows)
+};
+
 class ITechnologyTreeDatabase : public engine::di::IInitializable {
   public:
+    virtual const TechnologyGridVo& Grid() const = 0;
     virtual const std::vector<EEraType>& EraToLearn() const = 0;
     /// The last era of learning; throws when there is none.
     virtual EEraType LastEraToLearn() const = 0;
@@ -161,7 +169,8 @@ class TechnologyTreeDatabase final : public ITechnologyTreeDatabase {
     struct Data {
         std::vector<EEraType> eraToLearn;
         std::vector<TechnologyGraph> technologyGraphs;  // one per race and era
-        TERRARCH_FIELDS(Data, eraToLearn, technologyGraphs)
+        TechnologyGridVo grid{};  // an initializer, so that brace-made tables may leave it out
+        TERRARCH_FIELDS(Data, eraToLearn, technologyGraphs, grid)
     };
     static constexpr std::string_view kTable = "technology_trees";
 
@@ -169,6 +178,7 @@ class TechnologyTreeDatabase final : public ITechnologyTreeDatabase {
     /// Builds every graph's tree and layout; a later graph of a race and era replaces an earlier one. A
     /// broken graph throws and leaves the trees as they were.
     void Initialize() override;
+    const TechnologyGridVo& Grid() const override { return data_.grid; }
     const std::vector<EEraType>& EraToLearn() const override { return data_.eraToLearn; }
     EEraType LastEraToLearn() const override;
     const TechnologyTree* Get(ERaceType raceType, EEraType era) const override;

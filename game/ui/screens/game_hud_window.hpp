@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/ui/screens/bonus_panel.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
 #include "game/ui/screens/counters.hpp"
 #include "game/ui/screens/fingers.hpp"
@@ -25,7 +26,7 @@ class GameHudWindow final : public AGameModeWindowBase {
         // The game screens add theirs here as they land, in this order:
         AddController<screens::FingersHintController>(EGameMode::Classic);
         AddController<screens::CoinIndicatorController>(EGameMode::Classic);
-        // AddController<BonusPanelController>(EGameMode::Classic);
+        AddController<screens::BonusPanelController>(EGameMode::Classic);
         AddController<screens::ManaIndicatorController>(EGameMode::Classic);
         AddController<screens::PopUpValueTextController>();
         AddController<screens::BrushButtonController>();

@@ -33,5 +33,11 @@ engine::scene::Template FingersViewTemplate(SpriteSource sprites);
 /// The unlock-by-technology and not-enough-mana pop-ups.
 engine::scene::Template UnlockToolByTechnologyViewTemplate();
 engine::scene::Template UnlockToolByManaViewTemplate(SpriteSource sprites);
+/// The technology tree window (title, era pages, era pop-up), one era's page, and the purchase pop-up.
+engine::scene::Template TechnologiesViewTemplate(SpriteSource sprites);
+engine::scene::Template TechnologyTreePageTemplate(SpriteSource sprites);
+engine::scene::Template BuyTechnologyViewTemplate(SpriteSource sprites);
+/// The HUD's buttons to the technology tree and the slot machine, below the counters.
+engine::scene::Template BonusPanelViewTemplate();
 
 }  // namespace terrarch::ui::screens

@@ -1,7 +1,9 @@
 // The HUD of the running game scene on seed 42, as a player uses it: in Sandbox the tool panel lists the
 // units under the highlighted Unit tab without prices or counters, and pressing its first cell then tapping
 // land puts a human there; in Classic a tool the mana does not pay for opens "UnlockToolByMana"; Escape on
-// the HUD asks before quitting and a second Escape cancels, while on a pop-up it only closes the pop-up.
+// the HUD asks before quitting and a second Escape cancels, while on a pop-up it only closes the pop-up; in
+// Classic with 100 coins the technologies button, Architecture1's node and the buy button leave 40 coins
+// and let the settlements build their main hut.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,9 +23,13 @@
 #include "game/ui/framework/tabs.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/technologies_state.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
+#include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/world/tools/tool_scene.hpp"
@@ -180,6 +186,28 @@ TEST(HudScene, EscapeOnTheHudAsksBeforeQuittingAndASecondEscapeCancels) {
     EXPECT_FALSE(hud.loop.QuitRequested());
     hud.Frames(2);
     EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});  // the cancel's Escape asked nothing more
+}
+
+TEST(HudScene, InClassicTheTreeButtonArchitecturesNodeAndBuySpendItsCoinsAndUnlockTheMainHut) {
+    HudScene game(false);
+    auto& c = game.Container();
+    c.Resolve<persistence::IBalanceState>().Coins().Set(100);
+    auto& buildings = c.Resolve<world::settlements::IAvailableBuildingManager>();
+    EXPECT_FALSE(buildings.IsUpgradeAvailable(data::EObjectType::HumanMainHut, 0));
+    EXPECT_EQ(game.Find("[MenuView] Button - SlotMachine"), nullptr);  // its window is not bound yet
+    game.Press("[MenuView] Button -Technologies");
+    game.Frames(3);  // the pages are made, resized at the end of the next frame, their lines routed
+    auto& view = c.Resolve<ui::screens::TechnologiesView>();
+    ASSERT_TRUE(view.IsShow());
+    EXPECT_EQ(view.titleText->GetText(), "Prehistoric");  // the current era's name, localized
+    game.Press("[TechnologyItemView] Button - TechnologyTechnologyId #101");
+    ASSERT_NE(game.Find("[BuyTechnologyView] Button - Buy"), nullptr);
+    game.Press("[BuyTechnologyView] Button - Buy");
+    EXPECT_EQ(c.Resolve<persistence::IBalanceState>().Coins().Value(), 40);
+    EXPECT_TRUE(c.Resolve<persistence::ITechnologiesState>().IsLearned(data::TechnologyId(101)));
+    EXPECT_TRUE(buildings.IsUpgradeAvailable(data::EObjectType::HumanMainHut, 0));
+    EXPECT_EQ(game.Find("[BuyTechnologyView] Button - Buy"), nullptr);  // the pop-up closed over the tree
+    EXPECT_TRUE(view.IsShow());
 }
 
 }  // namespace

@@ -152,17 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{
             "TechnologyNodeBeyondAFloat",
             [](const fs::path& d) {
-                Replace(TableFile(d, "technology_trees"), "\"x\": 64.0", "\"x\": 1e308");
+                Replace(TableFile(d, "technology_trees"), "\"x\": 1088.0", "\"x\": 1e308");
             },
             "technology_trees: [JsonReader] technology_trees.technologyGraphs[0].nodes[0].position.x: 1e+308 "
             "is beyond the range of a float"},
         BadTable{"TechnologyNodeOffTheGrid",  // its cell would wrap onto another one
                  [](const fs::path& d) {
-                     Replace(TableFile(d, "technology_trees"), "\"x\": 64.0", "\"x\": 1e12");
+                     Replace(TableFile(d, "technology_trees"), "\"x\": 1088.0", "\"x\": 1e12");
                  },
                  "technology_trees: technologyGraphs[0] (Human Prehistoric): node 1 lies at (1000000000000, "
-                 "-64), off the "
+                 "64), off the "
                  "tree's grid"},
+        BadTable{"TechnologyNodeOutsideThePage",  // the screen would have no cell for it
+                 [](const fs::path& d) {
+                     Replace(TableFile(d, "technology_trees"), "\"columns\": 6", "\"columns\": 3");
+                 },
+                 "technology_trees: technologyGraphs[0] (Human Prehistoric): node 2 lies in cell (3, 0), outside "
+                 "the page's 3 x 3 grid"},
         BadTable{
             "PlantSpriteThatNoSheetHas",
             [](const fs::path& d) {

@@ -1,0 +1,35 @@
+// The HUD's bonus panel.
+#include "game/ui/screens/bonus_panel.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/selectable.hpp"
+#include "game/ui/framework/window_signals.hpp"
+
+namespace terrarch::ui::screens {
+
+BonusPanelController::BonusPanelController(engine::di::SignalBus& signalBus,
+                                           engine::di::Lazy<std::vector<framework::IWindow*>> windows,
+                                           BonusPanelView& view)
+    : framework::UiController<BonusPanelView>(view), _signalBus(signalBus), _windows(std::move(windows)) {}
+
+void BonusPanelController::Initialize() {
+    Wire(*View.technologiesButton, "Technologies");
+    Wire(*View.slotMachineButton, "SlotMachine");
+    _disposables.Add(View.OnDestroyAsObservable().Subscribe([this](engine::rx::Unit) { _disposables.Dispose(); }));
+}
+
+void BonusPanelController::Wire(engine::ui::Button& button, const char* windowName) {
+    const std::vector<framework::IWindow*>& windows = _windows.Value();
+    const bool bound = std::any_of(windows.begin(), windows.end(),
+                                   [&](const framework::IWindow* w) { return w->Name() == windowName; });
+    button.GetGameObject().SetActive(bound);
+    if (!bound) return;
+    _disposables.Add(button.OnClickAsObservable().Subscribe([this, name = std::string(windowName)](engine::rx::Unit) {
+        framework::OpenWindow(_signalBus, name, framework::EWindowLayer::Local);
+    }));
+}
+
+}  // namespace terrarch::ui::screens

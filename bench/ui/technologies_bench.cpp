@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/baseline_ratios.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "game/data/technology_tables.hpp"
 #include "tests/game/ui/screens/technology_stage.hpp"
 
@@ -47,7 +47,8 @@ void BM_PlainTreeFill(benchmark::State& state) {
         for (std::size_t e = 0; e < eras.size(); ++e)
             for (const progression::PreviewData& d : eras[e]) {
                 PlainNode node{d.Position.x, d.Position.y, static_cast<int>(d.State), d.Price, {}};
-                for (const core::Vector2Short t : d.Targets) node.targets.emplace_back(t.x, t.y);
+                for (const core::Vector2Short t : d.Targets)
+                    node.targets.emplace_back(t.x, t.y);
                 pages[e].push_back(std::move(node));
             }
         benchmark::DoNotOptimize(pages.data());
@@ -83,7 +84,8 @@ void BM_PlainDragFrame(benchmark::State& state) {
     for (auto _ : state) {
         position += step;
         if (position > 400 || position < 0) step = -step;
-        for (std::size_t i = 0; i < offsets.size(); ++i) offsets[i] = static_cast<float>(i) * 470.0f - position;
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            offsets[i] = static_cast<float>(i) * 470.0f - position;
         benchmark::DoNotOptimize(offsets.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -93,6 +95,7 @@ BENCHMARK(BM_PlainDragFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithBaselines(
-        argc, argv, {{"BM_TreeFirstShow", "BM_PlainTreeFill"}, {"BM_DragFrame", "BM_PlainDragFrame"}});
+    return terrarch::bench::RunWithRatios(argc, argv,
+                                          {{"TreeFirstShow", "BM_TreeFirstShow", "BM_PlainTreeFill"},
+                                           {"DragFrame", "BM_DragFrame", "BM_PlainDragFrame"}});
 }

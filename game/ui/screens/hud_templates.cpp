@@ -37,10 +37,7 @@ constexpr int kBrushRows = 4;     // the shapes
 
 eui::Image& Icon(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, SpriteSource sprites,
                  const char* sprite) {
-    eui::Image& image = parts::Panel(parent, name, anchor, at, size, engine::render::colors::White);
-    image.SetSprite(sprites.Find(sprite));
-    image.SetRaycastTarget(false);
-    return image;
+    return parts::Picture(parent, name, anchor, at, size, sprites.Find(sprite));
 }
 
 eui::Text& Quiet(eui::Text& text) {

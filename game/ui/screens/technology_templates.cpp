@@ -38,10 +38,7 @@ constexpr Vector2 kAnchorSize{2, 2};
 
 eui::Image& Picture(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
                     const core::SpriteRef& sprite = nullptr) {
-    eui::Image& image = parts::Panel(parent, name, anchor, at, size, color);
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
+    return parts::Picture(parent, name, anchor, at, size, sprite, color);
 }
 
 eui::RectTransform* AnchorPoint(GameObject& node, const char* name, Vector2 anchor, Vector2 at) {

@@ -45,10 +45,7 @@ constexpr Color kTabColor{44, 62, 86, 0};  // the tabs show only their icons ove
 /// A picture of the sheets in a child image; no sprite draws the plain colour.
 eui::Image& Picture(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, SpriteSource sprites,
                     const char* sprite, Color color = engine::render::colors::White) {
-    eui::Image& image = parts::Panel(parent, name, anchor, at, size, color);
-    image.SetSprite(sprites.Find(sprite));
-    image.SetRaycastTarget(false);
-    return image;
+    return parts::Picture(parent, name, anchor, at, size, sprites.Find(sprite), color);
 }
 
 struct TabLook {

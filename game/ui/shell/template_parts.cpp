@@ -1,6 +1,8 @@
 // The parts of the views' layouts.
 #include "game/ui/shell/template_parts.hpp"
 
+#include <utility>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -17,7 +19,9 @@ using engine::scene::GameObject;
 using engine::scene::Vector2;
 namespace eui = engine::ui;
 
-std::string Pattern(std::string_view key) { return platform::StringUtils::ToLocalizationPattern({key}); }
+std::string Pattern(std::string_view key) {
+    return platform::StringUtils::ToLocalizationPattern({key});
+}
 
 GameObject& Child(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
     GameObject& o = eui::CreateUiObject(parent.GetScene(), name, &parent.GetTransform());
@@ -25,14 +29,23 @@ GameObject& Child(GameObject& parent, const char* name, Vector2 anchor, Vector2 
     return o;
 }
 
-eui::Image& Panel(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, Color color) {
+eui::Image& Panel(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                  Color color) {
     eui::Image& image = Child(parent, name, anchor, at, size).AddComponent<eui::Image>();
     image.SetColor(color);
     return image;
 }
 
-eui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, const std::string& text,
-                 float fontSize, Color color) {
+eui::Image& Picture(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                    std::shared_ptr<const engine::render::Sprite> sprite, Color color) {
+    eui::Image& image = Panel(parent, name, anchor, at, size, color);
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+eui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                 const std::string& text, float fontSize, Color color) {
     eui::Text& label = Child(parent, name, anchor, at, size).AddComponent<eui::Text>();
     label.SetText(text);
     label.SetFontSize(fontSize);
@@ -41,8 +54,8 @@ eui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 a
     return label;
 }
 
-eui::Button& ButtonWithText(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
-                            const std::string& caption, float fontSize, eui::Text** text) {
+eui::Button& ButtonWithText(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                            Color color, const std::string& caption, float fontSize, eui::Text** text) {
     eui::Image& image = Panel(parent, name, anchor, at, size, color);
     eui::Button& button = image.GetGameObject().AddComponent<eui::Button>();
     eui::Text& label = Label(image.GetGameObject(), "Text", {0.5f, 0.5f}, {0, 0}, size, caption, fontSize);
@@ -54,7 +67,8 @@ eui::Slider& Slider(GameObject& parent, const char* name, Vector2 at, Vector2 si
     GameObject& o = Panel(parent, name, {0.5f, 0.5f}, at, size, Color::Hex(0x2b2f3a)).GetGameObject();
     GameObject& fill = Panel(o, "Fill", {0, 0}, {0, 0}, {0, 0}, Color::Hex(0x4fb04a)).GetGameObject();
     eui::RectTransform::Of(fill).SetSizeDelta({0, 0});
-    GameObject& handle = Panel(o, "Handle", {0, 0}, {0, 0}, {16, 24}, engine::render::colors::White).GetGameObject();
+    GameObject& handle =
+        Panel(o, "Handle", {0, 0}, {0, 0}, {16, 24}, engine::render::colors::White).GetGameObject();
     eui::RectTransform::Of(handle).SetSizeDelta({16, 10});
     eui::Slider& slider = o.AddComponent<eui::Slider>();
     slider.SetFillRect(&eui::RectTransform::Of(fill));

@@ -1,7 +1,8 @@
 // The program's own frame, as `terrarch --headless --mode classic --seed 42` runs it: the splash, the menu,
 // the Classic button pressed by the start-up watch, the game scene; then steady frames of the frame loop
 // with the program's drawing (DrawFrame over every loaded scene, as main.cpp hooks it) on a 960 × 640
-// screen, at 128 and 512 tiles a side (the shipped tables with the map's size changed). Reported: the
+// screen, at 16 (the scenarios' map), 128 and 512 tiles a side (the shipped tables with the map's size
+// changed). Reported: the
 // frame split into the systems (the loop's phases) and the drawing, the main thread's heap allocations per
 // frame and the share of frames that allocated at all, the work thread's (the autosave writes its bytes
 // there), the start-up to the first game frame and the memory the started world holds. The menu at rest
@@ -48,7 +49,7 @@ void BM_ProgramFrame(benchmark::State& state) {
     bench::MeasureFrames(state, program, kWarmUpFrames);
 }
 // fixed iterations: the program starts once per run, and its start and memory are reported from that start
-BENCHMARK(BM_ProgramFrame)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ProgramFrame)->Arg(16)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_MenuAtRest(benchmark::State& state) {
     engine::app::Random::InitState(bench::kSeed);
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     using terrarch::bench::Goal;
     return terrarch::bench::RunWithGoals(
         argc, argv, {},
-        {Goal::AtMost("program frame, 128²", "BM_ProgramFrame/128", "frame_ms", 2.0, "ms"),
+        {Goal::AtMost("program frame, 16²", "BM_ProgramFrame/16", "frame_ms", 2.0, "ms"),
+         Goal::AtMost("program frame, 128²", "BM_ProgramFrame/128", "frame_ms", 2.0, "ms"),
          Goal::AtMost("program frame, 512²", "BM_ProgramFrame/512", "frame_ms", 2.5, "ms"),
          Goal::AtMost("allocations per frame, 128²", "BM_ProgramFrame/128", "allocs", 0, ""),
          Goal::AtMost("allocations per frame, 512²", "BM_ProgramFrame/512", "allocs", 0, ""),

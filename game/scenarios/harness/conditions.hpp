@@ -132,6 +132,58 @@ class ComponentAppeared final : public Condition<std::string> {
     engine::scene::GameObject* _obj = nullptr;
 };
 
+/// The first T on `object` or below it that is active and enabled, depth first in sibling order.
+template <typename T>
+T* FirstActiveComponentIn(const engine::scene::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    T* found = nullptr;
+    object.ForEachComponent<T>([&found](T& t) {
+        if (!found && t.IsActiveAndEnabled()) found = &t;
+    });
+    for (std::size_t i = 0; !found && i < object.GetTransform().ChildCount(); ++i)
+        found = FirstActiveComponentIn<T>(object.GetTransform().GetChild(i).GetGameObject());
+    return found;
+}
+
+/// The first active and enabled T in the stage's scenes, in the order of Stage::Roots; nullptr when none.
+template <typename T>
+T* FirstActiveComponent() {
+    for (auto* root : Stage::Current().Roots())
+        if (T* t = FirstActiveComponentIn<T>(*root)) return t;
+    return nullptr;
+}
+
+/// An active component of kind T exists in the stage's scenes, and its object is active; the last ask
+/// keeps it in Component. A class and a template cannot share a name, hence "Of".
+template <typename T>
+class ObjectAppearedOf : public Condition<std::string> {
+  public:
+    static_assert(std::is_base_of_v<engine::scene::Component, T>, "components are looked for by kind");
+    bool Satisfied() override {
+        Component = FirstActiveComponent<T>();
+        return Component != nullptr && Component->GetGameObject().ActiveSelf();
+    }
+
+    T* Component = nullptr;  // nullable: valid until the next frame
+
+  protected:
+    std::string ClassName() const override { return Named("ObjectAppearedOf"); }
+    static std::string Named(const char* condition) {
+        return std::string("terrarch::scenarios::harness::") + condition + "<" +
+               engine::app::ShortTypeName(typeid(T)) + ">";
+    }
+};
+
+/// No active component of kind T exists, or its object is not active.
+template <typename T>
+class ObjectDisappearedOf final : public ObjectAppearedOf<T> {
+  public:
+    bool Satisfied() override { return !ObjectAppearedOf<T>::Satisfied(); }
+
+  protected:
+    std::string ClassName() const override { return ObjectAppearedOf<T>::Named("ObjectDisappearedOf"); }
+};
+
 /// The named object exists and carries a button.
 class ButtonAccessible final : public Condition<std::string> {
   public:

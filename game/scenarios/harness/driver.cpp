@@ -169,20 +169,59 @@ Routine SkipFrames(int count) {
         co_yield NextFrame{};
 }
 
-Routine Press(std::string name) {
+namespace {
+
+using engine::input::EventKind;
+
+/// Each event is new and bound to the host's event system when a game runs; a bare stage has none.
+void DeliverEach(engine::scene::GameObject& object, const std::vector<EventKind>& kinds) {
+    engine::input::SyntheticInput input;
+    if (gHost) input = engine::input::SyntheticInput(&gHost->Input(), &gHost->Events());
+    for (auto kind : kinds) {
+        auto event = engine::input::SyntheticInput::MakeEvent();
+        input.Deliver(object, kind, event);
+    }
+}
+
+/// Waits (2 s) for the object's button, logs `what`, delivers `kinds` in this frame and lets one pass.
+Routine PressFound(engine::scene::GameObject& object, std::string name, const char* what,
+                   std::vector<EventKind> kinds) {
+    co_yield WaitFor(std::make_shared<ButtonAccessible>(&object, name), 2);
+    engine::app::Log::Info("{}{} (GameObject)", what, object.Name());
+    DeliverEach(object, kinds);
+    co_yield NextFrame{};
+}
+
+/// Waits (2 s) for the active object named `name`, then PressFound on it.
+Routine PressNamed(std::string name, const char* what, std::vector<EventKind> kinds) {
     auto appeared = std::make_shared<ObjectAppeared>(name);
     co_yield WaitFor(appeared, 2);
-    engine::scene::GameObject* object = appeared->Obj;
-    co_yield WaitFor(std::make_shared<ButtonAccessible>(object, name), 2);
-    engine::app::Log::Info("Button pressed: {} (GameObject)", object->Name());
-    app::GameHost& host = Host();
-    engine::input::SyntheticInput input(&host.Input(), &host.Events());
-    for (auto kind : {engine::input::EventKind::PointerDown, engine::input::EventKind::PointerUp,
-                      engine::input::EventKind::PointerClick}) {
-        auto event = engine::input::SyntheticInput::MakeEvent();
-        input.Deliver(*object, kind, event);
-    }
+    co_yield PressFound(*appeared->Obj, std::move(name), what, kinds);
+}
+
+}  // namespace
+
+Routine Press(std::string name) {
+    return PressNamed(std::move(name), "Button pressed: ",
+                      {EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerClick});
+}
+
+Routine Press(engine::scene::GameObject& object) {
+    DeliverEach(object, {EventKind::PointerClick});
     co_yield NextFrame{};
+}
+
+Routine Press(engine::scene::GameObject& object, std::string name) {
+    return PressFound(object, std::move(name), "Button pressed: ",
+                      {EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerClick});
+}
+
+Routine PointerDown(std::string name) {
+    return PressNamed(std::move(name), "Button pointer down: ", {EventKind::PointerDown});
+}
+
+Routine PointerUp(std::string name) {
+    return PressNamed(std::move(name), "Button pointer up: ", {EventKind::PointerUp});
 }
 
 }  // namespace terrarch::scenarios::harness::TestUtils

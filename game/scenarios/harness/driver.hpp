@@ -111,6 +111,15 @@ Routine SkipFrames(int count);
 /// Named press: waits (2 s) for the active object, waits (2 s) for its button, then pointer down, up and
 /// click on it in one frame, and one frame more.
 Routine Press(std::string name);
+/// A click on an object already in hand, then one frame.
+Routine Press(engine::scene::GameObject& object);
+/// The named press's second half on an object already found: waits (2 s) for its button, logs, pointer
+/// down, up and click, one frame.
+Routine Press(engine::scene::GameObject& object, std::string name);
+/// As the named press, with pointer down only (a held button).
+Routine PointerDown(std::string name);
+/// As the named press, with pointer up only (a held button let go).
+Routine PointerUp(std::string name);
 
 }  // namespace TestUtils
 

@@ -50,6 +50,14 @@ engine::scene::GameObject* Stage::Find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<engine::scene::GameObject*> Stage::Roots() const {
+    std::vector<engine::scene::GameObject*> out;
+    for (auto* scene : Scenes())
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            out.push_back(&scene->GetRoot(i).GetGameObject());
+    return out;
+}
+
 float Stage::RealTime() const {
     return Loop().GetClock().UnscaledTime();
 }

@@ -34,6 +34,8 @@ struct Stage {
     std::string_view ActiveSceneName() const;
     /// An object that is active in its hierarchy and named `name`, in any of the scenes; nullptr when none.
     engine::scene::GameObject* Find(std::string_view name) const;
+    /// The top-level objects of every scene, in the order of Scenes.
+    std::vector<engine::scene::GameObject*> Roots() const;
     /// Unscaled seconds since the loop started, and the last frame's unscaled length.
     float RealTime() const;
     float RealDeltaTime() const;

@@ -17,6 +17,14 @@ namespace {
 using testing::StageFixture;
 
 class ProbeView final : public core::UiView {};
+class AbstractProbeView : public core::UiView {
+  public:
+    virtual void Kind() = 0;
+};
+class ConcreteProbeView final : public AbstractProbeView {
+  public:
+    void Kind() override {}
+};
 
 TEST(Conditions, ObjectAppearedFindsActiveObjectsOnly) {
     StageFixture f;
@@ -134,6 +142,48 @@ TEST(Conditions, ViewConditionsNeedExactlyOneView) {
     EXPECT_FALSE(active.Satisfied());
     f.Run(TestUtils::AssertUiViewActive<ProbeView>(0));
     EXPECT_EQ(f.error, "Operation timed out: Active view(ProbeView)");
+}
+
+TEST(Conditions, ObjectAppearedOfLooksForAnActiveEnabledComponent) {
+    StageFixture f;
+    ObjectAppearedOf<ProbeView> appeared;
+    ObjectDisappearedOf<ProbeView> disappeared;
+    EXPECT_FALSE(appeared.Satisfied());
+    EXPECT_TRUE(disappeared.Satisfied());
+    auto& off = f.Object("Off").AddComponent<ProbeView>();
+    off.SetEnabled(false);
+    EXPECT_FALSE(appeared.Satisfied());  // a disabled component does not count
+    auto& parent = f.Object("Parent");
+    auto& on = f.Object("On", &parent).AddComponent<ProbeView>();
+    EXPECT_TRUE(appeared.Satisfied());
+    EXPECT_EQ(appeared.Component, &on);
+    EXPECT_FALSE(disappeared.Satisfied());
+    parent.SetActive(false);  // inactive through a parent
+    EXPECT_FALSE(appeared.Satisfied());
+    EXPECT_EQ(appeared.Component, nullptr);
+    EXPECT_TRUE(disappeared.Satisfied());
+    EXPECT_EQ(appeared.ToString(), "terrarch::scenarios::harness::ObjectAppearedOf<ProbeView> ''");
+    EXPECT_EQ(disappeared.ToString(), "terrarch::scenarios::harness::ObjectDisappearedOf<ProbeView> ''");
+    f.Run(TestUtils::WaitFor(std::make_shared<ObjectAppearedOf<ProbeView>>(), 0));
+    EXPECT_EQ(f.error, "Operation timed out: terrarch::scenarios::harness::ObjectAppearedOf<ProbeView> ''");
+}
+
+TEST(Conditions, ViewConditionsNeedAnActiveCanvasAndAConcreteClass) {
+    StageFixture f;
+    f.Object("Concrete").AddComponent<ConcreteProbeView>();
+    EXPECT_TRUE(UiViewActive<ConcreteProbeView>().Satisfied());
+    EXPECT_FALSE(UiViewActive<AbstractProbeView>().Satisfied());  // an abstract class never holds
+    f.Run(TestUtils::AssertUiViewActive<AbstractProbeView>(0));
+    EXPECT_EQ(f.error, "Operation timed out: Active view(AbstractProbeView)");
+
+    auto& hidden = f.Object("Hidden");
+    hidden.AddComponent<ProbeView>();
+    hidden.SetActive(false);
+    EXPECT_EQ(f.Run(TestUtils::AssertUiViewInactive<ProbeView>(0)), 0);  // already holds: no frame
+    // under an inactive canvas there is nothing to count, shown or hidden
+    f.canvas->SetActive(false);
+    EXPECT_FALSE(UiViewActive<ConcreteProbeView>().Satisfied());
+    EXPECT_FALSE(UiViewInactive<ProbeView>().Satisfied());
 }
 
 }  // namespace

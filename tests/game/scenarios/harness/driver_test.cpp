@@ -4,8 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
+#include "engine/input/event_handlers.hpp"
+#include "engine/ui/selectable.hpp"
 #include "game/persistence/records/game_state.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "game/scenarios/harness/game_test.hpp"
@@ -34,6 +43,77 @@ TEST(Driver, CentresRoundHalvesToEven) {
     EXPECT_EQ(TestUtils::CenterTile({0, 0, 63, 63}), core::Vector2Short(32, 32));  // 31.5 to the even 32
     EXPECT_EQ(TestUtils::CenterTile({0, 0, 61, 61}), core::Vector2Short(30, 30));  // 30.5 to the even 30
     EXPECT_EQ(TestUtils::CenterScreen(), engine::scene::Vector2(480, 320));
+}
+
+/// Writes down each pointer event it hears and the frame it came in, counted from its making.
+class PointerProbe final : public engine::scene::Component,
+                           public engine::input::IPointerDownHandler,
+                           public engine::input::IPointerUpHandler,
+                           public engine::input::IPointerClickHandler {
+  public:
+    explicit PointerProbe(const engine::app::FrameLoop& loop)
+        : loop_(&loop), origin_(loop.GetClock().FrameCount()) {}
+    void OnPointerDown(engine::input::PointerEventData&) override { Heard("down"); }
+    void OnPointerUp(engine::input::PointerEventData&) override { Heard("up"); }
+    void OnPointerClick(engine::input::PointerEventData&) override { Heard("click"); }
+    std::string heard;
+
+  private:
+    void Heard(const char* kind) {
+        heard +=
+            fmt::format("{}{}@{}", heard.empty() ? "" : " ", kind, loop_->GetClock().FrameCount() - origin_);
+    }
+    const engine::app::FrameLoop* loop_;
+    std::int64_t origin_;
+};
+
+TEST(Driver, PressFamilyDeliversItsEventsInOneFrameThenLetsOnePass) {
+    struct Case {
+        const char* what;
+        std::function<Routine(engine::scene::GameObject&)> press;
+        const char* heard;    // frame 0: the frame the routine starts in
+        const char* logged;   // empty: no line
+        const char* failure;  // empty: passes after one frame
+    };
+    const Case cases[] = {
+        {"named", [](auto&) { return TestUtils::Press("Spin"); }, "down@0 up@0 click@0",
+         "Button pressed: Spin (GameObject)", ""},
+        {"down", [](auto&) { return TestUtils::PointerDown("Spin"); }, "down@0",
+         "Button pointer down: Spin (GameObject)", ""},
+        {"up", [](auto&) { return TestUtils::PointerUp("Spin"); }, "up@0",
+         "Button pointer up: Spin (GameObject)", ""},
+        {"found", [](auto& o) { return TestUtils::Press(o, "Spin"); }, "down@0 up@0 click@0",
+         "Button pressed: Spin (GameObject)", ""},
+        {"object", [](auto& o) { return TestUtils::Press(o); }, "click@0", "", ""},
+        {"absent", [](auto&) { return TestUtils::Press("Gone"); }, "", "",
+         "Operation timed out: ObjectAppeared(Gone)"},
+        {"no button", [](auto&) { return TestUtils::Press("Plain"); }, "", "",
+         "Operation timed out: GameObject (Plain) does not have a Button component attached"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::StageFixture f;
+        std::vector<std::string> infos;
+        auto sink = engine::app::Log::AddSink([&infos](engine::app::LogLevel level, std::string_view line) {
+            if (level == engine::app::LogLevel::Info) infos.emplace_back(line);
+        });
+        auto& spin = f.Object("Spin");
+        spin.AddComponent<engine::ui::Button>();
+        auto& probe = spin.AddComponent<PointerProbe>(f.loop);
+        f.Object("Plain");
+        int clicks = 0;
+        auto sub = spin.GetComponent<engine::ui::Button>()->OnClickAsObservable().Subscribe(
+            [&clicks](rx::Unit) { ++clicks; });
+        const int frames = f.Run(c.press(spin));
+        EXPECT_EQ(probe.heard, c.heard);
+        EXPECT_EQ(f.error, c.failure);
+        if (*c.failure == '\0') {
+            EXPECT_EQ(frames, 1);
+            EXPECT_EQ(clicks, std::string(c.heard).find("click") != std::string::npos ? 1 : 0);
+        }
+        const bool logged = std::find(infos.begin(), infos.end(), std::string(c.logged)) != infos.end();
+        EXPECT_EQ(logged, *c.logged != '\0') << c.logged;
+    }
 }
 
 struct DriverSeen {

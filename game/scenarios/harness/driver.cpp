@@ -111,9 +111,21 @@ Routine LoadWorld() {
 
 engine::di::Container* FindContainer() {
     if (!gHost || !gHost->HasProject()) return nullptr;
+    // the running world's context is a top-level object: found there without a walk over every object,
+    // which the runner would otherwise pay each frame
+    for (auto* scene : Host().Scenes().LoadedScenes())
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            auto& root = scene->GetRoot(i).GetGameObject();
+            auto* context = root.Name() == app::SceneService::kGameContext
+                                ? root.GetComponent<engine::di::SceneContext>()
+                                : nullptr;
+            if (context && context->Name() == app::SceneService::kGameContext && context->GetContainer() &&
+                root.ActiveInHierarchy())
+                return context->GetContainer();
+        }
     const auto contexts = engine::di::FindSceneContexts(Host().Scenes());
     // the running world's container wins over the menu's
-    for (const char* name : {"GameContext", app::SceneService::kMenuContext})
+    for (const char* name : {app::SceneService::kGameContext, app::SceneService::kMenuContext})
         for (auto* context : contexts)
             if (context->Name() == name && context->GetContainer() &&
                 context->GetGameObject().ActiveInHierarchy())

@@ -3,7 +3,7 @@
 // land puts a human there; in Classic a tool the mana does not pay for opens "UnlockToolByMana"; Escape on
 // the HUD asks before quitting and a second Escape cancels, while on a pop-up it only closes the pop-up; in
 // Classic with 100 coins the technologies button, Architecture1's node and the buy button leave 40 coins
-// and let the settlements build their main hut.
+// and let the settlements build their main hut; the select-unit tool on a human opens its information window.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -28,6 +28,7 @@
 #include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
+#include "game/ui/screens/unit_info_panel.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/settlements/core/settlement_caches.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
@@ -208,6 +209,39 @@ TEST(HudScene, InClassicTheTreeButtonArchitecturesNodeAndBuySpendItsCoinsAndUnlo
     EXPECT_TRUE(buildings.IsUpgradeAvailable(data::EObjectType::HumanMainHut, 0));
     EXPECT_EQ(game.Find("[BuyTechnologyView] Button - Buy"), nullptr);  // the pop-up closed over the tree
     EXPECT_TRUE(view.IsShow());
+}
+
+
+TEST(HudScene, TheSelectUnitToolOnAHumanOpensItsInformationWindow) {
+    HudScene hud(true);
+    hud.Press("[ToolPanelView] Button - ToolItemView0");  // the human
+    const auto land = world::tools::test::LandNear(hud.Container().Resolve<world::map::IMapEntityHolder>(),
+                                                   hud.scene.Camera().Position(), {}, 0, 1);
+    ASSERT_TRUE(land.has_value());
+    hud.Tap(*land);
+    hud.Frames(30);
+    ecs::generated::GameEntity* human = nullptr;
+    auto units = hud.Container().Resolve<ecs::core::IGameUtils>().UnitsOnMapGroup();
+    for (ecs::generated::GameEntity* unit : units.List())
+        if (unit->ObjectType().Value == data::EObjectType::Human) human = unit;
+    ASSERT_NE(human, nullptr);
+
+    // the select-unit tool, as its cell chooses it (no tab lists it yet), then a tap where the human stands
+    ASSERT_TRUE(hud.Container().Resolve<world::tools::IToolService>().SetTool(EToolType::SelectHuman));
+    hud.Tap(human->MapPosition().Value);
+    hud.Frames(1);
+    ASSERT_EQ(hud.Windows(), (std::vector<std::string>{"UnitInformation", "GameHud"}));
+    auto& view = hud.Container().Resolve<ui::screens::UnitInformationView>();
+    EXPECT_TRUE(view.IsShow());
+    ASSERT_TRUE(human->HasName());
+    EXPECT_EQ(view.UnitName().GetText(), human->Name().Value);
+    EXPECT_EQ(view.HealthText().GetText(),
+              std::to_string(human->Health().Value) + "/" + std::to_string(human->MaxHealth().Value));
+    EXPECT_NE(view.UnitIcon().GetSprite(), nullptr) << "the human's picture";
+
+    hud.Press("[UnitInformationView] Button - Close");
+    EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});
+    EXPECT_FALSE(view.IsShow());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace terrarch::ecs::core::EntityExtensions {
 /// object may already serve another entity, so the disposal then does nothing. Disposing twice does nothing.
 template <typename TEntity, typename TListener>
 engine::rx::Disposable Subscribe(TEntity& entity, std::type_identity_t<TListener>* subscriber,
-                                 void (TEntity::*add)(TListener*), void (TEntity::*remove)(TListener*, bool)) {
+                                 void (TEntity::*add)(TListener*),
+                                 void (TEntity::*remove)(TListener*, bool)) {
     (entity.*add)(subscriber);
     // every destruction raises this, the world's reset included, before the object can be handed out again
     auto alive = std::make_shared<bool>(true);

@@ -36,14 +36,15 @@ std::string SuffixedCount(std::int32_t value) {
 void ItemInformationView::Subscribe(ItemEntity& item) {
     Unsubscribe();
     _itemEntity = &item;
-    _itemDisposables.Add(ecs::core::EntityExtensions::Subscribe(item, static_cast<ecs::generated::IItemDestroyedAddedListener*>(this),
-                                            &ItemEntity::AddItemDestroyedAddedListener,
-                                            &ItemEntity::RemoveItemDestroyedAddedListener));
-    _itemDisposables.Add(ecs::core::EntityExtensions::Subscribe(item, static_cast<ecs::generated::IAmountAddedListener*>(this),
-                                            &ItemEntity::AddAmountAddedListener, &ItemEntity::RemoveAmountAddedListener));
-    _itemDisposables.Add(ecs::core::EntityExtensions::Subscribe(item, static_cast<ecs::generated::IItemTypeAddedListener*>(this),
-                                            &ItemEntity::AddItemTypeAddedListener,
-                                            &ItemEntity::RemoveItemTypeAddedListener));
+    _itemDisposables.Add(ecs::core::EntityExtensions::Subscribe(
+        item, static_cast<ecs::generated::IItemDestroyedAddedListener*>(this),
+        &ItemEntity::AddItemDestroyedAddedListener, &ItemEntity::RemoveItemDestroyedAddedListener));
+    _itemDisposables.Add(ecs::core::EntityExtensions::Subscribe(
+        item, static_cast<ecs::generated::IAmountAddedListener*>(this), &ItemEntity::AddAmountAddedListener,
+        &ItemEntity::RemoveAmountAddedListener));
+    _itemDisposables.Add(ecs::core::EntityExtensions::Subscribe(
+        item, static_cast<ecs::generated::IItemTypeAddedListener*>(this),
+        &ItemEntity::AddItemTypeAddedListener, &ItemEntity::RemoveItemTypeAddedListener));
     if (item.HasAmount()) OnAmountAdded(item, item.Amount().Value);
     if (item.HasItemType()) OnItemTypeAdded(item, item.ItemType().Value);
 }
@@ -78,9 +79,11 @@ void AResourceInformationHandler::OnShow() {
     // an entity of our own hears of every item whose owner is set
     _resourceListenerEntity = &_items.CreateEntity();
     _listenerAlive = true;
-    _listenerDestroyed = _resourceListenerEntity->OnDestroyed().Add([this](engine::ecs::Entity&) { _listenerAlive = false; });
-    _anyOwnerListener = Subscribe(*_resourceListenerEntity, static_cast<ecs::generated::IItemAnyOwnerAddedListener*>(this),
-                                  &ItemEntity::AddItemAnyOwnerAddedListener, &ItemEntity::RemoveItemAnyOwnerAddedListener);
+    _listenerDestroyed =
+        _resourceListenerEntity->OnDestroyed().Add([this](engine::ecs::Entity&) { _listenerAlive = false; });
+    _anyOwnerListener =
+        Subscribe(*_resourceListenerEntity, static_cast<ecs::generated::IItemAnyOwnerAddedListener*>(this),
+                  &ItemEntity::AddItemAnyOwnerAddedListener, &ItemEntity::RemoveItemAnyOwnerAddedListener);
     _targetUid = GetTargetUid(_inputUtils);
     std::vector<ItemEntity*> owned;
     for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(_targetUid))
@@ -136,7 +139,8 @@ void AResourceInformationHandler::ConfigureResourcesView(bool hasResources) {
     view.ResourcesLabel().GetGameObject().SetActive(!hasResources);
     engine::ui::GridLayoutGroup& grid = view.ResourcesGroup();
     const auto horizontal = static_cast<float>(view.HorizontalPadding());
-    const auto vertical = static_cast<float>(hasResources ? view.MinVerticalPadding() : view.MaxVerticalPadding());
+    const auto vertical =
+        static_cast<float>(hasResources ? view.MinVerticalPadding() : view.MaxVerticalPadding());
     grid.paddingLeft = horizontal;
     grid.paddingRight = horizontal;
     grid.paddingTop = vertical;
@@ -179,9 +183,11 @@ void SettlementInformationController::OnShow() {
                                      &SettlementEntity::RemoveSettlementDeathsAddedListener));
     if (e.HasDeaths()) OnDeathsAdded(e, e.Deaths().Value);
     _entityDisposables.Add(Subscribe(e, static_cast<ecs::generated::IBornAddedListener*>(this),
-                                     &SettlementEntity::AddBornAddedListener, &SettlementEntity::RemoveBornAddedListener));
+                                     &SettlementEntity::AddBornAddedListener,
+                                     &SettlementEntity::RemoveBornAddedListener));
     if (e.HasBorn()) OnBornAdded(e, e.Born().Value);
-    _entityDisposables.Add(Subscribe(e, static_cast<ecs::generated::ISettlementPopulationAddedListener*>(this),
+    _entityDisposables.Add(Subscribe(e,
+                                     static_cast<ecs::generated::ISettlementPopulationAddedListener*>(this),
                                      &SettlementEntity::AddSettlementPopulationAddedListener,
                                      &SettlementEntity::RemoveSettlementPopulationAddedListener));
     if (e.HasPopulation()) OnPopulationAdded(e, e.Population().Value);
@@ -190,7 +196,8 @@ void SettlementInformationController::OnShow() {
                                      &SettlementEntity::RemoveMaxPopulationAddedListener));
     if (e.HasMaxPopulation()) OnMaxPopulationAdded(e, e.MaxPopulation().Value);
     _entityDisposables.Add(Subscribe(e, static_cast<ecs::generated::IAreaAddedListener*>(this),
-                                     &SettlementEntity::AddAreaAddedListener, &SettlementEntity::RemoveAreaAddedListener));
+                                     &SettlementEntity::AddAreaAddedListener,
+                                     &SettlementEntity::RemoveAreaAddedListener));
     if (e.HasArea()) OnAreaAdded(e, e.Area().Value);
     _entityDisposables.Add(Subscribe(e, static_cast<ecs::generated::ISettlementBuildingsAddedListener*>(this),
                                      &SettlementEntity::AddSettlementBuildingsAddedListener,
@@ -205,7 +212,8 @@ void SettlementInformationController::OnShow() {
                                      &SettlementEntity::RemoveSettlementAgeAddedListener));
     if (e.HasAge()) OnAgeAdded(e, e.Age().Value);
     _entityDisposables.Add(Subscribe(e, static_cast<ecs::generated::ILeaderAddedListener*>(this),
-                                     &SettlementEntity::AddLeaderAddedListener, &SettlementEntity::RemoveLeaderAddedListener));
+                                     &SettlementEntity::AddLeaderAddedListener,
+                                     &SettlementEntity::RemoveLeaderAddedListener));
     if (e.HasLeader()) OnLeaderAdded(e, e.Leader().Uid);
     _entityDisposables.Add(Subscribe(e, static_cast<ecs::generated::ISettlementDestroyedAddedListener*>(this),
                                      &SettlementEntity::AddSettlementDestroyedAddedListener,
@@ -282,7 +290,8 @@ std::vector<platform::LocalizableField> SettlementInformationView::LocalizableFi
             platform::Localized("leaderLabel", leaderLabel, "settlement_info.leader"),
             platform::Localized("kingdomLabel", kingdomLabel, "settlement_info.kingdom"),
             platform::Localized("kingLabel", kingLabel, "settlement_info.king"),
-            platform::Localized("resourcesLabel", resourcesInformationView->resourcesLabel, "settlement_info.no_items")};
+            platform::Localized("resourcesLabel", resourcesInformationView->resourcesLabel,
+                                "settlement_info.no_items")};
 }
 
 }  // namespace terrarch::ui::screens

@@ -56,7 +56,8 @@ class ItemInformationView final : public core::UiView,
                                   public ecs::generated::IAmountAddedListener,
                                   public ecs::generated::IItemTypeAddedListener {
   public:
-    using InjectMethod = engine::di::Inject<const data::IItemIconsDatabase&, const core::PixelSpriteCatalogue&>;
+    using InjectMethod =
+        engine::di::Inject<const data::IItemIconsDatabase&, const core::PixelSpriteCatalogue&>;
     void Construct(const data::IItemIconsDatabase& icons, const core::PixelSpriteCatalogue& sprites) {
         _itemIconsDatabase = &icons;
         _sprites = &sprites;
@@ -90,7 +91,8 @@ class ItemInformationView final : public core::UiView,
 };
 
 /// The pooled item views of the items block; a view that leaves by itself is announced on OnItemDespawn.
-class UiResourceInformationPooledCollection final : public framework::UiDespawnablePooledCollection<ItemInformationView> {};
+class UiResourceInformationPooledCollection final
+    : public framework::UiDespawnablePooledCollection<ItemInformationView> {};
 
 /// The items block: the grid of item views, or the no-items label when there are none.
 class ResourcesInformationView final : public core::UiView {
@@ -163,10 +165,12 @@ class AResourceInformationHandler : public framework::APanelHandler<ResourcesInf
 };
 
 /// The items of the settlement picked last with the select-settlement tool.
-class SettlementResourceInformationHandler final : public AResourceInformationHandler,
-                                                    public ecs::core::IContextAccess<ecs::generated::ItemContext> {
+class SettlementResourceInformationHandler final
+    : public AResourceInformationHandler,
+      public ecs::core::IContextAccess<ecs::generated::ItemContext> {
   public:
-    using Inject = engine::di::Inject<ecs::generated::ItemContext&, ecs::core::IItemUtils&, ecs::core::IInputUtils&>;
+    using Inject =
+        engine::di::Inject<ecs::generated::ItemContext&, ecs::core::IItemUtils&, ecs::core::IInputUtils&>;
     using Contracts = engine::di::Contracts<ISettlementResourceInformationHandler>;
     using AResourceInformationHandler::AResourceInformationHandler;
 
@@ -245,12 +249,13 @@ class SettlementInformationController final : public framework::UiController<Set
                                               public ecs::generated::ILeaderAddedListener,
                                               public ecs::generated::ISettlementDestroyedAddedListener {
   public:
-    using Inject = engine::di::Inject<ecs::core::ISettlementUtils&, ecs::core::IInputUtils&, ecs::core::IGameUtils&,
-                                      ISettlementResourceInformationHandler&, framework::IClosableHandler&,
-                                      framework::IBackgroundClosableHandler&, SettlementInformationView&>;
+    using Inject =
+        engine::di::Inject<ecs::core::ISettlementUtils&, ecs::core::IInputUtils&, ecs::core::IGameUtils&,
+                           ISettlementResourceInformationHandler&, framework::IClosableHandler&,
+                           framework::IBackgroundClosableHandler&, SettlementInformationView&>;
     using Contracts = engine::di::Contracts<framework::IUiController>;
-    SettlementInformationController(ecs::core::ISettlementUtils& settlement, ecs::core::IInputUtils& inputUtils,
-                                    ecs::core::IGameUtils& game,
+    SettlementInformationController(ecs::core::ISettlementUtils& settlement,
+                                    ecs::core::IInputUtils& inputUtils, ecs::core::IGameUtils& game,
                                     ISettlementResourceInformationHandler& resourceInformationHandler,
                                     framework::IClosableHandler& closableHandler,
                                     framework::IBackgroundClosableHandler& backgroundClosableHandler,

@@ -23,7 +23,8 @@ using ecs::core::EntityExtensions::Subscribe;
 using ecs::generated::GameEntity;
 
 /// "value/maximum", and the bar filled to their ratio (full above the maximum, empty without one).
-void ShowOfUnitMaximum(engine::ui::Text& text, engine::ui::Image& bar, std::int32_t value, std::int32_t maximum) {
+void ShowOfUnitMaximum(engine::ui::Text& text, engine::ui::Image& bar, std::int32_t value,
+                       std::int32_t maximum) {
     text.SetText(fmt::format("{}/{}", value, maximum));
     const float fill = maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0.0f;
     bar.SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
@@ -38,19 +39,22 @@ std::string UnitPercentText(float fraction) {
 
 void UnitInfoHandler::Listen(GameEntity& e) {
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IGameNameAddedListener*>(this),
-                               &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener));
+                               &GameEntity::AddGameNameAddedListener,
+                               &GameEntity::RemoveGameNameAddedListener));
     if (e.HasName()) OnNameAdded(e, e.Name().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IHealthAddedListener*>(this),
                                &GameEntity::AddHealthAddedListener, &GameEntity::RemoveHealthAddedListener));
     if (e.HasHealth()) OnHealthAdded(e, e.Health().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IMaxHealthAddedListener*>(this),
-                               &GameEntity::AddMaxHealthAddedListener, &GameEntity::RemoveMaxHealthAddedListener));
+                               &GameEntity::AddMaxHealthAddedListener,
+                               &GameEntity::RemoveMaxHealthAddedListener));
     if (e.HasMaxHealth()) OnMaxHealthAdded(e, e.MaxHealth().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IHungerAddedListener*>(this),
                                &GameEntity::AddHungerAddedListener, &GameEntity::RemoveHungerAddedListener));
     if (e.HasHunger()) OnHungerAdded(e, e.Hunger().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IMaxHungerAddedListener*>(this),
-                               &GameEntity::AddMaxHungerAddedListener, &GameEntity::RemoveMaxHungerAddedListener));
+                               &GameEntity::AddMaxHungerAddedListener,
+                               &GameEntity::RemoveMaxHungerAddedListener));
     if (e.HasMaxHunger()) OnMaxHungerAdded(e, e.MaxHunger().Value);
 }
 
@@ -84,17 +88,20 @@ void UnitInfoHandler::SetHunger(GameEntity& e) {
 
 void UnitParametersHandler::Listen(GameEntity& e) {
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IGameAgeAddedListener*>(this),
-                               &GameEntity::AddGameAgeAddedListener, &GameEntity::RemoveGameAgeAddedListener));
+                               &GameEntity::AddGameAgeAddedListener,
+                               &GameEntity::RemoveGameAgeAddedListener));
     if (e.HasAge()) OnAgeAdded(e, e.Age().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IKillsAddedListener*>(this),
                                &GameEntity::AddKillsAddedListener, &GameEntity::RemoveKillsAddedListener));
     if (e.HasKills()) OnKillsAdded(e, e.Kills().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IInSettlementAddedListener*>(this),
-                               &GameEntity::AddInSettlementAddedListener, &GameEntity::RemoveInSettlementAddedListener));
+                               &GameEntity::AddInSettlementAddedListener,
+                               &GameEntity::RemoveInSettlementAddedListener));
     // a homeless unit shows "-" at once
     OnInSettlementAdded(e, e.HasInSettlement() ? e.InSettlement().Uid : ecs::core::Uid());
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IExperienceAddedListener*>(this),
-                               &GameEntity::AddExperienceAddedListener, &GameEntity::RemoveExperienceAddedListener));
+                               &GameEntity::AddExperienceAddedListener,
+                               &GameEntity::RemoveExperienceAddedListener));
     if (e.HasExperience()) OnExperienceAdded(e, e.Experience().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::INextLevelExperienceAddedListener*>(this),
                                &GameEntity::AddNextLevelExperienceAddedListener,
@@ -112,7 +119,8 @@ void UnitParametersHandler::OnKillsAdded(GameEntity&, std::int32_t value) {
     View().KillsValue().SetText(std::to_string(value));
 }
 void UnitParametersHandler::OnInSettlementAdded(GameEntity&, ecs::core::Uid uid) {
-    View().HomeValue().SetText(uid == ecs::core::Uid() ? std::string("-") : _settlementService.GetSettlementName(uid));
+    View().HomeValue().SetText(uid == ecs::core::Uid() ? std::string("-")
+                                                       : _settlementService.GetSettlementName(uid));
 }
 void UnitParametersHandler::OnExperienceAdded(GameEntity& entity, std::int32_t) {
     SetExperience(entity);
@@ -122,7 +130,8 @@ void UnitParametersHandler::OnNextLevelExperienceAdded(GameEntity& entity, std::
 }
 void UnitParametersHandler::SetExperience(GameEntity& e) {
     if (e.HasExperience() && e.HasNextLevelExperience())
-        View().ExperienceValue().SetText(fmt::format("{}/{}", e.Experience().Value, e.NextLevelExperience().Value));
+        View().ExperienceValue().SetText(
+            fmt::format("{}/{}", e.Experience().Value, e.NextLevelExperience().Value));
 }
 void UnitParametersHandler::OnLevelAdded(GameEntity&, std::int32_t index) {
     View().LevelValue().SetText(std::to_string(index));
@@ -135,7 +144,8 @@ void UnitStatsHandler::Listen(GameEntity& e) {
                                &GameEntity::AddDamageAddedListener, &GameEntity::RemoveDamageAddedListener));
     if (e.HasDamage()) OnDamageAdded(e, e.Damage().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IDefenceAddedListener*>(this),
-                               &GameEntity::AddDefenceAddedListener, &GameEntity::RemoveDefenceAddedListener));
+                               &GameEntity::AddDefenceAddedListener,
+                               &GameEntity::RemoveDefenceAddedListener));
     if (e.HasDefence()) OnDefenceAdded(e, e.Defence().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::ISpeedAddedListener*>(this),
                                &GameEntity::AddSpeedAddedListener, &GameEntity::RemoveSpeedAddedListener));
@@ -144,10 +154,12 @@ void UnitStatsHandler::Listen(GameEntity& e) {
                                &GameEntity::AddDodgeAddedListener, &GameEntity::RemoveDodgeAddedListener));
     if (e.HasDodge()) OnDodgeAdded(e, e.Dodge().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IAccuracyAddedListener*>(this),
-                               &GameEntity::AddAccuracyAddedListener, &GameEntity::RemoveAccuracyAddedListener));
+                               &GameEntity::AddAccuracyAddedListener,
+                               &GameEntity::RemoveAccuracyAddedListener));
     if (e.HasAccuracy()) OnAccuracyAdded(e, e.Accuracy().Value);
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IFriendsAddedListener*>(this),
-                               &GameEntity::AddFriendsAddedListener, &GameEntity::RemoveFriendsAddedListener));
+                               &GameEntity::AddFriendsAddedListener,
+                               &GameEntity::RemoveFriendsAddedListener));
     if (e.HasFriends()) OnFriendsAdded(e, e.Friends().Value);
 }
 
@@ -183,9 +195,11 @@ void UnitMaterialHandler::Initialize(UnitInformationView& view, framework::EWind
 
 void UnitMaterialHandler::Listen(GameEntity& e) {
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IMaterialAddedListener*>(this),
-                               &GameEntity::AddMaterialAddedListener, &GameEntity::RemoveMaterialAddedListener));
+                               &GameEntity::AddMaterialAddedListener,
+                               &GameEntity::RemoveMaterialAddedListener));
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IMaterialRemovedListener*>(this),
-                               &GameEntity::AddMaterialRemovedListener, &GameEntity::RemoveMaterialRemovedListener));
+                               &GameEntity::AddMaterialRemovedListener,
+                               &GameEntity::RemoveMaterialRemovedListener));
     _disposables.Add(Subscribe(e, static_cast<ecs::generated::IDefaultMaterialAddedListener*>(this),
                                &GameEntity::AddDefaultMaterialAddedListener,
                                &GameEntity::RemoveDefaultMaterialAddedListener));
@@ -223,8 +237,9 @@ void UnitInformationController::OnShow() {
     OnHide();
     for (IUnitInformationHandler* handler : _handlers)
         handler->Listen(*entity);
-    _destroyed = Subscribe(*entity, static_cast<ecs::generated::IGameDestroyedAddedListener*>(this),
-                           &GameEntity::AddGameDestroyedAddedListener, &GameEntity::RemoveGameDestroyedAddedListener);
+    _destroyed =
+        Subscribe(*entity, static_cast<ecs::generated::IGameDestroyedAddedListener*>(this),
+                  &GameEntity::AddGameDestroyedAddedListener, &GameEntity::RemoveGameDestroyedAddedListener);
 }
 
 void UnitInformationController::OnHide() {

@@ -227,9 +227,11 @@ class UnitMaterialHandler final : public AUnitInformationHandler<IUnitMaterialHa
     /// Keeps the icon's current material as the one to return to.
     void Initialize(UnitInformationView& view, framework::EWindowLayer layer) override;
     void Listen(ecs::generated::GameEntity& entity) override;
-    void OnMaterialAdded(ecs::generated::GameEntity& entity, const ecs::generated::MaterialRef& value) override;
+    void OnMaterialAdded(ecs::generated::GameEntity& entity,
+                         const ecs::generated::MaterialRef& value) override;
     void OnMaterialRemoved(ecs::generated::GameEntity& entity) override;
-    void OnDefaultMaterialAdded(ecs::generated::GameEntity& entity, const ecs::generated::MaterialRef& value) override;
+    void OnDefaultMaterialAdded(ecs::generated::GameEntity& entity,
+                                const ecs::generated::MaterialRef& value) override;
 
   private:
     std::shared_ptr<engine::render::Material> _defaultMaterial;
@@ -249,11 +251,11 @@ class UnitInformationController final : public framework::UiController<UnitInfor
                                       IUnitMaterialHandler&, UnitInformationView&>;
     using Contracts = engine::di::Contracts<framework::IUiController>;
     UnitInformationController(framework::IBackgroundClosableHandler& backgroundClosableHandler,
-                              framework::IClosableHandler& closableHandler, ecs::core::IInputUtils& inputUtils,
-                              ecs::core::IGameUtils& gameUtils, IUnitInfoHandler& infoHandler,
-                              IUnitParametersHandler& parametersHandler, IUnitStatsHandler& statsHandler,
-                              IUnitSpriteHandler& spriteHandler, IUnitMaterialHandler& materialHandler,
-                              UnitInformationView& view)
+                              framework::IClosableHandler& closableHandler,
+                              ecs::core::IInputUtils& inputUtils, ecs::core::IGameUtils& gameUtils,
+                              IUnitInfoHandler& infoHandler, IUnitParametersHandler& parametersHandler,
+                              IUnitStatsHandler& statsHandler, IUnitSpriteHandler& spriteHandler,
+                              IUnitMaterialHandler& materialHandler, UnitInformationView& view)
         : framework::UiController<UnitInformationView>(view),
           _backgroundClosableHandler(backgroundClosableHandler),
           _closableHandler(closableHandler),

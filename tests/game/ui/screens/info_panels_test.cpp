@@ -295,8 +295,10 @@ TEST(UnitInformation, ShowsTheUnitAndFollowsItInTheFrameOfAChange) {
     // the health bar's fill ends at 70 % of its track (the track's left end is 50 units right of the
     // 100-unit icon frame, which starts 20 units into the 600-unit window)
     const float trackLeft = 480 - 300 + 250 - 150;
-    EXPECT_EQ(ScreensStage::At(frame, {trackLeft + 0.6f * 300, 640 - 100 - 70}), engine::render::Color::Hex(0xd64541));
-    EXPECT_NE(ScreensStage::At(frame, {trackLeft + 0.8f * 300, 640 - 100 - 70}), engine::render::Color::Hex(0xd64541));
+    EXPECT_EQ(ScreensStage::At(frame, {trackLeft + 0.6f * 300, 640 - 100 - 70}),
+              engine::render::Color::Hex(0xd64541));
+    EXPECT_NE(ScreensStage::At(frame, {trackLeft + 0.8f * 300, 640 - 100 - 70}),
+              engine::render::Color::Hex(0xd64541));
 
     // a hit: text and bar in the same frame; above the maximum the real numbers and a full bar
     unit.ReplaceHealth(20);
@@ -342,7 +344,8 @@ TEST(UnitInformation, TheIconTakesTheEffectsMaterialAndReturnsToTheUnitsOwn) {
     unit.AddMaterial(effect);
     info.Events();
     EXPECT_EQ(v.UnitIcon().GetMaterial(), effect);
-    unit.ReplaceDefaultMaterial(std::make_shared<engine::render::Material>("other"));  // the effect stays on top
+    unit.ReplaceDefaultMaterial(
+        std::make_shared<engine::render::Material>("other"));  // the effect stays on top
     info.Events();
     EXPECT_EQ(v.UnitIcon().GetMaterial(), effect);
     unit.ReplaceDefaultMaterial(own);

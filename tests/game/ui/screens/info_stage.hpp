@@ -33,8 +33,12 @@ class SettlementNames final : public world::settlements::ISettlementService {
     ecs::generated::SettlementEntity& Create(ecs::core::Uid) override { throw Unused(); }
     void ConfigureSettlement(ecs::generated::SettlementEntity&) override { throw Unused(); }
     bool IsEnoughBuildingsByType(ecs::core::Uid, data::EObjectType) override { throw Unused(); }
-    bool TryAddUnitToNearestSettlement(ecs::generated::GameEntity&, core::Vector2, float) override { throw Unused(); }
-    ecs::generated::SettlementEntity* GetClosestSettlement(core::Vector2Short, float) override { throw Unused(); }
+    bool TryAddUnitToNearestSettlement(ecs::generated::GameEntity&, core::Vector2, float) override {
+        throw Unused();
+    }
+    ecs::generated::SettlementEntity* GetClosestSettlement(core::Vector2Short, float) override {
+        throw Unused();
+    }
     void AssignLeader(ecs::generated::SettlementEntity&) override { throw Unused(); }
 
   private:
@@ -64,8 +68,8 @@ class InfoStage {
         c.Bind<fw::IWindow, UnitInformationWindow>().To<UnitInformationWindow>().AsSingle();
         c.Bind<fw::IWindow, SettlementInformationWindow>().To<SettlementInformationWindow>().AsSingle();
         const core::PixelSpriteCatalogue& sprites = c.Resolve<core::PixelSpriteCatalogue>();
-        fw::BindUiView<UnitInformationController, UnitInformationView>(c, UnitInformationViewTemplate(sprites),
-                                                                       stage.canvas->GetTransform());
+        fw::BindUiView<UnitInformationController, UnitInformationView>(
+            c, UnitInformationViewTemplate(sprites), stage.canvas->GetTransform());
         fw::BindUiView<SettlementInformationController, SettlementInformationView>(
             c, SettlementInformationViewTemplate(), stage.canvas->GetTransform());
         c.Inject(Settlement().ResourcesInformationView().ResourcesInformationCollection());

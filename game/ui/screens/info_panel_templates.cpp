@@ -83,7 +83,7 @@ engine::scene::Template SettlementInformationViewTemplate() {
     return {
         "SettlementInformationView", [](GameObject& root) {
             SettlementInformationView& view = root.AddComponent<SettlementInformationView>();
-            GameObject& window = parts::PopUp(root, &view.closableBackground, {600, 470});
+            GameObject& window = parts::PopUp(root, &view.closableBackground, {600, 420});
             view.settlementName = &parts::Label(window, "Name", {0.5f, 1}, {0, -30}, {400, 36}, "", 26);
             view.renameSettlement =
                 &parts::ButtonWithText(window, "[SettlementInformationView] Button - Rename", {0.5f, 1},

@@ -1,6 +1,6 @@
 // The screens' stage with the two information windows: the Game, Settlement and Item contexts with their
 // utilities and event passes, the panels' handlers and the windows bound with their controllers as the game
-// scene binds them, and settlement names read from the Settlement context.
+// scene binds them, their captions localized, and settlement names read from the Settlement context.
 #pragma once
 
 #include <stdexcept>
@@ -13,6 +13,7 @@
 #include "game/ecs/generated/game_events.hpp"
 #include "game/ecs/generated/item_events.hpp"
 #include "game/ecs/generated/settlement_events.hpp"
+#include "game/platform/localization_injector.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/screens/info_panel_templates.hpp"
 #include "game/ui/screens/settlement_info_panel.hpp"
@@ -73,6 +74,9 @@ class InfoStage {
         fw::BindUiView<SettlementInformationController, SettlementInformationView>(
             c, SettlementInformationViewTemplate(), stage.canvas->GetTransform());
         c.Inject(Settlement().ResourcesInformationView().ResourcesInformationCollection());
+        // the captions in the pictures read as the game shows them
+        platform::LocalizationProjectInstaller(data::DefaultDataFolder()).InstallBindings(c);
+        platform::LocalizationSceneInstaller().InstallBindings(c);
         stage.Start();
     }
 

@@ -12,6 +12,9 @@
 #include "game/core/canvas_holders.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/core/ui_reflection.hpp"
+#include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/platform/audio_views.hpp"
 #include "game/platform/game_notifications.hpp"
@@ -31,9 +34,12 @@
 #include "game/ui/screens/era_hint.hpp"
 #include "game/ui/screens/counters.hpp"
 #include "game/ui/screens/fingers.hpp"
+#include "game/ui/screens/info_panel_templates.hpp"
 #include "game/ui/screens/screen_templates.hpp"
+#include "game/ui/screens/settlement_info_panel.hpp"
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
+#include "game/ui/screens/unit_info_panel.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/world/map/touch/desktop_camera_input.hpp"
 #include "game/world/map/touch/draw_view.hpp"
@@ -98,8 +104,12 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
         c, ui::framework::WaitingViewTemplate(), parent.GetTransform());  // 8
     ui::framework::BindUiView<ui::framework::ConfirmationController, ui::framework::ConfirmationView>(
         c, ui::framework::ConfirmationViewTemplate(), parent.GetTransform());  // 9
-    // 10 UnitInformationController, 11 TutorialController, 12 TextTutorialController,
-    // 13 TutorialBackgroundController, 14 SettlementInformationController
+    ui::framework::BindUiView<screens::UnitInformationController, screens::UnitInformationView>(
+        c, screens::UnitInformationViewTemplate(sprites), parent.GetTransform());  // 10
+    // 11 TutorialController, 12 TextTutorialController, 13 TutorialBackgroundController
+    ui::framework::BindUiView<screens::SettlementInformationController, screens::SettlementInformationView>(
+        c, screens::SettlementInformationViewTemplate(), parent.GetTransform());  // 14
+    c.Inject(c.Resolve<screens::SettlementInformationView>().ResourcesInformationView().ResourcesInformationCollection());
     ui::framework::BindUiView<ui::framework::SettingButtonController, ui::framework::SettingButtonView>(
         c, ui::framework::SettingButtonViewTemplate(), parent.GetTransform());
     // the drop-down inside the settings button's view is localized with the views bound here

@@ -75,7 +75,9 @@
 #include "game/ui/screens/mana_price.hpp"
 #include "game/ui/screens/buy_technology.hpp"
 #include "game/ui/screens/era_hint.hpp"
+#include "game/ui/screens/settlement_info_panel.hpp"
 #include "game/ui/screens/technologies_window.hpp"
+#include "game/ui/screens/unit_info_panel.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/map/touch/camera_service.hpp"
@@ -85,6 +87,7 @@
 #include "game/world/settlements/economy/item_factory.hpp"
 #include "game/world/settlements/rules/lifetime_system.hpp"
 #include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "game/world/settlements/life/settlements_installer.hpp"
 #include "game/world/tools/flow/brush_service_impl.hpp"
 #include "game/world/tools/particles/drop_particle_strategies.hpp"
@@ -158,8 +161,9 @@ void GameInstaller::BindWindows(Container& c) {
     // CreateWorldWindow, SaveLoadWindow, SelectWorldWindow
     BindGameWindow<framework::WaitingWindow>(c);
     BindGameWindow<framework::ConfirmationWindow>(c);
-    // UnitInformationWindow, SettlementInformationWindow, TutorialWindow, TutorialBackgroundWindow,
-    // TextTutorialWindow, UnlockToolByAdsWindow
+    BindGameWindow<screens::UnitInformationWindow>(c);
+    BindGameWindow<screens::SettlementInformationWindow>(c);
+    // TutorialWindow, TutorialBackgroundWindow, TextTutorialWindow, UnlockToolByAdsWindow
     BindGameWindow<screens::UnlockToolByTechnologyWindow>(c);
     BindGameWindow<screens::UnlockToolByManaWindow>(c);
     BindGameWindow<framework::RequiredInternetWindow>(c);
@@ -266,7 +270,7 @@ void GameInstaller::BindPanelHandlers(Container& c) {
     c.BindInterfacesTo<screens::EraHintPopUpHandler>().AsSingle();  // 1
     c.BindInterfacesTo<screens::WorldInfoPanelHandler>().AsSingle();  // 2: a startable
     c.BindInterfacesTo<framework::MainPanelHandler>().AsSingle();  // 3
-    // 4 SettlementResourceInformationHandler
+    c.BindInterfacesTo<screens::SettlementResourceInformationHandler>().AsSingle();  // 4
     c.BindInterfacesTo<framework::MainInfoPanelHandler>().AsSingle();  // 5
     c.BindInterfacesTo<framework::HintPanelHandler>().AsTransient();    // 6
     c.BindInterfacesTo<framework::SocialPanelHandler>().AsTransient();  // 7
@@ -275,9 +279,13 @@ void GameInstaller::BindPanelHandlers(Container& c) {
     c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
     c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
     // 12 SlotsEnergyHandler, 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
-    // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler, 18 UnitParametersHandler,
-    // 19 UnitStatsHandler, 20 UnitSpriteHandler, 21 UnitInfoHandler, 22 UnitMaterialHandler (18-22
-    // transient), 23 RestoreEnergyButtonHandler
+    // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler
+    c.BindInterfacesTo<screens::UnitParametersHandler>().AsTransient();  // 18
+    c.BindInterfacesTo<screens::UnitStatsHandler>().AsTransient();       // 19
+    c.BindInterfacesTo<screens::UnitSpriteHandler>().AsTransient();      // 20
+    c.BindInterfacesTo<screens::UnitInfoHandler>().AsTransient();        // 21
+    c.BindInterfacesTo<screens::UnitMaterialHandler>().AsTransient();    // 22
+    // 23 RestoreEnergyButtonHandler
 }
 
 void GameInstaller::BindFactories(Container& c) {

@@ -1,6 +1,8 @@
 // NumberSuffixHelper: magnitude steps, suffix choice and grouped formatting.
 #include "game/core/number_suffix.hpp"
 
+#include "game/core/fixed_point_format.hpp"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -56,8 +58,7 @@ std::string ToStringWithMemorySuffix(std::int64_t number) {
         throw std::out_of_range(fmt::format("[NumberSuffixHelper] No memory suffix for {}", number));
     }
     const double scaled = std::pow(1000.0, -k) * static_cast<double>(number);
-    // "F0" rounds half away from zero.
-    return fmt::format("{}{}", static_cast<std::int64_t>(std::round(scaled)), MemorySuffixes[k - 1]);
+    return FixedPointFormat::F0(scaled) + std::string(MemorySuffixes[k - 1]);
 }
 
 }  // namespace terrarch::core::NumberSuffixHelper

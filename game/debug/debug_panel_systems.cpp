@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/canvas_holders.hpp"
+#include "game/core/fixed_point_format.hpp"
 #include "game/core/number_suffix.hpp"
 #include "game/data/energy_tables.hpp"
 #include "game/data/render_settings.hpp"
@@ -125,7 +126,7 @@ void DebugFpsSystem::UpdateInterval() {
     const float frame = TimeProvider().UnscaledDeltaTime();
     // a frame of no length has no rate: shown as 0 rather than as an infinity
     const double fps = frame > 0.0f ? 1.0 / frame : 0.0;
-    view_.fpsText->SetText(fmt::format("FPS: {:.0f}", fps));
+    view_.fpsText->SetText("FPS: " + core::FixedPointFormat::F0(fps));
 }
 
 void DebugMemorySystem::Update() {

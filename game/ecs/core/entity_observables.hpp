@@ -1,5 +1,4 @@
-// Streams of one entity's component events, each completed when the entity is destroyed, and the
-// subscription of a generated listener as a disposable.
+// Streams of one entity's component events, each completed when the entity is destroyed.
 #pragma once
 
 #include <memory>
@@ -128,22 +127,6 @@ template <typename TEntity, typename TComponent>
 rx::Observable<RemoveComponentEvent<TEntity, TComponent>> RemoveComponentObservable(TEntity& entity) {
     return detail::ComponentStream<RemoveComponentEvent<TEntity, TComponent>, TEntity, TComponent, true>(
         entity, &detail::Removed);
-}
-
-/// Registers `subscriber` with the entity's registration step `add` at once; disposing the result
-/// unregisters it with `remove` (taking the listener component away with the last listener). Once the
-/// entity was destroyed, its listener lists are gone with it, so the disposal then does nothing.
-template <typename TEntity, typename TListener>
-rx::Disposable Subscribe(TEntity& entity, std::type_identity_t<TListener>* subscriber,
-                         void (TEntity::*add)(TListener*), void (TEntity::*remove)(TListener*, bool)) {
-    (entity.*add)(subscriber);
-    auto destroyed = std::make_shared<rx::Disposable>();
-    auto alive = std::make_shared<bool>(true);
-    *destroyed = entity.OnDestroyed().Add([alive](engine::ecs::Entity&) { *alive = false; });
-    return rx::Disposable([&entity, subscriber, remove, alive, destroyed] {
-        destroyed->Dispose();
-        if (*alive) (entity.*remove)(subscriber, true);
-    });
 }
 
 }  // namespace terrarch::ecs::core

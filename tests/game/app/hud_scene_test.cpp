@@ -3,7 +3,7 @@
 // land puts a human there; in Classic a tool the mana does not pay for opens "UnlockToolByMana"; Escape on
 // the HUD asks before quitting and a second Escape cancels, while on a pop-up it only closes the pop-up; in
 // Classic with 100 coins the technologies button, Architecture1's node and the buy button leave 40 coins
-// and let the settlements build their main hut.
+// and let the settlements build their main hut; the select tools on a human and on its settlement open their information windows.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,6 +19,7 @@
 #include "game/core/canvas_holders.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
+#include "game/ecs/generated/settlement_entity.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/ui/framework/tabs.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -27,9 +28,12 @@
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/screens/technologies_window.hpp"
+#include "game/ui/screens/settlement_info_panel.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
+#include "game/ui/screens/unit_info_panel.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/settlements/core/settlement_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/world/tools/tool_scene.hpp"
@@ -208,6 +212,54 @@ TEST(HudScene, InClassicTheTreeButtonArchitecturesNodeAndBuySpendItsCoinsAndUnlo
     EXPECT_TRUE(buildings.IsUpgradeAvailable(data::EObjectType::HumanMainHut, 0));
     EXPECT_EQ(game.Find("[BuyTechnologyView] Button - Buy"), nullptr);  // the pop-up closed over the tree
     EXPECT_TRUE(view.IsShow());
+}
+
+
+TEST(HudScene, TheSelectToolsOnAHumanAndItsSettlementOpenTheirInformationWindows) {
+    HudScene hud(true);
+    hud.Press("[ToolPanelView] Button - ToolItemView0");  // the human
+    const auto land = world::tools::test::LandNear(hud.Container().Resolve<world::map::IMapEntityHolder>(),
+                                                   hud.scene.Camera().Position(), {}, 0, 1);
+    ASSERT_TRUE(land.has_value());
+    hud.Tap(*land);
+    hud.Frames(30);
+    ecs::generated::GameEntity* human = nullptr;
+    auto units = hud.Container().Resolve<ecs::core::IGameUtils>().UnitsOnMapGroup();
+    for (ecs::generated::GameEntity* unit : units.List())
+        if (unit->ObjectType().Value == data::EObjectType::Human) human = unit;
+    ASSERT_NE(human, nullptr);
+
+    // the select-unit tool, as its cell chooses it (no tab lists it yet), then a tap where the human stands
+    ASSERT_TRUE(hud.Container().Resolve<world::tools::IToolService>().SetTool(EToolType::SelectHuman));
+    hud.Tap(human->MapPosition().Value);
+    hud.Frames(1);
+    ASSERT_EQ(hud.Windows(), (std::vector<std::string>{"UnitInformation", "GameHud"}));
+    auto& view = hud.Container().Resolve<ui::screens::UnitInformationView>();
+    EXPECT_TRUE(view.IsShow());
+    ASSERT_TRUE(human->HasName());
+    EXPECT_EQ(view.UnitName().GetText(), human->Name().Value);
+    EXPECT_EQ(view.HealthText().GetText(),
+              std::to_string(human->Health().Value) + "/" + std::to_string(human->MaxHealth().Value));
+    EXPECT_NE(view.UnitIcon().GetSprite(), nullptr) << "the human's picture";
+
+    hud.Press("[UnitInformationView] Button - Close");
+    EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});
+    EXPECT_FALSE(view.IsShow());
+
+    // the human founds a settlement; the select-settlement tool on its tile opens the settlement's window
+    auto& settlements = hud.Container().Resolve<world::settlements::ISettlementService>();
+    ecs::generated::SettlementEntity& village = settlements.Create(human->Uid().Value);
+    settlements.ConfigureSettlement(village);
+    human->ReplaceInSettlement(village.Uid().Value);
+    ASSERT_TRUE(hud.Container().Resolve<world::tools::IToolService>().SetTool(EToolType::SelectSettlement));
+    hud.Tap(human->MapPosition().Value);
+    hud.Frames(1);
+    ASSERT_EQ(hud.Windows(), (std::vector<std::string>{"SettlementInformation", "GameHud"}));
+    auto& panel = hud.Container().Resolve<ui::screens::SettlementInformationView>();
+    EXPECT_EQ(panel.SettlementName().GetText(), village.Name().Value);
+    EXPECT_EQ(panel.LeaderText().GetText(), human->Name().Value);
+    hud.Press("[SettlementInformationView] Button - Close");
+    EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Streams of one entity's component events, and listener subscriptions as disposables.
+// Streams of one entity's component events.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,37 +69,6 @@ TEST(EntityObservables, ADisposedStreamNeitherEmitsNorCompletes) {
     unit.ReplaceHealth(3);
     unit.Destroy();
     EXPECT_EQ(log.lines, std::vector<std::string>{"next"});
-}
-
-class NameListener final : public generated::IGameNameAddedListener {
-  public:
-    void OnNameAdded(GameEntity&, const std::string&) override {}
-};
-
-TEST(EntityObservables, ListenerSubscriptionsUnregisterOnDisposal) {
-    generated::GameContext game;
-    GameEntity& unit = game.CreateEntity();
-    NameListener a, b;
-    rx::Disposable first =
-        Subscribe(unit, &a, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
-    rx::Disposable second =
-        Subscribe(unit, &b, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
-    EXPECT_EQ(unit.GameNameAddedListener().value->size(), 2u);
-    first.Dispose();
-    EXPECT_EQ(*unit.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&b});
-    second.Dispose();
-    EXPECT_FALSE(unit.HasGameNameAddedListener());  // the last listener takes the component with it
-
-    // Disposed after the entity was destroyed and its object handed out again: nothing happens.
-    rx::Disposable stale =
-        Subscribe(unit, &a, &GameEntity::AddGameNameAddedListener, &GameEntity::RemoveGameNameAddedListener);
-    unit.Destroy();
-    GameEntity& reused = game.CreateEntity();
-    ASSERT_EQ(&reused, &unit);
-    NameListener c;
-    reused.AddGameNameAddedListener(&c);
-    stale.Dispose();
-    EXPECT_EQ(*reused.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&c});
 }
 
 }  // namespace

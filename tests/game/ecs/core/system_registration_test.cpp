@@ -22,6 +22,7 @@
 #include "game/app/system_registration_table.hpp"
 #include "game/persistence/world/progress_systems.hpp"
 #include "game/world/map/automata/fire_systems.hpp"
+#include "game/world/map/storage/remove_from_map_service.hpp"
 #include "game/world/map/generation/map_generation_systems.hpp"
 #include "game/world/map/automata/spill_systems.hpp"
 #include "game/world/map/automata/tile_change_systems.hpp"

@@ -76,7 +76,10 @@
 #include "game/ui/screens/buy_technology.hpp"
 #include "game/ui/screens/era_hint.hpp"
 #include "game/ui/screens/technologies_window.hpp"
+#include "game/ui/screens/tutorial_windows.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
+#include "game/ui/screens/upgrade_era_window.hpp"
+#include "game/ui/screens/world_slots.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/storage/map.hpp"
@@ -155,11 +158,16 @@ void GameInstaller::BindWindows(Container& c) {
     c.BindInterfacesTo<GameWindowManager>().AsSingle().NonLazy();  // its initialization opens the HUD
     BindGameWindow<framework::GameHudWindow>(c);
     BindGameWindow<framework::SettingWindow>(c);
-    // CreateWorldWindow, SaveLoadWindow, SelectWorldWindow
+    BindGameWindow<screens::CreateWorldWindow>(c);
+    BindGameWindow<screens::SaveLoadWindow>(c);
+    BindGameWindow<screens::SelectWorldWindow>(c);
     BindGameWindow<framework::WaitingWindow>(c);
     BindGameWindow<framework::ConfirmationWindow>(c);
-    // UnitInformationWindow, SettlementInformationWindow, TutorialWindow, TutorialBackgroundWindow,
-    // TextTutorialWindow, UnlockToolByAdsWindow
+    // UnitInformationWindow, SettlementInformationWindow
+    BindGameWindow<screens::TutorialWindow>(c);
+    BindGameWindow<screens::TutorialBackgroundWindow>(c);
+    BindGameWindow<screens::TextTutorialWindow>(c);
+    // UnlockToolByAdsWindow
     BindGameWindow<screens::UnlockToolByTechnologyWindow>(c);
     BindGameWindow<screens::UnlockToolByManaWindow>(c);
     BindGameWindow<framework::RequiredInternetWindow>(c);
@@ -167,7 +175,9 @@ void GameInstaller::BindWindows(Container& c) {
     // SlotMachineWindow
     BindGameWindow<screens::BuyTechnologyWindow>(c);
     // UnlockWorldSlotByAdsWindow, BonusWindow,
-    // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
+    // EraRewardWindow,
+    BindGameWindow<screens::UpgradeEraWindow>(c);
+    // RestoreEnergyWindow, TimeIsNotOverWindow,
     // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
 }
 

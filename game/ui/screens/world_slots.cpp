@@ -21,7 +21,7 @@ namespace terrarch::ui::screens {
 namespace {
 
 constexpr framework::EWindowLayer kSlotsLayer = framework::EWindowLayer::Local;
-// the new-world window closes this many frame ends after the world's reset
+// the new-world window closes this many frame ends after the frame of the world's reset
 constexpr int kFramesBeforeClosingNewWorld = 3;
 
 std::string SlotPattern(const char* key) { return platform::StringUtils::ToLocalizationPattern({key}); }
@@ -204,7 +204,9 @@ void CreateWorldController::OnActionConfirmed() {
     _disposables.Add(engine::rx::NextFrame(engine::rx::FrameCountType::EndOfFrame).Subscribe([this](engine::rx::Unit) {
         _progressService.CreateNewWorld([this] {
             _disposables.Add(engine::rx::EveryEndOfFrame()
-                                 .Where([](std::int64_t frame) { return frame == kFramesBeforeClosingNewWorld - 1; })
+                                 // the stream's first frame end only primes it; its count n comes n + 2
+                                 // frame ends after the reset's
+                                 .Where([](std::int64_t frame) { return frame == kFramesBeforeClosingNewWorld - 2; })
                                  .First()
                                  .Subscribe([this](std::int64_t) {
                                      BackOnLocal(_signalBus);  // the waiting window

@@ -54,7 +54,8 @@ TEST(TutorialWindowsScene, TheRequestsOpenTheWindowsTheIconShakeRestartsAndEscap
     game.Frames(1);
     EXPECT_EQ(game.Windows(), (Windows{"Tutorial", "TutorialBackground", "GameHud"}));
     auto& view = game.Container().Resolve<ui::screens::TutorialView>();
-    EXPECT_EQ(view.messageText->GetText(), "#tutorial.message.hello#") << "the key's pattern, never the raw key";
+    // the key's pattern, localized at once: the shipped English text, never the raw key
+    EXPECT_EQ(view.messageText->GetText(), "Welcome, creator! This world is yours to shape.");
     EXPECT_EQ(view.iconImage->GetSprite(), icon);
 
     // the shake starts from its start values and fades; a second request starts it again from them
@@ -79,7 +80,7 @@ TEST(TutorialWindowsScene, TheRequestsOpenTheWindowsTheIconShakeRestartsAndEscap
     game.Frames(1);
     EXPECT_EQ(game.Windows(), (Windows{"TextTutorial", "Tutorial", "TutorialBackground", "GameHud"}));
     EXPECT_EQ(game.Container().Resolve<ui::screens::TextTutorialView>().MessageText().GetText(),
-              "#tutorial.message.spawn_human#");
+              "Pick the Human tool to bring people into the world.");
     EXPECT_TRUE(game.Find("[TutorialBackgroundView] Button - Background") != nullptr) << "visible under the others";
     Render(game, "tutorial_windows.png");
 

@@ -218,14 +218,11 @@ TEST(WorldSlotsScene, ANewWorldClosesItsWindowsThreeFramesAfterTheResetAndCancel
     game.Press("[ConfirmationView] Button - Ok");
     EXPECT_EQ(game.Windows(), (Windows{"Waiting", "CreateWorld", "GameHud"}));
     EXPECT_EQ(game.newWorlds, 1) << "pushed at the confirmation";
-    int frames = 0;
-    while (game.Windows().size() > 1 && frames < 30) {
-        game.Frames(1);
-        ++frames;
-    }
+    // the reset runs at the end of the frame after the confirmation's, the windows close three frame ends later
+    game.Frames(3);
+    EXPECT_EQ(game.Windows(), (Windows{"Waiting", "CreateWorld", "GameHud"}));
+    game.Frames(1);
     EXPECT_EQ(game.Windows(), (Windows{"GameHud"}));
-    // the reset runs at the end of the frame after the confirmation, the windows close three frame ends later
-    EXPECT_EQ(frames, 4);
 }
 
 }  // namespace

@@ -91,8 +91,12 @@ class SlotsScene : public HudScene {
 
 TEST(WorldSlotsScene, SaveOverwriteLoadAndDeleteFromTheGameMenu) {
     SlotsScene game;
+    auto& items = *game.Container().Resolve<ui::screens::SelectWorldView>().uiSelectWorldCollection;
+    ASSERT_EQ(items.Count(), 5) << "one per slot of the shipped table";
+    EXPECT_TRUE(items[0].closeImage->ActiveSelf()) << "the closed look, before the list is first shown";
     game.MenuEntry("SaveLoad");
     EXPECT_EQ(game.Windows(), (Windows{"SelectWorld", "GameHud"}));
+    EXPECT_FALSE(items[0].closeImage->ActiveSelf());
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(game.Shown("[SelectWorldView] Button - WorldItem" + std::to_string(i))) << i;
     EXPECT_FALSE(game.Shown("[SelectWorldView] Button - WorldItem5"));
 
@@ -155,7 +159,6 @@ TEST(WorldSlotsScene, SaveOverwriteLoadAndDeleteFromTheGameMenu) {
     EXPECT_TRUE(game.errors.empty());
 
     // the list shows the preview of slot 0 and the empty look elsewhere
-    auto& items = *game.Container().Resolve<ui::screens::SelectWorldView>().uiSelectWorldCollection;
     EXPECT_TRUE(items[0].worldImage->ActiveSelf());
     EXPECT_NE(items[0].icon->GetTexture(), nullptr);
     EXPECT_FALSE(items[1].worldImage->ActiveSelf());

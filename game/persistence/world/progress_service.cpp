@@ -59,6 +59,14 @@ void Complete(const ISaveOrLoadWorldService::Completion& onComplete, bool ok) {
     if (onComplete) onComplete(ok);
 }
 
+void RemovePreviewQuietly(IWorldPreviewService& previews, std::int32_t slotId) {
+    try {
+        previews.RemovePreview(slotId);
+    } catch (const std::runtime_error& e) {
+        engine::app::Log::Error("[SaveOrLoadWorldService] {}", e.what());
+    }
+}
+
 void SendProgressEvent(const char* what, std::int32_t slotId) {
     platform::Analytics::Event(kProgressEvent, platform::AnalyticsParameters{{what, std::to_string(slotId)}});
 }
@@ -227,10 +235,13 @@ void SaveOrLoadWorldService::OnSaved(bool ok) {
     const std::int32_t slotId = _saveSlot;
     Completion completion = std::move(_saveCompletion);
     _saveCompletion = nullptr;
-    if (ok)
+    if (ok) {
         SendProgressEvent("save", slotId);
-    else
+    } else {
         engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} was not saved", slotId);
+        // the preview written at the start must not show a world in a slot that holds none
+        if (!HasProgress(slotId)) RemovePreviewQuietly(_worldPreviewService, slotId);
+    }
     // the screens are going with the scene: they hear nothing more
     if (_disposed) return;
     Complete(completion, ok);

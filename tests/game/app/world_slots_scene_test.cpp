@@ -190,6 +190,7 @@ TEST(WorldSlotsScene, AFailedSaveOrLoadClosesTheWaitingWindowKeepsTheSlotWindowA
     EXPECT_EQ(game.errors, (std::vector<std::string>{"#text.error# #message.save.world.error#"}));
     EXPECT_EQ(game.backups, 0) << "a save that failed is no backup";
     EXPECT_FALSE(game.Shown("[SaveLoadWorldView] Button - Load"));
+    EXPECT_FALSE(game.PreviewShown()) << "the empty slot shows no world of the failed save";
 
     // a slot file that is not a world: refused, the world stays
     std::ofstream(game.File("wdf2"), std::ios::binary) << "not a world";

@@ -394,6 +394,8 @@ TEST(Progress, AFailedWriteLeavesTheServicesIdleWithTheirRecordsBackAndNoSaveRep
     rig.Slots().SaveProgress(0, [&](bool ok) { completions.push_back(ok); });
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.Progress().IsSaveInProgress() && !rig.SlotSaving(); }));
     EXPECT_EQ(completions, std::vector<bool>{false}) << "a failed write is not a save";
+    ASSERT_EQ(rig.previews.calls.size(), 2u);
+    EXPECT_EQ(rig.previews.calls[1].first, "RemovePreview 0") << "an empty slot keeps no preview of a failed save";
     EXPECT_EQ(rig.FreeRecords(), free);
     EXPECT_TRUE(rig.Progressions().empty());
     // the next autosave tries again

@@ -50,7 +50,7 @@ void Preview(Previews& run, std::span<const std::uint8_t> bytes) {
     std::ofstream(run.folder.Path / run.files.GetFileName(0), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     persistence::WorldPreviewService previews(run.textures, run.files, run.world);  // a fresh cache
-    if (const engine::render::Texture* texture = previews.GetPreview(0)) {
+    if (const auto texture = previews.GetPreview(0)) {
         const auto pixels =
             static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
         if (texture->RawData().size() != pixels) __builtin_trap();

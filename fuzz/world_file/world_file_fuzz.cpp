@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream file(run->folder.Path() / "wdf0", std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    container.Resolve<persistence::ISaveOrLoadWorldService>().LoadProgress(0);
+    container.Resolve<persistence::ISaveOrLoadWorldService>().LoadProgress(0, nullptr);
     for (int i = 0; i < kFramesPerWorld; ++i)
         run->loop.RunFrame();
     return 0;

@@ -40,7 +40,10 @@
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
 #include "game/ui/screens/unit_info_panel.hpp"
+#include "game/ui/screens/tutorial_windows.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
+#include "game/ui/screens/upgrade_era_window.hpp"
+#include "game/ui/screens/world_slots.hpp"
 #include "game/world/map/touch/desktop_camera_input.hpp"
 #include "game/world/map/touch/draw_view.hpp"
 #include "game/world/map/views/pixel_block_views.hpp"
@@ -99,14 +102,25 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
         static_cast<platform::ILocalizable&>(*c.Resolve<screens::BrushButtonView>().brushSelectView));
     ui::framework::BindUiView<ui::framework::SettingController, ui::framework::SettingView>(
         c, ui::framework::SettingViewTemplate(), parent.GetTransform());
-    // 5 CreateWorldController, 6 SaveLoadController, 7 SelectWorldController
+    ui::framework::BindUiView<screens::CreateWorldController, screens::CreateWorldView>(
+        c, screens::CreateWorldViewTemplate(), parent.GetTransform());  // 5
+    ui::framework::BindUiView<screens::SaveLoadController, screens::SaveLoadView>(
+        c, screens::SaveLoadViewTemplate(), parent.GetTransform());  // 6
+    ui::framework::BindUiView<screens::SelectWorldController, screens::SelectWorldView>(
+        c, screens::SelectWorldViewTemplate(), parent.GetTransform());  // 7
+    c.Inject(*c.Resolve<screens::SelectWorldView>().uiSelectWorldCollection);
     ui::framework::BindUiView<ui::framework::WaitingController, ui::framework::WaitingView>(
         c, ui::framework::WaitingViewTemplate(), parent.GetTransform());  // 8
     ui::framework::BindUiView<ui::framework::ConfirmationController, ui::framework::ConfirmationView>(
         c, ui::framework::ConfirmationViewTemplate(), parent.GetTransform());  // 9
     ui::framework::BindUiView<screens::UnitInformationController, screens::UnitInformationView>(
         c, screens::UnitInformationViewTemplate(sprites), parent.GetTransform());  // 10
-    // 11 TutorialController, 12 TextTutorialController, 13 TutorialBackgroundController
+    ui::framework::BindUiView<screens::TutorialController, screens::TutorialView>(
+        c, screens::TutorialViewTemplate(), parent.GetTransform());  // 11
+    ui::framework::BindUiView<screens::TextTutorialController, screens::TextTutorialView>(
+        c, screens::TextTutorialViewTemplate(), parent.GetTransform());  // 12
+    ui::framework::BindUiView<screens::TutorialBackgroundController, screens::TutorialBackgroundView>(
+        c, screens::TutorialBackgroundViewTemplate(), parent.GetTransform());  // 13
     ui::framework::BindUiView<screens::SettlementInformationController, screens::SettlementInformationView>(
         c, screens::SettlementInformationViewTemplate(), parent.GetTransform());  // 14
     c.Inject(c.Resolve<screens::SettlementInformationView>().ResourcesInformationView().ResourcesInformationCollection());
@@ -145,7 +159,10 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     ui::framework::BindUiView<screens::ManaIndicatorController, screens::ManaIndicatorView>(
         c, screens::ManaIndicatorViewTemplate(sprites), parent.GetTransform());  // 27
     // 28 BonusController, 29 EraProgressController,
-    // 30 UnlockWorldSlotByAdsController, 31 EraRewardController, 32 UpgradeEraController,
+    // 30 UnlockWorldSlotByAdsController, 31 EraRewardController
+    ui::framework::BindUiView<screens::UpgradeEraController, screens::UpgradeEraView>(
+        c, screens::UpgradeEraViewTemplate(), parent.GetTransform());  // 32
+    c.Inject(*c.Resolve<screens::UpgradeEraView>().itemCollection);
     // 33 RestoreEnergyController, 34 BetMultipliersEnabledController, 35 RestoreEnergyTimeIsNotOverController,
     // 36 AutoSpinEnabledController
 }

@@ -78,7 +78,10 @@
 #include "game/ui/screens/settlement_info_panel.hpp"
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/unit_info_panel.hpp"
+#include "game/ui/screens/tutorial_windows.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
+#include "game/ui/screens/upgrade_era_window.hpp"
+#include "game/ui/screens/world_slots.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/storage/map.hpp"
@@ -158,12 +161,17 @@ void GameInstaller::BindWindows(Container& c) {
     c.BindInterfacesTo<GameWindowManager>().AsSingle().NonLazy();  // its initialization opens the HUD
     BindGameWindow<framework::GameHudWindow>(c);
     BindGameWindow<framework::SettingWindow>(c);
-    // CreateWorldWindow, SaveLoadWindow, SelectWorldWindow
+    BindGameWindow<screens::CreateWorldWindow>(c);
+    BindGameWindow<screens::SaveLoadWindow>(c);
+    BindGameWindow<screens::SelectWorldWindow>(c);
     BindGameWindow<framework::WaitingWindow>(c);
     BindGameWindow<framework::ConfirmationWindow>(c);
     BindGameWindow<screens::UnitInformationWindow>(c);
     BindGameWindow<screens::SettlementInformationWindow>(c);
-    // TutorialWindow, TutorialBackgroundWindow, TextTutorialWindow, UnlockToolByAdsWindow
+    BindGameWindow<screens::TutorialWindow>(c);
+    BindGameWindow<screens::TutorialBackgroundWindow>(c);
+    BindGameWindow<screens::TextTutorialWindow>(c);
+    // UnlockToolByAdsWindow
     BindGameWindow<screens::UnlockToolByTechnologyWindow>(c);
     BindGameWindow<screens::UnlockToolByManaWindow>(c);
     BindGameWindow<framework::RequiredInternetWindow>(c);
@@ -171,7 +179,9 @@ void GameInstaller::BindWindows(Container& c) {
     // SlotMachineWindow
     BindGameWindow<screens::BuyTechnologyWindow>(c);
     // UnlockWorldSlotByAdsWindow, BonusWindow,
-    // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
+    // EraRewardWindow,
+    BindGameWindow<screens::UpgradeEraWindow>(c);
+    // RestoreEnergyWindow, TimeIsNotOverWindow,
     // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
 }
 

@@ -80,8 +80,8 @@ WorldPreviewService::WorldPreviewService(IPreviewTextureFactory& previewTextureF
 
 WorldPreviewService::~WorldPreviewService() = default;
 
-const engine::render::Texture* WorldPreviewService::GetPreview(std::int32_t slotId) {
-    if (auto found = _previews.find(slotId); found != _previews.end()) return found->second.get();
+std::shared_ptr<const engine::render::Texture> WorldPreviewService::GetPreview(std::int32_t slotId) {
+    if (auto found = _previews.find(slotId); found != _previews.end()) return found->second;
     std::unique_ptr<engine::render::Texture> texture;
     auto dao = _previewDaoFactory.Create(slotId);
     if (dao->Exists()) {
@@ -95,7 +95,7 @@ const engine::render::Texture* WorldPreviewService::GetPreview(std::int32_t slot
             engine::app::Log::Error("[WorldPreviewService] No preview from {}: {}", dao->Path(), e.what());
         }
     }
-    return (_previews[slotId] = std::move(texture)).get();
+    return _previews[slotId] = std::move(texture);
 }
 
 void WorldPreviewService::SaveCurrentPreview(std::int32_t slotId) {

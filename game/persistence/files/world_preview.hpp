@@ -114,8 +114,9 @@ class IWorldPreviewService {
   public:
     virtual ~IWorldPreviewService() = default;
     virtual bool HasPreview(std::int32_t slotId) = 0;
-    /// The slot's texture, owned by the service, or nullptr.
-    virtual const engine::render::Texture* GetPreview(std::int32_t slotId) = 0;
+    /// The slot's texture, or nullptr; shared, so a picture that shows it keeps it when the slot's preview
+    /// is replaced or removed.
+    virtual std::shared_ptr<const engine::render::Texture> GetPreview(std::int32_t slotId) = 0;
     /// Writes the running world's preview to the slot's file at once and keeps its texture.
     virtual void SaveCurrentPreview(std::int32_t slotId) = 0;
     virtual void RemovePreview(std::int32_t slotId) = 0;
@@ -132,7 +133,7 @@ class WorldPreviewService final : public IWorldPreviewService {
     ~WorldPreviewService() override;
 
     bool HasPreview(std::int32_t slotId) override { return GetPreview(slotId) != nullptr; }
-    const engine::render::Texture* GetPreview(std::int32_t slotId) override;
+    std::shared_ptr<const engine::render::Texture> GetPreview(std::int32_t slotId) override;
     void SaveCurrentPreview(std::int32_t slotId) override;
     void RemovePreview(std::int32_t slotId) override;
 
@@ -140,7 +141,7 @@ class WorldPreviewService final : public IWorldPreviewService {
     IPreviewTextureFactory& _previewTextureFactory;
     IPreviewDaoFactory& _previewDaoFactory;
     ICurrentWorldPreviewFactory& _currentWorldPreviewFactory;
-    std::map<std::int32_t, std::unique_ptr<engine::render::Texture>> _previews;
+    std::map<std::int32_t, std::shared_ptr<const engine::render::Texture>> _previews;
 };
 
 }  // namespace terrarch::persistence

@@ -28,21 +28,25 @@ class IProgressService {
     virtual void StopSave() = 0;
 };
 
-/// The numbered save slots of the current mode, each with its preview.
+/// The numbered save slots of the current mode, each with its preview. Each operation ends by calling its
+/// completion once, on the main thread, with whether it succeeded; an empty completion is allowed.
 class ISaveOrLoadWorldService {
   public:
+    using Completion = std::function<void(bool succeeded)>;
     virtual ~ISaveOrLoadWorldService() = default;
     /// The slot's world file exists (its ".bak" does not count).
     virtual bool HasProgress(std::int32_t slotId) = 0;
-    /// Reads and checks the slot's world first; a refused one keeps the world in play. A sound one
-    /// replaces the world: the autosave stops, the world is emptied, identities are forgotten, the
-    /// record is applied and "load" is reported.
-    virtual void LoadProgress(std::int32_t slotId) = 0;
-    /// Writes the preview at once, then captures the world and saves it; "save" is reported once the
-    /// world file is in place. Nothing while a slot save is in flight; the crash flag does not count.
-    virtual void SaveProgress(std::int32_t slotId) = 0;
-    /// Removes the preview and the world file (not its ".bak") and reports "delete".
-    virtual void RemoveProgress(std::int32_t slotId) = 0;
+    /// Reads and checks the slot's world first; a refused one keeps the world in play and fails. A sound
+    /// one replaces the world: the autosave stops, the world is emptied, identities are forgotten, the
+    /// record is applied and "load" is reported. Completes before it returns.
+    virtual void LoadProgress(std::int32_t slotId, Completion onComplete) = 0;
+    /// Writes the preview at once, then captures the world and saves it; "save" is reported and the
+    /// completion runs once the world file is in place (or the write failed). A save asked while another
+    /// slot save is in flight waits for it and then runs; the crash flag does not count.
+    virtual void SaveProgress(std::int32_t slotId, Completion onComplete) = 0;
+    /// Removes the preview and the world file (not its ".bak") and reports "delete"; a file that cannot
+    /// be removed fails. Completes before it returns.
+    virtual void RemoveProgress(std::int32_t slotId, Completion onComplete) = 0;
 };
 
 }  // namespace terrarch::persistence

@@ -2,6 +2,7 @@
 #include "game/persistence/world/progress_service.hpp"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,18 @@ void FinishSave(std::optional<WorldSaveInFlight>& save) {
     if (!save) return;
     const std::unique_ptr<IGameStateDao> dao = std::move(save->dao);  // alive while it finishes
     dao->FinishSave();
+}
+
+void Complete(const ISaveOrLoadWorldService::Completion& onComplete, bool ok) {
+    if (onComplete) onComplete(ok);
+}
+
+void RemovePreviewQuietly(IWorldPreviewService& previews, std::int32_t slotId) {
+    try {
+        previews.RemovePreview(slotId);
+    } catch (const std::runtime_error& e) {
+        engine::app::Log::Error("[SaveOrLoadWorldService] {}", e.what());
+    }
 }
 
 void SendProgressEvent(const char* what, std::int32_t slotId) {
@@ -158,11 +171,12 @@ bool SaveOrLoadWorldService::HasProgress(std::int32_t slotId) {
     return _gameStateDaoFactory.Create(slotId)->Exists();
 }
 
-void SaveOrLoadWorldService::LoadProgress(std::int32_t slotId) {
+void SaveOrLoadWorldService::LoadProgress(std::int32_t slotId, Completion onComplete) {
     // read and checked before anything is reset: a refused file keeps the world in play
     GameState* state = _gameStateDaoFactory.Create(slotId)->Load();
     if (state == nullptr) {
         engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} holds no world that loads; the world stays", slotId);
+        Complete(onComplete, false);
         return;
     }
     _progressService.StopSave();
@@ -170,32 +184,72 @@ void SaveOrLoadWorldService::LoadProgress(std::int32_t slotId) {
     ecs::core::UidGenerator::Clear();
     Apply(_gameStateAccess, _gameStatePool, state);
     SendProgressEvent("load", slotId);
+    Complete(onComplete, true);
 }
 
-void SaveOrLoadWorldService::SaveProgress(std::int32_t slotId) {
-    if (_save) return;
-    _worldPreviewService.SaveCurrentPreview(slotId);
-    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(slotId),
-              [this, slotId](bool ok) { OnSaved(slotId, ok); });
+void SaveOrLoadWorldService::SaveProgress(std::int32_t slotId, Completion onComplete) {
+    SaveRequest request{slotId, std::move(onComplete)};
+    if (_save) {
+        _waiting.push_back(std::move(request));  // one slot write at a time: it starts when this one ends
+        return;
+    }
+    BeginSave(std::move(request));
 }
 
-void SaveOrLoadWorldService::RemoveProgress(std::int32_t slotId) {
-    _worldPreviewService.RemovePreview(slotId);
-    _gameStateDaoFactory.Create(slotId)->Remove();
+void SaveOrLoadWorldService::BeginSave(SaveRequest request) {
+    try {
+        _worldPreviewService.SaveCurrentPreview(request.slotId);
+        const std::int32_t slotId = request.slotId;
+        StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(slotId),
+                  [this](bool ok) { OnSaved(ok); });
+        _saveSlot = slotId;
+        _saveCompletion = std::move(request.onComplete);
+    } catch (const std::exception& e) {
+        // a world that cannot be captured is not saved; the one asking hears so
+        engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} was not saved: {}", request.slotId, e.what());
+        Complete(request.onComplete, false);
+    }
+}
+
+void SaveOrLoadWorldService::RemoveProgress(std::int32_t slotId, Completion onComplete) {
+    try {
+        _worldPreviewService.RemovePreview(slotId);
+        _gameStateDaoFactory.Create(slotId)->Remove();
+    } catch (const std::runtime_error& e) {
+        engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} was not deleted: {}", slotId, e.what());
+        Complete(onComplete, false);
+        return;
+    }
     SendProgressEvent("delete", slotId);
+    Complete(onComplete, true);
 }
 
 void SaveOrLoadWorldService::Dispose() {
+    _disposed = true;
+    _waiting.clear();
     FinishSave(_save);
 }
 
-void SaveOrLoadWorldService::OnSaved(std::int32_t slotId, bool ok) {
+void SaveOrLoadWorldService::OnSaved(bool ok) {
     EndSave(_save, _gameStatePool);
-    if (!ok) {
+    const std::int32_t slotId = _saveSlot;
+    Completion completion = std::move(_saveCompletion);
+    _saveCompletion = nullptr;
+    if (ok) {
+        SendProgressEvent("save", slotId);
+    } else {
         engine::app::Log::Error("[SaveOrLoadWorldService] Slot {} was not saved", slotId);
-        return;
+        // the preview written at the start must not show a world in a slot that holds none
+        if (!HasProgress(slotId)) RemovePreviewQuietly(_worldPreviewService, slotId);
     }
-    SendProgressEvent("save", slotId);
+    // the screens are going with the scene: they hear nothing more
+    if (_disposed) return;
+    Complete(completion, ok);
+    while (!_save && !_waiting.empty()) {
+        SaveRequest next = std::move(_waiting.front());
+        _waiting.pop_front();
+        BeginSave(std::move(next));
+    }
 }
 
 }  // namespace terrarch::persistence

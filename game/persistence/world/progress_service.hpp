@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,15 +83,22 @@ class SaveOrLoadWorldService final : public ISaveOrLoadWorldService, public engi
     ~SaveOrLoadWorldService() override;
 
     bool HasProgress(std::int32_t slotId) override;
-    void LoadProgress(std::int32_t slotId) override;
-    void SaveProgress(std::int32_t slotId) override;
-    void RemoveProgress(std::int32_t slotId) override;
+    void LoadProgress(std::int32_t slotId, Completion onComplete) override;
+    void SaveProgress(std::int32_t slotId, Completion onComplete) override;
+    void RemoveProgress(std::int32_t slotId, Completion onComplete) override;
     bool IsSaveInProgress() const { return _save.has_value(); }
-    /// The scene ends: a slot save in flight is finished at once.
+    /// The saves asked during the one in flight, not started yet.
+    std::size_t WaitingSaves() const { return _waiting.size(); }
+    /// The scene ends: a slot save in flight is finished at once; the waiting ones are dropped.
     void Dispose() override;
 
   private:
-    void OnSaved(std::int32_t slotId, bool ok);
+    struct SaveRequest {
+        std::int32_t slotId;
+        Completion onComplete;
+    };
+    void BeginSave(SaveRequest request);
+    void OnSaved(bool ok);
 
     IAccess<GameState>& _gameStateAccess;
     IGameStatePool& _gameStatePool;
@@ -99,6 +107,10 @@ class SaveOrLoadWorldService final : public ISaveOrLoadWorldService, public engi
     engine::di::Lazy<ecs::core::IBootstrap> _bootstrap;
     IProgressService& _progressService;
     std::optional<WorldSaveInFlight> _save;
+    Completion _saveCompletion;       // of the save in flight
+    std::int32_t _saveSlot = 0;       // of the save in flight
+    std::deque<SaveRequest> _waiting;  // in the order asked
+    bool _disposed = false;
 };
 
 }  // namespace terrarch::persistence

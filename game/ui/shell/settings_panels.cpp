@@ -15,9 +15,15 @@ namespace terrarch::ui::framework {
 
 void MainPanelHandler::Initialize(MainPanelView& view, EWindowLayer layer) {
     APanelHandler<MainPanelView>::Initialize(view, layer);
-    // the create-world and save-or-load windows are not in the game yet: their entries stay off
-    view.CreateWorldButton().GetGameObject().SetActive(false);
-    view.SaveOrLoadWorldButton().GetGameObject().SetActive(false);
+    // the world windows are the screens' own, opened here by their names
+    disposables_.Add(view.CreateWorldButton().OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+        _onClick.Execute(engine::rx::Unit{});
+        OpenWindow(_signalBus, std::string("CreateWorld"), EWindowLayer::Local);
+    }));
+    disposables_.Add(view.SaveOrLoadWorldButton().OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+        _onClick.Execute(engine::rx::Unit{});
+        OpenWindow(_signalBus, std::string("SelectWorld"), EWindowLayer::Local);
+    }));
     disposables_.Add(view.SettingButton().OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
         _onClick.Execute(engine::rx::Unit{});
         OpenWindow<SettingWindow>(_signalBus, EWindowLayer::Local);

@@ -65,8 +65,8 @@ class IMainPanelHandler : public IPanelHandler<MainPanelView> {
     virtual engine::rx::Observable<engine::rx::Unit> OnClick() const = 0;
 };
 
-/// The drop-down's four entries. Create-world and save-or-load open their windows only once those windows
-/// exist in the game; until then the two buttons stay inactive.
+/// The drop-down's four entries: the new-world window "CreateWorld", the slot list "SelectWorld", the
+/// settings window and the main menu.
 class MainPanelHandler final : public APanelHandler<MainPanelView>, public IMainPanelHandler {
   public:
     using Inject = engine::di::Inject<engine::di::SignalBus&, core::ISceneService&>;

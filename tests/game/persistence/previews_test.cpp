@@ -70,7 +70,7 @@ TEST_F(Previews, AUniformFourByTwoWorldGivesEightPixelsOfItsColourAndTwentyBytes
     const Bytes file = FileBytes(folder.File("preview0"));
     EXPECT_EQ(file.size(), 20u);
     EXPECT_EQ(file, testing::B({2, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9}));  // Sand is 9
-    const engine::render::Texture* texture = service.GetPreview(0);
+    const auto texture = service.GetPreview(0);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 4);
     EXPECT_EQ(texture->Height(), 2);
@@ -115,7 +115,7 @@ TEST_F(Previews, SavingTwiceKeepsOneTextureOfTheLatestWorld) {
     service.SaveCurrentPreview(1);
     world.preview = Uniform(4, 4, static_cast<ETileType>(9));
     service.SaveCurrentPreview(1);
-    const engine::render::Texture* texture = service.GetPreview(1);
+    const auto texture = service.GetPreview(1);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 4);
     EXPECT_EQ(texture->GetPixel(3, 3), (Color{9, 18, 27, 255}));

@@ -69,7 +69,7 @@ class RecordingPreviews final : public IWorldPreviewService {
     explicit RecordingPreviews(std::function<bool(std::int32_t)> worldFileExists)
         : worldFileExists_(std::move(worldFileExists)) {}
     bool HasPreview(std::int32_t) override { return false; }
-    const engine::render::Texture* GetPreview(std::int32_t) override { return nullptr; }
+    std::shared_ptr<const engine::render::Texture> GetPreview(std::int32_t) override { return nullptr; }
     void SaveCurrentPreview(std::int32_t slotId) override { Note("SavePreview", slotId); }
     void RemovePreview(std::int32_t slotId) override { Note("RemovePreview", slotId); }
     std::vector<std::pair<std::string, bool>> calls;  // (call and slot, world file there)
@@ -235,21 +235,26 @@ TEST(Progress, TheCrashFlagStopsAutosavesButNotSlotSaves) {
     rig.PumpFor(std::chrono::milliseconds(50));
     EXPECT_FALSE(rig.Has("auto_wdf"));
 
-    rig.Slots().SaveProgress(0);
+    rig.Slots().SaveProgress(0, nullptr);
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.SlotSaving(); }));
     EXPECT_TRUE(rig.Has("wdf0"));
 }
 
-TEST(Progress, ASlotSaveWritesThePreviewFirstAndReportsOnlyOnceTheWorldFileIsInPlace) {
+TEST(Progress, ASlotSaveWritesThePreviewFirstAndCompletesOnlyOnceTheWorldFileIsInPlace) {
     ProgressRig rig;
     rig.Unit(1);
     const std::int32_t free = rig.FreeRecords();
-    rig.Slots().SaveProgress(0);
-    rig.Slots().SaveProgress(0);  // in flight: nothing
+    std::vector<std::string> completions;
+    rig.Slots().SaveProgress(0, [&](bool ok) {
+        completions.push_back(ok ? "0 saved" : "0 failed");
+        EXPECT_TRUE(rig.Has("wdf0")) << "completed before the file is in place";
+    });
     ASSERT_EQ(rig.previews.calls.size(), 1u);
     EXPECT_EQ(rig.previews.calls[0], (std::pair<std::string, bool>{"SavePreview 0", false}));
     EXPECT_TRUE(rig.Progressions().empty()) << "nothing is reported before the write completed";
+    EXPECT_TRUE(completions.empty());
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.SlotSaving(); }));
+    EXPECT_EQ(completions, (std::vector<std::string>{"0 saved"}));
     EXPECT_TRUE(rig.Has("wdf0"));
     EXPECT_FALSE(rig.Has("wdf0.bak"));
     EXPECT_EQ(rig.prefs.values["GameState.Slot.0"], "1.7.0");
@@ -260,6 +265,29 @@ TEST(Progress, ASlotSaveWritesThePreviewFirstAndReportsOnlyOnceTheWorldFileIsInP
     EXPECT_FALSE(rig.Slots().HasProgress(1));
 }
 
+TEST(Progress, ASlotSaveAskedDuringAWriteWaitsForItThenRunsAndCompletesInTurn) {
+    ProgressRig rig;
+    rig.Unit(1);
+    const std::int32_t free = rig.FreeRecords();
+    std::vector<std::string> completions;
+    auto& slots = dynamic_cast<SaveOrLoadWorldService&>(rig.Slots());
+    slots.SaveProgress(0, [&](bool ok) { completions.push_back(ok ? "0 saved" : "0 failed"); });
+    slots.SaveProgress(1, [&](bool ok) {
+        completions.push_back(ok ? "1 saved" : "1 failed");
+        EXPECT_TRUE(rig.Has("wdf1"));
+    });
+    EXPECT_EQ(slots.WaitingSaves(), 1u);
+    ASSERT_EQ(rig.previews.calls.size(), 1u) << "the waiting save's preview is taken when it starts";
+    ASSERT_TRUE(rig.PumpUntil([&] { return completions.size() == 2; }));
+    EXPECT_EQ(completions, (std::vector<std::string>{"0 saved", "1 saved"}));
+    ASSERT_EQ(rig.previews.calls.size(), 2u);
+    EXPECT_EQ(rig.previews.calls[1].first, "SavePreview 1");
+    ASSERT_EQ(rig.Progressions().size(), 2u);
+    EXPECT_EQ(rig.Progressions()[1].second, (Params{{"save", std::string("1")}}));
+    EXPECT_FALSE(slots.IsSaveInProgress());
+    EXPECT_EQ(rig.FreeRecords(), free);
+}
+
 TEST(Progress, CreateNewWorldRemovesTheAutosaveAloneResetsThenForgetsIdentities) {
     ProgressRig rig;
     rig.Unit(1);
@@ -268,7 +296,7 @@ TEST(Progress, CreateNewWorldRemovesTheAutosaveAloneResetsThenForgetsIdentities)
         progress.SaveProgress();
         ASSERT_TRUE(rig.PumpUntil([&] { return !progress.IsSaveInProgress(); }));
     }
-    rig.Slots().SaveProgress(0);
+    rig.Slots().SaveProgress(0, nullptr);
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.SlotSaving(); }));
     rig.events.events.clear();
     UidGenerator::Reserve(Uid(1));
@@ -319,13 +347,15 @@ TEST(Progress, ASlotLoadReplacesTheWorldAndNoNewIdentityIsALoadedOne) {
     ProgressRig rig;
     rig.Unit(1);
     rig.Unit(2);
-    rig.Slots().SaveProgress(1);
+    rig.Slots().SaveProgress(1, nullptr);
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.SlotSaving(); }));
     rig.Unit(3);
     rig.Progress().SaveProgress();  // in flight when the load comes
     rig.events.events.clear();
 
-    rig.Slots().LoadProgress(1);
+    std::vector<bool> completions;
+    rig.Slots().LoadProgress(1, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_EQ(completions, std::vector<bool>{true});
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"Reset"}));
     EXPECT_FALSE(rig.Progress().IsSaveInProgress()) << "the autosave of the world left behind stopped";
     EXPECT_EQ(rig.UnitUids(), (std::vector<std::int32_t>{1, 2}));
@@ -344,7 +374,9 @@ TEST(Progress, ACorruptSlotFileIsRefusedKeptAsCorruptAndTheWorldStays) {
     std::ofstream(rig.File("wdf2"), std::ios::binary) << "not a world";
     ASSERT_TRUE(rig.Slots().HasProgress(2));
 
-    rig.Slots().LoadProgress(2);
+    std::vector<bool> completions;
+    rig.Slots().LoadProgress(2, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_EQ(completions, std::vector<bool>{false}) << "a refused file fails at once";
     EXPECT_TRUE(rig.calls.empty()) << "nothing is reset for a refused file";
     EXPECT_EQ(rig.UnitUids(), (std::vector<std::int32_t>{7}));
     EXPECT_TRUE(rig.Has("wdf2.corrupt"));
@@ -358,8 +390,12 @@ TEST(Progress, AFailedWriteLeavesTheServicesIdleWithTheirRecordsBackAndNoSaveRep
     rig.Unit(1);
     const std::int32_t free = rig.FreeRecords();
     rig.Progress().SaveProgress();
-    rig.Slots().SaveProgress(0);
+    std::vector<bool> completions;
+    rig.Slots().SaveProgress(0, [&](bool ok) { completions.push_back(ok); });
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.Progress().IsSaveInProgress() && !rig.SlotSaving(); }));
+    EXPECT_EQ(completions, std::vector<bool>{false}) << "a failed write is not a save";
+    ASSERT_EQ(rig.previews.calls.size(), 2u);
+    EXPECT_EQ(rig.previews.calls[1].first, "RemovePreview 0") << "an empty slot keeps no preview of a failed save";
     EXPECT_EQ(rig.FreeRecords(), free);
     EXPECT_TRUE(rig.Progressions().empty());
     // the next autosave tries again
@@ -371,7 +407,7 @@ TEST(Progress, TheScenesEndFinishesAnAutosaveInFlightAtOnceWithItsKey) {
     auto rig = std::make_unique<ProgressRig>();
     for (std::int32_t uid = 1; uid <= 300; ++uid) rig->Unit(uid);
     rig->Progress().SaveProgress();
-    rig->Slots().SaveProgress(4);
+    rig->Slots().SaveProgress(4, nullptr);
     const int savesBefore = rig->prefs.saves;
     rig->container.Dispose();  // no drain of the dispatcher
     EXPECT_TRUE(rig->Has("auto_wdf"));
@@ -383,11 +419,13 @@ TEST(Progress, TheScenesEndFinishesAnAutosaveInFlightAtOnceWithItsKey) {
 TEST(Progress, DeletingASlotRemovesItsPreviewAndFileAndReportsEvenWhenEmpty) {
     ProgressRig rig;
     rig.Unit(1);
-    rig.Slots().SaveProgress(3);
+    rig.Slots().SaveProgress(3, nullptr);
     ASSERT_TRUE(rig.PumpUntil([&] { return !rig.SlotSaving(); }));
     rig.events.events.clear();
-    rig.Slots().RemoveProgress(3);
-    rig.Slots().RemoveProgress(5);
+    std::vector<bool> completions;
+    rig.Slots().RemoveProgress(3, [&](bool ok) { completions.push_back(ok); });
+    rig.Slots().RemoveProgress(5, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_EQ(completions, (std::vector<bool>{true, true}));
     EXPECT_FALSE(rig.Has("wdf3"));
     EXPECT_FALSE(rig.Has("wdf3.bak"));
     ASSERT_EQ(rig.previews.calls.size(), 3u);
@@ -396,6 +434,15 @@ TEST(Progress, DeletingASlotRemovesItsPreviewAndFileAndReportsEvenWhenEmpty) {
     ASSERT_EQ(rig.Progressions().size(), 2u);
     EXPECT_EQ(rig.Progressions()[0].second, (Params{{"delete", std::string("3")}}));
     EXPECT_EQ(rig.Progressions()[1].second, (Params{{"delete", std::string("5")}}));
+}
+
+TEST(Progress, ASlotFileThatCannotBeDeletedFailsTheDeleteAndReportsNothing) {
+    ProgressRig rig;
+    fs::create_directories(rig.File("wdf6") / "inside");  // a folder where the file should be: no unlink
+    std::vector<bool> completions;
+    rig.Slots().RemoveProgress(6, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_EQ(completions, std::vector<bool>{false});
+    EXPECT_TRUE(rig.Progressions().empty());
 }
 
 TEST(Progress, TheAutosaveIsAppliedAtStartOnlyToAWorldNotLoadedYet) {

@@ -73,8 +73,8 @@ class HudMenuTest : public ::testing::Test {
         panel.settingButton = Button("Setting", panel.GetGameObject());
         panel.mainMenuButton = Button("MainMenu", panel.GetGameObject());
         opens = bus->SubscribeId<SignalOpenWindow>(EWindowLayer::Local, [this](const SignalOpenWindow& s) {
-            journal.push_back(std::string("open ") + (s.Type == std::type_index(typeid(SettingWindow)) ? "Setting" : "?") +
-                              (panel.GetGameObject().ActiveSelf() ? " (menu open)" : " (menu hidden)"));
+            const std::string name = s.Name ? *s.Name : s.Type == std::type_index(typeid(SettingWindow)) ? "Setting" : "?";
+            journal.push_back("open " + name + (panel.GetGameObject().ActiveSelf() ? " (menu open)" : " (menu hidden)"));
         });
         controller.Initialize();
         loop.RunFrame();
@@ -126,10 +126,14 @@ TEST_F(HudMenuTest, AnEntryHidesTheMenuBeforeItsWindowOpensOrTheSceneChanges) {
     hud.settingButton->Press();
     panel.mainMenuButton->Press();
     EXPECT_FALSE(menuPanel.Enable());
-    EXPECT_EQ(journal, (Journal{"open Setting (menu hidden)", "load menu"}));
-    // the create-world and save-or-load windows are not in the game yet
-    EXPECT_FALSE(panel.createWorldButton->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(panel.saveOrLoadWorldButton->GetGameObject().ActiveSelf());
+    hud.settingButton->Press();
+    panel.createWorldButton->Press();
+    EXPECT_FALSE(menuPanel.Enable());
+    hud.settingButton->Press();
+    panel.saveOrLoadWorldButton->Press();
+    EXPECT_FALSE(menuPanel.Enable());
+    EXPECT_EQ(journal, (Journal{"open Setting (menu hidden)", "load menu", "open CreateWorld (menu hidden)",
+                                "open SelectWorld (menu hidden)"}));
 }
 
 TEST_F(HudMenuTest, ADeselectionAfterDisableSingleAutoHideLeavesItOpenTheNextHidesIt) {

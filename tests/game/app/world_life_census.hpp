@@ -112,12 +112,31 @@ class WorldLifeRun {
         return static_cast<int>(sites_.size());
     }
 
+    /// Taps five people on the first site only: one settlement.
+    int FoundOne() {
+        if (const auto first = FindSite(Centre(), 0, 20)) TapPeople(*first);
+        return static_cast<int>(sites_.size());
+    }
+
+    /// Off: only what the test learns itself is learned.
+    bool learnAffordable = true;
+
+    /// What the purchase pop-up does for one technology: charge its points, then learn it. False when the
+    /// coins do not pay for it.
+    bool Learn(data::TechnologyId id) {
+        auto& c = Container();
+        const std::int32_t price = c.Resolve<progression::ITechnologyService>().GetTechnologySettings(id).points;
+        if (!c.Resolve<persistence::IBalanceState>().Coins().UseForce(price)) return false;
+        c.Resolve<persistence::ITechnologiesState>().SetLearned(id);
+        return true;
+    }
+
     /// Runs a minute of game time, learning what can be afforded on the way; returns its census.
     WorldLifeRow RunMinute() {
         Container().Resolve<persistence::IBalanceState>().Coins().Set(
             Container().Resolve<persistence::IBalanceState>().Coins().Value() + (minute_ > 0 ? kCoinsPerMinute : 0));
         for (int f = 0; f < 60 * kFramesPerSecond; ++f) {
-            if (f % kFramesPerSecond == 0) LearnWhatCanBeAfforded();
+            if (learnAffordable && f % kFramesPerSecond == 0) LearnWhatCanBeAfforded();
             loop_.RunFrame();
             WatchUnits();
         }

@@ -1,6 +1,7 @@
 // The world-life run on seed 42 as bench/world_life runs it, shorter: its census of the first five
 // minutes equals the golden table beside this file (a data change that kills the world changes it), and
-// after ten minutes every species alive at minute 2 still lives and a predator has eaten.
+// after ten minutes every species alive at minute 2 still lives and a predator has eaten. A second run of
+// one settlement alone, with Architecture1 learned, keeps its people alive and builds its huts.
 // TERRARCH_UPDATE_GOLDEN=1 writes the table anew from the run (say why in the commit).
 #include <gtest/gtest.h>
 
@@ -83,6 +84,33 @@ TEST_F(WorldLife, AfterTenMinutesEverySpeciesOfMinuteTwoLivesAndAPredatorHasEate
     for (const char* predator : {"Bear", "Wolf", "Fox"})
         if (const auto m = meals.find(predator); m != meals.end()) predatorMeals += m->second;
     EXPECT_GT(predatorMeals, 0) << "no predator ate";
+}
+
+// The settlement half: five people tapped with the Human tool on seed 42, Architecture1 bought as the
+// purchase pop-up does and nothing else learned; after ten minutes of game time the settlement lives with
+// its main hut and two huts built.
+TEST(WorldLifeSettlement, FivePeopleWithArchitecture1LiveTenMinutesAndBuildTheMainHutAndTwoHuts) {
+    WorldLifeRun run(kGoldenSeed, std::filesystem::temp_directory_path() /
+                                      ("terrarch-world-life-settlement-" + std::to_string(::getpid())));
+    run.learnAffordable = false;
+    ASSERT_EQ(run.FoundOne(), 1);
+    ASSERT_TRUE(run.Learn(data::TechnologyId(101)));  // Architecture1
+    WorldLifeRow row;
+    for (int minute = 1; minute <= 10; ++minute)
+        row = run.RunMinute();
+    const auto& settlements = row.figures.at("settlements");
+    EXPECT_EQ(settlements.at("alive"), 1);
+    ASSERT_TRUE(settlements.count("s0.members"));
+    EXPECT_GT(settlements.at("s0.members"), 0) << "the settlers died out";
+    const auto& buildings = row.figures["buildings"];
+    const auto finished = [&buildings](const std::string& type) {
+        std::int64_t n = 0;
+        for (const auto& [key, count] : buildings)
+            if (key.rfind(type + "/", 0) == 0 && key.find("/building") == std::string::npos) n += count;
+        return n;
+    };
+    EXPECT_GE(finished("HumanMainHut"), 1);
+    EXPECT_GE(finished("HumanHut"), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/core/settlement_spawn_service.hpp"
+#include "game/world/settlements/economy/consume_food_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
@@ -123,13 +124,14 @@ void UnitCreateWorkAction::Dispose() {
 UnitEatWorkAction::UnitEatWorkAction(std::int32_t id, const UnitEatPlannedAction& action,
                                      ISettlementBotContext& botContext, ecs::core::IGameUtils& game,
                                      units::IActionLibrary& actionLibrary, ecs::core::IRandomProvider& randomProvider,
-                                     IItemsManager& itemsManager)
+                                     IItemsManager& itemsManager, IConsumeFoodService& consumeFood)
     : AUnitWorkAction(id, action),
       _botContext(botContext),
       _game(game),
       _actionLibrary(actionLibrary),
       _randomProvider(randomProvider),
-      _itemsManager(itemsManager) {}
+      _itemsManager(itemsManager),
+      _consumeFood(consumeFood) {}
 
 GameEntity* UnitEatWorkAction::GetUnit() {
     GameEntity* unit = _game.GetEntityWithUid(Action.UnitUid);
@@ -138,16 +140,23 @@ GameEntity* UnitEatWorkAction::GetUnit() {
 }
 
 void UnitEatWorkAction::WorkAttachedToUnit(GameEntity& unitEntity) {
-    if (unitEntity.HasAction()) {
-        // a harvester may stop for a meal; any other job is not interrupted
-        if (!_itemsManager.IsUnitHarvestItem(unitEntity)) {
-            _isComplete = true;
-            return;
-        }
-        _itemsManager.RemoveCollect(_botContext, unitEntity);
-    }
+    const bool busy = unitEntity.HasAction() && !_itemsManager.IsUnitHarvestItem(unitEntity);
+    // a harvester may stop for a meal
+    if (unitEntity.HasAction() && !busy) _itemsManager.RemoveCollect(_botContext, unitEntity);
     // the plan's weight is the chance that the unit eats at all
     if (_randomProvider.Value() > Action.Weight()) {
+        _isComplete = true;
+        return;
+    }
+    if (busy) {
+        // Any other job is not interrupted: the meal is brought to the unit from the store, where a
+        // settlement whose people always have work would otherwise starve beside a full store.
+        const data::ItemVo taken =
+            _botContext.FoodReserve().ConsumeReserved(data::ItemVo{data::EItemType::Wheat, Action.FoodCount});
+        if (taken.amount > 0) {
+            _consumeFood.ConsumeFood(unitEntity.Uid().Value, _botContext.SettlementEntity().Uid().Value, taken.amount);
+            _isItemsUsed = true;
+        }
         _isComplete = true;
         return;
     }

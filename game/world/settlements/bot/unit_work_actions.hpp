@@ -18,6 +18,7 @@ class IRandomProvider;
 
 namespace terrarch::world::settlements {
 
+class IConsumeFoodService;
 class IGardenBedSettlementService;
 class IItemService;
 class IItemsManager;
@@ -87,10 +88,11 @@ class UnitEatWorkAction final : public AUnitWorkAction<UnitEatPlannedAction> {
     using Factory = InjectedWorkActionFactory<UnitEatWorkAction, UnitEatPlannedAction>;
     using Inject = engine::di::Inject<std::int32_t, const UnitEatPlannedAction&, ISettlementBotContext&,
                                       ecs::core::IGameUtils&, units::IActionLibrary&, ecs::core::IRandomProvider&,
-                                      IItemsManager&>;
+                                      IItemsManager&, IConsumeFoodService&>;
     UnitEatWorkAction(std::int32_t id, const UnitEatPlannedAction& action, ISettlementBotContext& botContext,
                       ecs::core::IGameUtils& game, units::IActionLibrary& actionLibrary,
-                      ecs::core::IRandomProvider& randomProvider, IItemsManager& itemsManager);
+                      ecs::core::IRandomProvider& randomProvider, IItemsManager& itemsManager,
+                      IConsumeFoodService& consumeFood);
 
     bool CanExecute() override { return true; }
     void Dispose() override;
@@ -105,6 +107,7 @@ class UnitEatWorkAction final : public AUnitWorkAction<UnitEatPlannedAction> {
     units::IActionLibrary& _actionLibrary;
     ecs::core::IRandomProvider& _randomProvider;
     IItemsManager& _itemsManager;
+    IConsumeFoodService& _consumeFood;
     bool _isItemsUsed = false;
 };
 

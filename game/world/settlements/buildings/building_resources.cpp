@@ -81,7 +81,9 @@ void BuildingProduceResourceService::SendWorkerToDeliverResource(GameEntity& bui
     const std::uint64_t id = _nextSubscription++;
     GameEntity* carrier = &worker;
     _disposables[id] = work->EndWork().Subscribe([this, id, carrier](ETaskStatus status) {
-        if (status == ETaskStatus::Failure) return;
+        // A failed run is tried again while the load is there; with the load gone (delivered, or taken by
+        // another task) the tree can only fail, and the worker would stay busy with nothing to carry.
+        if (status == ETaskStatus::Failure && carrier->HasPlanedHarvest()) return;
         auto node = _disposables.extract(id);  // disposed when this handler returns
         ecs::core::GameEntityExtensions::RemoveWorkIfAction(*carrier, EActionType::DeliverResource);
     });

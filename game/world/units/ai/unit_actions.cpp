@@ -40,8 +40,11 @@ constexpr float kHerbivoreFleeWeight = 300.0f;
 constexpr float kNearDeathFleeWeight = 1500.0f;
 constexpr float kRandomFleeWeight = 120.0f;
 
+/// A unit aiming at the target to attack it, or striking it while its aim is another (a hunter's is to
+/// eat its prey): without the second, hunted units never defend themselves.
 bool IsAttackerOf(const GameEntity& unit, ecs::core::Uid target) {
-    return unit.HasTarget() && unit.Target().Uid == target && unit.Target().TaskType == ETaskType::Attacking;
+    if (!unit.HasTarget() || unit.Target().Uid != target) return false;
+    return unit.Target().TaskType == ETaskType::Attacking || (unit.HasTask() && unit.Task().Value == ETaskType::Attacking);
 }
 
 bool RaceIsHuman(const GameEntity& entity) {

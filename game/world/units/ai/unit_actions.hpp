@@ -61,7 +61,20 @@ using GardenBedCreationAction = BotTreeAction<EActionType::GardenBedCreation>;
 using MoveToEndPointAction = BotTreeAction<EActionType::MoveToEndPoint>;
 using TowerDefenceAction = BotTreeAction<EActionType::TowerDefence>;
 using BuildingProduceResourceAction = BotTreeAction<EActionType::BuildingProduceResource>;
-using DeliverResourceAction = BotTreeAction<EActionType::DeliverResource>;
+/// A resource building's delivery at the job weight that gives up its work when a run fails with the load
+/// gone: with nothing planned to carry the tree can only fail, and the worker would stay busy for ever.
+class DeliverResourceAction final : public ABotTreeAction {
+  public:
+    using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
+    explicit DeliverResourceAction(IBehaviourTreeFactory& factory)
+        : ABotTreeAction(factory, EActionType::DeliverResource) {}
+    ETaskStatus Execute(GameEntity& entity, const ExecuteState& executeState) override {
+        const ETaskStatus status = ABotTreeAction::Execute(entity, executeState);
+        if (status == ETaskStatus::Failure && !entity.HasPlanedHarvest())
+            GiveUpHarvest(entity, EActionType::DeliverResource);
+        return status;
+    }
+};
 
 /// An action that is always wanted at the same weight.
 template <EActionType TType, std::int32_t TWeight>

@@ -196,6 +196,19 @@ TEST_F(BuildingProductionFixture, AStockSendsOneRandomWorkerOutWithAllOfIt) {
     EXPECT_FALSE(second.HasAction());
 }
 
+TEST_F(BuildingProductionFixture, AFailedDeliveryWithItsLoadGoneEndsTheWork) {
+    GameEntity& mill = Building(EObjectType::HumanSawmill, {3, 5});
+    items.AddItems(mill.Uid().Value, std::vector<ItemVo>{{EItemType::Wood, 2}});
+    GameEntity& worker = Worker(mill);
+    Second(System());
+    ASSERT_TRUE(worker.HasAction());
+    worker.RemovePlanedHarvest();  // the load left the worker by another way
+    auto& deliver = static_cast<OneActionLibrary&>(Get<units::IActionLibrary>()).deliver;
+    deliver.status = units::ETaskStatus::Failure;
+    worker.Brain().Value->Execute();
+    EXPECT_FALSE(worker.HasAction()) << "a worker with nothing to deliver is free again";
+}
+
 TEST_F(BuildingProductionFixture, AFailedMoveLeavesStockAndWorkerAsTheyWere) {
     GameEntity& mill = Building(EObjectType::HumanSawmill, {3, 3});
     GameEntity& worker = Worker(mill);

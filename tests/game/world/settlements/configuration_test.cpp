@@ -170,7 +170,7 @@ TEST_F(ConfigurationTest, ALoadedUnitKeepsItsSavedValuesAndTakesThoseOfItsLevel)
     EXPECT_EQ(human.Age().Value.Years(), 30);
     EXPECT_EQ(human.Name().Value, "Saved");
     EXPECT_EQ(human.Hunger().Value, 12);
-    EXPECT_EQ(human.MaxHunger().Value, 100);
+    EXPECT_EQ(human.MaxHunger().Value, 140);  // the shipped table's level 2
     EXPECT_FLOAT_EQ(human.Speed().Value, 1.1f);
     EXPECT_FALSE(human.HasDefence());
     EXPECT_EQ(items.GetItemAmount(human.Uid().Value, EItemType::Meat), 0);

@@ -26,6 +26,7 @@
 #include "game/world/settlements/bot/work_action.hpp"
 #include "game/world/settlements/core/settlement_caches.hpp"
 #include "game/world/settlements/core/settlement_spawn_service.hpp"
+#include "game/world/settlements/economy/consume_food_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/items_manager.hpp"
 #include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
@@ -215,6 +216,25 @@ class ScriptedValues final : public ecs::core::IRandomProvider {
     mutable int draws = 0;
 };
 
+/// Records the meals eaten from a store; eats all it is asked for.
+class RecordingMeals final : public IConsumeFoodService {
+  public:
+    struct Meal {
+        ecs::core::Uid consumer;
+        ecs::core::Uid owner;
+        std::int32_t amount;
+        bool operator==(const Meal&) const = default;
+    };
+    bool FindFood(GameEntity&) override { NotAsked("FindFood"); }
+    std::int32_t ConsumeFood(ecs::core::Uid consumer, ecs::core::Uid owner, std::int32_t amount) override {
+        meals.push_back({consumer, owner, amount});
+        return amount;
+    }
+    bool ConsumeFood(GameEntity&, data::EConsumeFoodStrategy) override { NotAsked("ConsumeFood of a target"); }
+    bool ConsumeTile(GameEntity&, data::EConsumeFoodStrategy) override { NotAsked("ConsumeTile"); }
+    std::vector<Meal> meals;
+};
+
 /// One settlement with its bot context and its common stock (a real item service), workers with real
 /// brains, and the doubles above.
 class WorkActionFixture : public SettlementsFixture {
@@ -224,6 +244,7 @@ class WorkActionFixture : public SettlementsFixture {
     ScriptedLibrary library;
     FakeUnitManager units;
     FakeItemsManager itemsManager;
+    RecordingMeals meals;
     FakeSpawns spawns;
     FakeProduction prices;
     ecs::core::Impls::ItemUtils itemUtils{contexts.Item()};

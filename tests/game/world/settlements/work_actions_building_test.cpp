@@ -324,6 +324,7 @@ class WorkActionBindingsTest : public BuildingWorkActionsTest {
         container.Bind<ISettlementSpawnService>().FromInstance(spawns);
         container.Bind<ecs::core::IRandomProvider>().FromInstance(draws);
         container.Bind<IItemsManager>().FromInstance(itemsManager);
+        container.Bind<IConsumeFoodService>().FromInstance(meals);
         BindWorkActionFactories(container);
     }
     template <typename TWork, typename TPlan>

@@ -45,7 +45,7 @@ class UnitWorkActionsTest : public test::WorkActionFixture {
     }
     std::unique_ptr<IWorkAction> Eat(Uid unit, float weight, ecs::core::IRandomProvider& random) {
         return std::make_unique<UnitEatWorkAction>(1, UnitEatPlannedAction(bot, unit, 4, weight), bot, GameUtils(),
-                                                   library, random, itemsManager);
+                                                   library, random, itemsManager, meals);
     }
     std::unique_ptr<IWorkAction> Eat(Uid unit, float weight) { return Eat(unit, weight, draws); }
     std::unique_ptr<IWorkAction> Upgrade(Uid building, Uid unit) {
@@ -224,7 +224,7 @@ TEST_F(UnitWorkActionsTest, AMealThatHappensUsesTheFoodAndOneThatDoesNotGivesItB
     }
 }
 
-TEST_F(UnitWorkActionsTest, AHarvesterStopsToEatButABusyUnitIsNotInterrupted) {
+TEST_F(UnitWorkActionsTest, AHarvesterStopsToEatAndABusyUnitEatsAtItsJob) {
     GameEntity& harvester = Worker();
     ecs::core::GameEntityExtensions::AddWork(harvester, library.Action(EActionType::HarvestTree));
     auto meal = Eat(harvester.Uid().Value, 1);
@@ -233,15 +233,28 @@ TEST_F(UnitWorkActionsTest, AHarvesterStopsToEatButABusyUnitIsNotInterrupted) {
     EXPECT_TRUE(HasAction(harvester, EActionType::SettlementEat));
     meal->Dispose();
 
+    // the plan's wheat waits in the food reserve, as the food planner leaves it
+    const std::vector<data::ItemVo> wheat{{EItemType::Wheat, 10}};
+    ReserveItemsUtils::ItemsAdded(bot.reserves, bot.available, bot.required, wheat);
+    bot.food->UpdateRequired(bot.available, bot.required, wheat);
     GameEntity& builder = Worker();
     builder.AddAction(EActionType::BuildingConstruction);
     bot.added.clear();
-    auto skipped = Eat(builder.Uid().Value, 1);
-    Tick(*skipped);
-    EXPECT_TRUE(skipped->IsComplete());
-    EXPECT_TRUE(HasAction(builder, EActionType::BuildingConstruction));
-    EXPECT_EQ(draws.draws, 1);  // only the harvester's meal was drawn
-    skipped->Dispose();
+    auto atWork = Eat(builder.Uid().Value, 1);
+    Tick(*atWork);
+    EXPECT_TRUE(atWork->IsComplete());
+    EXPECT_TRUE(HasAction(builder, EActionType::BuildingConstruction)) << "its job is not interrupted";
+    EXPECT_EQ(meals.meals, (std::vector<test::RecordingMeals::Meal>{{builder.Uid().Value, settlement.Uid().Value, 4}}));
+    EXPECT_EQ(bot.food->GetReservedCount(EItemType::Wheat), 6);
+    atWork->Dispose();
+    EXPECT_EQ(WheatBack(), 0) << "the eaten wheat does not come back";
+
+    draws.value = 0.9f;  // a meal the chance refuses: nothing is eaten and the food comes back
+    auto refused = Eat(builder.Uid().Value, 0.5f);
+    Tick(*refused);
+    EXPECT_TRUE(refused->IsComplete());
+    EXPECT_EQ(meals.meals.size(), 1u);
+    refused->Dispose();
     EXPECT_EQ(WheatBack(), 4);
 }
 

@@ -186,6 +186,12 @@ TEST_F(ActionsFixture, SelfDefenceAnswersAnAttackerInSightButNotWhileProtectingI
     Sees(unit, other);
     other.ReplaceTarget(unit.Uid().Value, ETaskType::Walking, ETargetType::GameEntity);
     EXPECT_EQ(Weight(A::SelfDefence, unit), -10.0f);  // near, but no attacker
+    other.ReplaceTarget(unit.Uid().Value, ETaskType::ConsumingFood, ETargetType::GameEntity);
+    EXPECT_EQ(Weight(A::SelfDefence, unit), -10.0f);  // a hunter on its way
+    other.ReplaceTask(ETaskType::Attacking);
+    EXPECT_EQ(Weight(A::SelfDefence, unit), 400.0f);  // a hunter striking its prey
+    other.RemoveTask();
+    other.ReplaceTarget(unit.Uid().Value, ETaskType::Walking, ETargetType::GameEntity);
     Attack(other, unit);
     EXPECT_EQ(Weight(A::SelfDefence, unit), 400.0f);
 

@@ -1,0 +1,113 @@
+// The scripted settlement bot under the game's production processor and work manager (with recording
+// work factories): a Single action reaches the first settlement only, an Allways action comes back once
+// its work has ended and never twice at once, entries replace equal actions, and Produce registers the
+// manager.
+#include "game/scenarios/harness/scripted_bot.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/core/substitution_registry.hpp"
+#include "game/world/settlements/bot/production_processor.hpp"
+#include "tests/game/world/settlements/bot_doubles.hpp"
+
+namespace terrarch::scenarios::harness {
+namespace {
+
+using ecs::core::Uid;
+using Mock::EActionExecuteStrategy;
+using world::settlements::BuildingPlacementPlannedAction;
+using world::settlements::BuildingUpgradePlannedAction;
+using world::settlements::ISettlementBotContext;
+namespace test = world::settlements::test;
+
+struct ScriptedBot : test::PlannerFixture {
+    ScriptedBot() : processor(std::make_shared<Mock::SettlementBot::PlanningSettlementBotProcessor>()) {}
+
+    ecs::generated::SettlementEntity& second = MakeSettlement(Uid(901));
+    test::FakeBotContext secondBot{&second};
+    test::WorkJournal journal;
+    test::NineFactories factories{journal};
+    std::shared_ptr<Mock::SettlementBot::PlanningSettlementBotProcessor> processor;
+    Mock::SettlementBot::PlanningSettlementBotManager manager{processor};
+    world::settlements::Impls::ProductionSettlementBotProcessor production{manager, factories.manager};
+    ISettlementBotContext* both[2] = {&bot, &secondBot};
+
+    void Frame() { production.Execute(both); }
+};
+
+TEST_F(ScriptedBot, ASingleActionReachesTheFirstSettlementOnly) {
+    processor->AddSingle(BuildingUpgradePlannedAction(Uid(5), 0));
+    Frame();
+    ASSERT_EQ(factories.buildingUpgrade.contexts.size(), 1u);
+    EXPECT_EQ(factories.buildingUpgrade.contexts[0], &bot);
+    EXPECT_TRUE(processor->Entries().empty());
+    EXPECT_EQ(bot.works.size(), 1u);
+    EXPECT_TRUE(secondBot.works.empty());
+    // the work it made runs on although the entry is gone
+    processor->Clear();
+    Frame();
+    EXPECT_EQ(bot.works.size(), 1u);
+    EXPECT_EQ(factories.buildingUpgrade.made[0]->executes, 1);
+}
+
+TEST_F(ScriptedBot, AnAllwaysActionRepeatsAfterItsWorkEndsAndNeverRunsTwice) {
+    processor->Add(BuildingUpgradePlannedAction(Uid(5), 0));
+    Frame();
+    // every settlement gets it, every frame; the work manager refuses it while an equal work runs
+    EXPECT_EQ(factories.buildingUpgrade.made.size(), 2u);
+    factories.buildingUpgrade.made[0]->inProgress = true;
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(factories.buildingUpgrade.made.size(), 2u);
+    EXPECT_EQ(bot.works.size(), 1u);
+    // the work ends: the pass every frame removes it, and the next frame makes a new one
+    factories.buildingUpgrade.made[0]->complete = true;
+    for (int i = 0; i < 2; ++i) {
+        Frame();
+        EXPECT_LE(bot.works.size(), 1u) << "frame " << i;
+    }
+    EXPECT_EQ(bot.works.size(), 1u);
+    EXPECT_EQ(factories.buildingUpgrade.made.size(), 3u);
+    EXPECT_EQ(factories.buildingUpgrade.contexts.back(), &bot);
+    // the manager names its processor even when it is not due
+    processor->SetEvaluateTime(false);
+    std::vector<world::settlements::IPlanningSettlementBotProcessor*> due;
+    manager.GetForEvaluate(due);
+    manager.GetForEvaluate(due);
+    EXPECT_EQ(due.size(), 2u);
+}
+
+TEST_F(ScriptedBot, EqualActionsReplaceTheirEntryWhateverTheWeightOrStrategy) {
+    processor->AddSingle(BuildingPlacementPlannedAction(data::EObjectType::HumanHut, 0, 0));
+    processor->Add(BuildingPlacementPlannedAction(data::EObjectType::HumanHut, 0, 7));
+    processor->Add(BuildingPlacementPlannedAction(data::EObjectType::HumanHut, 1, 0));  // another level
+    ASSERT_EQ(processor->Entries().size(), 2u);
+    EXPECT_EQ(processor->Entries()[0].ExecuteStrategy, EActionExecuteStrategy::Allways);
+    EXPECT_EQ(processor->Entries()[0].Action->Weight(), 7);
+    // the walk appends in list order and drops the Single entries as it goes
+    processor->AddSingle(BuildingUpgradePlannedAction(Uid(5), 0));
+    world::settlements::PlannedActions plans;
+    processor->EvaluatePlans(bot, plans);
+    processor->EvaluatePlans(secondBot, plans);
+    ASSERT_EQ(plans.size(), 5u);
+    EXPECT_TRUE(plans[2]->Equals(BuildingUpgradePlannedAction(Uid(5), 3)));
+    EXPECT_TRUE(plans[4]->Equals(BuildingPlacementPlannedAction(data::EObjectType::HumanHut, 1, 0)));
+    EXPECT_EQ(processor->Entries().size(), 2u);
+    EXPECT_EQ(static_cast<int>(EActionExecuteStrategy::Allways), 0);
+    EXPECT_EQ(static_cast<int>(EActionExecuteStrategy::Single), 1);
+}
+
+TEST(ScriptedBotProduce, RegistersTheManagerOfItsProcessor) {
+    core::ResourceSubstitute::Clear();
+    auto processor = Mock::SettlementBot::Produce();
+    auto manager = core::ResourceSubstitute::GetSubstituteData<world::settlements::IPlanningSettlementBotManager>();
+    ASSERT_NE(manager, nullptr);
+    std::vector<world::settlements::IPlanningSettlementBotProcessor*> due;
+    manager->GetForEvaluate(due);
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0], processor.get());
+    core::ResourceSubstitute::Clear();
+}
+
+}  // namespace
+}  // namespace terrarch::scenarios::harness

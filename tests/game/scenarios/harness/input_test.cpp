@@ -154,7 +154,14 @@ class InputGame final : public testing::ASmallWorldTest {
         gInput.mapCenter = TestUtils::MapCenter();
         TestUtils::Get<persistence::IBalanceState>().Mana().Set(100000);
 
-        // the named press: its log line and one click
+        co_yield TestUtils::ClickOnToolCategoryTab(data::EToolCategory::Landscape);
+        co_yield TestUtils::ClickOnToolView(data::EToolType::Up);
+        gInput.tool = TestUtils::Get<world::tools::IToolService>().CurrentTool();
+        gInput.visible = TestUtils::GetCurrentVisibleTools();
+        gInput.humanIndex = TestUtils::ToolViewIndex(TestUtils::Get<ui::screens::ToolPanelView>(), data::EToolType::Human);
+
+        // the named press (its log line and one click) of the brush control, shown for a tool that paints
+        // with a brush
         auto* brushButton = Stage::Current().Find(TestUtils::kBrushButton);
         if (!brushButton) throw std::runtime_error("no brush button");
         auto clicks = brushButton->GetComponent<engine::ui::Button>()->OnClickAsObservable().Subscribe(
@@ -168,12 +175,6 @@ class InputGame final : public testing::ASmallWorldTest {
         gInput.brushName = brushes.CurrentBrushName();
         gInput.brushSize = brushes.CurrentBrushSize().Value();
         clicks.Dispose();
-
-        co_yield TestUtils::ClickOnToolCategoryTab(data::EToolCategory::Landscape);
-        co_yield TestUtils::ClickOnToolView(data::EToolType::Up);
-        gInput.tool = TestUtils::Get<world::tools::IToolService>().CurrentTool();
-        gInput.visible = TestUtils::GetCurrentVisibleTools();
-        gInput.humanIndex = TestUtils::ToolViewIndex(TestUtils::Get<ui::screens::ToolPanelView>(), data::EToolType::Human);
 
         // the draw view hears the drags of a world drag
         auto& draw = TestUtils::Get<world::map::DrawView>();

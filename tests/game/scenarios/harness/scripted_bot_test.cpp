@@ -43,11 +43,13 @@ TEST_F(ScriptedBot, ASingleActionReachesTheFirstSettlementOnly) {
     EXPECT_TRUE(processor->Entries().empty());
     EXPECT_EQ(bot.works.size(), 1u);
     EXPECT_TRUE(secondBot.works.empty());
-    // the work it made runs on although the entry is gone
+    // the work it made stays although the entry is gone, and the work pass runs with no entry at all: the
+    // work, not in progress, is started again in the next frame
     processor->Clear();
     Frame();
     EXPECT_EQ(bot.works.size(), 1u);
-    EXPECT_EQ(factories.buildingUpgrade.made[0]->executes, 1);
+    EXPECT_EQ(factories.buildingUpgrade.made.size(), 1u);
+    EXPECT_EQ(factories.buildingUpgrade.made[0]->executes, 2);
 }
 
 TEST_F(ScriptedBot, AnAllwaysActionRepeatsAfterItsWorkEndsAndNeverRunsTwice) {

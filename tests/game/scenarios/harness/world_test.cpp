@@ -35,7 +35,7 @@ TEST(World, BuildingsAvailableByEraStartEmptyAndTheLaterSetWins) {
     db.SetAvailable(EObjectType::HumanHut, EEraType::Primal, 2);
     EXPECT_EQ(db.GetAvailableBuildingAmount(EObjectType::HumanHut, EEraType::Primal), 2);
     EXPECT_EQ(db.GetAvailableBuildingAmount(EObjectType::HumanHut, EEraType::Prehistoric), 0);
-    EXPECT_EQ(db.GetAvailableBuildingAmount(EObjectType::Sawmill, EEraType::Primal), 0);
+    EXPECT_EQ(db.GetAvailableBuildingAmount(EObjectType::HumanMainHut, EEraType::Primal), 0);
     EXPECT_THROW(db.GetAvailableBuildingsByEra(EEraType::Primal), std::logic_error);
 }
 
@@ -56,7 +56,6 @@ TEST(World, TileAndSettlementQueries) {
 struct WorldSeen {
     bool unseenAtSpawn = false;
     std::size_t foundOnce = 0, foundTwice = 0;
-    bool madeSettlement = false;
     bool crystalsHeld = false;
     int finishedHuts = -1;
     bool secondCallBegan = false;
@@ -67,6 +66,10 @@ class WorldGame final : public testing::ASmallWorldTest {
   public:
     Routine Body() {
         co_yield TestUtils::RunGame();
+        // a bare plain: the generation's plants go, so that the hut's footprint needs no clearing
+        for (auto* e : ecs::core::Contexts::SharedInstance().Game().Entities())
+            if (e->IsPlant()) e->IsDestroyed(true);
+        co_yield TestUtils::SkipFrames(2);
         const core::Vector2Short centre = TestUtils::MapCenter();
         TestUtils::SpawnUnit(EObjectType::Human, {float(centre.x), float(centre.y)}, 0);
         // queued: the unit exists from the unit service's next pass
@@ -79,11 +82,10 @@ class WorldGame final : public testing::ASmallWorldTest {
         co_yield TestUtils::FindEntity(EObjectType::Human, 0, found);
         gWorld.foundTwice = found.size();
 
-        if (TestUtils::GetSettlements().empty()) {
-            TestUtils::CreateSettlement(*found.front());
-            gWorld.madeSettlement = true;
-        }
-        const ecs::core::Uid settlement = TestUtils::GetSettlements().front()->Uid().Value;
+        // founded as the Human tool founds one: the new settlement led by the unit, the unit its member
+        GameEntity& human = *found.front();
+        const ecs::core::Uid settlement = TestUtils::CreateSettlement(human).Uid().Value;
+        human.ReplaceInSettlement(settlement);
         TestUtils::AddItems(settlement, {{data::EItemType::Crystall, 5}});
         Routine held = TestUtils::HasSettlementResourcesByItemType(settlement, data::EItemType::Crystall, 5);
         co_yield std::move(held);

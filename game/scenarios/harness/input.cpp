@@ -13,6 +13,7 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/scenarios/harness/driver.hpp"
+#include "game/scenarios/harness/ui_assertions.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
 #include "game/world/map/touch/draw_view.hpp"
@@ -226,7 +227,7 @@ Routine ClickOnToolView(data::EToolType tool) {
     const int index = ToolViewIndex(Get<ui::screens::ToolPanelView>(), tool);
     const std::string name = ui::screens::ToolItemView::kNamePrefix + std::to_string(index);
     co_yield Toggle(name);
-    co_yield WaitFor(std::make_shared<ToggleValueAppeared>(name, true), 2);
+    co_yield AssertToggleInternal(name, true);
 }
 
 std::vector<data::EToolType> GetCurrentVisibleTools() {

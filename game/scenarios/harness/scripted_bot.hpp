@@ -1,5 +1,7 @@
 // The scripted settlement bot: a planning manager whose one planner proposes exactly the planned actions a
 // scenario hands it, registered in place of the game's planners; ordering, work and walking stay the game's.
+// Beside it, two small companions: a settlement-utility fake that serves only the settlement group, and a
+// behaviour tree that walks an entity to a tile.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/core/vector2_short.hpp"
+#include "game/ecs/core/context_utils.hpp"
 #include "game/world/settlements/bot/planning_processor.hpp"
+
+namespace terrarch::engine::bt {
+class BehaviourTree;
+}
+namespace terrarch::ecs::generated {
+class GameEntity;
+}
 
 namespace terrarch::scenarios::harness::Mock {
 
@@ -86,5 +97,24 @@ class SettlementBot {
     /// called at set-up, before the game binds its planning manager.
     static std::shared_ptr<PlanningSettlementBotProcessor> Produce();
 };
+
+/// The settlement group of the Settlement context (with an Age, not destroyed) as pooled lists; Create and
+/// GetEntityWithUid are not supported (std::logic_error).
+class SettlementUtils final : public ecs::core::ISettlementUtils {
+  public:
+    explicit SettlementUtils(ecs::generated::SettlementContext& settlement);
+    ecs::generated::SettlementEntity& Create() override;
+    ecs::generated::SettlementEntity* GetEntityWithUid(ecs::core::Uid uid) override;
+    ecs::core::EntityList<ecs::generated::SettlementEntity> SettlementsGroup() override;
+
+  private:
+    engine::ecs::Group<ecs::generated::SettlementEntity>& _group;
+};
+
+/// A sequence "sequence" of one action "Move": each tick reads the target tile, sets the entity walking
+/// (unless it is), replaces its end point with the tile, and succeeds once the entity stands within a
+/// squared distance of 1 of it (else it keeps running).
+std::shared_ptr<engine::bt::BehaviourTree> CreateBehaviourTreeMoveToPoint(
+    ecs::generated::GameEntity& entity, std::function<core::Vector2Short()> endPointGetter);
 
 }  // namespace terrarch::scenarios::harness::Mock

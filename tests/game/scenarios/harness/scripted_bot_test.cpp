@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/bt/behaviour_tree.hpp"
 #include "game/core/substitution_registry.hpp"
+#include "game/ecs/fields/task_types.hpp"
 #include "game/world/settlements/bot/production_processor.hpp"
 #include "tests/game/world/settlements/bot_doubles.hpp"
 
@@ -97,6 +99,38 @@ TEST_F(ScriptedBot, EqualActionsReplaceTheirEntryWhateverTheWeightOrStrategy) {
     EXPECT_EQ(processor->Entries().size(), 2u);
     EXPECT_EQ(static_cast<int>(EActionExecuteStrategy::Allways), 0);
     EXPECT_EQ(static_cast<int>(EActionExecuteStrategy::Single), 1);
+}
+
+TEST_F(ScriptedBot, SettlementUtilsServesTheLiveAgedSettlementsOnly) {
+    Mock::SettlementUtils utils(contexts.Settlement());
+    settlement.AddAge({});
+    second.AddAge({});
+    second.IsDestroyed(true);
+    MakeSettlement(Uid(902));  // no Age
+    {
+        auto group = utils.SettlementsGroup();
+        ASSERT_EQ(group->size(), 1u);
+        EXPECT_EQ((*group)[0], &settlement);
+    }
+    EXPECT_THROW(utils.Create(), std::logic_error);
+    EXPECT_THROW(utils.GetEntityWithUid(Uid(900)), std::logic_error);
+}
+
+TEST_F(ScriptedBot, MoveToPointWalksToTheTileTheGetterNamesOnEachTick) {
+    ecs::generated::GameEntity& unit = Unit(data::EObjectType::Human, 0);
+    unit.ReplacePosition({0.0f, 0.0f});
+    core::Vector2Short target(5, 2);
+    auto tree = Mock::CreateBehaviourTreeMoveToPoint(unit, [&target] { return target; });
+    EXPECT_EQ(tree->Root().Name(), "sequence");
+    EXPECT_EQ(tree->Tick(), engine::bt::TaskStatus::Continue);
+    EXPECT_EQ(unit.Task().Value, world::units::ETaskType::Walking);
+    EXPECT_EQ(unit.EndPoint().Value, (core::Vector2{5.0f, 2.0f}));
+    target = core::Vector2Short(6, 2);  // a moving target is followed
+    unit.ReplacePosition({6.5f, 2.5f});  // squared distance 0.5
+    EXPECT_EQ(tree->Tick(), engine::bt::TaskStatus::Success);
+    EXPECT_EQ(unit.EndPoint().Value, (core::Vector2{6.0f, 2.0f}));
+    unit.ReplacePosition({7.0f, 3.0f});  // squared distance 2
+    EXPECT_EQ(tree->Tick(), engine::bt::TaskStatus::Continue);
 }
 
 TEST(ScriptedBotProduce, RegistersTheManagerOfItsProcessor) {

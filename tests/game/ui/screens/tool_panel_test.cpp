@@ -114,17 +114,17 @@ TEST(ToolPanel, ALockedToolShowsNoPriceNorSelectionAndItsCoverAsksForItsTechnolo
     ScreensStage stage;
     stage.Start();
     stage.Press(kNatureTab);
-    ToolItemView* plague = ItemOf(stage, EToolType::Plague);
-    ASSERT_NE(plague, nullptr);
-    EXPECT_FALSE(plague->manaPriceText->Enabled());
-    EXPECT_FALSE(plague->toggle->Enabled());
-    EXPECT_TRUE(plague->unlockButton->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(plague->technologyIcon->Enabled());
+    ToolItemView* acidRain = ItemOf(stage, EToolType::AcidRain);
+    ASSERT_NE(acidRain, nullptr);
+    EXPECT_FALSE(acidRain->manaPriceText->Enabled());
+    EXPECT_FALSE(acidRain->toggle->Enabled());
+    EXPECT_TRUE(acidRain->unlockButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(acidRain->technologyIcon->Enabled());
     ToolItemView* rain = ItemOf(stage, EToolType::Rain);
     EXPECT_EQ(rain->manaPriceText->GetText(), "4");  // entry 1: the default brush is the circle of size 1
     EXPECT_FALSE(rain->unlockButton->GetGameObject().ActiveSelf());
 
-    stage.synthetic.Tap(Centre(*plague->unlockButton));
+    stage.synthetic.Tap(Centre(*acidRain->unlockButton));
     stage.Frames(1);
     EXPECT_EQ(Tools(stage).CurrentTool(), std::nullopt);
     const auto windows = stage.Get<framework::IWindowsController>().Windows();
@@ -137,12 +137,12 @@ TEST(ToolPanel, AnUnlockTakesTheCoverAwayWithoutChoosingTheTool) {
     stage.Start();
     stage.Press(kNatureTab);
     const std::vector<ToolItemView*> before = Items(stage);
-    stage.Get<world::tools::IToolLockService>().UnlockByTechnology(EToolType::Plague);
-    ToolItemView* plague = ItemOf(stage, EToolType::Plague);
-    EXPECT_FALSE(plague->unlockButton->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(plague->toggle->Enabled());
-    EXPECT_TRUE(plague->manaPriceText->Enabled());
-    EXPECT_FALSE(plague->toggle->IsOn());
+    stage.Get<world::tools::IToolLockService>().UnlockByTechnology(EToolType::AcidRain);
+    ToolItemView* acidRain = ItemOf(stage, EToolType::AcidRain);
+    EXPECT_FALSE(acidRain->unlockButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(acidRain->toggle->Enabled());
+    EXPECT_TRUE(acidRain->manaPriceText->Enabled());
+    EXPECT_FALSE(acidRain->toggle->IsOn());
     EXPECT_EQ(Tools(stage).CurrentTool(), std::nullopt);
     EXPECT_EQ(Items(stage), before);
     // an unlock of a tool the panel does not list changes nothing

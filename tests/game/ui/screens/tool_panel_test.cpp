@@ -246,7 +246,7 @@ TEST(ToolPanel, ACellOnAPageOffTheViewportIsNeitherDrawnNorHit) {
     ScreensStage stage;
     stage.Start();
     const std::vector<ToolItemView*> items = Items(stage);
-    ASSERT_EQ(items.size(), 44u);  // 23 unit tools: two pages of 2 x 11
+    ASSERT_EQ(items.size(), 44u);  // 32 unit tools: two pages of 2 x 11
     const int perPage = 2 * stage.Get<ToolPanelController>().CurrentPageContent().ElementsOnPage;
     ToolItemView& offPage = *items[static_cast<std::size_t>(perPage)];  // the first cell of page 2
     const engine::scene::Vector2 at = Centre(offPage);
@@ -264,12 +264,12 @@ TEST(ToolPanel, HoverTintsATool) {
     stage.Start();
     stage.Press(kLandscapeTab);
     const std::vector<ToolItemView*> items = Items(stage);
-    ASSERT_EQ(items.size(), 22u);  // 16 tools and 6 blanks
+    ASSERT_EQ(items.size(), 22u);  // 20 tools and 2 blanks
     engine::ui::Graphic* first = items[0]->toggle->TargetGraphic();
-    engine::ui::Graphic* blank = items[16]->toggle->TargetGraphic();
+    engine::ui::Graphic* blank = items[20]->toggle->TargetGraphic();
     stage.synthetic.Hover(Centre(*items[0]));
     EXPECT_EQ(first->StateTint(), engine::ui::Selectable::kDefaultHoverTint);
-    stage.synthetic.Hover(Centre(*items[16]));
+    stage.synthetic.Hover(Centre(*items[20]));
     EXPECT_EQ(first->StateTint(), engine::render::colors::White);
     EXPECT_EQ(blank->StateTint(), engine::render::colors::White);
 }

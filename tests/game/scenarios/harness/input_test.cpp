@@ -11,7 +11,9 @@
 
 #include "engine/app/log.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/ui/framework/closing_handlers.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/scenarios/harness/driver.hpp"
@@ -70,6 +72,50 @@ TEST(Input, TabNamesAndAnUndeclaredCategoryTimesOut) {
     EXPECT_EQ(f.error, "Operation timed out: ObjectAppeared([ToolPanelView] Button - TabItemView)");
     EXPECT_GE(frames, 60);  // two seconds of 30 frames
     EXPECT_EQ(TestUtils::BrushItemName("rect", 3), "[BrushSelectView] BrushItemView - rect_3");
+}
+
+/// A closable view whose close button hides it.
+class ClosableProbe final : public core::UiView, public ui::framework::IClosableView {
+  public:
+    engine::ui::Button& CloseButton() override { return *close; }
+    engine::ui::Button* close = nullptr;
+};
+
+TEST(Input, CloseAllClosableViewClosesEveryOpenViewThenEnds) {
+    testing::StageFixture f;
+    // none open: one 0.1 s wait of game time (three frames of 1/30 s), then the end
+    const int idle = f.Run(TestUtils::CloseAllClosableView());
+    EXPECT_EQ(f.error, "");
+    EXPECT_GE(idle, 3);
+    EXPECT_LE(idle, 4);
+    std::vector<engine::rx::Disposable> closes;
+    std::vector<engine::scene::GameObject*> windows;
+    for (const char* name : {"First", "Second"}) {
+        auto& window = f.Object(name);
+        auto& view = window.AddComponent<ClosableProbe>();
+        view.close = &f.Object(std::string(name) + " Close", &window).AddComponent<engine::ui::Button>();
+        closes.push_back(view.close->OnClickAsObservable().Subscribe([&window](auto) { window.SetActive(false); }));
+        windows.push_back(&window);
+    }
+    EXPECT_EQ(TestUtils::GetViews<ClosableProbe>().size(), 2u);
+    f.Run(TestUtils::CloseAllClosableView());
+    EXPECT_EQ(f.error, "");
+    EXPECT_FALSE(windows[0]->ActiveSelf());
+    EXPECT_FALSE(windows[1]->ActiveSelf());
+    EXPECT_TRUE(TestUtils::GetViews<ClosableProbe>().empty());
+}
+
+TEST(Input, CanvasGroupAlphaWantsTheGroupThenItsAlphaWithinFiveHundredths) {
+    testing::StageFixture f;
+    f.Object("Fade").AddComponent<engine::ui::CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_EQ(f.Run(TestUtils::CanvasGroupAlpha("Fade", 0.54f)), 0);
+    EXPECT_EQ(f.error, "");
+    f.Run(TestUtils::CanvasGroupAlpha("Fade", 0.56f, 0));
+    EXPECT_EQ(f.error.rfind("Operation timed out: ", 0), 0u) << f.error;
+    f.error.clear();
+    f.Object("Bare");
+    f.Run(TestUtils::CanvasGroupAlpha("Bare", 1, 0));
+    EXPECT_EQ(f.error, "Operation timed out: ComponentAppeared(Bare)");
 }
 
 class NoSprites final : public world::map::ITileDatabaseProvider {
@@ -143,6 +189,9 @@ struct InputSeen {
     std::vector<bool> sameFrame;  // down and up in one frame
     Vector2Short treeAt;
     bool treeBefore = true;
+    bool drawModeBefore = true, drawModeAfter = true;
+    std::vector<bool> drawModes;
+    ETileType typeBefore = ETileType::Plain, typeAfter = ETileType::Plain;
 };
 InputSeen gInput;
 
@@ -194,6 +243,17 @@ class InputGame final : public testing::ASmallWorldTest {
         d2.Dispose();
         d3.Dispose();
 
+        // a use over time flips draw mode on for the drag and back off after it
+        auto& tiles = TestUtils::Get<world::map::IMapEntityHolder>();
+        const Vector2Short raised(gInput.mapCenter.x - 4, gInput.mapCenter.y - 4);
+        gInput.drawModeBefore = brushes.IsDrawModeActive();
+        gInput.typeBefore = tiles.GetEntity(raised.x - 1, raised.y - 1).TileType();
+        auto modes = draw.Drag().Subscribe([&brushes](const auto&) { gInput.drawModes.push_back(brushes.IsDrawModeActive()); });
+        co_yield TestUtils::UseTool(raised, 0.2f);
+        modes.Dispose();
+        gInput.drawModeAfter = brushes.IsDrawModeActive();
+        gInput.typeAfter = tiles.GetEntity(raised.x - 1, raised.y - 1).TileType();
+
         // a Tree tap plants at the tile under the touch: the tapped tile one down and left (the plant
         // tools' one-pixel brush sits there, as every odd brush does)
         co_yield TestUtils::ClickOnToolView(data::EToolType::Tree);
@@ -238,6 +298,10 @@ TEST(Input, BrushToolsDragsAndATreeTapOnTheRealGame) {
     EXPECT_EQ(gInput.drags, (std::vector<int>{30, 2, 0}));
     EXPECT_EQ(gInput.sameFrame, (std::vector<bool>{false, false, true}));
     EXPECT_FALSE(gInput.treeBefore);
+    EXPECT_FALSE(gInput.drawModeBefore);
+    EXPECT_EQ(gInput.drawModes, (std::vector<bool>(6, true)));  // 0.2 s: six drags, all in draw mode
+    EXPECT_FALSE(gInput.drawModeAfter);
+    EXPECT_NE(gInput.typeAfter, gInput.typeBefore);  // the Up tool raised the tile under the brush
 }
 
 }  // namespace

@@ -130,11 +130,11 @@ Routine AssertAnyMapEntity(std::string conditionName, std::function<bool(const w
         timeout);
 }
 
-Routine HasGameEntityType(data::EObjectType type, int count, float timeout) {
+Routine HasGameEntityType(data::EObjectType type, int count, int timeout) {
     return AssertEntityMatch<GameEntity>(fmt::format("Has {} condition", core::EnumToString(type)))
         .SetEntityFilter([type](GameEntity& entity) { return IsOfType(entity, type); })
         .SetCount(count)
-        .SetTimeout(timeout)
+        .SetTimeout(static_cast<float>(timeout))
         .Build();
 }
 

@@ -84,8 +84,8 @@ Routine AssertTileType(std::string conditionName, core::Vector2Short tilePositio
 Routine AssertAnyMapEntity(std::string conditionName, std::function<bool(const world::map::MapEntity&)> condition,
                            float timeout = 2);
 /// Waits until exactly `count` game entities have the object type (and satisfy `predicate`):
-/// "Has {type} condition".
-Routine HasGameEntityType(data::EObjectType type, int count, float timeout = 1);
+/// "Has {type} condition". The first form takes whole seconds, so (type, 0, 0) names it alone.
+Routine HasGameEntityType(data::EObjectType type, int count, int timeout = 1);
 Routine HasGameEntityType(data::EObjectType type, std::function<bool(GameEntity&)> predicate, int count,
                           float timeout = 1);
 /// Waits (timeout) until exactly one item entity of the settlement has the item type and an amount that

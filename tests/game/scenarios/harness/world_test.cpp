@@ -17,6 +17,7 @@
 #include "game/scenarios/harness/entity_match.hpp"
 #include "tests/game/scenarios/harness/scenario_run.hpp"
 #include "tests/game/scenarios/harness/small_world.hpp"
+#include "tests/game/scenarios/harness/stage_fixture.hpp"
 
 namespace terrarch::scenarios::harness {
 namespace {
@@ -50,6 +51,35 @@ TEST(World, TileAndSettlementQueries) {
     const auto settlements = TestUtils::GetSettlements();
     ASSERT_EQ(settlements.size(), 1u);
     EXPECT_EQ(settlements[0]->Uid().Value, ecs::core::Uid(7));
+    contexts.Reset();
+}
+
+TEST(World, EntityWaitsCountExactly) {
+    testing::StageFixture f;
+    auto& contexts = ecs::core::Contexts::SharedInstance();
+    contexts.Reset();
+    // none of the type: a count of 0 holds at once; one makes it fail
+    EXPECT_EQ(f.Run(TestUtils::HasGameEntityType(EObjectType::Wolf, 0)), 0);
+    EXPECT_EQ(f.error, "");
+    contexts.Game().CreateEntity().AddObjectType(EObjectType::Wolf);
+    f.Run(TestUtils::HasGameEntityType(EObjectType::Wolf, 0, 0));
+    EXPECT_EQ(f.error, "Operation timed out: EntityMatch(Has Wolf condition : Unexpected count case, actual count: 1)");
+    // a settlement's stock wants exactly one item entity of the type
+    f.error.clear();
+    const ecs::core::Uid owner(40);
+    for (int amount : {3, 4}) {
+        auto& item = contexts.Item().CreateEntity();
+        item.AddOwner(owner);
+        item.AddItemType(data::EItemType::Wood);
+        item.AddAmount(amount);
+    }
+    f.Run(TestUtils::HasSettlementResourcesByItemType(owner, data::EItemType::Wood, 0));
+    EXPECT_EQ(f.error, "Operation timed out: EntityMatch(Has Settlement 'Wood' : Unexpected count case, actual count: 2)");
+    f.error.clear();
+    EXPECT_EQ(f.Run(TestUtils::HasSettlementResourcesByItemType(
+                  owner, data::EItemType::Wood, [](std::int32_t amount) { return amount == 4; }, 0)),
+              0);
+    EXPECT_EQ(f.error, "");
     contexts.Reset();
 }
 

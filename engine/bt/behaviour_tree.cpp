@@ -69,6 +69,17 @@ TaskStatus Selector::OnUpdate() {
     return TaskStatus::Failure;
 }
 
+TaskStatus Sequence::OnUpdate() {
+    for (std::size_t i = childIndex_; i < children_.size(); ++i) {
+        const TaskStatus status = children_[i]->Update();
+        if (status == TaskStatus::Success) continue;
+        childIndex_ = i;
+        return status;
+    }
+    childIndex_ = children_.size();
+    return TaskStatus::Success;
+}
+
 BehaviourTree::BehaviourTree(std::unique_ptr<Task> root) : root_(std::move(root)) {
     if (!root_) throw std::invalid_argument("[BehaviourTree] A tree needs a root");
 }
@@ -99,6 +110,10 @@ Task& BehaviourTreeBuilder::Place(std::unique_ptr<Task> node) {
 
 BehaviourTreeBuilder& BehaviourTreeBuilder::Selector(std::string name) {
     return OpenComposite(std::make_unique<bt::Selector>(std::move(name)));
+}
+
+BehaviourTreeBuilder& BehaviourTreeBuilder::Sequence(std::string name) {
+    return OpenComposite(std::make_unique<bt::Sequence>(std::move(name)));
 }
 
 BehaviourTreeBuilder& BehaviourTreeBuilder::Do(std::string name, std::function<TaskStatus()> update) {

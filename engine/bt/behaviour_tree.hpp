@@ -87,6 +87,17 @@ class Selector final : public Composite {
     TaskStatus OnUpdate() override;
 };
 
+/// Runs its children in order from where it stands: a Success passes on to the next child, Failure or
+/// Continue ends the update with that answer (Continue keeps the child for the next update); when the last
+/// child succeeds, or there is none, it answers Success.
+class Sequence final : public Composite {
+  public:
+    using Composite::Composite;
+
+  protected:
+    TaskStatus OnUpdate() override;
+};
+
 /// A built tree. Each Tick updates the root once; after any answer but Continue the whole tree is reset,
 /// so the next tick starts from the beginning.
 class BehaviourTree {
@@ -115,6 +126,7 @@ class BehaviourTreeBuilder {
     ~BehaviourTreeBuilder();
 
     BehaviourTreeBuilder& Selector(std::string name);
+    BehaviourTreeBuilder& Sequence(std::string name);
     BehaviourTreeBuilder& Do(std::string name, std::function<TaskStatus()> update);
     BehaviourTreeBuilder& Do(std::string name, std::function<void()> start, std::function<TaskStatus()> update,
                              std::function<void()> exit = {});

@@ -186,9 +186,12 @@ struct GameScene::Parts {
         c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
-        // The stand-ins until the tutorial and the notifications exist, and the pointer the plant tools read.
+        // The stand-ins until the tutorial and the notifications exist, and the pointer the plant tools read
+        // (through the registry: a scenario's synthetic touches never move the device's pointer).
         c.BindInterfacesTo<PendingTutorialService>().AsSingle();
-        c.Bind<world::tools::IPointerScreenPosition>().To<world::tools::Impls::InputPointerScreenPosition>().AsSingle();
+        core::ResourceSubstitute::BindFromSubstitute<world::tools::IPointerScreenPosition,
+                                                     world::tools::Impls::InputPointerScreenPosition>(c)
+            .AsSingle();
 
         // The game scene's installers, in their order on the scene.
         GameInstaller game(*camera);

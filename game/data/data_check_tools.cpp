@@ -51,6 +51,9 @@ void CheckCatalogue(const Impls::ToolDatabase& db, FaultSink& f) {
                 if (other == *type)
                     f.At(toolWhere, "{} is already listed at {}; it is never reached", tool.type, otherWhere);
             seenTools.emplace_back(*type, toolWhere);
+            // the Info tab shows the information block, not tool items: a tool there is never picked
+            if (category == EToolCategory::Info)
+                f.At(toolWhere, "{} is listed under Info, whose tab shows no tools", tool.type);
             if (ToUnderlying(tool.executionEvent) == 0)
                 f.At(toolWhere, "executionEvent names no touch phase");
             if (!FindMember(tool.stopEvent)) f.At(toolWhere, "stopEvent must be exactly one touch phase");

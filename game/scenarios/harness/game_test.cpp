@@ -18,6 +18,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "game/scenarios/harness/driver.hpp"
+#include "game/scenarios/harness/input.hpp"
 #include "game/scenarios/harness/private_folder.hpp"
 
 namespace terrarch::scenarios::harness {
@@ -77,6 +78,10 @@ void AGameTest::SetUp(engine::app::FrameLoop& loop) {
 
 void AGameTest::SubstituteResources() {
     TestUtils::ClearPersistence();
+    // the plant tools read the last synthetic touch: the scenario's touches never move the device pointer
+    SyntheticPointerScreenPosition::Reset();
+    core::ResourceSubstitute::AddSubstitute<world::tools::IPointerScreenPosition>(
+        std::make_shared<SyntheticPointerScreenPosition>());
     // the fakes of the build setting, the debug settings, the preferences, the slot machine, the plant
     // spread, the world generation and the animal spawn join here with the fakes' own classes
 }

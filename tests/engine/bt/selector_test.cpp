@@ -1,4 +1,4 @@
-// The builder's selector: where each tick starts, which steps it visits and what it answers.
+// The builder's selector and sequence: where each tick starts, which steps it visits and what it answers.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -21,9 +21,13 @@ struct Scripted {
     int tick = 0;
     std::shared_ptr<BehaviourTree> tree;
 
-    explicit Scripted(std::vector<std::vector<TaskStatus>> a) : answers(std::move(a)) {
+    explicit Scripted(std::vector<std::vector<TaskStatus>> a, bool sequence = false) : answers(std::move(a)) {
         BehaviourTreeBuilder builder;
-        builder.Selector("selector");
+        if (sequence) {
+            builder.Sequence("sequence");
+        } else {
+            builder.Selector("selector");
+        }
         for (int step = 0; step < 3; ++step)
             builder.Do("step" + std::to_string(step), [this, step] {
                 visits += std::to_string(step);
@@ -85,6 +89,20 @@ TEST(Selector, EmptyFailsAndStepsRunStartAndExitOnce) {
     EXPECT_EQ(tree->Tick(), S);
     EXPECT_EQ(tree->Tick(), S);  // reset after Success: starts afresh
     EXPECT_EQ(log, "suuuesue");
+}
+
+TEST(Sequence, ResumesPassesOnSuccessAndEndsOnFailure) {
+    const std::vector<Case> cases = {
+        {"Continue resumes at its step, Failure ends the tick", {{S, C, S}, {S, S, F}}, "01|12", {C, F}},
+        {"every step's Success answers Success", {{S, S, S}}, "012", {S}},
+        {"a Failure restarts the next tick at the first step", {{F, S, S}, {S, F, S}}, "0|01", {F, F}},
+    };
+    for (const Case& c : cases) {
+        Scripted s(c.answers, true);
+        EXPECT_EQ(s.Run(), c.results) << c.what;
+        EXPECT_EQ(s.visits, c.visits) << c.what;
+    }
+    EXPECT_EQ(BehaviourTreeBuilder().Sequence("empty").End().Build()->Tick(), S);
 }
 
 TEST(Builder, RefusesMisuse) {

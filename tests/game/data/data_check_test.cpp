@@ -79,6 +79,8 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
         {"tools",
          [](auto& j) { j["toolCategories"][1]["tools"].push_back(j["toolCategories"][0]["tools"][0]); },
          "Human is already listed at toolCategories[0].tools[0]; it is never reached"},
+        {"tools", [](auto& j) { j["toolCategories"][4]["tools"].push_back(j["toolCategories"][0]["tools"][0]); },
+         "tools: toolCategories[4].tools[0]: Human is listed under Info, whose tab shows no tools"},
         {"tools", [](auto& j) { j["toolCategories"][0]["tools"][0]["type"] = "Humans"; },
          "tools: toolCategories[0].tools[0].type: 'Humans' is not a member of EToolType"},
         {"tools_mana_price",

@@ -146,6 +146,33 @@ TEST(LockedTools, GetFindsTheFirstRowOfATool) {
     EXPECT_EQ(locks.LockedTools().size(), 3u);
 }
 
+// The tabs the shipped catalogue puts the moved tools on, as the scenarios open them; the select tools
+// end the Unit tab.
+TEST(ToolDatabase, ShippedTabsOfTheMovedTools) {
+    const auto tables = StaticDatabases::Load(DefaultDataFolder());
+    const struct {
+        EToolType tool;
+        EToolCategory tab;
+    } rows[] = {
+        {EToolType::Finger, EToolCategory::Landscape},       {EToolType::Sickle, EToolCategory::Landscape},
+        {EToolType::Bucket, EToolCategory::Landscape},       {EToolType::Axe, EToolCategory::Landscape},
+        {EToolType::Demolition, EToolCategory::Landscape},   {EToolType::PlantSeeds, EToolCategory::NaturePhenomena},
+        {EToolType::Meteorite, EToolCategory::Destroy},      {EToolType::Earthquake, EToolCategory::Destroy},
+        {EToolType::Plague, EToolCategory::Destroy},         {EToolType::ZombieVirus, EToolCategory::Unit},
+        {EToolType::Healing, EToolCategory::Unit},           {EToolType::Blessing, EToolCategory::Unit},
+        {EToolType::Cursing, EToolCategory::Unit},           {EToolType::Accelerating, EToolCategory::Unit},
+        {EToolType::Decelerating, EToolCategory::Unit},      {EToolType::Madness, EToolCategory::Unit},
+        {EToolType::SelectHuman, EToolCategory::Unit},       {EToolType::SelectSettlement, EToolCategory::Unit},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(tables->tools->GetToolCategory(row.tool), row.tab) << EnumToString(row.tool);
+    const auto& unit = tables->tools->GetCategory(EToolCategory::Unit).Tools();
+    ASSERT_GE(unit.size(), 2u);
+    EXPECT_EQ(unit[unit.size() - 2].Type(), EToolType::SelectHuman);
+    EXPECT_EQ(unit.back().Type(), EToolType::SelectSettlement);
+    EXPECT_TRUE(tables->tools->GetCategory(EToolCategory::Info).Tools().empty());
+}
+
 // The shipped rows lock exactly the tools that technologies unlock, each with that technology's era.
 TEST(LockedTools, ShippedRowsMatchTheToolUnlockingTechnologies) {
     const auto tables = StaticDatabases::Load(DefaultDataFolder());

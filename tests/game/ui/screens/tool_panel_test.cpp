@@ -114,17 +114,17 @@ TEST(ToolPanel, ALockedToolShowsNoPriceNorSelectionAndItsCoverAsksForItsTechnolo
     ScreensStage stage;
     stage.Start();
     stage.Press(kNatureTab);
-    ToolItemView* plague = ItemOf(stage, EToolType::Plague);
-    ASSERT_NE(plague, nullptr);
-    EXPECT_FALSE(plague->manaPriceText->Enabled());
-    EXPECT_FALSE(plague->toggle->Enabled());
-    EXPECT_TRUE(plague->unlockButton->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(plague->technologyIcon->Enabled());
+    ToolItemView* acidRain = ItemOf(stage, EToolType::AcidRain);
+    ASSERT_NE(acidRain, nullptr);
+    EXPECT_FALSE(acidRain->manaPriceText->Enabled());
+    EXPECT_FALSE(acidRain->toggle->Enabled());
+    EXPECT_TRUE(acidRain->unlockButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(acidRain->technologyIcon->Enabled());
     ToolItemView* rain = ItemOf(stage, EToolType::Rain);
     EXPECT_EQ(rain->manaPriceText->GetText(), "4");  // entry 1: the default brush is the circle of size 1
     EXPECT_FALSE(rain->unlockButton->GetGameObject().ActiveSelf());
 
-    stage.synthetic.Tap(Centre(*plague->unlockButton));
+    stage.synthetic.Tap(Centre(*acidRain->unlockButton));
     stage.Frames(1);
     EXPECT_EQ(Tools(stage).CurrentTool(), std::nullopt);
     const auto windows = stage.Get<framework::IWindowsController>().Windows();
@@ -137,12 +137,12 @@ TEST(ToolPanel, AnUnlockTakesTheCoverAwayWithoutChoosingTheTool) {
     stage.Start();
     stage.Press(kNatureTab);
     const std::vector<ToolItemView*> before = Items(stage);
-    stage.Get<world::tools::IToolLockService>().UnlockByTechnology(EToolType::Plague);
-    ToolItemView* plague = ItemOf(stage, EToolType::Plague);
-    EXPECT_FALSE(plague->unlockButton->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(plague->toggle->Enabled());
-    EXPECT_TRUE(plague->manaPriceText->Enabled());
-    EXPECT_FALSE(plague->toggle->IsOn());
+    stage.Get<world::tools::IToolLockService>().UnlockByTechnology(EToolType::AcidRain);
+    ToolItemView* acidRain = ItemOf(stage, EToolType::AcidRain);
+    EXPECT_FALSE(acidRain->unlockButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(acidRain->toggle->Enabled());
+    EXPECT_TRUE(acidRain->manaPriceText->Enabled());
+    EXPECT_FALSE(acidRain->toggle->IsOn());
     EXPECT_EQ(Tools(stage).CurrentTool(), std::nullopt);
     EXPECT_EQ(Items(stage), before);
     // an unlock of a tool the panel does not list changes nothing
@@ -246,7 +246,7 @@ TEST(ToolPanel, ACellOnAPageOffTheViewportIsNeitherDrawnNorHit) {
     ScreensStage stage;
     stage.Start();
     const std::vector<ToolItemView*> items = Items(stage);
-    ASSERT_EQ(items.size(), 44u);  // 23 unit tools: two pages of 2 x 11
+    ASSERT_EQ(items.size(), 44u);  // 32 unit tools: two pages of 2 x 11
     const int perPage = 2 * stage.Get<ToolPanelController>().CurrentPageContent().ElementsOnPage;
     ToolItemView& offPage = *items[static_cast<std::size_t>(perPage)];  // the first cell of page 2
     const engine::scene::Vector2 at = Centre(offPage);
@@ -264,12 +264,12 @@ TEST(ToolPanel, HoverTintsATool) {
     stage.Start();
     stage.Press(kLandscapeTab);
     const std::vector<ToolItemView*> items = Items(stage);
-    ASSERT_EQ(items.size(), 22u);  // 16 tools and 6 blanks
+    ASSERT_EQ(items.size(), 22u);  // 20 tools and 2 blanks
     engine::ui::Graphic* first = items[0]->toggle->TargetGraphic();
-    engine::ui::Graphic* blank = items[16]->toggle->TargetGraphic();
+    engine::ui::Graphic* blank = items[20]->toggle->TargetGraphic();
     stage.synthetic.Hover(Centre(*items[0]));
     EXPECT_EQ(first->StateTint(), engine::ui::Selectable::kDefaultHoverTint);
-    stage.synthetic.Hover(Centre(*items[16]));
+    stage.synthetic.Hover(Centre(*items[20]));
     EXPECT_EQ(first->StateTint(), engine::render::colors::White);
     EXPECT_EQ(blank->StateTint(), engine::render::colors::White);
 }

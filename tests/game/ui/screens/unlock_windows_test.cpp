@@ -28,7 +28,7 @@ std::vector<std::string> Open(ScreensStage& stage) {
 
 /// The cover of the listed Plague, locked until the Primal era, tapped.
 void TapPlaguesCover(ScreensStage& stage) {
-    stage.Press("[ToolPanelView] Button - NaturePhenomenaTabItemView");
+    stage.Press("[ToolPanelView] Button - DestroyTabItemView");
     for (ToolItemView* item : *stage.Get<ToolPanelView>().toolPooledCollection)
         if (item->ToolType == EToolType::Plague)
             stage.synthetic.Tap(engine::ui::RectTransform::Of(item->unlockButton->GetGameObject()).WorldRect().Center());

@@ -144,7 +144,7 @@ Pictures Play() {
 
     Pictures out;
     shoot(out);
-    choose(data::EToolCategory::NaturePhenomena, EToolType::Meteorite);
+    choose(data::EToolCategory::Destroy, EToolType::Meteorite);
     tap(at(*land));
     choose(data::EToolCategory::Destroy, EToolType::LaserRay);
     const core::Vector2 beamFrom{at(*land).x - 3, at(*land).y};
@@ -161,7 +161,7 @@ Pictures Play() {
         send(EventKind::Drag, {beamAt.x + (at(*hill).x - beamAt.x) * k, beamAt.y + (at(*hill).y - beamAt.y) * k});
     }
     send(EventKind::PointerUp, at(*hill));
-    choose(data::EToolCategory::NaturePhenomena, EToolType::Earthquake);
+    choose(data::EToolCategory::Destroy, EToolType::Earthquake);
     tap(at(*quakeAt));
     choose(data::EToolCategory::NaturePhenomena, EToolType::Lightning);
     tap(at(*strikeAt));

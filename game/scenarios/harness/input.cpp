@@ -77,11 +77,6 @@ core::Vector2Short ScreenToTile(engine::scene::Vector2 screen) {
     return {static_cast<std::int32_t>(std::nearbyint(world.x)), static_cast<std::int32_t>(std::nearbyint(world.y))};
 }
 
-Routine Press(engine::scene::GameObject& object) {
-    HostInput().Click(object);
-    co_yield NextFrame{};
-}
-
 Routine Toggle(std::string name) {
     auto appeared = std::make_shared<ObjectAppeared>(name);
     co_yield WaitFor(appeared, 2);

@@ -56,8 +56,6 @@ engine::scene::Vector2 TileToScreen(core::Vector2Short tile);
 /// the even one.
 core::Vector2Short ScreenToTile(engine::scene::Vector2 screen);
 
-/// A click on `object`, then one frame.
-Routine Press(engine::scene::GameObject& object);
 /// Waits (2 s) for the active object named `name`, clicks it (whether or not it carries a toggle), one frame.
 Routine Toggle(std::string name);
 

@@ -78,6 +78,9 @@
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
+#include "game/ui/screens/slot_announcements.hpp"
+#include "game/ui/screens/slot_energy.hpp"
+#include "game/ui/screens/slots_window.hpp"
 #include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/generation/map_installer.hpp"
@@ -164,11 +167,14 @@ void GameInstaller::BindWindows(Container& c) {
     BindGameWindow<screens::UnlockToolByManaWindow>(c);
     BindGameWindow<framework::RequiredInternetWindow>(c);
     BindGameWindow<screens::TechnologiesWindow>(c);
-    // SlotMachineWindow
+    BindGameWindow<screens::SlotMachineWindow>(c);
     BindGameWindow<screens::BuyTechnologyWindow>(c);
     // UnlockWorldSlotByAdsWindow, BonusWindow,
-    // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
-    // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
+    // EraRewardWindow, UpgradeEraWindow,
+    BindGameWindow<screens::RestoreEnergyWindow>(c);
+    BindGameWindow<screens::TimeIsNotOverWindow>(c);
+    BindGameWindow<screens::BetMultipliersEnabledWindow>(c);
+    BindGameWindow<screens::AutoSpinEnabledWindow>(c);
 }
 
 void GameInstaller::BindServices(Container& c) {
@@ -274,10 +280,12 @@ void GameInstaller::BindPanelHandlers(Container& c) {
     c.BindInterfacesTo<screens::BrushButtonsPanelAnimation>().AsSingle();  // 9
     c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
     c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
-    // 12 SlotsEnergyHandler, 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
+    c.BindInterfacesTo<screens::SlotsEnergyHandler>().AsSingle();  // 12
+    // 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
     // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler, 18 UnitParametersHandler,
     // 19 UnitStatsHandler, 20 UnitSpriteHandler, 21 UnitInfoHandler, 22 UnitMaterialHandler (18-22
-    // transient), 23 RestoreEnergyButtonHandler
+    // transient)
+    c.BindInterfacesTo<screens::RestoreEnergyButtonHandler>().AsSingle();  // 23
 }
 
 void GameInstaller::BindFactories(Container& c) {

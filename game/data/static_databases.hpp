@@ -74,6 +74,7 @@ class SlotMachineSettingsDatabase;
 class SlotReelChangeDatabase;
 class SlotReelDatabase;
 class SlotRewardEffectDatabase;
+class SlotReelTimingDatabase;
 class SlotWinningDatabase;
 class TechnologyDatabase;
 class TechnologyIconDatabase;
@@ -229,6 +230,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::SlotReelChangeDatabase> slotReelChanges;
     std::unique_ptr<Impls::SlotMachineSettingsDatabase> slotMachineSettings;
     std::unique_ptr<Impls::SlotRewardEffectDatabase> slotRewardEffects;
+    std::unique_ptr<Impls::SlotReelTimingDatabase> slotReelTimings;
     std::unique_ptr<Impls::DailyBonusDatabase> dailyBonuses;
     std::unique_ptr<Impls::DailyEnergyDatabase> dailyEnergy;
     std::unique_ptr<Impls::RestoreEnergyDatabase> restoreEnergy;

@@ -35,6 +35,7 @@
 #include "game/ui/screens/slot_announcements.hpp"
 #include "game/ui/screens/slot_energy.hpp"
 #include "game/ui/screens/slots_window.hpp"
+#include "game/progression/services/spin_analytic_event.hpp"
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
 #include "game/ui/screens/unlock_windows.hpp"

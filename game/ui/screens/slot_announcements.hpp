@@ -7,11 +7,13 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "engine/rx/disposable.hpp"
 #include "game/core/ui_view.hpp"
 #include "game/platform/localization.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/window.hpp"
+#include "game/ui/screens/slot_energy.hpp"
 
 namespace terrarch::engine::ui {
 class Button;
@@ -66,11 +68,13 @@ class AnnouncementController final : public framework::UiController<TView>, publ
     void Initialize() override {
         _closableHandler.Initialize(this->View, framework::EWindowLayer::Local);
         _backgroundClosableHandler.Initialize(this->View, framework::EWindowLayer::Local);
+        AddClickSounds(_clicks, {this->View.closeButton, this->View.backgroundCloseButton});
     }
 
   private:
     framework::IClosableHandler& _closableHandler;
     framework::IBackgroundClosableHandler& _backgroundClosableHandler;
+    engine::rx::CompositeDisposable _clicks;
 };
 
 using BetMultipliersEnabledController = AnnouncementController<BetMultipliersEnabledView>;

@@ -36,6 +36,11 @@ std::string EnergyArgument(const std::string& argument) {
 void EnergyClick() { core::AudioEngine::Main().Event(core::AudioEvent::OneShot(core::AudioPack::CLICK)); }
 }  // namespace
 
+void AddClickSounds(engine::rx::CompositeDisposable& disposables, std::initializer_list<engine::ui::Button*> buttons) {
+    for (engine::ui::Button* button : buttons)
+        disposables.Add(button->OnClickAsObservable().Subscribe([](engine::rx::Unit) { EnergyClick(); }));
+}
+
 std::string FormatHoursMinutesSeconds(std::int64_t seconds) {
     const std::int64_t s = std::max<std::int64_t>(seconds, 0);
     return fmt::format("{:02}:{:02}:{:02}", (s / 3600) % 24, (s / 60) % 60, s % 60);
@@ -213,6 +218,7 @@ RestoreEnergyController::RestoreEnergyController(framework::IClosableHandler& cl
 void RestoreEnergyController::Initialize() {
     _closableHandler.Initialize(View, kEnergyLayer);
     _backgroundClosableHandler.Initialize(View, kEnergyLayer);
+    AddClickSounds(_disposables, {View.closeButton, View.backgroundCloseButton});
     _disposables.Add(_signalBus.Subscribe<core::SignalOpenRestoreEnergyWindow>(
         [this](const core::SignalOpenRestoreEnergyWindow& signal) {
             View.SetRestoreEnergyCount(signal.CountRestoredEnergy);
@@ -249,6 +255,7 @@ RestoreEnergyTimeIsNotOverController::RestoreEnergyTimeIsNotOverController(
 void RestoreEnergyTimeIsNotOverController::Initialize() {
     _closableHandler.Initialize(View, kEnergyLayer);
     _backgroundClosableHandler.Initialize(View, kEnergyLayer);
+    AddClickSounds(_disposables, {View.closeButton, View.backgroundCloseButton});
     _disposables.Add(_signalBus.Subscribe<core::SignalOpenTimeIsNotOverWindow>(
         [this](const core::SignalOpenTimeIsNotOverWindow& signal) { OnOpen(signal); }));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ namespace terrarch::ui::screens {
 std::string FormatHoursMinutesSeconds(std::int64_t seconds);
 /// "mm:ss": the minutes within the hour and the seconds.
 std::string FormatMinutesSeconds(std::int64_t seconds);
+
+/// Every click of the buttons plays the interface's "Click", until the subscriptions end.
+void AddClickSounds(engine::rx::CompositeDisposable& disposables, std::initializer_list<engine::ui::Button*> buttons);
 
 // ---- energy panel
 

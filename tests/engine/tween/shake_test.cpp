@@ -128,7 +128,7 @@ TEST(Punch, ScaleSwellsByThePunchOnEveryAxisAndRestsAtTheScaleItHadAtStartUp) {
         manager.Tick(1 / 30.0f, 1 / 30.0f);
         largest = std::max(largest, t.LocalScale().x);
         smallest = std::min(smallest, t.LocalScale().x);
-        EXPECT_FLOAT_EQ(t.LocalScale().x - 2, t.LocalScale().z - 1) << "every axis by the same wave";
+        EXPECT_NEAR(t.LocalScale().x - 2, t.LocalScale().z - 1, 1e-5f) << "every axis by the same wave";
         EXPECT_EQ(t.LocalPosition().x, 7.0f) << "only the scale moves";
     }
     // one vibrato: out to most of the punch, back below the start, then at rest

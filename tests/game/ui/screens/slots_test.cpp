@@ -99,6 +99,17 @@ TEST(SlotsWindow, HoldingFiveSecondsSpendsOneBetBeforeTheAutoSpinEraAndMoreFromI
         EXPECT_GT(s.machine.spins, 1);
         EXPECT_TRUE(s.View().autoSpinButtonText->GetGameObject().ActiveSelf());
     }
+    {
+        // a first game never auto spins, whatever the era
+        MemorySlotState announced;
+        announced.autoShown = true;
+        SlotStage s(EEraType::Agricultural, 50, &announced);
+        s.stage.tutorial.firstStart = true;
+        s.Open();
+        s.Hold(5);
+        s.UntilIdle();
+        EXPECT_EQ(s.machine.spins, 1);
+    }
 }
 
 TEST(SlotsWindow, AutoSpinRunsUntilTheEnergyIsBelowTheBetAndATapSwitchesItOff) {
@@ -359,6 +370,7 @@ TEST(SlotEnergy, AboveTheLimitTheBarIsFullTheTextShowsTheLimitAndTheExtraIsShown
 }
 
 TEST(SlotEnergy, AWatchedVideoGivesItsEnergyPastTheLimitAndClosesTheWindowAFailureGivesNothing) {
+    SlotSounds sounds;
     SlotStage s(EEraType::Prehistoric, 30);
     s.Open();
     s.stage.Press("[OfferButtonsView] Button - RestoreEnergy");
@@ -366,6 +378,7 @@ TEST(SlotEnergy, AWatchedVideoGivesItsEnergyPastTheLimitAndClosesTheWindowAFailu
     EXPECT_EQ(s.stage.Get<RestoreEnergyView>().restoreEnergyCount->GetText(), "+10");
     s.stage.Press("[RestoreEnergy] Button - Restore");
     ASSERT_EQ(s.ads.places, (std::vector<std::string>{"RestoreEnergy"}));
+    EXPECT_EQ(sounds.Count(core::AudioPack::CLICK), 1) << "the video button clicks";
     s.ads.Fail();
     s.stage.Frames(1);
     EXPECT_EQ(s.TopWindow(), "RestoreEnergy") << "no video, no energy, the offer stays";
@@ -460,6 +473,70 @@ TEST(SlotAnnouncements, EachOpensOncePerProfileBothAtOnceWithAutoSpinOnTopAndAnE
         EXPECT_EQ(s.TopWindow(), "SlotMachine") << "an era change cancels the due announcement";
         EXPECT_FALSE(fresh.betShown);
     }
+}
+
+// ---- pictures
+
+/// The centre of a reel's viewport in canvas units.
+engine::scene::Vector2 ReelCentre(ReelScrollView& reel) { return reel.viewport->WorldRect().Center(); }
+
+TEST(SlotsPictures, WritesTheIdleRollingWinManaRestoreAndAnnouncementScreens) {
+    SlotStage s;
+    s.Open();
+    auto idle = s.stage.Draw();
+    // the reels rest on their frames over the dimmed HUD; Prehistoric has no bet button
+    EXPECT_NE(ScreensStage::At(idle, ReelCentre(*s.View().reelSpinnerViews[1])), engine::render::Color::Hex(0x3d6fd0));
+    EXPECT_EQ(s.View().betCanvasGroup->Alpha(), 0.0f);
+    EXPECT_EQ(s.stage.Save(idle, "slots_idle.png"), "");
+
+    s.Tap();
+    s.stage.Frames(20);
+    EXPECT_GT(s.View().reelSpinnerViews[2]->Items()[4]->motionEffect->Force(), 0.0f) << "blurred while rolling";
+    EXPECT_EQ(s.stage.Save(s.stage.Draw(), "slots_rolling.png"), "");
+    s.UntilIdle();
+
+    s.machine.next.push_back(data::SymbolsCombination::CoinsSmall);
+    s.Tap();
+    for (int frame = 0; frame < 150 && s.View().rewardText->GetText().empty(); ++frame)
+        s.stage.Frames(1);
+    s.stage.Frames(5);  // the punch under way, the reward text grown
+    EXPECT_EQ(s.View().rewardText->GetText(), "10");
+    EXPECT_EQ(s.stage.Save(s.stage.Draw(), "slots_win.png"), "");
+    s.UntilIdle();
+
+    s.machine.next.push_back(data::SymbolsCombination::Mana);
+    s.Tap();
+    for (int frame = 0; frame < 150 && !s.stage.Has("ManaRewardPanel"); ++frame)
+        s.stage.Frames(1);
+    s.stage.Frames(15);  // the icons on their way out
+    ASSERT_TRUE(s.stage.Has("ManaRewardPanel"));
+    EXPECT_EQ(s.stage.Save(s.stage.Draw(), "slots_mana.png"), "");
+    s.UntilIdle();
+
+    // the offer, then during the cool-down the time left, side by side in one picture
+    s.stage.Press("[OfferButtonsView] Button - RestoreEnergy");
+    auto offer = s.stage.Draw();
+    s.stage.Press("[RestoreEnergy] Button - Restore");
+    s.ads.Watch();
+    s.stage.Frames(1);
+    s.stage.Press("[OfferButtonsView] Button - RestoreEnergy");
+    ASSERT_EQ(s.TopWindow(), "TimeIsNotOver");
+    auto wait = s.stage.Draw();
+    engine::render::SoftwareRenderer both(ScreensStage::kWidth, ScreensStage::kHeight);
+    for (int y = 0; y < ScreensStage::kHeight; ++y)
+        for (int x = 0; x < ScreensStage::kWidth; ++x) {
+            const int from = x < ScreensStage::kWidth / 2 ? x + ScreensStage::kWidth / 4 : x - ScreensStage::kWidth / 4;
+            const auto& source = x < ScreensStage::kWidth / 2 ? offer : wait;
+            both.MutableFrame().At(x, y) = source.Frame().At(from, y);
+        }
+    EXPECT_EQ(s.stage.Save(both, "slots_restore.png"), "");
+}
+
+TEST(SlotsPictures, WritesTheAutoSpinAnnouncementOverTheMachine) {
+    SlotStage s(EEraType::Agricultural);
+    s.Open();
+    ASSERT_EQ(s.TopWindow(), "AutoSpinEnabled");
+    EXPECT_EQ(s.stage.Save(s.stage.Draw(), "slots_announce.png"), "");
 }
 
 }  // namespace

@@ -117,28 +117,51 @@ Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato,
         [&t, base](Vector3 offset) { t.SetLocalRotation(*base * Quaternion::Euler(offset)); });
 }
 
-Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity, bool snapping) {
-    // The tween runs a linear progress 0 -> 1; the offset is a damped sine whose half-waves away from the
-    // push are scaled by the elasticity, and which is back at zero at progress 1.
+namespace {
+
+/// The punch offset at linear progress `p`: a damped sine of `halfWaves` half-waves whose half-waves away
+/// from the push are scaled by `backswing`, back at zero at progress 1.
+float PunchWave(float p, int halfWaves, float backswing) {
+    float wave = std::sin(3.14159265f * static_cast<float>(halfWaves) * p) * (1.0f - p);
+    if (wave < 0) wave *= backswing;
+    return wave;
+}
+
+/// A linear 0 -> 1 tween of `t` that reads the base with `read` at start-up and writes base + punch x wave.
+Tween MakePunch(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity,
+                std::function<Vector3()> read, std::function<void(Vector3)> write) {
     auto base = std::make_shared<Vector3>();
     const int halfWaves = std::max(vibrato, 0) + 1;
     const float backswing = std::clamp(elasticity, 0.0f, 1.0f);
     Tweener<float> tween = detail::MakeValueTween<float>(
-        [&t, base] {
-            *base = t.LocalPosition();
+        [base, read = std::move(read)] {
+            *base = read();
             return 0.0f;
         },
-        [&t, base, punch, halfWaves, backswing, snapping](const float& progress) {
+        [base, punch, halfWaves, backswing, write = std::move(write)](const float& progress) {
             const float p = std::clamp(progress, 0.0f, 1.0f);
-            float wave = std::sin(3.14159265f * static_cast<float>(halfWaves) * p) * (1.0f - p);
-            if (wave < 0) wave *= backswing;
-            Vector3 at = p >= 1.0f ? *base : *base + punch * wave;
-            if (snapping) at = {std::round(at.x), std::round(at.y), std::round(at.z)};
-            t.SetLocalPosition(at);
+            write(p >= 1.0f ? *base : *base + punch * PunchWave(p, halfWaves, backswing));
         },
         1.0f, duration, t.LifeToken(), true);
     tween.SetEase(Ease::Linear);
     return tween;
+}
+
+}  // namespace
+
+Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity, bool snapping) {
+    return MakePunch(
+        t, punch, duration, vibrato, elasticity, [&t] { return t.LocalPosition(); },
+        [&t, snapping](Vector3 at) {
+            if (snapping) at = {std::round(at.x), std::round(at.y), std::round(at.z)};
+            t.SetLocalPosition(at);
+        });
+}
+
+Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return MakePunch(
+        t, punch, duration, vibrato, elasticity, [&t] { return t.LocalScale(); },
+        [&t](Vector3 scale) { t.SetLocalScale(scale); });
 }
 
 Tweener<float> To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {

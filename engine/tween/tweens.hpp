@@ -93,6 +93,9 @@ Tween ShakeRotation(scene::Transform& t, float duration, scene::Vector3 strength
 /// swings shrinking towards the end, ending where it began.
 Tween PunchPosition(scene::Transform& t, scene::Vector3 punch, float duration, int vibrato = 10,
                     float elasticity = 1, bool snapping = false);
+/// The same for the local scale: grows by `punch` and swings back about the scale it had at start-up.
+Tween PunchScale(scene::Transform& t, scene::Vector3 punch, float duration, int vibrato = 10,
+                 float elasticity = 1);
 
 /// A float read with `get` at start-up and written with `set` on every step.
 Tweener<float> To(std::function<float()> get, std::function<void(float)> set, float to, float duration);

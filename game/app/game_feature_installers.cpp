@@ -37,6 +37,10 @@
 #include "game/ui/screens/info_panel_templates.hpp"
 #include "game/ui/screens/screen_templates.hpp"
 #include "game/ui/screens/settlement_info_panel.hpp"
+#include "game/ui/screens/slot_announcements.hpp"
+#include "game/ui/screens/slot_energy.hpp"
+#include "game/ui/screens/slots_window.hpp"
+#include "game/progression/services/spin_analytic_event.hpp"
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
 #include "game/ui/screens/unit_info_panel.hpp"
@@ -153,7 +157,12 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
         c, screens::UnlockToolByTechnologyViewTemplate(), parent.GetTransform());  // 23
     ui::framework::BindUiView<screens::UnlockToolByManaController, screens::UnlockToolByManaView>(
         c, screens::UnlockToolByManaViewTemplate(sprites), parent.GetTransform());  // 24
-    // 25 SlotsController
+    ui::framework::BindUiView<screens::SlotsController, screens::SlotsView>(
+        c, screens::SlotsViewTemplate(sprites), parent.GetTransform());  // 25
+    c.Inject(c.Resolve<screens::SlotsView>());
+    // the energy panel inside the slot view is localized with the views bound here
+    c.Bind<platform::ILocalizable>().FromInstance(
+        static_cast<platform::ILocalizable&>(*c.Resolve<screens::SlotsView>().slotsEnergyView));
     ui::framework::BindUiView<screens::CoinIndicatorController, screens::CoinIndicatorView>(
         c, screens::CoinIndicatorViewTemplate(sprites), parent.GetTransform());  // 26
     ui::framework::BindUiView<screens::ManaIndicatorController, screens::ManaIndicatorView>(
@@ -163,8 +172,17 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
     ui::framework::BindUiView<screens::UpgradeEraController, screens::UpgradeEraView>(
         c, screens::UpgradeEraViewTemplate(), parent.GetTransform());  // 32
     c.Inject(*c.Resolve<screens::UpgradeEraView>().itemCollection);
-    // 33 RestoreEnergyController, 34 BetMultipliersEnabledController, 35 RestoreEnergyTimeIsNotOverController,
-    // 36 AutoSpinEnabledController
+    ui::framework::BindUiView<screens::RestoreEnergyController, screens::RestoreEnergyView>(
+        c, screens::RestoreEnergyViewTemplate(sprites), parent.GetTransform());  // 33
+    ui::framework::BindUiView<screens::BetMultipliersEnabledController, screens::BetMultipliersEnabledView>(
+        c, screens::BetMultipliersEnabledViewTemplate(), parent.GetTransform());  // 34
+    ui::framework::BindUiView<screens::RestoreEnergyTimeIsNotOverController, screens::RestoreEnergyTimeIsNotOverView>(
+        c, screens::TimeIsNotOverViewTemplate(), parent.GetTransform());  // 35
+    ui::framework::BindUiView<screens::AutoSpinEnabledController, screens::AutoSpinEnabledView>(
+        c, screens::AutoSpinEnabledViewTemplate(), parent.GetTransform());  // 36
+    // the restore-energy button panel of the HUD and the slot window (one view, one controller)
+    ui::framework::BindUiView<screens::RestoreEnergyButtonPanelController, screens::RestoreEnergyButtonPanelView>(
+        c, screens::RestoreEnergyButtonPanelViewTemplate(sprites), parent.GetTransform());  // 37
 }
 
 void MapInstaller::InstallBindings(engine::di::Container& c) {

@@ -83,6 +83,9 @@
 #include "game/ui/screens/upgrade_era_window.hpp"
 #include "game/ui/screens/world_slots.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
+#include "game/ui/screens/slot_announcements.hpp"
+#include "game/ui/screens/slot_energy.hpp"
+#include "game/ui/screens/slots_window.hpp"
 #include "game/world/map/touch/camera_service.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/generation/map_installer.hpp"
@@ -176,13 +179,15 @@ void GameInstaller::BindWindows(Container& c) {
     BindGameWindow<screens::UnlockToolByManaWindow>(c);
     BindGameWindow<framework::RequiredInternetWindow>(c);
     BindGameWindow<screens::TechnologiesWindow>(c);
-    // SlotMachineWindow
+    BindGameWindow<screens::SlotMachineWindow>(c);
     BindGameWindow<screens::BuyTechnologyWindow>(c);
     // UnlockWorldSlotByAdsWindow, BonusWindow,
     // EraRewardWindow,
     BindGameWindow<screens::UpgradeEraWindow>(c);
-    // RestoreEnergyWindow, TimeIsNotOverWindow,
-    // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
+    BindGameWindow<screens::RestoreEnergyWindow>(c);
+    BindGameWindow<screens::TimeIsNotOverWindow>(c);
+    BindGameWindow<screens::BetMultipliersEnabledWindow>(c);
+    BindGameWindow<screens::AutoSpinEnabledWindow>(c);
 }
 
 void GameInstaller::BindServices(Container& c) {
@@ -288,14 +293,15 @@ void GameInstaller::BindPanelHandlers(Container& c) {
     c.BindInterfacesTo<screens::BrushButtonsPanelAnimation>().AsSingle();  // 9
     c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
     c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
-    // 12 SlotsEnergyHandler, 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
+    c.BindInterfacesTo<screens::SlotsEnergyHandler>().AsSingle();  // 12
+    // 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
     // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler
     c.BindInterfacesTo<screens::UnitParametersHandler>().AsTransient();  // 18
     c.BindInterfacesTo<screens::UnitStatsHandler>().AsTransient();       // 19
     c.BindInterfacesTo<screens::UnitSpriteHandler>().AsTransient();      // 20
     c.BindInterfacesTo<screens::UnitInfoHandler>().AsTransient();        // 21
     c.BindInterfacesTo<screens::UnitMaterialHandler>().AsTransient();    // 22
-    // 23 RestoreEnergyButtonHandler
+    c.BindInterfacesTo<screens::RestoreEnergyButtonHandler>().AsSingle();  // 23
 }
 
 void GameInstaller::BindFactories(Container& c) {

@@ -105,7 +105,7 @@ void EcsGameSystems::Urgent(SystemBinder& binder) {
 void EcsGameSystems::High(SystemBinder& binder) {
     // InitializeTutorialSystem
     binder.BindDebug<debug::DebugDailyEnergySystem>();
-    // DebugSlotCombinationSystem (debug)
+    binder.BindDebug<debug::DebugSlotCombinationSystem>();
     binder.BindDebug<debug::DebugStartCoinsSystem>();
     binder.BindDebug<debug::DebugStartEnergySystem>();
     binder.BindDebug<debug::DebugStartManaSystem>();
@@ -284,7 +284,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<persistence::SaveProgressSystem>();
     binder.BindDebug<debug::DebugTechnologiesSystem>();
     binder.Bind<world::settlements::DisposeSettlementSystem>();
-    // DebugRestoreEnergySystem (debug)
+    binder.BindDebug<debug::DebugRestoreEnergySystem>();
     binder.BindDebug<debug::DebugLocalPushNotificationSystem>();
     binder.Bind<GameEntityCleanupSystem>();  // always the last of Low
 }

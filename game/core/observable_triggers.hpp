@@ -66,6 +66,27 @@ class ObservablePointerClickTrigger final : public engine::scene::Component,
     std::unique_ptr<rx::Subject<engine::input::PointerEventData>> _onPointerClick;
 };
 
+/// Reports every pointer press and release on its object (a button held down, then let go).
+class ObservablePointerPressTrigger final : public engine::scene::Component,
+                                            public engine::input::IPointerDownHandler,
+                                            public engine::input::IPointerUpHandler {
+  public:
+    rx::Observable<rx::Unit> OnPointerDownAsObservable() { return _onPointerDown.AsObservable(); }
+    rx::Observable<rx::Unit> OnPointerUpAsObservable() { return _onPointerUp.AsObservable(); }
+    void OnPointerDown(engine::input::PointerEventData&) override { _onPointerDown.OnNext(rx::Unit{}); }
+    void OnPointerUp(engine::input::PointerEventData&) override { _onPointerUp.OnNext(rx::Unit{}); }
+
+  protected:
+    void OnDestroy() override {
+        _onPointerDown.OnCompleted();
+        _onPointerUp.OnCompleted();
+    }
+
+  private:
+    rx::Subject<rx::Unit> _onPointerDown;
+    rx::Subject<rx::Unit> _onPointerUp;
+};
+
 /// Real time since start-up of the current frame loop (0 without one).
 float RealtimeSinceStartup();
 

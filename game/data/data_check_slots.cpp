@@ -84,6 +84,30 @@ void CheckMachineSettings(const StaticDatabases& s, std::vector<DataFault>& out)
                                [](const auto& r) { return r.era; });
 }
 
+void CheckReelTimings(const StaticDatabases& s, std::vector<DataFault>& out) {
+    if (!s.slotReelTimings) return;
+    FaultSink f(out, Impls::SlotReelTimingDatabase::kTable);
+    const auto& sets = s.slotReelTimings->Sets();
+    if (sets.empty()) f.At("sets", "is empty; a spin picks one set");
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const std::string set = Row("sets", i);
+        if (sets[i].reels.size() != kReels)
+            f.At(set, "has {} reels; the machine spins {}", sets[i].reels.size(), kReels);
+        for (std::size_t r = 0; r < sets[i].reels.size(); ++r) {
+            const ReelTiming& reel = sets[i].reels[r];
+            const std::string where = set + "." + Row("reels", r);
+            if (!(reel.timeS > 0)) f.At(where, "timeS {} is not above 0", reel.timeS);
+            if (reel.offsetTimeS < 0) f.At(where, "offsetTimeS {} is below 0", reel.offsetTimeS);
+            if (reel.speed < 0) f.At(where, "speed {} is below 0", reel.speed);
+            const auto& keys = reel.declineCurve;
+            // the roll must start on the reel's symbol and end on the target: the curve runs 0 to 1
+            if (keys.size() < 2 || keys.front().time != 0 || keys.front().value != 0 || keys.back().time != 1 ||
+                keys.back().value != 1)
+                f.At(where, "declineCurve does not run from (0, 0) to (1, 1)");
+        }
+    }
+}
+
 void CheckReelChanges(const StaticDatabases& s, std::vector<DataFault>& out) {
     if (!s.slotReelChanges) return;
     FaultSink f(out, Impls::SlotReelChangeDatabase::kTable);
@@ -153,6 +177,7 @@ void CheckSlotsAndEnergy(const StaticDatabases& s, std::vector<DataFault>& out) 
     CheckBets(s, out);
     CheckMachineSettings(s, out);
     CheckReelChanges(s, out);
+    CheckReelTimings(s, out);
     CheckDailyTables(s, out);
 }
 

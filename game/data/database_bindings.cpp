@@ -96,6 +96,7 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<ITileEatingTransformationDatabase>(c, *s.tileEatingTransformation);
     BindDatabase<IRestoreEnergyDatabase>(c, *s.restoreEnergy);
     BindDatabase<ISlotRewardEffectDatabase>(c, *s.slotRewardEffects);
+    BindDatabase<ISlotReelTimingDatabase>(c, *s.slotReelTimings);
 }
 
 void BindDebugDatabases(engine::di::Container& c, StaticDatabases& s) {

@@ -116,6 +116,7 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.slotReelChanges, folder, faults);
     LoadInto(s.slotMachineSettings, folder, faults);
     LoadInto(s.slotRewardEffects, folder, faults);
+    LoadInto(s.slotReelTimings, folder, faults);
     LoadInto(s.dailyBonuses, folder, faults);
     LoadInto(s.dailyEnergy, folder, faults);
     LoadInto(s.restoreEnergy, folder, faults);

@@ -173,7 +173,56 @@ class ISlotRewardEffectDatabase {
     virtual std::int32_t GetCoinsCount(const SymbolsCombination& combination) const = 0;
 };
 
+// ---- reel timings of the slot screen
+
+/// One key of a keyed (Hermite) curve: the value at a time and the slopes arriving and leaving.
+struct CurveKeyframe {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+    TERRARCH_FIELDS(CurveKeyframe, time, value, inTangent, outTangent)
+};
+
+/// How one reel of the slot screen rolls: its direction, delay, laps a second, duration and the eased
+/// progress of the roll (time progress 0..1 to roll progress 0..1).
+struct ReelTiming {
+    bool invert = false;
+    float offsetTimeS = 0;
+    float speed = 1;
+    float timeS = 1;
+    std::vector<CurveKeyframe> declineCurve;
+    TERRARCH_FIELDS(ReelTiming, invert, offsetTimeS, speed, timeS, declineCurve)
+};
+
+/// The timings of the three reels of one spin, left to right.
+struct SpinTimings {
+    std::vector<ReelTiming> reels;
+    TERRARCH_FIELDS(SpinTimings, reels)
+};
+
+class ISlotReelTimingDatabase {
+  public:
+    virtual ~ISlotReelTimingDatabase() = default;
+    /// The sets a spin picks one of.
+    virtual const std::vector<SpinTimings>& Sets() const = 0;
+};
+
 namespace Impls {
+
+class SlotReelTimingDatabase final : public ISlotReelTimingDatabase {
+  public:
+    struct Data {
+        std::vector<SpinTimings> sets;
+        TERRARCH_FIELDS(Data, sets)
+    };
+    static constexpr std::string_view kTable = "slot_reel_timings";
+    explicit SlotReelTimingDatabase(Data data) : data_(std::move(data)) {}
+    const std::vector<SpinTimings>& Sets() const override { return data_.sets; }
+
+  private:
+    Data data_;
+};
 
 class SlotReelDatabase final : public ISlotReelDatabase {
   public:

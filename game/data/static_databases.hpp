@@ -74,6 +74,7 @@ class SlotMachineSettingsDatabase;
 class SlotReelChangeDatabase;
 class SlotReelDatabase;
 class SlotRewardEffectDatabase;
+class SlotReelTimingDatabase;
 class SlotWinningDatabase;
 class TechnologyDatabase;
 class TechnologyIconDatabase;
@@ -148,7 +149,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 86;
+    static constexpr int kTableCount = 87;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
@@ -229,6 +230,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::SlotReelChangeDatabase> slotReelChanges;
     std::unique_ptr<Impls::SlotMachineSettingsDatabase> slotMachineSettings;
     std::unique_ptr<Impls::SlotRewardEffectDatabase> slotRewardEffects;
+    std::unique_ptr<Impls::SlotReelTimingDatabase> slotReelTimings;
     std::unique_ptr<Impls::DailyBonusDatabase> dailyBonuses;
     std::unique_ptr<Impls::DailyEnergyDatabase> dailyEnergy;
     std::unique_ptr<Impls::RestoreEnergyDatabase> restoreEnergy;

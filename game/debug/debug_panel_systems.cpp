@@ -30,6 +30,9 @@
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/platform/local_notification_service.hpp"
+#include "game/progression/services/slot_machine_service.hpp"
+#include "game/ui/screens/slot_energy.hpp"
+#include "game/ui/screens/slots_window.hpp"
 
 namespace terrarch::debug {
 
@@ -86,6 +89,27 @@ void DebugTechnologiesSystem::Initialize() {
             for (const data::TechnologySettings& technology : technologies_.Settings())
                 state_.SetLearned(technology.id);
         });
+}
+
+void DebugSlotCombinationSystem::Initialize() {
+    subscription_ = view_.slotsCombinationButtonsView->CombinationClick().Subscribe(
+        [this](data::EReelSymbolType symbol) { OnCombinationClick(symbol); });
+}
+
+void DebugSlotCombinationSystem::OnCombinationClick(data::EReelSymbolType symbol) {
+    const std::int32_t amount = machine_.GetWinningAmountBySymbolType(symbol);
+    const data::SymbolsCombination combination(static_cast<std::int32_t>(data::ToUnderlying(symbol)));
+    const data::ESlotRewardType rewardType = machine_.GetRewardTypeBySymbolType(combination);
+    // credited now, its change signal raised when the reels stop, as a spin's win is
+    core::PropertyEvent raise =
+        rewardType == data::ESlotRewardType::Mana ? balance_.Mana().Add(amount) : balance_.Coins().Add(amount);
+    slotsController_.PlaySpinAnimationAndChargeReward(
+        std::make_shared<progression::SpinResult>(combination, amount, rewardType, std::move(raise)));
+}
+
+void DebugRestoreEnergySystem::Initialize() {
+    subscription_ = view_.nullifyRestoreEnergyButton->OnClickAsObservable().Subscribe(
+        [this](engine::rx::Unit) { handler_.NullifyRestoreEnergyTimer(); });
 }
 
 void DebugDailyEnergySystem::Initialize() {

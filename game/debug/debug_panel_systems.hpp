@@ -27,6 +27,13 @@ class ICameraSettingDatabase;
 class IDailyEnergyDatabase;
 class ITechnologyDatabase;
 }  // namespace terrarch::data
+namespace terrarch::ui::screens {
+class IRestoreEnergyButtonHandler;
+class SlotsController;
+}  // namespace terrarch::ui::screens
+namespace terrarch::progression {
+class ISlotMachineService;
+}
 namespace terrarch::persistence {
 class IBalanceState;
 class ITechnologiesState;
@@ -99,6 +106,43 @@ class DebugTechnologiesSystem final : public engine::ecs::IInitializeSystem {
     DebugView& view_;
     const data::ITechnologyDatabase& technologies_;
     persistence::ITechnologiesState& state_;
+    engine::rx::Disposable subscription_;
+};
+
+/// A combination button credits that combination's win and shows it as a spin of the slot window.
+class DebugSlotCombinationSystem final : public engine::ecs::IInitializeSystem {
+  public:
+    using Inject = engine::di::Inject<DebugView&, ui::screens::SlotsController&, persistence::IBalanceState&,
+                                      progression::ISlotMachineService&>;
+    DebugSlotCombinationSystem(DebugView& view, ui::screens::SlotsController& slotsController,
+                               persistence::IBalanceState& balance, progression::ISlotMachineService& machine)
+        : view_(view), slotsController_(slotsController), balance_(balance), machine_(machine) {}
+
+    /// Listens to the buttons; a world start again replaces the subscription.
+    void Initialize() override;
+    void OnCombinationClick(data::EReelSymbolType symbol);
+
+  private:
+    DebugView& view_;
+    ui::screens::SlotsController& slotsController_;
+    persistence::IBalanceState& balance_;
+    progression::ISlotMachineService& machine_;
+    engine::rx::Disposable subscription_;
+};
+
+/// The nullify-restore-energy button ends the restore-energy button's cool-down at once.
+class DebugRestoreEnergySystem final : public engine::ecs::IInitializeSystem {
+  public:
+    using Inject = engine::di::Inject<DebugView&, ui::screens::IRestoreEnergyButtonHandler&>;
+    DebugRestoreEnergySystem(DebugView& view, ui::screens::IRestoreEnergyButtonHandler& handler)
+        : view_(view), handler_(handler) {}
+
+    /// Listens to the button; a world start again replaces the subscription.
+    void Initialize() override;
+
+  private:
+    DebugView& view_;
+    ui::screens::IRestoreEnergyButtonHandler& handler_;
     engine::rx::Disposable subscription_;
 };
 

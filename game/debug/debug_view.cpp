@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/enum_traits.hpp"
 
 namespace terrarch::debug {
 
@@ -57,6 +58,26 @@ eui::Button& Button(GameObject& parent, const char* name, Vector2 anchor, Vector
 
 }  // namespace
 
+void DebugSlotsCombinationButtonsView::Start() {
+    if (!_items.empty()) return;
+    for (int symbol = 0; symbol < static_cast<int>(data::kEnumCount<data::EReelSymbolType>); ++symbol) {
+        const auto type = static_cast<data::EReelSymbolType>(symbol);
+        CombinationButtonItemView& item = makeItem(GetGameObject(), symbol);
+        item.text->SetText(std::string(data::EnumName(type)));
+        _clicks.Add(item.button->OnClickAsObservable().Subscribe([this, type](engine::rx::Unit) {
+            _combinationClick.OnNext(type);
+            if (slotsPanel) slotsPanel->SetActive(false);
+        }));
+        _items.push_back(&item);
+    }
+}
+
+void DebugSlotsCombinationButtonsView::OnDestroy() {
+    _clicks.Dispose();
+    _combinationClick.OnCompleted();
+    engine::ui::UiBehaviour::OnDestroy();
+}
+
 engine::scene::Template DebugCanvasTemplate() {
     return {"DebugCanvas", [](GameObject& root) {
                 eui::RectTransform::Of(root);  // a top-level canvas spans the screen through its rectangle
@@ -99,6 +120,18 @@ engine::scene::Template DebugViewTemplate() {
             view.nullifyRestoreEnergyButton =
                 &Button(panel, "NullifyRestoreEnergy", {0.5f, 1}, {0, -180}, {180, 30}, "Restore energy now");
             view.localPushButton = &Button(panel, "LocalPush", {0.5f, 1}, {0, -220}, {180, 30}, "Local push");
+            // the slot combinations in a column left of the panel; a click closes the panel to watch the spin
+            GameObject& slots = Child(panel, "SlotsCombinationButtonsView", {0, 1}, {-70, -150}, {120, 300});
+            view.slotsCombinationButtonsView = &slots.AddComponent<DebugSlotsCombinationButtonsView>();
+            view.slotsCombinationButtonsView->slotsPanel = &panel;
+            view.slotsCombinationButtonsView->makeItem = [](GameObject& parent, int index) -> CombinationButtonItemView& {
+                eui::Button& button = Button(parent, "CombinationButtonItemView", {0.5f, 1},
+                                             {0, -16 - 36 * static_cast<float>(index)}, {116, 30}, "");
+                auto& item = button.GetGameObject().AddComponent<CombinationButtonItemView>();
+                item.button = &button;
+                item.text = button.GetGameObject().GetTransform().GetChild(0).GetGameObject().GetComponent<eui::Text>();
+                return item;
+            };
             panel.SetActive(false);  // opened by the Debug button
         }};
 }

@@ -7,6 +7,7 @@
 #include "game/ui/screens/brush_handlers.hpp"
 #include "game/ui/screens/counters.hpp"
 #include "game/ui/screens/fingers.hpp"
+#include "game/ui/screens/slot_energy.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
 #include "game/ui/shell/settings_panels.hpp"
 #include "game/ui/shell/window_catalogue.hpp"
@@ -32,6 +33,7 @@ class GameHudWindow final : public AGameModeWindowBase {
         AddController<screens::BrushButtonController>();
         AddController<screens::ToolPanelController>();
         // AddController<EraProgressController>(EGameMode::Classic);
+        AddController<screens::RestoreEnergyButtonPanelController>(EGameMode::Classic);
         AddController<world::map::DrawController>();
     }
 };

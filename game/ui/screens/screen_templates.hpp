@@ -39,5 +39,13 @@ engine::scene::Template TechnologyTreePageTemplate(SpriteSource sprites);
 engine::scene::Template BuyTechnologyViewTemplate(SpriteSource sprites);
 /// The HUD's buttons to the technology tree and the slot machine, below the counters.
 engine::scene::Template BonusPanelViewTemplate();
+/// The slot-machine window with its reels, energy panel and reward effects; the restore-energy button panel
+/// (the HUD's and the slot window's); the restore-energy and time-is-not-over pop-ups; the announcements.
+engine::scene::Template SlotsViewTemplate(SpriteSource sprites);
+engine::scene::Template RestoreEnergyButtonPanelViewTemplate(SpriteSource sprites);
+engine::scene::Template RestoreEnergyViewTemplate(SpriteSource sprites);
+engine::scene::Template TimeIsNotOverViewTemplate();
+engine::scene::Template BetMultipliersEnabledViewTemplate();
+engine::scene::Template AutoSpinEnabledViewTemplate();
 
 }  // namespace terrarch::ui::screens

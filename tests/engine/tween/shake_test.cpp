@@ -115,5 +115,29 @@ TEST(Punch, PushesOutSwingsBackByTheElasticityAndEndsAtTheStart) {
     for (std::size_t i = 16; i < full.size(); ++i) EXPECT_EQ(full[i], 0.0f) << i;
 }
 
+TEST(Punch, ScaleSwellsByThePunchOnEveryAxisAndRestsAtTheScaleItHadAtStartUp) {
+    TweenManager manager;
+    scene::Scene s;
+    scene::Transform& t = s.CreateObject("symbol").GetTransform();
+    t.SetLocalScale({2, 2, 1});
+    t.SetLocalPosition({7, 3, 0});
+    PunchScale(t, {0.3f, 0.3f, 0.3f}, 0.3f, 1, 1);
+    float largest = 0;
+    float smallest = 10;
+    for (int i = 0; i < 12; ++i) {
+        manager.Tick(1 / 30.0f, 1 / 30.0f);
+        largest = std::max(largest, t.LocalScale().x);
+        smallest = std::min(smallest, t.LocalScale().x);
+        EXPECT_NEAR(t.LocalScale().x - 2, t.LocalScale().z - 1, 1e-5f) << "every axis by the same wave";
+        EXPECT_EQ(t.LocalPosition().x, 7.0f) << "only the scale moves";
+    }
+    // one vibrato: out to most of the punch, back below the start, then at rest
+    EXPECT_GT(largest, 2.15f);
+    EXPECT_LE(largest, 2.3f);
+    EXPECT_LT(smallest, 2.0f);
+    EXPECT_EQ(t.LocalScale().x, 2.0f);
+    EXPECT_EQ(t.LocalScale().z, 1.0f);
+}
+
 }  // namespace
 }  // namespace terrarch::engine::tween

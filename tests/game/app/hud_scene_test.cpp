@@ -27,6 +27,13 @@
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
+#include "game/ui/screens/slot_energy.hpp"
+#include "game/ui/screens/slot_reels.hpp"
+#include "game/ui/screens/slots_window.hpp"
+#include "game/core/signal_payloads.hpp"
+#include "game/data/energy_tables.hpp"
+#include "game/progression/services/slot_machine_service.hpp"
+#include "engine/di/signal_bus.hpp"
 #include "game/ui/screens/technologies_window.hpp"
 #include "game/ui/screens/settlement_info_panel.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
@@ -110,7 +117,6 @@ TEST(HudScene, InClassicTheTreeButtonArchitecturesNodeAndBuySpendItsCoinsAndUnlo
     c.Resolve<persistence::IBalanceState>().Coins().Set(100);
     auto& buildings = c.Resolve<world::settlements::IAvailableBuildingManager>();
     EXPECT_FALSE(buildings.IsUpgradeAvailable(data::EObjectType::HumanMainHut, 0));
-    EXPECT_EQ(game.Find("[MenuView] Button - SlotMachine"), nullptr);  // its window is not bound yet
     game.Press("[MenuView] Button -Technologies");
     game.Frames(3);  // the pages are made, resized at the end of the next frame, their lines routed
     auto& view = c.Resolve<ui::screens::TechnologiesView>();
@@ -141,7 +147,7 @@ TEST(HudScene, TheSelectToolsOnAHumanAndItsSettlementOpenTheirInformationWindows
         if (unit->ObjectType().Value == data::EObjectType::Human) human = unit;
     ASSERT_NE(human, nullptr);
 
-    // the select-unit tool, as its cell chooses it (no tab lists it yet), then a tap where the human stands
+    // the select-unit tool, as its cell on the Unit tab chooses it, then a tap where the human stands
     ASSERT_TRUE(hud.Container().Resolve<world::tools::IToolService>().SetTool(EToolType::SelectHuman));
     hud.Tap(human->MapPosition().Value);
     hud.Frames(1);
@@ -172,6 +178,47 @@ TEST(HudScene, TheSelectToolsOnAHumanAndItsSettlementOpenTheirInformationWindows
     EXPECT_EQ(panel.LeaderText().GetText(), human->Name().Value);
     hud.Press("[SettlementInformationView] Button - Close");
     EXPECT_EQ(hud.Windows(), std::vector<std::string>{"GameHud"});
+}
+
+TEST(HudScene, InClassicTheSlotMachineButtonOpensTheMachineAndASpinSpendsOneBetAndShowsTheResult) {
+    HudScene game(false);
+    auto& c = game.Container();
+    auto& balance = c.Resolve<persistence::IBalanceState>();
+    const auto era = c.Resolve<persistence::ITechnologiesState>().Era().Value();
+    const std::int32_t limit = c.Resolve<data::IDailyEnergyDatabase>().Get(era).limit;
+    balance.Energy().Set(limit);
+    auto& machine = c.Resolve<progression::ISlotMachineService>();
+    const std::int32_t bet = machine.Bet().Value();
+    int completed = 0;
+    data::SymbolsCombination result;
+    auto done = c.Signals()->Subscribe<core::SignalSpinAnimationCompleted>(
+        [&](const core::SignalSpinAnimationCompleted& s) {
+            ++completed;
+            result = s.SpinResult->SymbolsCombination();
+        });
+    game.Press("[MenuView] Button - SlotMachine");
+    game.Frames(1);
+    ASSERT_EQ(game.Windows().front(), "SlotMachine");
+    auto& view = c.Resolve<ui::screens::SlotsView>();
+    EXPECT_EQ(view.slotsEnergyView->spinCountSliderText->GetText(),
+              std::to_string(limit) + "/" + std::to_string(limit));
+    game.Press("[SlotsView] Button - Spin");
+    EXPECT_EQ(balance.Energy().Value(), limit - bet);
+    EXPECT_EQ(game.Find("[SlotsView] Button - Close"), nullptr) << "no closing while the reels turn";
+    for (int frame = 0; frame < 200 && completed == 0; ++frame)
+        game.Frames(1);
+    ASSERT_EQ(completed, 1);
+    game.Frames(1);
+    EXPECT_NE(game.Find("[SlotsView] Button - Close"), nullptr);
+    EXPECT_EQ(view.slotsEnergyView->spinCountSliderText->GetText(),
+              std::to_string(limit - bet) + "/" + std::to_string(limit));
+    // the reels rest on the machine's result
+    const auto& reels = view.reelSpinnerViews;
+    ASSERT_EQ(reels.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(reels[static_cast<std::size_t>(i)]->IsSpinning());
+        EXPECT_EQ(reels[static_cast<std::size_t>(i)]->CurrentSymbolIndex(), result[i]) << i;
+    }
 }
 
 }  // namespace

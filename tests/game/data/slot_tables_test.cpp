@@ -163,6 +163,12 @@ TEST_F(BrokenCopy, TheSlotAndEnergyFaultsAreNamedByTheirTableAndRow) {
          "daily_energy_settings: restoreTimeS: an interval must last at least a second"},
         {"daily_bonuses", [](auto& j) { j["dailyBonuses"] = nlohmann::json::array(); },
          "daily_bonuses: dailyBonuses: has no day"},
+        {"slot_reel_timings", [](auto& j) { j["sets"][1]["reels"].erase(0); },
+         "slot_reel_timings: sets[1]: has 2 reels; the machine spins 3"},
+        {"slot_reel_timings", [](auto& j) { j["sets"][0]["reels"][2]["timeS"] = 0; },
+         "slot_reel_timings: sets[0].reels[2]: timeS 0 is not above 0"},
+        {"slot_reel_timings", [](auto& j) { j["sets"][2]["reels"][1]["declineCurve"].back()["value"] = 0.8; },
+         "slot_reel_timings: sets[2].reels[1]: declineCurve does not run from (0, 0) to (1, 1)"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -26,6 +26,7 @@
 #include "game/debug/debug_view.hpp"
 #include "game/debug/log_console.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "game/ui/screens/slot_energy.hpp"
 #include "tests/game/persistence/fixed_technologies.hpp"
 
 namespace terrarch::debug {
@@ -248,6 +249,30 @@ TEST_F(PanelFixture, OpenAllTechnologiesLearnsEveryRowOnceAWorldStartResubscribi
     view.openAllTechnologiesButton->Press();
     EXPECT_EQ(state.learned,
               (std::vector<data::TechnologyId>{data::TechnologyId(11), data::TechnologyId(12)}));
+}
+
+/// Counts the cool-downs ended.
+struct CoolingButton final : ui::screens::IRestoreEnergyButtonHandler {
+    ui::screens::IRestoreEnergyButtonView& View() const override { throw std::logic_error("not used"); }
+    void Initialize(ui::screens::IRestoreEnergyButtonView&, ui::framework::EWindowLayer) override {}
+    void NullifyRestoreEnergyTimer() override {
+        ++nullified;
+        left = 0;
+    }
+    double LeftSeconds() const override { return left; }
+    double left = 900;
+    int nullified = 0;
+};
+
+TEST_F(PanelFixture, NullifyRestoreEnergyEndsTheButtonsCoolDownOncePerPress) {
+    CoolingButton button;
+    DebugRestoreEnergySystem system(view, button);
+    system.Initialize();
+    system.Initialize();  // a world reset: still one subscription
+    view.rootGo->SetActive(true);
+    view.nullifyRestoreEnergyButton->Press();
+    EXPECT_EQ(button.nullified, 1);
+    EXPECT_EQ(button.LeftSeconds(), 0);
 }
 
 }  // namespace

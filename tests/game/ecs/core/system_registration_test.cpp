@@ -217,8 +217,9 @@ TEST(SystemRegistration, TheDebugRowsNeedADebugBuildButThePathOverlay) {
                   debug::DebugTimeScaleSystem, debug::DebugSettlementSystem, debug::DebugCameraZoomSystem,
                   debug::DebugAllEnemiesSpawnHungerSystem, debug::DebugBrainSystem, debug::DebugMemorySystem,
                   debug::DebugFpsSystem, debug::DebugDrawBuildingZoneSystem, debug::DebugTechnologiesSystem,
-                  debug::DebugButtonSystem>(c);
-        EXPECT_EQ(bound, std::vector<bool>(18, isDebug)) << isDebug;
+                  debug::DebugButtonSystem, debug::DebugRestoreEnergySystem,
+                  debug::DebugSlotCombinationSystem>(c);
+        EXPECT_EQ(bound, std::vector<bool>(20, isDebug)) << isDebug;
     }
 }
 

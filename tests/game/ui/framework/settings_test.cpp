@@ -261,8 +261,9 @@ struct TestHudWindow final : AGameModeWindowBase {
         AddController<Slot<5>>();
         AddController<Slot<6>>();
         AddController<Slot<7>>();
-        AddController<Slot<8>>(EGameMode::Classic);
-        AddController<Slot<9>>();  // drawing
+        AddController<Slot<8>>(EGameMode::Classic);  // era progress
+        AddController<Slot<9>>(EGameMode::Classic);  // restore-energy button panel
+        AddController<Slot<10>>();  // drawing
     }
 };
 
@@ -271,23 +272,23 @@ void BindSlots(engine::di::Container& c, std::integer_sequence<int, N...>) {
     (c.Bind<Slot<N>>().template To<Slot<N>>().AsSingle(), ...);
 }
 
-TEST(GameHudLayout, SandboxHasFiveControllersInOrderAndClassicTen) {
+TEST(GameHudLayout, SandboxHasFiveControllersInOrderAndClassicEleven) {
     for (auto mode : {persistence::EGameMode::Sandbox, persistence::EGameMode::Classic}) {
         engine::di::Container c;
         persistence::GameModeService modes;
         modes.SetGameMode(mode);
         c.Bind<persistence::IGameModeService>().FromInstance(modes).AsSingle();
-        BindSlots(c, std::make_integer_sequence<int, 10>{});
+        BindSlots(c, std::make_integer_sequence<int, 11>{});
         TestHudWindow hud;
         hud.Construct(c);
         std::vector<IUiController*> expected;
         if (mode == persistence::EGameMode::Sandbox)
             expected = {&c.Resolve<Slot<0>>(), &c.Resolve<Slot<5>>(), &c.Resolve<Slot<6>>(), &c.Resolve<Slot<7>>(),
-                        &c.Resolve<Slot<9>>()};
+                        &c.Resolve<Slot<10>>()};
         else
             expected = {&c.Resolve<Slot<0>>(), &c.Resolve<Slot<1>>(), &c.Resolve<Slot<2>>(), &c.Resolve<Slot<3>>(),
                         &c.Resolve<Slot<4>>(), &c.Resolve<Slot<5>>(), &c.Resolve<Slot<6>>(), &c.Resolve<Slot<7>>(),
-                        &c.Resolve<Slot<8>>(), &c.Resolve<Slot<9>>()};
+                        &c.Resolve<Slot<8>>(), &c.Resolve<Slot<9>>(), &c.Resolve<Slot<10>>()};
         EXPECT_EQ(hud.Controllers(), expected);
     }
 }

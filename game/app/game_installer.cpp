@@ -71,7 +71,11 @@
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
+#include "game/ui/screens/achievements_tab.hpp"
+#include "game/ui/screens/bonus_window.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
+#include "game/ui/screens/daily_bonus_tab.hpp"
+#include "game/ui/screens/era_task_tab.hpp"
 #include "game/ui/screens/mana_price.hpp"
 #include "game/ui/screens/buy_technology.hpp"
 #include "game/ui/screens/era_hint.hpp"
@@ -166,8 +170,10 @@ void GameInstaller::BindWindows(Container& c) {
     BindGameWindow<screens::TechnologiesWindow>(c);
     // SlotMachineWindow
     BindGameWindow<screens::BuyTechnologyWindow>(c);
-    // UnlockWorldSlotByAdsWindow, BonusWindow,
-    // EraRewardWindow, UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
+    // UnlockWorldSlotByAdsWindow
+    BindGameWindow<screens::BonusWindow>(c);
+    BindGameWindow<screens::EraRewardWindow>(c);
+    // UpgradeEraWindow, RestoreEnergyWindow, TimeIsNotOverWindow,
     // BetMultipliersEnabledWindow, AutoSpinEnabledWindow
 }
 
@@ -274,8 +280,13 @@ void GameInstaller::BindPanelHandlers(Container& c) {
     c.BindInterfacesTo<screens::BrushButtonsPanelAnimation>().AsSingle();  // 9
     c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
     c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
-    // 12 SlotsEnergyHandler, 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
-    // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler, 18 UnitParametersHandler,
+    // 12 SlotsEnergyHandler
+    c.BindInterfacesTo<screens::DailyBonusTabPanelHandler>().AsSingle();   // 13
+    c.BindInterfacesTo<screens::EraTaskTabPanelHandler>().AsSingle();      // 14
+    c.BindInterfacesTo<screens::EraTaskBarPanelHandler>().AsTransient();   // 15
+    c.BindInterfacesTo<screens::AchievementTabPanelHandler>().AsSingle();  // 16
+    c.BindInterfacesTo<screens::BonusButtonPanelHandler>().AsSingle();     // 17
+    // 18 UnitParametersHandler,
     // 19 UnitStatsHandler, 20 UnitSpriteHandler, 21 UnitInfoHandler, 22 UnitMaterialHandler (18-22
     // transient), 23 RestoreEnergyButtonHandler
 }
@@ -377,9 +388,9 @@ void GameInstaller::BindStatusEffects(Container&) {
     // AcceleratingEffectImpl, DeceleratingEffectImpl: UnitsInstaller, beside the repository that collects them
 }
 
-void GameInstaller::BindViewHolderFactories(Container&) {
-    // AchievementViewHolder.Factory under IFactory<AchievementViewHolder>, then DailyBonusViewHolder.Factory
-    // under IFactory<DailyBonusViewHolder>, both transient
+void GameInstaller::BindViewHolderFactories(Container& c) {
+    c.Bind<engine::di::IFactory<screens::AchievementViewHolder>>().To<screens::AchievementViewHolder::Factory>().AsTransient();
+    c.Bind<engine::di::IFactory<screens::DailyBonusViewHolder>>().To<screens::DailyBonusViewHolder::Factory>().AsTransient();
 }
 
 }  // namespace terrarch::app

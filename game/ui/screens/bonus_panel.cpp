@@ -8,10 +8,17 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 #include "game/progression/services/daily_bonus_service.hpp"
 #include "game/ui/framework/window_signals.hpp"
 
 namespace terrarch::ui::screens {
+
+std::vector<platform::LocalizableField> BonusPanelView::LocalizableFields() const {
+    return {platform::Localized("technologiesText", technologiesText, "hud.technologies"),
+            platform::Localized("slotMachineText", slotMachineText, "hud.slot_machine"),
+            platform::Localized("bonusText", bonusText, "bonus.button.open")};
+}
 
 BonusPanelController::BonusPanelController(engine::di::SignalBus& signalBus,
                                            engine::di::Lazy<std::vector<framework::IWindow*>> windows,

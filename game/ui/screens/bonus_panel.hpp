@@ -8,6 +8,7 @@
 #include "engine/di/lifecycle.hpp"
 #include "engine/rx/disposable.hpp"
 #include "game/core/ui_view.hpp"
+#include "game/platform/localization.hpp"
 #include "game/ui/framework/panel_handlers.hpp"
 #include "game/ui/framework/window.hpp"
 
@@ -17,6 +18,7 @@ class SignalBus;
 namespace terrarch::engine::ui {
 class Button;
 class CanvasGroup;
+class Text;
 }  // namespace terrarch::engine::ui
 namespace terrarch::progression {
 class IBonusRewardIndicationService;
@@ -32,11 +34,18 @@ class BonusButtonView final : public core::UiView {
     engine::ui::CanvasGroup& Icon() const { return *icon; }
 };
 
-class BonusPanelView final : public core::UiView {
+class BonusPanelView final : public core::UiView, public platform::ILocalizable {
   public:
+    using Contracts = engine::di::Contracts<core::IUiView, platform::ILocalizable>;
+    std::vector<platform::LocalizableField> LocalizableFields() const override;
+
     engine::ui::Button* technologiesButton = nullptr;  // "[MenuView] Button -Technologies"
     engine::ui::Button* slotMachineButton = nullptr;   // "[MenuView] Button - SlotMachine"
     BonusButtonView* bonusButtonView = nullptr;
+    // the buttons' captions
+    engine::ui::Text* technologiesText = nullptr;
+    engine::ui::Text* slotMachineText = nullptr;
+    engine::ui::Text* bonusText = nullptr;
 };
 
 class IBonusButtonPanelHandler : public framework::IPanelHandler<BonusButtonView> {};

@@ -267,7 +267,7 @@ Template BonusViewTemplate(SpriteSource sprites) {
 
 Template EraProgressViewTemplate(SpriteSource sprites) {
     return {"EraProgressView", [&sprites](GameObject& root) {
-                eui::RectTransform::Of(root).Place({0.5f, 1}, {0, -30}, {320, 44});
+                eui::RectTransform::Of(root).Place({0.5f, 1}, {-90, -30}, {320, 44});  // left of the counters
                 EraProgressView& view = root.AddComponent<EraProgressView>();
                 Bar(root, view, "[EraProgressView] Slider-EraProgress", {20, 0}, {250, 14});
                 view.shiny = &view.progressSlider->GetGameObject().AddComponent<eui::ShineEffect>();

@@ -70,9 +70,13 @@ struct BonusSoundRecorder final : core::IMainAudioEngine {
 class BonusScene {
   public:
     explicit BonusScene(const std::filesystem::path& folder, bool sandbox = false)
-        : seeded_(), scene(loop, data::DefaultDataFolder(), folder, [sandbox](engine::di::Container& c) {
-              if (sandbox) c.Bind<SandboxMode>().AsSingle().NonLazy();
-          }) {
+        : seeded_(),
+          scene(
+              loop, data::DefaultDataFolder(), folder,
+              [sandbox](engine::di::Container& c) {
+                  if (sandbox) c.Bind<SandboxMode>().AsSingle().NonLazy();
+              },
+              testing::GameSceneFixture::EDailyBonus::AsShipped) {
         Frames(3);
     }
     ~BonusScene() {
@@ -311,7 +315,9 @@ TEST(BonusScene, RewardsWaitingFromAnEarlierRunGoFirstAndPayOneLevelAClick) {
     // the coins paid may complete a level of another achievement: the badge follows what waits
     bool waiting = false;
     for (const auto& a : list.Achievements()) {
-        if (a->Type() == data::EAchievementType::Jackpot) EXPECT_TRUE(a->RewardedLevels().empty());
+        if (a->Type() == data::EAchievementType::Jackpot) {
+            EXPECT_TRUE(a->RewardedLevels().empty());
+        }
         waiting = waiting || !a->RewardedLevels().empty();
     }
     EXPECT_FLOAT_EQ(tabs.achievementToggle->indication->Alpha(), waiting ? 1.0f : 0.0f);

@@ -207,11 +207,14 @@ bool EraProgressView::PlayQueuedAnimations() {
 }
 
 void EraProgressView::AnimationCompleteEvent(int rewardIndex) {
+    // a step cut short by the scene's end completes nothing: its era and reward stay for the next start
+    if (_destroyed) return;
     _isAnimationPlaying = false;
     _animationCompletedCommand.Execute(rewardIndex);
 }
 
 void EraProgressView::OnDestroy() {
+    _destroyed = true;
     _crownSequence.Kill();
     _fill.Kill();
     AProgressView::OnDestroy();

@@ -164,6 +164,7 @@ class EraProgressView final : public AProgressView {
     std::deque<ProgressAnimationValues> _animationValues;
     engine::rx::ReactiveCommand<std::int32_t> _animationCompletedCommand;
     bool _isAnimationPlaying = false;
+    bool _destroyed = false;
     std::int32_t _playingTarget = 0;  // the value of the step under way
     int _lastReceivedRewardIndex = -1;
     engine::tween::Sequence _crownSequence;

@@ -253,6 +253,16 @@ TEST(BonusScene, TheEraBarOpensTheTaskTabWhateverTheFlags) {
     s.Press("[BonusView] Button - Close");
     s.Press("[MenuView] Button - Bonus");
     EXPECT_TRUE(s.TabOn(tabs.dailyBonusToggle));
+    // the tutorial's completion asks for the daily tab the same way
+    s.Press("[BonusView] Toggle - Achievement");
+    s.Press("[BonusView] Button - Close");
+    ASSERT_EQ(s.Top(), "GameHud");
+    s.C().Signals()->Fire(core::SignalOpenBonusWindow{screens::EBonusType::DailyBonus});
+    s.Frames(1);
+    EXPECT_EQ(s.Top(), "Bonus");
+    EXPECT_TRUE(s.TabOn(tabs.dailyBonusToggle));
+    EXPECT_TRUE(s.Bonus().dailyBonusContentView->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(s.Bonus().achievementContentsView->GetGameObject().ActiveSelf());
 }
 
 /// An achievements profile with two levels of Jackpot waiting and the era one completed.

@@ -1,6 +1,7 @@
 // Easing curves.
 #include "engine/tween/ease.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace terrarch::engine::tween {
@@ -17,6 +18,8 @@ float Evaluate(Ease ease, float t) {
             return t * (2 - t);
         case Ease::InOutQuad:
             return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InExpo:
+            return std::exp2(10 * t - 10);
     }
     throw std::out_of_range("[Ease] Unknown ease");
 }

@@ -14,6 +14,11 @@ bool InLayout(const scene::GameObject& child) {
     const auto* e = child.GetComponent<LayoutElement>();
     return !(e && e->IsActiveAndEnabled() && e->ignoreLayout);
 }
+float PreferredHeight(const scene::GameObject& child) {
+    if (const auto* e = child.GetComponent<LayoutElement>(); e && e->preferredHeight >= 0) return e->preferredHeight;
+    const auto* rect = child.GetComponent<RectTransform>();
+    return rect ? rect->Size().y : 0;
+}
 }  // namespace
 
 scene::Vector2 LayoutElement::PreferredSize() const {
@@ -62,6 +67,35 @@ void GridLayoutGroup::Apply() {
                 {paddingLeft + static_cast<float>(col) * (cellSize.x + spacing.x),
                  -paddingTop - static_cast<float>(row) * (cellSize.y + spacing.y)},
                 cellSize, {0, 1});
+    }
+}
+
+scene::Vector2 VerticalLayoutGroup::PreferredSize() const {
+    float height = paddingTop + paddingBottom;
+    int n = 0;
+    const auto& t = GetTransform();
+    for (std::size_t i = 0; i < t.ChildCount(); ++i) {
+        const auto& child = t.GetChild(i).GetGameObject();
+        if (!InLayout(child)) continue;
+        height += PreferredHeight(child) + (n > 0 ? spacing : 0);
+        ++n;
+    }
+    return {GetRectTransform().Size().x, height};
+}
+
+void VerticalLayoutGroup::Apply() {
+    const auto& t = GetTransform();
+    float y = -paddingTop;
+    for (std::size_t i = 0; i < t.ChildCount(); ++i) {
+        auto& child = t.GetChild(i).GetGameObject();
+        if (!InLayout(child)) continue;
+        const float height = PreferredHeight(child);
+        auto& r = RectTransform::Of(child);
+        r.SetAnchors({0, 1}, {1, 1});
+        r.SetPivot({0.5f, 1});
+        r.SetSizeDelta({-(paddingLeft + paddingRight), height});
+        r.SetAnchoredPosition({(paddingLeft - paddingRight) / 2, y});
+        y -= height + spacing;
     }
 }
 

@@ -47,6 +47,21 @@ class GridLayoutGroup final : public UiBehaviour, public ILayoutElement {
     int LaidOutChildren() const;
 };
 
+/// Stacks its laid-out children from the top, each across the full width less the padding, at its
+/// preferred height (its layout element's, else its own), once per frame (or on Apply).
+class VerticalLayoutGroup final : public UiBehaviour, public ILayoutElement {
+  public:
+    float spacing = 0;
+    float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
+
+    void Apply();
+    /// The width of the rectangle; the height of the stack.
+    scene::Vector2 PreferredSize() const override;
+
+  protected:
+    void LateUpdate() override { Apply(); }
+};
+
 /// Sets its object's size on the chosen axes to the preferred size of the object's layout component
 /// (a text, a grid, a layout element), once per frame (or on Apply).
 class ContentSizeFitter final : public UiBehaviour {

@@ -11,6 +11,8 @@
 
 namespace terrarch::engine::ui {
 
+float ViewsHolder::MeasureSize() { return root ? root->Size().y : 0; }
+
 Rect VirtualScrollView::ViewportRect() const { return (viewport ? *viewport : GetRectTransform()).WorldRect(); }
 
 float VirtualScrollView::ItemSize(int index) const { return sizes_.at(static_cast<std::size_t>(index)); }
@@ -56,6 +58,35 @@ void VirtualScrollView::RequestChangeItemSizeAndUpdateLayout(int index, float si
     if (index < 0 || index >= ItemCount()) return;
     sizes_[static_cast<std::size_t>(index)] = std::max(0.0f, size);
     if (initialized_) UpdateVisible(false);
+}
+
+void VirtualScrollView::ScheduleForRebuild(ViewsHolder& holder) {
+    holder.MarkForRebuild();
+    ScheduleComputeVisibilityTwinPass();
+}
+
+void VirtualScrollView::RunTwinPasses() {
+    // a pass can bind new holders that ask for their own measure; a few rounds settle any list
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds && twinPassScheduled_; ++round) {
+        twinPassScheduled_ = false;
+        if (!initialized_) return;
+        bool changed = false;
+        const std::vector<ViewsHolder*> measured = visible_;
+        for (ViewsHolder* holder : measured) {
+            if (!holder->IsMarkedForRebuild() || holder->ItemIndex < 0 || holder->ItemIndex >= ItemCount()) continue;
+            const float size = std::max(0.0f, holder->MeasureSize());
+            OnItemHeightChangedPreTwinPass(*holder);
+            holder->UnmarkForRebuild();
+            float& current = sizes_[static_cast<std::size_t>(holder->ItemIndex)];
+            changed = changed || current != size;
+            current = size;
+        }
+        if (changed) {
+            position_ = std::clamp(position_, 0.0f, MaxPosition());
+            UpdateVisible(false);
+        }
+    }
 }
 
 void VirtualScrollView::SetScrollPosition(float position) {
@@ -188,6 +219,7 @@ void VirtualScrollView::LateUpdate() {
         UpdateVisible(false);
         viewportChanged_.OnNext(view);
     }
+    RunTwinPasses();
     if (!smooth_) return;
     app::FrameLoop* loop = app::FrameLoop::Current();
     smoothTime_ += loop ? loop->GetClock().DeltaTime() : smoothSeconds_;

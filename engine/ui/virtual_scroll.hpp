@@ -18,6 +18,16 @@ class ViewsHolder {
     virtual ~ViewsHolder() = default;
     RectTransform* root = nullptr;  // placed by the list under its content
     int ItemIndex = -1;
+
+    /// Asks for the item's length to be measured in the list's next twin pass.
+    virtual void MarkForRebuild() { markedForRebuild_ = true; }
+    virtual void UnmarkForRebuild() { markedForRebuild_ = false; }
+    bool IsMarkedForRebuild() const { return markedForRebuild_; }
+    /// The item's length as its content asks (the twin pass reads it); by default the root's height.
+    virtual float MeasureSize();
+
+  private:
+    bool markedForRebuild_ = false;
 };
 
 /// Items are laid top down from the content's top, `spacing` apart. The scroll position is how far the
@@ -81,6 +91,16 @@ class VirtualScrollView : public UiBehaviour,
     /// Holders made so far (bound and kept for recycling).
     int HolderCount() const { return static_cast<int>(holders_.size()); }
 
+    /// Items of different lengths: after the binding that marked them, the holders marked for rebuild are
+    /// measured in a second visibility pass at the end of the frame's late update, each reported to
+    /// OnItemHeightChangedPreTwinPass before the list is laid out again with their new lengths.
+    void ScheduleComputeVisibilityTwinPass() { twinPassScheduled_ = true; }
+    bool IsTwinPassScheduled() const { return twinPassScheduled_; }
+    /// Marks the holder for rebuild and schedules the twin pass.
+    void ScheduleForRebuild(ViewsHolder& holder);
+    /// Binds every visible holder again, as when the viewport changes size.
+    virtual void RebuildLayoutDueToScrollViewSizeChange() { Refresh(); }
+
     void OnBeginDrag(input::PointerEventData& data) override;
     void OnDrag(input::PointerEventData& data) override;
     void OnEndDrag(input::PointerEventData& data) override;
@@ -91,6 +111,8 @@ class VirtualScrollView : public UiBehaviour,
     virtual std::unique_ptr<ViewsHolder> CreateViewsHolder(int itemIndex) = 0;
     /// Shows item `holder.ItemIndex` on the holder (new or recycled).
     virtual void UpdateViewsHolder(ViewsHolder& holder) = 0;
+    /// The twin pass measured the holder's item, which is about to take that length.
+    virtual void OnItemHeightChangedPreTwinPass(ViewsHolder& holder) { (void)holder; }
 
     void Start() override;
     void LateUpdate() override;
@@ -100,6 +122,7 @@ class VirtualScrollView : public UiBehaviour,
     float MaxPosition() const;
     int NearestItemStart(float position) const;
     void UpdateVisible(bool rebindAll);
+    void RunTwinPasses();
     void Place(ViewsHolder& holder) const;
     RectTransform& Content() const { return content ? *content : GetRectTransform(); }
 
@@ -110,6 +133,7 @@ class VirtualScrollView : public UiBehaviour,
     bool initialized_ = false;
     bool dragging_ = false;
     bool smooth_ = false;
+    bool twinPassScheduled_ = false;
     float smoothFrom_ = 0, smoothTo_ = 0, smoothTime_ = 0, smoothSeconds_ = 0;
     Rect lastViewport_{};
     rx::Subject<rx::Unit> initializedSubject_;

@@ -29,6 +29,11 @@
 #include "game/ui/framework/ui_filter.hpp"
 #include "game/ui/platform_services/audio_engine_service.hpp"
 #include "game/ui/screens/bonus_panel.hpp"
+#include "game/ui/screens/bonus_window.hpp"
+#include "game/ui/screens/achievements_tab.hpp"
+#include "game/ui/screens/daily_bonus_tab.hpp"
+#include "game/ui/screens/era_progress.hpp"
+#include "game/ui/screens/era_task_tab.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
 #include "game/ui/screens/buy_technology.hpp"
 #include "game/ui/screens/era_hint.hpp"
@@ -62,6 +67,22 @@ namespace screens = ui::screens;
 constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
 constexpr float kUiCameraDepth = -10.0f;
+}  // namespace
+
+namespace {
+/// The bonus window with the lists and collections inside its tabs, then the HUD's era bar.
+void BindBonusViews(engine::di::Container& c, const core::PixelSpriteCatalogue& sprites, engine::ui::RectTransform& parent) {
+    ui::framework::BindUiView<screens::BonusController, screens::BonusView>(c, screens::BonusViewTemplate(sprites),
+                                                                           parent.GetTransform());
+    screens::BonusView& bonus = c.Resolve<screens::BonusView>();
+    c.Inject(*bonus.dailyBonusContentView->scrollView);
+    c.Inject(*bonus.eraTaskContentView->eraTaskScrollView);
+    c.Inject(*bonus.achievementContentsView->achievementScrollView);
+    c.Inject(*bonus.eraTaskBarView->requirementCollection);
+    ui::framework::BindUiView<screens::EraProgressController, screens::EraProgressView>(
+        c, screens::EraProgressViewTemplate(sprites), parent.GetTransform());
+    c.Inject(*c.Resolve<screens::EraProgressView>().requirementCollection);
+}
 }  // namespace
 
 void GameUiInstaller::InstallBindings(engine::di::Container& c) {
@@ -167,8 +188,11 @@ void GameUiInstaller::InstallBindings(engine::di::Container& c) {
         c, screens::CoinIndicatorViewTemplate(sprites), parent.GetTransform());  // 26
     ui::framework::BindUiView<screens::ManaIndicatorController, screens::ManaIndicatorView>(
         c, screens::ManaIndicatorViewTemplate(sprites), parent.GetTransform());  // 27
-    // 28 BonusController, 29 EraProgressController,
-    // 30 UnlockWorldSlotByAdsController, 31 EraRewardController
+    BindBonusViews(c, sprites, parent);  // 28 BonusController, 29 EraProgressController
+    // 30 UnlockWorldSlotByAdsController
+    ui::framework::BindUiView<screens::EraRewardController, screens::EraRewardView>(
+        c, screens::EraRewardViewTemplate(sprites), parent.GetTransform());  // 31
+    c.Inject(*c.Resolve<screens::EraRewardView>().eraTaskBarRewardCollection);
     ui::framework::BindUiView<screens::UpgradeEraController, screens::UpgradeEraView>(
         c, screens::UpgradeEraViewTemplate(), parent.GetTransform());  // 32
     c.Inject(*c.Resolve<screens::UpgradeEraView>().itemCollection);

@@ -71,7 +71,11 @@
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/shell/main_menu.hpp"
 #include "game/ui/shell/settings_panels.hpp"
+#include "game/ui/screens/achievements_tab.hpp"
+#include "game/ui/screens/bonus_window.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
+#include "game/ui/screens/daily_bonus_tab.hpp"
+#include "game/ui/screens/era_task_tab.hpp"
 #include "game/ui/screens/mana_price.hpp"
 #include "game/ui/screens/buy_technology.hpp"
 #include "game/ui/screens/era_hint.hpp"
@@ -181,8 +185,9 @@ void GameInstaller::BindWindows(Container& c) {
     BindGameWindow<screens::TechnologiesWindow>(c);
     BindGameWindow<screens::SlotMachineWindow>(c);
     BindGameWindow<screens::BuyTechnologyWindow>(c);
-    // UnlockWorldSlotByAdsWindow, BonusWindow,
-    // EraRewardWindow,
+    // UnlockWorldSlotByAdsWindow
+    BindGameWindow<screens::BonusWindow>(c);
+    BindGameWindow<screens::EraRewardWindow>(c);
     BindGameWindow<screens::UpgradeEraWindow>(c);
     BindGameWindow<screens::RestoreEnergyWindow>(c);
     BindGameWindow<screens::TimeIsNotOverWindow>(c);
@@ -294,8 +299,11 @@ void GameInstaller::BindPanelHandlers(Container& c) {
     c.BindInterfacesTo<framework::MenuPanelHandler>().AsSingle();  // 10
     c.BindInterfacesTo<framework::BackButtonHandler>().AsSingle();  // 11
     c.BindInterfacesTo<screens::SlotsEnergyHandler>().AsSingle();  // 12
-    // 13 DailyBonusTabPanelHandler, 14 EraTaskTabPanelHandler, 15 EraTaskBarPanelHandler
-    // (transient), 16 AchievementTabPanelHandler, 17 BonusButtonPanelHandler
+    c.BindInterfacesTo<screens::DailyBonusTabPanelHandler>().AsSingle();   // 13
+    c.BindInterfacesTo<screens::EraTaskTabPanelHandler>().AsSingle();      // 14
+    c.BindInterfacesTo<screens::EraTaskBarPanelHandler>().AsTransient();   // 15
+    c.BindInterfacesTo<screens::AchievementTabPanelHandler>().AsSingle();  // 16
+    c.BindInterfacesTo<screens::BonusButtonPanelHandler>().AsSingle();     // 17
     c.BindInterfacesTo<screens::UnitParametersHandler>().AsTransient();  // 18
     c.BindInterfacesTo<screens::UnitStatsHandler>().AsTransient();       // 19
     c.BindInterfacesTo<screens::UnitSpriteHandler>().AsTransient();      // 20
@@ -401,9 +409,9 @@ void GameInstaller::BindStatusEffects(Container&) {
     // AcceleratingEffectImpl, DeceleratingEffectImpl: UnitsInstaller, beside the repository that collects them
 }
 
-void GameInstaller::BindViewHolderFactories(Container&) {
-    // AchievementViewHolder.Factory under IFactory<AchievementViewHolder>, then DailyBonusViewHolder.Factory
-    // under IFactory<DailyBonusViewHolder>, both transient
+void GameInstaller::BindViewHolderFactories(Container& c) {
+    c.Bind<engine::di::IFactory<screens::AchievementViewHolder>>().To<screens::AchievementViewHolder::Factory>().AsTransient();
+    c.Bind<engine::di::IFactory<screens::DailyBonusViewHolder>>().To<screens::DailyBonusViewHolder::Factory>().AsTransient();
 }
 
 }  // namespace terrarch::app

@@ -144,7 +144,7 @@ void CheckEraTasks(const StaticDatabases& s, std::vector<DataFault>& out) {
         const auto& icons = s.eraTaskIcons->EraTaskIcons();
         CheckNoDuplicateKeys(f, "eraTaskIcons", icons, [](const auto& r) { return r.eraTask; });
         for (std::size_t i = 0; i < icons.size(); ++i)
-            CheckId(f, Row("eraTaskIcons", i, icons[i].eraTask), icons[i].eraTaskIconSprite);
+            CheckSprite(f, Row("eraTaskIcons", i, icons[i].eraTask), icons[i].eraTaskIconSprite);
         if (s.eraTasks)
             for (const auto& era : s.eraTasks->EraTasks())
                 for (const auto& task : era.eraTasks)

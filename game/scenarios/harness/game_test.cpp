@@ -12,7 +12,9 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/app/game_host.hpp"
 #include "game/app/start_up.hpp"
+#include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
+#include "game/data/debug_settings.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
@@ -82,8 +84,14 @@ void AGameTest::SubstituteResources() {
     SyntheticPointerScreenPosition::Reset();
     core::ResourceSubstitute::AddSubstitute<world::tools::IPointerScreenPosition>(
         std::make_shared<SyntheticPointerScreenPosition>());
-    // the fakes of the build setting, the debug settings, the preferences, the slot machine, the plant
-    // spread, the world generation and the animal spawn join here with the fakes' own classes
+    // scenarios play a debug build whose debug settings switch every extra off: the daily bonus among
+    // them, so no bonus window covers the HUD of a new game, and no feature announcement either
+    core::ResourceSubstitute::AddSubstitute<core::IBuildSetting>(
+        std::make_shared<core::Impls::BuildSetting>(core::EBuildType::Debug, core::EStoreType::Editor));
+    core::ResourceSubstitute::AddSubstitute<data::IDebugSettingsDatabase>(
+        std::make_shared<data::DebugSettingsDatabase>(data::DebugSettingsDatabase::Data{}));
+    // the fakes of the preferences, the slot machine, the plant spread, the world generation and the
+    // animal spawn join here with the fakes' own classes
 }
 
 void AGameTest::TearDown() {

@@ -6,6 +6,7 @@
 #include "game/ui/screens/bonus_panel.hpp"
 #include "game/ui/screens/brush_handlers.hpp"
 #include "game/ui/screens/counters.hpp"
+#include "game/ui/screens/era_progress.hpp"
 #include "game/ui/screens/fingers.hpp"
 #include "game/ui/screens/slot_energy.hpp"
 #include "game/ui/screens/tool_panel_controller.hpp"
@@ -32,7 +33,7 @@ class GameHudWindow final : public AGameModeWindowBase {
         AddController<screens::PopUpValueTextController>();
         AddController<screens::BrushButtonController>();
         AddController<screens::ToolPanelController>();
-        // AddController<EraProgressController>(EGameMode::Classic);
+        AddController<screens::EraProgressController>(EGameMode::Classic);
         AddController<screens::RestoreEnergyButtonPanelController>(EGameMode::Classic);
         AddController<world::map::DrawController>();
     }

@@ -37,7 +37,7 @@ engine::scene::Template UnlockToolByManaViewTemplate(SpriteSource sprites);
 engine::scene::Template TechnologiesViewTemplate(SpriteSource sprites);
 engine::scene::Template TechnologyTreePageTemplate(SpriteSource sprites);
 engine::scene::Template BuyTechnologyViewTemplate(SpriteSource sprites);
-/// The HUD's buttons to the technology tree and the slot machine, below the counters.
+/// The HUD's buttons to the technology tree, the slot machine and the bonus window, below the counters.
 engine::scene::Template BonusPanelViewTemplate();
 /// The slot-machine window with its reels, energy panel and reward effects; the restore-energy button panel
 /// (the HUD's and the slot window's); the restore-energy and time-is-not-over pop-ups; the announcements.
@@ -47,5 +47,9 @@ engine::scene::Template RestoreEnergyViewTemplate(SpriteSource sprites);
 engine::scene::Template TimeIsNotOverViewTemplate();
 engine::scene::Template BetMultipliersEnabledViewTemplate();
 engine::scene::Template AutoSpinEnabledViewTemplate();
+/// The bonus window with its three tabs, the HUD's era-progress bar and the era-reward window.
+engine::scene::Template BonusViewTemplate(SpriteSource sprites);
+engine::scene::Template EraProgressViewTemplate(SpriteSource sprites);
+engine::scene::Template EraRewardViewTemplate(SpriteSource sprites);
 
 }  // namespace terrarch::ui::screens

@@ -190,12 +190,23 @@ engine::scene::Template BonusPanelViewTemplate() {
     return {"BonusPanelView", [](GameObject& root) {
                 eui::RectTransform::Of(root).Place({1, 1}, {-186, -84}, {356, 44});
                 BonusPanelView& view = root.AddComponent<BonusPanelView>();
+                // the bonus button sits below the two others, its badge on its corner
+                GameObject& bonus = parts::Child(root, "BonusButtonView", {1, 0.5f}, {-86, -46}, {168, 40});
+                view.bonusButtonView = &bonus.AddComponent<BonusButtonView>();
+                view.bonusButtonView->bonusButton = &parts::ButtonWithText(
+                    bonus, "[MenuView] Button - Bonus", {0.5f, 0.5f}, {0, 0}, {168, 40}, Color::Hex(0xd35400),
+                    parts::Pattern("bonus.button.open"), 17, &view.bonusText);
+                GameObject& badge = Picture(bonus, "Icon", {1, 1}, {-6, -6}, {14, 14}, Color::Hex(0xe74c3c)).GetGameObject();
+                view.bonusButtonView->icon = &badge.AddComponent<eui::CanvasGroup>();
+                view.bonusButtonView->icon->SetAlpha(0);
                 view.technologiesButton = &parts::ButtonWithText(root, "[MenuView] Button -Technologies", {0, 0.5f},
                                                                  {86, 0}, {168, 40}, Color::Hex(0x3b6ea5),
-                                                                 parts::Pattern("hud.technologies"), 17);
+                                                                 parts::Pattern("hud.technologies"), 17,
+                                                                 &view.technologiesText);
                 view.slotMachineButton = &parts::ButtonWithText(root, "[MenuView] Button - SlotMachine", {1, 0.5f},
                                                                 {-86, 0}, {168, 40}, Color::Hex(0x8e44ad),
-                                                                parts::Pattern("hud.slot_machine"), 17);
+                                                                parts::Pattern("hud.slot_machine"), 17,
+                                                                &view.slotMachineText);
             }};
 }
 

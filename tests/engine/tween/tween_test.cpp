@@ -50,7 +50,7 @@ TEST_F(TweenTest, EasesAndKindsOfValue) {
         float atHalf;  // progress at half time
     };
     for (const Case& c : {Case{Ease::Linear, 0.5f}, Case{Ease::InQuad, 0.25f}, Case{Ease::OutQuad, 0.75f},
-                          Case{Ease::InOutQuad, 0.5f}}) {
+                          Case{Ease::InOutQuad, 0.5f}, Case{Ease::InExpo, 0.03125f}}) {
         t.SetLocalScale({1, 1, 1});
         ScaleTo(t, {3, 1, 1}, 0.5f).SetEase(c.ease);
         Ticks(4);

@@ -123,8 +123,12 @@ TEST(EraScene, SpawnsAndACoinRewardCompleteTwoTasksAndTheEraAdvanceStartsThePrim
         loop.RunFrame();
         auto& c = scene.Container();
         ExpectPrimalAtZero(c);
+        // the HUD's era bar has nothing of the old era left to play, so it drops that era's entry and
+        // follows the new one; the old era's unreached steps are not paid
         auto& rewards = c.Resolve<persistence::IEraRewardsState>();
-        EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Prehistoric), 2);
+        EXPECT_FALSE(rewards.HasEraReward(EEraType::Prehistoric));
+        EXPECT_FALSE(rewards.HasNextEraReward());
+        EXPECT_EQ(rewards.EraType().Value(), EEraType::Primal);
         EXPECT_EQ(rewards.GetCompletedTasks(EEraType::Primal), 0);
         EXPECT_EQ(completed().size(), 2u);
     }

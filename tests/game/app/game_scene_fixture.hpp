@@ -16,21 +16,37 @@
 #include "game/app/game_scene.hpp"
 #include "game/app/project_context.hpp"
 #include "game/data/static_databases.hpp"
+#include "game/persistence/states/timed_states.hpp"
 #include "game/platform/shell_services.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::app::testing {
 
+/// The daily bonus turned off, as the debug settings can: the bonus window does not open by itself over
+/// the HUD of a scene whose test is about something else.
+class TurnOffDailyBonus {
+  public:
+    using Inject = engine::di::Inject<persistence::IDailyBonusState&>;
+    explicit TurnOffDailyBonus(persistence::IDailyBonusState& state) { state.IsBonusTurnOff(true); }
+};
+
 class GameSceneFixture {
   public:
+    enum class EDailyBonus { TurnedOff, AsShipped };
+
     /// The tables of `dataFolder`, the player preferences and saves in `privateFolder`; `first` are
-    /// bindings made in the game container ahead of the scene's own.
+    /// bindings made in the game container ahead of the scene's own. The daily bonus is turned off unless
+    /// `dailyBonus` keeps it as the game ships it.
     GameSceneFixture(engine::app::FrameLoop& loop, const std::filesystem::path& dataFolder,
-                     const std::filesystem::path& privateFolder, GameScene::Bindings first = {})
+                     const std::filesystem::path& privateFolder, GameScene::Bindings first = {},
+                     EDailyBonus dailyBonus = EDailyBonus::TurnedOff)
         : scenes_(loop),
           project_(loop, scenes_, dataFolder, privateFolder, BindHeadlessUrlOpener),
           scene_("Game", &loop),
-          game_(scene_, project_.Container(), std::move(first)) {
+          game_(scene_, project_.Container(), [first = std::move(first), dailyBonus](engine::di::Container& c) {
+              if (dailyBonus == EDailyBonus::TurnedOff) c.Bind<TurnOffDailyBonus>().AsSingle().NonLazy();
+              if (first) first(c);
+          }) {
         game_.Context().Run();
     }
 

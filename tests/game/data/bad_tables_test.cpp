@@ -184,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
             "item_icons: icons[1] (Wood): sprite 'icon_item_wod' is not a shipped sprite"},
         BadTable{"ToolIconThatNoSheetHas",  // the tool panel would draw a blank square
                  [](const fs::path& d) { Replace(TableFile(d, "tool_icons"), "icon_tool_up\"", "icon_tool_upp\""); },
-                 "tool_icons: tools[1] (Up): sprite 'icon_tool_upp' is not a shipped sprite"}),
+                 "tool_icons: tools[1] (Up): sprite 'icon_tool_upp' is not a shipped sprite"},
+        BadTable{"EraTaskIconThatNoSheetHas",  // the task list would draw a blank square
+                 [](const fs::path& d) {
+                     Replace(TableFile(d, "era_task_icons"), "icon_era_task_tool_use_bug", "icon_era_task_tool_use_bugg");
+                 },
+                 "era_task_icons: eraTaskIcons[2] (ToolUseBug): sprite 'icon_era_task_tool_use_bugg' is not a shipped "
+                 "sprite"}),
     [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 
 TEST(BadTables, OtherErrorsOfTheReaderAreNamedToo) {

@@ -19,6 +19,7 @@
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "game/world/map/views/world_effect_views.hpp"
 #include "game/world/settlements/objects/cloud_system.hpp"
+#include "game/ui/screens/era_progress_views.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 namespace terrarch::persistence {
@@ -58,6 +59,12 @@ class SceneRun {
             if (!object.ActiveSelf()) continue;
             object.SetActive(false);
             hidden.push_back(&object);
+        }
+        // the HUD's era bar fades its markers in at each start: no part of a saved world either
+        engine::scene::GameObject& bar = scene_->Container().Resolve<ui::screens::EraProgressView>().GetGameObject();
+        if (bar.ActiveSelf()) {
+            bar.SetActive(false);
+            hidden.push_back(&bar);
         }
         scene_->Render(renderer_);
         for (engine::scene::GameObject* object : hidden) object->SetActive(true);

@@ -89,7 +89,7 @@ void AGameTest::SubstituteResources() {
     core::ResourceSubstitute::AddSubstitute<core::IBuildSetting>(
         std::make_shared<core::Impls::BuildSetting>(core::EBuildType::Debug, core::EStoreType::Editor));
     core::ResourceSubstitute::AddSubstitute<data::IDebugSettingsDatabase>(
-        std::make_shared<data::DebugSettingsDatabase>(data::DebugSettingsDatabase::Data{}));
+        std::make_shared<data::Impls::DebugSettingsDatabase>(data::Impls::DebugSettingsDatabase::Data{}));
     // the fakes of the preferences, the slot machine, the plant spread, the world generation and the
     // animal spawn join here with the fakes' own classes
 }

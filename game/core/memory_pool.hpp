@@ -68,6 +68,10 @@ public:
             TERRARCH_ASSERT(!IsFree(item), "[AQuickerMemoryPool] Object despawned twice");
         }
         OnDespawned(item);
+        // the free stack grows by four slots a push; a pool taking back thousands of objects (the records
+        // of a world capture, the plant views) would copy its whole stack every fourth despawn
+        if (pool_.Count() == pool_.StorageLength())
+            pool_.Reserve(pool_.StorageLength() * 2 + QuickerStack<T>::kGrowth);
         pool_.Push(std::move(item));
     }
 

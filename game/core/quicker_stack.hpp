@@ -37,6 +37,14 @@ public:
         ++size_;
     }
 
+    /// Enlarges the storage to `length` slots in one step, keeping the elements; a shorter length does
+    /// nothing. A holder that knows many pushes are coming saves the copies of growing by four each time.
+    void Reserve(std::int32_t length) {
+        if (length <= length_) return;
+        GrowStorage(array_, size_, length);
+        length_ = length;
+    }
+
     /// The top element; throws std::out_of_range when empty.
     T& Peek() { return array_[CheckedSlot(size_ - 1)]; }
 

@@ -91,6 +91,40 @@ TEST(AQuickerMemoryPool, ReusesTheLastDespawnedObjectFirst) {
     EXPECT_EQ(pool.log.back(), "spawned 4");
 }
 
+TEST(QuickerStack, ReserveEnlargesOnceAndKeepsTheElements) {
+    QuickerStack<int> stack;
+    for (int i = 0; i < 3; ++i)
+        stack.Push(i);
+    stack.Reserve(100);
+    EXPECT_EQ(stack.StorageLength(), 100);
+    stack.Reserve(10);  // shorter: nothing changes
+    EXPECT_EQ(stack.StorageLength(), 100);
+    EXPECT_EQ(stack.Count(), 3);
+    for (int i = 2; i >= 0; --i)
+        EXPECT_EQ(stack.Pop(), i);
+}
+
+TEST(AQuickerMemoryPool, TakingBackManyObjectsGrowsItsFreeStackInFewSteps) {
+    // a world capture gives back tens of thousands of records at once: growing the free stack by four
+    // slots each time copied it whole every fourth despawn
+    constexpr int kObjects = 20000;
+    SimpleMemoryPool<Item> pool(0);
+    std::vector<Item*> spawned;
+    for (int i = 0; i < kObjects; ++i)
+        spawned.push_back(pool.Spawn());
+    long allocations = 0;
+    {
+        testing::AllocationScope scope;
+        for (Item* item : spawned)
+            pool.Despawn(item);
+        allocations = scope.Count();  // the free stack's growths alone
+    }
+    EXPECT_EQ(pool.FreeCount(), kObjects);
+    EXPECT_LE(allocations, 40);  // doubling: about log2(20,000) growths
+    for (int i = kObjects - 1; i >= kObjects - 3; --i)
+        EXPECT_EQ(pool.Spawn(), spawned[static_cast<std::size_t>(i)]);  // the last despawned comes first
+}
+
 TEST(SimpleMemoryPool, WarmPoolAllocatesNothing) {
     SimpleMemoryPool<std::vector<int>> pool(4);
     pool.Initialize();

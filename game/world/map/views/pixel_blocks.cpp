@@ -93,19 +93,42 @@ void BurntPixelBlockSingle::Set(std::int32_t x, std::int32_t y, std::uint8_t val
     // the darkness scale is drawn once per burn, so a fading burn keeps its shade
     if (value != 0 && _bytesArray[index] == 0) _gradientArray[index] = static_cast<std::uint8_t>(random.Range(64, 128));
     _bytesArray[index] = value;
+    if (_wholePass) return;
+    // a pass over every texel of a 512² map each frame cost a tenth of the frame; burns come a few a frame
+    if (_changed.size() >= static_cast<std::size_t>(_blocks) / 16) {
+        _wholePass = true;
+        _changed.clear();
+    } else {
+        _changed.push_back(static_cast<std::uint32_t>(index));
+    }
 }
 
-void BurntPixelBlockSingle::Process(std::span<engine::render::Color> texels) const {
+void BurntPixelBlockSingle::Process(std::span<engine::render::Color> texels) {
     const std::size_t count = std::min(static_cast<std::size_t>(_blocks), texels.size());
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto shade = [&](std::size_t i) {
         const float darkness = static_cast<float>(_bytesArray[i]) / 255.0f * static_cast<float>(_gradientArray[i]);
         texels[i].r = static_cast<std::uint8_t>(darkness);
+    };
+    if (_wholePass || texels.data() != _lastTexels || count != _lastCount) {
+        for (std::size_t i = 0; i < count; ++i)
+            shade(i);
+    } else {
+        for (const std::uint32_t i : _changed)
+            if (i < count) shade(i);
     }
+    _changed.clear();
+    _wholePass = false;
+    _lastTexels = texels.data();
+    _lastCount = count;
 }
 
 void BurntPixelBlockSingle::Dispose() {
     _bytesArray = {};
     _gradientArray = {};
+    _changed = {};
+    _wholePass = true;
+    _lastTexels = nullptr;
+    _lastCount = 0;
     _blocks = 0;
 }
 

@@ -63,8 +63,9 @@ class BurntPixelBlockSingle {
     void Set(std::int32_t x, std::int32_t y, std::uint8_t value, const ecs::core::IRandomProvider& random);
     std::uint8_t Value(std::int32_t x, std::int32_t y) const { return _bytesArray[Index(x, y)]; }
     std::uint8_t Gradient(std::int32_t x, std::int32_t y) const { return _gradientArray[Index(x, y)]; }
-    /// R of every texel = burnt byte / 255 * gradient byte.
-    void Process(std::span<engine::render::Color> texels) const;
+    /// R of every texel = burnt byte / 255 * gradient byte. The first pass over a texture writes every
+    /// texel; later passes over the same texels write only the tiles set since.
+    void Process(std::span<engine::render::Color> texels);
     void Dispose();
 
   private:
@@ -77,6 +78,11 @@ class BurntPixelBlockSingle {
     std::int32_t _blocks;
     std::vector<std::uint8_t> _bytesArray;
     std::vector<std::uint8_t> _gradientArray;
+    // the tiles set since the last pass; a whole pass when they grow past a share of the map
+    std::vector<std::uint32_t> _changed;
+    bool _wholePass = true;
+    const engine::render::Color* _lastTexels = nullptr;
+    std::size_t _lastCount = 0;
 };
 
 /// Tiles that just changed flash to full alpha in the next pass, then every alpha fades by FADE_VALUE a

@@ -129,6 +129,34 @@ TEST_F(Overlay, BurntDarknessFollowsTheBurntValueAndKeepsItsGradient) {
     EXPECT_EQ(f.random.bounds.size(), 2u);
 }
 
+TEST_F(Overlay, BurntPassesWriteTheTilesSetSinceAndAWholeNewTexture) {
+    BurntPixelBlockSingle block(8, 8);
+    std::vector<Color> texels(64, Color{7, 0, 0, 0});
+    block.Process(texels);  // the first pass writes every texel
+    for (const Color& texel : texels)
+        ASSERT_EQ(texel.r, 0);
+    // no scripted draws: every gradient is 64
+    block.Set(1, 1, 255, f.random);
+    block.Process(texels);
+    EXPECT_EQ(texels[9].r, 64);
+    texels[0].r = 9;  // not set since: a later pass leaves it
+    block.Set(2, 1, 255, f.random);
+    block.Process(texels);
+    EXPECT_EQ(texels[10].r, 64);
+    EXPECT_EQ(texels[0].r, 9);
+    for (int x = 0; x < 8; ++x)  // more tiles than the list keeps: a whole pass again
+        block.Set(x, 5, 255, f.random);
+    block.Process(texels);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(texels[static_cast<std::size_t>(40 + x)].r, 64) << x;
+    EXPECT_EQ(texels[0].r, 0);
+    std::vector<Color> other(64, Color{7, 0, 0, 0});  // another texture: written whole
+    block.Process(other);
+    EXPECT_EQ(other[0].r, 0);
+    EXPECT_EQ(other[9].r, 64);
+    EXPECT_EQ(other[45].r, 64);
+}
+
 TEST_F(Overlay, ATileChangeFlashesThenFadesToNothingInElevenPasses) {
     Overlays o(f, 8, 8);
     EXPECT_EQ(o.blink.ParticleType(), data::EParticleEffectType::TileChange);

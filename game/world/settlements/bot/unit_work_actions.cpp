@@ -151,11 +151,13 @@ void UnitEatWorkAction::WorkAttachedToUnit(GameEntity& unitEntity) {
     if (busy) {
         // Any other job is not interrupted: the meal is brought to the unit from the store, where a
         // settlement whose people always have work would otherwise starve beside a full store.
-        const data::ItemVo taken =
-            _botContext.FoodReserve().ConsumeReserved(data::ItemVo{data::EItemType::Wheat, Action.FoodCount});
-        if (taken.amount > 0) {
-            _consumeFood.ConsumeFood(unitEntity.Uid().Value, _botContext.SettlementEntity().Uid().Value, taken.amount);
+        // The plan holds its wheat already; what the unit leaves goes back to the free stock.
+        const std::int32_t eaten = _consumeFood.ConsumeFood(unitEntity.Uid().Value,
+                                                            _botContext.SettlementEntity().Uid().Value, Action.FoodCount);
+        if (eaten > 0) {
             _isItemsUsed = true;
+            if (Action.FoodCount > eaten)
+                _botContext.ItemsAdded(data::ItemVo{data::EItemType::Wheat, Action.FoodCount - eaten});
         }
         _isComplete = true;
         return;

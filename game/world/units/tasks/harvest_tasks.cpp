@@ -120,9 +120,13 @@ bool ConsumeSettlementFoodActionBuilder::ProcessItem(GameEntity& unit, ecs::gene
     const Uid settlementUid = unit.InSettlement().Uid;
     settlements::ISettlementBotContext* context = botContexts_.Find(settlementUid);
     if (context == nullptr) return false;  // no bot runs the settlement, so nothing is reserved for it
-    const ItemVo taken = context->FoodReserve().ConsumeReserved(unit.PlanedHarvest().Item);
-    if (taken.amount == 0) return false;
-    food_.ConsumeFood(unit.Uid().Value, settlementUid, taken.amount);
+    // The planned meal already holds its wheat, out of the bot's stock since the food planner handed it
+    // over: it is eaten from the store, and what the eater leaves goes back to the bot's free stock.
+    // Taking it from the food reservation again would count every meal twice.
+    const ItemVo planned = unit.PlanedHarvest().Item;
+    const std::int32_t eaten = food_.ConsumeFood(unit.Uid().Value, settlementUid, planned.amount);
+    if (eaten <= 0) return false;
+    if (planned.amount > eaten) context->ItemsAdded(ItemVo{planned.type, planned.amount - eaten});
     unit.RemovePlanedHarvest();
     return true;
 }

@@ -51,7 +51,8 @@ class RecordingPlague final : public IPlagueService {
     std::vector<std::pair<Uid, Uid>> spreads;
 };
 
-/// Notes every meal and answers the entity and tile meals from `eats`; a settlement meal eats it all.
+/// Notes every meal and answers the entity and tile meals from `eats`; a settlement meal eats what it is
+/// offered, up to `storeBite`.
 class RecordingFood final : public settlements::IConsumeFoodService {
   public:
     struct StoreMeal {
@@ -61,8 +62,9 @@ class RecordingFood final : public settlements::IConsumeFoodService {
     };
     bool FindFood(GameEntity&) override { NotUsedByTheTasks("FindFood"); }
     std::int32_t ConsumeFood(Uid consumer, Uid owner, std::int32_t amount) override {
-        storeMeals.push_back({consumer, owner, amount});
-        return amount;
+        const std::int32_t eaten = std::min(amount, storeBite);
+        storeMeals.push_back({consumer, owner, eaten});
+        return eaten;
     }
     bool ConsumeFood(GameEntity&, data::EConsumeFoodStrategy strategy) override {
         entityMeals.push_back(strategy);
@@ -76,6 +78,7 @@ class RecordingFood final : public settlements::IConsumeFoodService {
     std::vector<data::EConsumeFoodStrategy> entityMeals;
     std::vector<data::EConsumeFoodStrategy> tileMeals;
     bool eats = true;
+    std::int32_t storeBite = 1000;
 };
 
 /// A bot context whose only reservation is the food one.
@@ -87,7 +90,7 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
         food = settlements::ReserveItemsUtils::AddReserve(reserves, available, required, wanted);
     }
     void ItemsAdded(std::span<const data::ItemVo>) override { NotUsedByTheTasks("ItemsAdded"); }
-    void ItemsAdded(data::ItemVo) override { NotUsedByTheTasks("ItemsAdded"); }
+    void ItemsAdded(data::ItemVo item) override { added.push_back(item); }
     data::BehaviourParameters Behaviour() const override { NotUsedByTheTasks("Behaviour"); }
     void Behaviour(data::BehaviourParameters) override { NotUsedByTheTasks("Behaviour"); }
     ecs::generated::SettlementEntity& SettlementEntity() override { return settlement_; }
@@ -104,6 +107,7 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
 
   public:
     std::vector<data::ItemVo> available;
+    std::vector<data::ItemVo> added;  // handed back to the free stock
     std::vector<settlements::RequiredItems> required;
     settlements::ReserveItemsList reserves;
     settlements::ReserveItemsList::iterator food;

@@ -326,36 +326,45 @@ struct SettlementFoodFixture : HarvestFixture {
     std::unique_ptr<testing::FoodReserveContext> context;
 };
 
-TEST_F(SettlementFoodFixture, WithNothingReservedTheMealFailsAndThePlanStays) {
+TEST_F(SettlementFoodFixture, AMealTheEaterCannotTakeFailsAndThePlanStays) {
     Reserve(0);
+    world.food.storeBite = 0;  // an empty store, or an eater that is not hungry
     EXPECT_EQ(eat.OnUpdate(settler), S::Failure);
     EXPECT_TRUE(settler.HasPlanedHarvest());
-    EXPECT_TRUE(world.food.storeMeals.empty());
+    EXPECT_TRUE(context->added.empty());
 
-    // without any bot context for the settlement (the game's state until the bot runs) alike
+    // without any bot context for the settlement (the game's state until the bot runs) nothing is eaten
+    world.food.storeBite = 1000;
+    world.food.storeMeals.clear();
     world.botContexts = {};
     EXPECT_EQ(eat.OnUpdate(settler), S::Failure);
     EXPECT_TRUE(settler.HasPlanedHarvest());
     EXPECT_TRUE(world.food.storeMeals.empty());
 }
 
-TEST_F(SettlementFoodFixture, TheMealTakesWhatTheReservationYieldsOfThePlanOnceTheWaitIsOver) {
+// The food planner takes a meal's wheat out of the food reservation when it plans the meal; the meal
+// must not take it from there a second time (the bot's stock then fell below the store by each meal).
+TEST_F(SettlementFoodFixture, TheMealEatsThePlansWheatAndGivesBackOnlyWhatIsLeft) {
     struct Case {
-        std::int32_t reserved;
-        std::int32_t eaten;
-        std::int32_t left;  // in the reservation
+        std::int32_t bite;  // what the eater takes of the 3 planned
+        std::int32_t back;  // to the bot's free stock
     };
-    for (const Case c : {Case{5, 3, 2}, Case{2, 2, 0}, Case{3, 3, 0}}) {
+    for (const Case c : {Case{5, 0}, Case{3, 0}, Case{2, 1}}) {
         world.food.storeMeals.clear();
+        world.food.storeBite = c.bite;
         settler.ReplacePlanedHarvest({EItemType::Wheat, 3});
-        testing::FoodReserveContext& reserve = Reserve(c.reserved);
-        EXPECT_EQ(eat.OnUpdate(settler), S::Success) << c.reserved;
-        ASSERT_EQ(world.food.storeMeals.size(), 1u) << c.reserved;
+        testing::FoodReserveContext& reserve = Reserve(4);
+        EXPECT_EQ(eat.OnUpdate(settler), S::Success) << c.bite;
+        ASSERT_EQ(world.food.storeMeals.size(), 1u) << c.bite;
         EXPECT_EQ(world.food.storeMeals[0].consumer, UidOf(settler));
         EXPECT_EQ(world.food.storeMeals[0].owner, SettlementUid());
-        EXPECT_EQ(world.food.storeMeals[0].amount, c.eaten) << c.reserved;
-        EXPECT_EQ(reserve.FoodReserve().GetReservedCount(EItemType::Wheat), c.left) << c.reserved;
-        EXPECT_FALSE(settler.HasPlanedHarvest()) << c.reserved;
+        EXPECT_EQ(world.food.storeMeals[0].amount, std::min(c.bite, 3)) << c.bite;
+        // the reservation keeps what it holds for the next plans
+        EXPECT_EQ(reserve.FoodReserve().GetReservedCount(EItemType::Wheat), 4) << c.bite;
+        const std::vector<ItemVo> back =
+            c.back == 0 ? std::vector<ItemVo>{} : std::vector<ItemVo>{{EItemType::Wheat, c.back}};
+        EXPECT_EQ(reserve.added, back) << c.bite;
+        EXPECT_FALSE(settler.HasPlanedHarvest()) << c.bite;
     }
 }
 

@@ -213,7 +213,12 @@ TEST_F(UnitWorkActionsTest, AMealThatHappensUsesTheFoodAndOneThatDoesNotGivesItB
         if (row.draw <= 0.5f) {
             ASSERT_TRUE(HasAction(eater, EActionType::SettlementEat));
             Step(eater, EActionType::SettlementEat, row.end);
-            EXPECT_EQ(eater.PlanedHarvest().Item, (data::ItemVo{EItemType::Wheat, 4}));
+            if (row.end == ETaskStatus::Success) {
+                EXPECT_EQ(eater.PlanedHarvest().Item, (data::ItemVo{EItemType::Wheat, 4}));
+            } else {
+                // the meal's wheat goes back: its plan must not stay for the unit's brain to eat later
+                EXPECT_FALSE(eater.HasPlanedHarvest());
+            }
         } else {
             EXPECT_FALSE(eater.HasAction());
         }

@@ -25,7 +25,9 @@
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
 #include "game/world/settlements/contracts/plant_service.hpp"
 #include "game/world/settlements/economy/consume_food_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
@@ -81,6 +83,23 @@ class RecordingFood final : public settlements::IConsumeFoodService {
     std::int32_t storeBite = 1000;
 };
 
+/// A bot's eating work for a unit, handed over to it: the meal the bot planned.
+class RunningMeal final : public settlements::IWorkAction {
+  public:
+    RunningMeal(settlements::ISettlementBotContext& context, Uid unit, std::int32_t food)
+        : plan_(context, unit, food, 1.0f) {}
+    std::int32_t Id() const override { return 1; }
+    const settlements::IPlannedAction& PlannedAction() const override { return plan_; }
+    bool InProgress() const override { return true; }
+    bool IsComplete() const override { return false; }
+    bool CanExecute() override { return false; }
+    void Execute() override {}
+    void Dispose() override {}
+
+  private:
+    settlements::UnitEatPlannedAction plan_;
+};
+
 /// A bot context whose only reservation is the food one.
 class FoodReserveContext final : public settlements::ISettlementBotContext {
   public:
@@ -99,7 +118,7 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
     settlements::ReserveItemsAction& FoodReserve() override { return *food; }
     settlements::ItemsCollectorsMap& ItemsCollectors() override { return collectors; }
     settlements::ReserveItemsList& ReserveItemsActions() override { return reserves; }
-    settlements::WorkActionList& WorkActions() override { NotUsedByTheTasks("WorkActions"); }
+    settlements::WorkActionList& WorkActions() override { return works; }
     std::int32_t GetNextWorkId() override { NotUsedByTheTasks("GetNextWorkId"); }
 
   private:
@@ -108,6 +127,7 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
   public:
     std::vector<data::ItemVo> available;
     std::vector<data::ItemVo> added;  // handed back to the free stock
+    settlements::WorkActionList works;
     std::vector<settlements::RequiredItems> required;
     settlements::ReserveItemsList reserves;
     settlements::ReserveItemsList::iterator food;

@@ -269,6 +269,7 @@ TEST_F(UnitWorkActionsTest, AHarvesterStopsToEatAndABusyUnitEatsAtItsJob) {
     full->Dispose();
     EXPECT_EQ(WheatBack(), 4);
     meals.bite = 1000;
+    bot.added.clear();
 
     draws.value = 0.9f;  // a meal the chance refuses: nothing is eaten and the food comes back
     const std::size_t mealsBefore = meals.meals.size();

@@ -151,11 +151,13 @@ void UnitEatWorkAction::WorkAttachedToUnit(GameEntity& unitEntity) {
     if (busy) {
         // Any other job is not interrupted: the meal is brought to the unit from the store, where a
         // settlement whose people always have work would otherwise starve beside a full store.
-        const data::ItemVo taken =
-            _botContext.FoodReserve().ConsumeReserved(data::ItemVo{data::EItemType::Wheat, Action.FoodCount});
-        if (taken.amount > 0) {
-            _consumeFood.ConsumeFood(unitEntity.Uid().Value, _botContext.SettlementEntity().Uid().Value, taken.amount);
+        // The plan holds its wheat already; what the unit leaves goes back to the free stock.
+        const std::int32_t eaten = _consumeFood.ConsumeFood(unitEntity.Uid().Value,
+                                                            _botContext.SettlementEntity().Uid().Value, Action.FoodCount);
+        if (eaten > 0) {
             _isItemsUsed = true;
+            if (Action.FoodCount > eaten)
+                _botContext.ItemsAdded(data::ItemVo{data::EItemType::Wheat, Action.FoodCount - eaten});
         }
         _isComplete = true;
         return;
@@ -164,13 +166,27 @@ void UnitEatWorkAction::WorkAttachedToUnit(GameEntity& unitEntity) {
     const data::ItemVo food{data::EItemType::Wheat, Action.FoodCount};
     HandOver(
         _actionLibrary, unitEntity, data::EActionType::SettlementEat, [unit, food] { unit->ReplacePlanedHarvest(food); },
-        [this](ETaskStatus status) {
-            _isItemsUsed = status == ETaskStatus::Success;
+        [this, unit](ETaskStatus status) {
+            // The unit's work may end again (its tree run once more, failing without a plan) before this
+            // work is disposed: a meal once eaten stays eaten, or its wheat would be given back twice.
+            if (status == ETaskStatus::Success) _isItemsUsed = true;
+            else DropUneatenMeal(*unit);
             _isComplete = true;
         });
 }
 
+void UnitEatWorkAction::DropUneatenMeal(GameEntity& unit) const {
+    // The meal's wheat goes back to the bot: a plan left on the unit would let its brain eat it later
+    // from the store on its own, with nothing left to count it.
+    const data::ItemVo food{data::EItemType::Wheat, Action.FoodCount};
+    if (unit.HasPlanedHarvest() && unit.PlanedHarvest().Item == food && !_itemsManager.IsUnitHarvestItem(unit))
+        unit.RemovePlanedHarvest();
+}
+
 void UnitEatWorkAction::Dispose() {
+    if (!_isItemsUsed) {
+        if (GameEntity* unit = _game.GetEntityWithUid(Action.UnitUid)) DropUneatenMeal(*unit);
+    }
     DisposeUnitAction();
     if (!_isItemsUsed) _botContext.ItemsAdded(data::ItemVo{data::EItemType::Wheat, Action.FoodCount});
     AUnitWorkAction::Dispose();

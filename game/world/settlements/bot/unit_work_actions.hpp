@@ -109,6 +109,8 @@ class UnitEatWorkAction final : public AUnitWorkAction<UnitEatPlannedAction> {
     IItemsManager& _itemsManager;
     IConsumeFoodService& _consumeFood;
     bool _isItemsUsed = false;
+
+    void DropUneatenMeal(ecs::generated::GameEntity& unit) const;
 };
 
 /// Walks the unit to the building and, when it gets there and the settlement can pay, replaces it with a

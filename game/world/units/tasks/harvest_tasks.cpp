@@ -18,7 +18,9 @@
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_math.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
 #include "game/world/settlements/contracts/plant_service.hpp"
 #include "game/world/settlements/economy/consume_food_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
@@ -100,6 +102,18 @@ bool HarvestForSettlementTask::ProcessItem(GameEntity& unit, GameEntity& holder)
     return true;
 }
 
+namespace {
+/// Whether the unit eats a meal the bot planned for it (its eating work handed over and running).
+bool IsMealOfTheBot(settlements::ISettlementBotContext& context, const GameEntity& unit) {
+    const Uid uid = unit.Uid().Value;
+    for (const std::unique_ptr<settlements::IWorkAction>& work : context.WorkActions()) {
+        const auto* meal = dynamic_cast<const settlements::UnitEatPlannedAction*>(&work->PlannedAction());
+        if (meal != nullptr && meal->UnitUid == uid && work->InProgress()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 ETaskStatus ConsumeSettlementFoodActionBuilder::OnUpdate(GameEntity& entity) {
     if (!entity.HasPlanedHarvest() || !entity.HasTarget()) return ETaskStatus::Failure;
     if (HasRunning(cooldowns_, entity, ECooldownType::Harvest)) return ETaskStatus::Continue;
@@ -120,9 +134,23 @@ bool ConsumeSettlementFoodActionBuilder::ProcessItem(GameEntity& unit, ecs::gene
     const Uid settlementUid = unit.InSettlement().Uid;
     settlements::ISettlementBotContext* context = botContexts_.Find(settlementUid);
     if (context == nullptr) return false;  // no bot runs the settlement, so nothing is reserved for it
-    const ItemVo taken = context->FoodReserve().ConsumeReserved(unit.PlanedHarvest().Item);
-    if (taken.amount == 0) return false;
-    food_.ConsumeFood(unit.Uid().Value, settlementUid, taken.amount);
+    const ItemVo planned = unit.PlanedHarvest().Item;
+    if (IsMealOfTheBot(*context, unit)) {
+        // The bot's meal already holds its wheat, out of the bot's stock since the food planner handed it
+        // over: it is eaten from the store, and what the eater leaves goes back to the free stock. Taking
+        // it from the food reservation again would count the meal twice.
+        const std::int32_t eaten = food_.ConsumeFood(unit.Uid().Value, settlementUid, planned.amount);
+        if (eaten <= 0) return false;
+        if (planned.amount > eaten) context->ItemsAdded(ItemVo{EItemType::Wheat, planned.amount - eaten});
+    } else {
+        // A meal the unit's brain chose by itself: what it eats comes out of the food reservation, so the
+        // bot's stock follows the store.
+        const ItemVo taken = context->FoodReserve().ConsumeReserved(ItemVo{EItemType::Wheat, planned.amount});
+        if (taken.amount == 0) return false;
+        const std::int32_t eaten = food_.ConsumeFood(unit.Uid().Value, settlementUid, taken.amount);
+        if (taken.amount > eaten) context->ItemsAdded(ItemVo{EItemType::Wheat, taken.amount - eaten});
+        if (eaten <= 0) return false;
+    }
     unit.RemovePlanedHarvest();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -227,12 +228,14 @@ class RecordingMeals final : public IConsumeFoodService {
     };
     bool FindFood(GameEntity&) override { NotAsked("FindFood"); }
     std::int32_t ConsumeFood(ecs::core::Uid consumer, ecs::core::Uid owner, std::int32_t amount) override {
-        meals.push_back({consumer, owner, amount});
-        return amount;
+        const std::int32_t eaten = std::min(amount, bite);
+        meals.push_back({consumer, owner, eaten});
+        return eaten;
     }
     bool ConsumeFood(GameEntity&, data::EConsumeFoodStrategy) override { NotAsked("ConsumeFood of a target"); }
     bool ConsumeTile(GameEntity&, data::EConsumeFoodStrategy) override { NotAsked("ConsumeTile"); }
     std::vector<Meal> meals;
+    std::int32_t bite = 1000;  // the most an eater takes
 };
 
 /// One settlement with its bot context and its common stock (a real item service), workers with real

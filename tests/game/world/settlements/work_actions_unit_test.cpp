@@ -213,7 +213,12 @@ TEST_F(UnitWorkActionsTest, AMealThatHappensUsesTheFoodAndOneThatDoesNotGivesItB
         if (row.draw <= 0.5f) {
             ASSERT_TRUE(HasAction(eater, EActionType::SettlementEat));
             Step(eater, EActionType::SettlementEat, row.end);
-            EXPECT_EQ(eater.PlanedHarvest().Item, (data::ItemVo{EItemType::Wheat, 4}));
+            if (row.end == ETaskStatus::Success) {
+                EXPECT_EQ(eater.PlanedHarvest().Item, (data::ItemVo{EItemType::Wheat, 4}));
+            } else {
+                // the meal's wheat goes back: its plan must not stay for the unit's brain to eat later
+                EXPECT_FALSE(eater.HasPlanedHarvest());
+            }
         } else {
             EXPECT_FALSE(eater.HasAction());
         }
@@ -233,7 +238,8 @@ TEST_F(UnitWorkActionsTest, AHarvesterStopsToEatAndABusyUnitEatsAtItsJob) {
     EXPECT_TRUE(HasAction(harvester, EActionType::SettlementEat));
     meal->Dispose();
 
-    // the plan's wheat waits in the food reserve, as the food planner leaves it
+    // the plan holds its wheat, taken out of the food reserve by the food planner: the meal takes nothing
+    // from the reserve again
     const std::vector<data::ItemVo> wheat{{EItemType::Wheat, 10}};
     ReserveItemsUtils::ItemsAdded(bot.reserves, bot.available, bot.required, wheat);
     bot.food->UpdateRequired(bot.available, bot.required, wheat);
@@ -245,15 +251,32 @@ TEST_F(UnitWorkActionsTest, AHarvesterStopsToEatAndABusyUnitEatsAtItsJob) {
     EXPECT_TRUE(atWork->IsComplete());
     EXPECT_TRUE(HasAction(builder, EActionType::BuildingConstruction)) << "its job is not interrupted";
     EXPECT_EQ(meals.meals, (std::vector<test::RecordingMeals::Meal>{{builder.Uid().Value, settlement.Uid().Value, 4}}));
-    EXPECT_EQ(bot.food->GetReservedCount(EItemType::Wheat), 6);
+    EXPECT_EQ(bot.food->GetReservedCount(EItemType::Wheat), 10);
     atWork->Dispose();
     EXPECT_EQ(WheatBack(), 0) << "the eaten wheat does not come back";
 
+    meals.bite = 1;  // an eater nearly full leaves 3 of its 4
+    bot.added.clear();
+    auto nearlyFull = Eat(builder.Uid().Value, 1);
+    Tick(*nearlyFull);
+    EXPECT_EQ(meals.meals.back(), (test::RecordingMeals::Meal{builder.Uid().Value, settlement.Uid().Value, 1}));
+    nearlyFull->Dispose();
+    EXPECT_EQ(WheatBack(), 3);
+    meals.bite = 0;  // one that takes nothing is given no meal: all 4 come back
+    bot.added.clear();
+    auto full = Eat(builder.Uid().Value, 1);
+    Tick(*full);
+    full->Dispose();
+    EXPECT_EQ(WheatBack(), 4);
+    meals.bite = 1000;
+    bot.added.clear();
+
     draws.value = 0.9f;  // a meal the chance refuses: nothing is eaten and the food comes back
+    const std::size_t mealsBefore = meals.meals.size();
     auto refused = Eat(builder.Uid().Value, 0.5f);
     Tick(*refused);
     EXPECT_TRUE(refused->IsComplete());
-    EXPECT_EQ(meals.meals.size(), 1u);
+    EXPECT_EQ(meals.meals.size(), mealsBefore);
     refused->Dispose();
     EXPECT_EQ(WheatBack(), 4);
 }

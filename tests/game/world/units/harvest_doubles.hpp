@@ -25,7 +25,9 @@
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/map_math.hpp"
 #include "game/world/map/storage/tile_database_provider.hpp"
+#include "game/world/settlements/bot/planned_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/work_action.hpp"
 #include "game/world/settlements/contracts/plant_service.hpp"
 #include "game/world/settlements/economy/consume_food_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
@@ -51,7 +53,8 @@ class RecordingPlague final : public IPlagueService {
     std::vector<std::pair<Uid, Uid>> spreads;
 };
 
-/// Notes every meal and answers the entity and tile meals from `eats`; a settlement meal eats it all.
+/// Notes every meal and answers the entity and tile meals from `eats`; a settlement meal eats what it is
+/// offered, up to `storeBite`.
 class RecordingFood final : public settlements::IConsumeFoodService {
   public:
     struct StoreMeal {
@@ -61,8 +64,9 @@ class RecordingFood final : public settlements::IConsumeFoodService {
     };
     bool FindFood(GameEntity&) override { NotUsedByTheTasks("FindFood"); }
     std::int32_t ConsumeFood(Uid consumer, Uid owner, std::int32_t amount) override {
-        storeMeals.push_back({consumer, owner, amount});
-        return amount;
+        const std::int32_t eaten = std::min(amount, storeBite);
+        storeMeals.push_back({consumer, owner, eaten});
+        return eaten;
     }
     bool ConsumeFood(GameEntity&, data::EConsumeFoodStrategy strategy) override {
         entityMeals.push_back(strategy);
@@ -76,6 +80,24 @@ class RecordingFood final : public settlements::IConsumeFoodService {
     std::vector<data::EConsumeFoodStrategy> entityMeals;
     std::vector<data::EConsumeFoodStrategy> tileMeals;
     bool eats = true;
+    std::int32_t storeBite = 1000;
+};
+
+/// A bot's eating work for a unit, handed over to it: the meal the bot planned.
+class RunningMeal final : public settlements::IWorkAction {
+  public:
+    RunningMeal(settlements::ISettlementBotContext& context, Uid unit, std::int32_t food)
+        : plan_(context, unit, food, 1.0f) {}
+    std::int32_t Id() const override { return 1; }
+    const settlements::IPlannedAction& PlannedAction() const override { return plan_; }
+    bool InProgress() const override { return true; }
+    bool IsComplete() const override { return false; }
+    bool CanExecute() override { return false; }
+    void Execute() override {}
+    void Dispose() override {}
+
+  private:
+    settlements::UnitEatPlannedAction plan_;
 };
 
 /// A bot context whose only reservation is the food one.
@@ -87,7 +109,7 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
         food = settlements::ReserveItemsUtils::AddReserve(reserves, available, required, wanted);
     }
     void ItemsAdded(std::span<const data::ItemVo>) override { NotUsedByTheTasks("ItemsAdded"); }
-    void ItemsAdded(data::ItemVo) override { NotUsedByTheTasks("ItemsAdded"); }
+    void ItemsAdded(data::ItemVo item) override { added.push_back(item); }
     data::BehaviourParameters Behaviour() const override { NotUsedByTheTasks("Behaviour"); }
     void Behaviour(data::BehaviourParameters) override { NotUsedByTheTasks("Behaviour"); }
     ecs::generated::SettlementEntity& SettlementEntity() override { return settlement_; }
@@ -96,7 +118,7 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
     settlements::ReserveItemsAction& FoodReserve() override { return *food; }
     settlements::ItemsCollectorsMap& ItemsCollectors() override { return collectors; }
     settlements::ReserveItemsList& ReserveItemsActions() override { return reserves; }
-    settlements::WorkActionList& WorkActions() override { NotUsedByTheTasks("WorkActions"); }
+    settlements::WorkActionList& WorkActions() override { return works; }
     std::int32_t GetNextWorkId() override { NotUsedByTheTasks("GetNextWorkId"); }
 
   private:
@@ -104,6 +126,8 @@ class FoodReserveContext final : public settlements::ISettlementBotContext {
 
   public:
     std::vector<data::ItemVo> available;
+    std::vector<data::ItemVo> added;  // handed back to the free stock
+    settlements::WorkActionList works;
     std::vector<settlements::RequiredItems> required;
     settlements::ReserveItemsList reserves;
     settlements::ReserveItemsList::iterator food;

@@ -326,37 +326,59 @@ struct SettlementFoodFixture : HarvestFixture {
     std::unique_ptr<testing::FoodReserveContext> context;
 };
 
-TEST_F(SettlementFoodFixture, WithNothingReservedTheMealFailsAndThePlanStays) {
-    Reserve(0);
+TEST_F(SettlementFoodFixture, AMealTheEaterCannotTakeFailsAndThePlanStays) {
+    testing::FoodReserveContext& reserve = Reserve(0);
+    reserve.works.push_back(std::make_unique<testing::RunningMeal>(reserve, UidOf(settler), 3));
+    world.food.storeBite = 0;  // an empty store, or an eater that is not hungry
     EXPECT_EQ(eat.OnUpdate(settler), S::Failure);
     EXPECT_TRUE(settler.HasPlanedHarvest());
-    EXPECT_TRUE(world.food.storeMeals.empty());
+    EXPECT_TRUE(context->added.empty());
 
-    // without any bot context for the settlement (the game's state until the bot runs) alike
+    // without any bot context for the settlement (the game's state until the bot runs) nothing is eaten
+    world.food.storeBite = 1000;
+    world.food.storeMeals.clear();
     world.botContexts = {};
     EXPECT_EQ(eat.OnUpdate(settler), S::Failure);
     EXPECT_TRUE(settler.HasPlanedHarvest());
     EXPECT_TRUE(world.food.storeMeals.empty());
 }
 
-TEST_F(SettlementFoodFixture, TheMealTakesWhatTheReservationYieldsOfThePlanOnceTheWaitIsOver) {
+// The food planner takes a meal's wheat out of the food reservation when it plans the meal, so the bot's
+// own meal must not take it from there a second time (the bot's stock then fell below the store by each
+// meal); a meal the unit's brain chose by itself is taken from the reservation. Either way what the eater
+// leaves goes back to the free stock.
+TEST_F(SettlementFoodFixture, TheBotsMealEatsItsOwnWheatAndTheBrainsMealTheReservations) {
     struct Case {
-        std::int32_t reserved;
-        std::int32_t eaten;
-        std::int32_t left;  // in the reservation
+        bool botMeal;
+        std::int32_t bite;      // what the eater takes of the 3 planned
+        std::int32_t back;      // to the bot's free stock
+        std::int32_t reserved;  // left in the reservation of 4
     };
-    for (const Case c : {Case{5, 3, 2}, Case{2, 2, 0}, Case{3, 3, 0}}) {
+    for (const Case c : {Case{true, 5, 0, 4}, Case{true, 2, 1, 4}, Case{false, 5, 0, 1}, Case{false, 2, 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "bot meal " << c.botMeal << ", bite " << c.bite);
         world.food.storeMeals.clear();
+        world.food.storeBite = c.bite;
         settler.ReplacePlanedHarvest({EItemType::Wheat, 3});
-        testing::FoodReserveContext& reserve = Reserve(c.reserved);
-        EXPECT_EQ(eat.OnUpdate(settler), S::Success) << c.reserved;
-        ASSERT_EQ(world.food.storeMeals.size(), 1u) << c.reserved;
+        testing::FoodReserveContext& reserve = Reserve(4);
+        if (c.botMeal) reserve.works.push_back(std::make_unique<testing::RunningMeal>(reserve, UidOf(settler), 3));
+        EXPECT_EQ(eat.OnUpdate(settler), S::Success);
+        ASSERT_EQ(world.food.storeMeals.size(), 1u);
         EXPECT_EQ(world.food.storeMeals[0].consumer, UidOf(settler));
         EXPECT_EQ(world.food.storeMeals[0].owner, SettlementUid());
-        EXPECT_EQ(world.food.storeMeals[0].amount, c.eaten) << c.reserved;
-        EXPECT_EQ(reserve.FoodReserve().GetReservedCount(EItemType::Wheat), c.left) << c.reserved;
-        EXPECT_FALSE(settler.HasPlanedHarvest()) << c.reserved;
+        EXPECT_EQ(world.food.storeMeals[0].amount, std::min(c.bite, 3));
+        EXPECT_EQ(reserve.FoodReserve().GetReservedCount(EItemType::Wheat), c.reserved);
+        const std::vector<ItemVo> back =
+            c.back == 0 ? std::vector<ItemVo>{} : std::vector<ItemVo>{{EItemType::Wheat, c.back}};
+        EXPECT_EQ(reserve.added, back);
+        EXPECT_FALSE(settler.HasPlanedHarvest());
     }
+}
+
+TEST_F(SettlementFoodFixture, ABrainsMealWithNothingReservedFails) {
+    Reserve(0);
+    EXPECT_EQ(eat.OnUpdate(settler), S::Failure);
+    EXPECT_TRUE(settler.HasPlanedHarvest());
+    EXPECT_TRUE(world.food.storeMeals.empty());
 }
 
 TEST_F(SettlementFoodFixture, TheWaitContinuesAndAMissingPlanSettlementOrGrainFails) {

@@ -53,7 +53,7 @@ void OrthographicCamera::Render(SoftwareRenderer& target) {
     if (clears_) target.Clear(background_);
     const DrawContext ctx = MakeContext(target);
     for (const Renderer* r : Renderer::InView(ctx.minX, ctx.minY, ctx.maxX, ctx.maxY))
-        if (r->IsActiveAndEnabled()) r->Draw(ctx);
+        if (r->DrawnByCameras() && r->IsActiveAndEnabled()) r->Draw(ctx);
 }
 
 }  // namespace terrarch::engine::render

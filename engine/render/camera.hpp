@@ -36,7 +36,7 @@ class OrthographicCamera : public scene::Component {
     scene::Vector3 ScreenToWorldPoint(scene::Vector3 screen) const;
 
     /// Draws every active and enabled renderer (of every scene) that can reach the view into `target`, in
-    /// drawing order.
+    /// drawing order, but those drawn by another pass (Renderer::DrawnByCameras).
     void Render(SoftwareRenderer& target);
     /// The mapping of one draw into a frame of the camera's pixel size.
     DrawContext MakeContext(SoftwareRenderer& target) const;

@@ -48,6 +48,10 @@ class Renderer : public scene::Component, private scene::TransformWatcher {
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     /// Increases with every renderer made; breaks ties in the drawing order.
     std::uint64_t Sequence() const { return sequence_; }
+    /// False for a renderer another pass draws in its own place (a particle system on a UI canvas): cameras
+    /// leave it out, as its units are not the world's.
+    bool DrawnByCameras() const { return drawnByCameras_; }
+    void SetDrawnByCameras(bool drawn) { drawnByCameras_ = drawn; }
 
     /// Draws what lies in view; called only while the renderer is active and enabled.
     virtual void Draw(const DrawContext& context) const = 0;
@@ -82,6 +86,7 @@ class Renderer : public scene::Component, private scene::TransformWatcher {
     std::size_t slot_;  // index in the registry, and of its grid entry
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
+    bool drawnByCameras_ = true;
     std::shared_ptr<Material> material_;
 };
 

@@ -48,7 +48,7 @@ void Graphic::SetColor(render::Color color) {
 }
 
 const VertexHelper& Graphic::Mesh() {
-    if (dirty_ || !(GetRectTransform().GetRect() == lastRect_)) Rebuild();
+    if (dirty_ || MeshOutdated() || !(GetRectTransform().GetRect() == lastRect_)) Rebuild();
     return mesh_;
 }
 

@@ -96,6 +96,9 @@ class Graphic : public UiBehaviour {
   protected:
     /// Fills the stream; the base makes one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& mesh);
+    /// True when the stream may no longer show the graphic though nothing marked it dirty: a graphic of
+    /// things that move by themselves is rebuilt at every read while this holds.
+    virtual bool MeshOutdated() const { return false; }
     void OnEnable() override;
     void Rebuild();
     VertexHelper mesh_;

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/particle_graphic.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
@@ -72,11 +73,16 @@ ReelScrollView& MakeSlotReel(GameObject& window, const char* name, float x, Spri
     return reel;
 }
 
-engine::render::ParticleSystem& SlotBurst(GameObject& parent, const char* name, Color color, float size) {
+/// A burst drawn on the canvas above the reels; `rate` particles a second while a play lasts (none: the
+/// caller emits them).
+engine::render::ParticleSystem& SlotBurst(GameObject& parent, const char* name, Color color, float size,
+                                          float rate = 0) {
     GameObject& o = parts::Child(parent, name, {0.5f, 0.5f}, {0, 40}, {10, 10});
     auto& particles = o.AddComponent<engine::render::ParticleSystem>();
+    o.AddComponent<eui::UiParticleRenderer>();
     auto& main = particles.Main();
     main.duration = 0.5f;
+    main.rateOverTime = rate;
     main.startLifetime = 1.0f;
     main.startVelocity = {0, 180, 0};
     main.gravityModifier = 30;
@@ -160,7 +166,7 @@ engine::scene::Template SlotsViewTemplate(SpriteSource sprites) {
                 regular.reelSpinnerViews = view.reelSpinnerViews;
                 auto& jackpot = effects.AddComponent<JackpotSlotsAnimation>();
                 jackpot.rewardSlotsAnimation = &regular;
-                jackpot.confettiParticleSystem = &SlotBurst(effects, "Confetti", Color::Hex(0xff6fb5), 7);
+                jackpot.confettiParticleSystem = &SlotBurst(effects, "Confetti", Color::Hex(0xff6fb5), 7, 120);
                 auto& mana = effects.AddComponent<ManaRewardAnimation>();
                 mana.manaRewardPanel = &MakeManaPanel(root, sprites);
                 reward.slotsRewardAnimationBehaviours = {&jackpot, &mana, &regular};

@@ -42,6 +42,16 @@ struct SlotAnalytics {
     platform::Analytics facade{{&analytics}};
 };
 
+/// Pixels of exactly that colour in the frame: the bursts' squares are drawn in their start colour.
+int CountPixels(const engine::render::SoftwareRenderer& frame, engine::render::Color color) {
+    int n = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) n += frame.Frame().At(x, y) == color ? 1 : 0;
+    return n;
+}
+constexpr engine::render::Color kCoinColour = engine::render::Color::Hex(0xffd54a);
+constexpr engine::render::Color kConfettiColour = engine::render::Color::Hex(0xff6fb5);
+
 TEST(SlotsWindow, ATapSpinsOnceAndTheCloseButtonComesBackAfterTheAnimation) {
     SlotAnalytics recorded;
     SlotSounds sounds;
@@ -221,6 +231,9 @@ TEST(SlotsWindow, TheJackpotPlaysItsSoundConfettiAndPunchAndALosingSpinEndsTheFr
     EXPECT_EQ(sounds.Count(core::AudioPack::SLOT_MACHINE_WIN_JACKPOT), 1);
     auto* confetti = s.stage.Find("Confetti").GetComponent<engine::render::ParticleSystem>();
     EXPECT_TRUE(confetti->IsPlaying());
+    s.stage.Frames(3);
+    EXPECT_GT(confetti->ParticleCount(), 0u) << "the play throws confetti";
+    EXPECT_GT(CountPixels(s.stage.Draw(), kConfettiColour), 0) << "drawn on the canvas over the window";
     s.UntilIdle();
     const int winSounds = static_cast<int>(sounds.names.size());
     int completed = 0;
@@ -501,7 +514,10 @@ TEST(SlotsPictures, WritesTheIdleRollingWinManaRestoreAndAnnouncementScreens) {
         s.stage.Frames(1);
     s.stage.Frames(5);  // the punch under way, the reward text grown
     EXPECT_EQ(s.View().rewardText->GetText(), "10");
-    EXPECT_EQ(s.stage.Save(s.stage.Draw(), "slots_win.png"), "");
+    const auto win = s.stage.Draw();
+    EXPECT_EQ(CountPixels(idle, kCoinColour), 0);
+    EXPECT_GT(CountPixels(win, kCoinColour), 0) << "the coin burst over the reels";
+    EXPECT_EQ(s.stage.Save(win, "slots_win.png"), "");
     s.UntilIdle();
 
     s.machine.next.push_back(data::SymbolsCombination::Mana);

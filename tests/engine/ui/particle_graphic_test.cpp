@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_renderer.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace particle_graphic_test {
 namespace {
 
 using namespace terrarch::engine;
@@ -115,3 +116,4 @@ TEST(UiParticleRenderer, CamerasLeaveTheCanvasParticlesOut) {
 }
 
 }  // namespace
+}  // namespace particle_graphic_test

@@ -14,12 +14,12 @@
 #include "game/app/start_up.hpp"
 #include "game/core/platform_shims.hpp"
 #include "game/core/substitution_registry.hpp"
-#include "game/data/debug_settings.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "game/scenarios/harness/driver.hpp"
+#include "game/scenarios/harness/fakes_settings.hpp"
 #include "game/scenarios/harness/input.hpp"
 #include "game/scenarios/harness/private_folder.hpp"
 
@@ -85,11 +85,13 @@ void AGameTest::SubstituteResources() {
     core::ResourceSubstitute::AddSubstitute<world::tools::IPointerScreenPosition>(
         std::make_shared<SyntheticPointerScreenPosition>());
     // scenarios play a debug build whose debug settings switch every extra off: the daily bonus among
-    // them, so no bonus window covers the HUD of a new game, and no feature announcement either
+    // them, so no bonus window covers the HUD of a new game, and no feature announcement either. The
+    // store stays Editor: the installers of a store build would bind what reaches off this machine.
     core::ResourceSubstitute::AddSubstitute<core::IBuildSetting>(
-        std::make_shared<core::Impls::BuildSetting>(core::EBuildType::Debug, core::EStoreType::Editor));
-    core::ResourceSubstitute::AddSubstitute<data::IDebugSettingsDatabase>(
-        std::make_shared<data::Impls::DebugSettingsDatabase>(data::Impls::DebugSettingsDatabase::Data{}));
+        std::make_shared<Mock::BuildSetting>(BuildType(), core::EStoreType::Editor));
+    DebugSettingsDatabase =
+        std::make_shared<Mock::DebugSettingsDatabase>(EnableTutorial(), false, false, false, false, false, false, false);
+    core::ResourceSubstitute::AddSubstitute<data::IDebugSettingsDatabase>(DebugSettingsDatabase);
     // the fakes of the preferences, the slot machine, the plant spread, the world generation and the
     // animal spawn join here with the fakes' own classes
 }

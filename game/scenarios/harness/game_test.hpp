@@ -16,6 +16,9 @@ class GameHost;
 }
 
 namespace terrarch::scenarios::harness {
+namespace Mock {
+class DebugSettingsDatabase;
+}
 
 /// The base of every scenario class.
 class AIntegrationTest : public engine::scenario::ScenarioFixture {
@@ -60,6 +63,8 @@ class AGameTest : public AIntegrationTest {
     void DestroyProjectContainer() override;
 
     std::array<data::PlantSpreadVo, 5> _plantSpreadVos;  // handed to the plant-spread fake at set-up
+    /// Registered at set-up; a scenario's own set-up may change its start balances and window switches.
+    std::shared_ptr<Mock::DebugSettingsDatabase> DebugSettingsDatabase;
 
   private:
     std::unique_ptr<app::GameHost> host_;

@@ -124,6 +124,20 @@ GenerationSettingDatabase::GenerationSettingDatabase() {
     _settings.sandPlantsRatio = 0;
 }
 
+const data::UnlockToolSetting* LockedToolsDatabase::Get(data::EToolType toolType) const {
+    const data::UnlockToolSetting* found = nullptr;
+    for (const auto& setting : _lockedTools) {
+        if (setting.toolType != toolType) continue;
+        if (found) throw std::logic_error("[LockedToolsDatabase] more than one setting for one tool");
+        found = &setting;
+    }
+    return found;
+}
+
+void LockedToolsDatabase::Apply() {
+    core::ResourceSubstitute::AddSubstitute<data::ILockedToolsDatabase>(std::make_shared<LockedToolsDatabase>());
+}
+
 void MapWithSize(std::int32_t size, std::optional<data::ETileType> tileType) {
     data::MapSetting setting;
     setting.width = static_cast<std::int16_t>(size);

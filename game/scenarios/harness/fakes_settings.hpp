@@ -17,6 +17,7 @@
 #include "game/data/game_settings.hpp"
 #include "game/data/generation_settings.hpp"
 #include "game/data/tile_type.hpp"
+#include "game/data/tool_settings.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/world/map/generation/map_generator_provider.hpp"
@@ -168,6 +169,23 @@ class GenerationSettingDatabase final : public data::IGenerationSettingsDatabase
 
   private:
     data::GenerationSettings _settings;
+};
+
+/// The tool-lock rows a scenario plays with; Apply registers an empty one, so no tool is locked by era,
+/// technology or time.
+class LockedToolsDatabase final : public data::ILockedToolsDatabase {
+  public:
+    LockedToolsDatabase() = default;
+    explicit LockedToolsDatabase(std::vector<data::UnlockToolSetting> lockedTools)
+        : _lockedTools(std::move(lockedTools)) {}
+    const std::vector<data::UnlockToolSetting>& LockedTools() const override { return _lockedTools; }
+    /// The one row of the tool, nullptr without one; two rows of one tool throw std::logic_error.
+    const data::UnlockToolSetting* Get(data::EToolType toolType) const override;
+
+    static void Apply();
+
+  private:
+    std::vector<data::UnlockToolSetting> _lockedTools;
 };
 
 /// Registers a `size` x `size` map setting under IMapSettings and, with a tile type, a generator of that

@@ -96,6 +96,11 @@ void AGameTest::SubstituteResources() {
     // animal spawn join here with the fakes' own classes
 }
 
+void AToolGameTest::SubstituteResources() {
+    AGameTest::SubstituteResources();
+    Mock::LockedToolsDatabase::Apply();
+}
+
 void AGameTest::TearDown() {
     AIntegrationTest::TearDown();
     ecs::core::CommandsPoolUtils::ClearAll();

@@ -71,4 +71,10 @@ class AGameTest : public AIntegrationTest {
     Stage stage_;
 };
 
+/// The base of the tool scenarios: the game base's fakes, and no tool locked.
+class AToolGameTest : public AGameTest {
+  protected:
+    void SubstituteResources() override;
+};
+
 }  // namespace terrarch::scenarios::harness

@@ -15,6 +15,7 @@
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/game_test.hpp"
 #include "game/world/map/storage/map.hpp"
+#include "game/world/tools/flow/tool_lock_service.hpp"
 #include "tests/game/scenarios/harness/scenario_run.hpp"
 
 namespace terrarch::scenarios::harness {
@@ -294,6 +295,62 @@ TEST(FakesSettings, ASecondMapWithSizeFailsSetUp) {
     EXPECT_NE(r.message.find("IMapSettings"), std::string::npos) << r.message;
     EXPECT_EQ(r.frames, 0);
     EXPECT_EQ(core::ResourceSubstitute::GetSubstituteData<data::IMapSettings>(), nullptr);
+}
+
+TEST(FakesSettings, LockedToolsAnswerTheOneRowOfATool) {
+    using data::EToolType;
+    const Mock::LockedToolsDatabase none;
+    EXPECT_TRUE(none.LockedTools().empty());
+    EXPECT_EQ(none.Get(EToolType::Lightning), nullptr);
+
+    const Mock::LockedToolsDatabase rows({{EToolType::Lightning, data::ELockType::Technology},
+                                          {EToolType::Plague, data::ELockType::Technology},
+                                          {EToolType::Plague, data::ELockType::Technology}});
+    ASSERT_NE(rows.Get(EToolType::Lightning), nullptr);
+    EXPECT_EQ(rows.Get(EToolType::Lightning)->toolType, EToolType::Lightning);
+    EXPECT_EQ(rows.Get(EToolType::Down), nullptr);
+    EXPECT_THROW(rows.Get(EToolType::Plague), std::logic_error);
+}
+
+data::ELockType gLightningLock = data::ELockType::None;
+
+Routine ReadLightningLock() {
+    co_yield TestUtils::RunGame();
+    gLightningLock = TestUtils::Get<world::tools::IToolLockService>().GetLockType(data::EToolType::Lightning);
+}
+
+class ShippedLocks final : public AGameTest {
+  public:
+    Routine Body() { return ReadLightningLock(); }
+
+  protected:
+    void SubstituteResources() override {
+        AGameTest::SubstituteResources();
+        Mock::MapWithSize(8, data::ETileType::Forest);
+    }
+};
+
+class NoLocks final : public AToolGameTest {
+  public:
+    Routine Body() { return ReadLightningLock(); }
+
+  protected:
+    void SubstituteResources() override {
+        AToolGameTest::SubstituteResources();
+        Mock::MapWithSize(8, data::ETileType::Forest);
+    }
+};
+
+TEST(FakesSettings, TheToolBaseUnlocksWhatTheShippedDataLocks) {
+    auto quiet = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    gLightningLock = data::ELockType::None;
+    auto shipped = testing::RunOne(&ShippedLocks::Body, 300000);
+    ASSERT_TRUE(shipped.passed) << shipped.message;
+    EXPECT_EQ(gLightningLock, data::ELockType::Technology);
+
+    auto unlocked = testing::RunOne(&NoLocks::Body, 300000);
+    ASSERT_TRUE(unlocked.passed) << unlocked.message;
+    EXPECT_EQ(gLightningLock, data::ELockType::None);
 }
 
 }  // namespace

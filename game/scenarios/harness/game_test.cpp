@@ -19,6 +19,7 @@
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "game/scenarios/harness/driver.hpp"
+#include "game/scenarios/harness/fakes_meta.hpp"
 #include "game/scenarios/harness/fakes_settings.hpp"
 #include "game/scenarios/harness/input.hpp"
 #include "game/scenarios/harness/private_folder.hpp"
@@ -92,6 +93,10 @@ void AGameTest::SubstituteResources() {
     DebugSettingsDatabase =
         std::make_shared<Mock::DebugSettingsDatabase>(EnableTutorial(), false, false, false, false, false, false, false);
     core::ResourceSubstitute::AddSubstitute<data::IDebugSettingsDatabase>(DebugSettingsDatabase);
+    // 5-6: the slot-machine settings and state fakes
+    SlotMachineSettingDatabase = std::make_shared<Mock::SlotMachineSettingDatabase>();
+    core::ResourceSubstitute::AddSubstitute<data::ISlotMachineSettingsDatabase>(SlotMachineSettingDatabase);
+    core::ResourceSubstitute::AddSubstitute<persistence::ISlotMachineState>(std::make_shared<Mock::SlotMachineState>());
     // the fakes of the preferences, the slot machine, the plant spread, the world generation and the
     // animal spawn join here with the fakes' own classes
 }

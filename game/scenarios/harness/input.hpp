@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/synthetic_input.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/vector.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"

@@ -155,9 +155,10 @@ engine::scene::Template SlotsViewTemplate(SpriteSource sprites) {
                 view.autoSpinButtonText = &parts::Label(window, "[SlotsView] Text_AutoSpin", {0.5f, 0}, {0, 18},
                                                         {300, 22}, "", 13);
                 GameObject& bet = parts::Child(window, "BetButtonRoot", {0, 0}, {90, 64}, {130, 52});
-                view.betCanvasGroup = &bet.AddComponent<eui::CanvasGroup>();
                 view.betButton = &parts::ButtonWithText(bet, "[SlotView] Button - Bet", {0.5f, 0.5f}, {0, 0},
                                                         {130, 52}, Color::Hex(0x2980b9), "", 18, &view.betButtonText);
+                // on the named button itself: what hides it is found under the button's name
+                view.betCanvasGroup = &view.betButton->GetGameObject().AddComponent<eui::CanvasGroup>();
                 GameObject& effects = parts::Child(window, "SlotsRewardEffectView", {0.5f, 0.5f}, {0, 0}, {10, 10});
                 SlotsRewardEffectView& reward = effects.AddComponent<SlotsRewardEffectView>();
                 view.slotsRewardEffectView = &reward;

@@ -18,6 +18,7 @@ class GameHost;
 namespace terrarch::scenarios::harness {
 namespace Mock {
 class DebugSettingsDatabase;
+class InMemoryPlayerPrefs;
 }
 
 /// The base of every scenario class.
@@ -65,6 +66,8 @@ class AGameTest : public AIntegrationTest {
     std::array<data::PlantSpreadVo, 5> _plantSpreadVos;  // handed to the plant-spread fake at set-up
     /// Registered at set-up; a scenario's own set-up may change its start balances and window switches.
     std::shared_ptr<Mock::DebugSettingsDatabase> DebugSettingsDatabase;
+    /// Registered at set-up: no player preference reaches the device.
+    std::shared_ptr<Mock::InMemoryPlayerPrefs> _inMemoryPlayerPrefs;
 
   private:
     std::unique_ptr<app::GameHost> host_;

@@ -240,9 +240,7 @@ class NoiseMap final : public AGameTest {
 
   protected:
     void SubstituteResources() override {
-        AGameTest::SubstituteResources();
-        core::ResourceSubstitute::AddSubstitute<data::IGenerationSettingsDatabase>(
-            std::make_shared<Mock::GenerationSettingDatabase>());
+        AGameTest::SubstituteResources();  // with the fixed generation settings
         core::ResourceSubstitute::AddSubstitute<ecs::core::ISeedProvider>(
             std::make_shared<ecs::core::Impls::FixedSeedProvider>(kNoiseSeed));
         Mock::MapWithSize(8);

@@ -2,6 +2,7 @@
 // sentinel registered for it before the game starts is what the running game resolves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,13 +13,23 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/data/database_set.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/persistence/files/world_slots_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/crash_checker.hpp"
+#include "game/persistence/states/dao.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
+#include "game/persistence/states/profile_installers.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/progress_states.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "game/persistence/states/timed_states.hpp"
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/fakes_settings.hpp"
 #include "game/scenarios/harness/fakes_states.hpp"
 #include "game/scenarios/harness/game_test.hpp"
 #include "game/scenarios/harness/input.hpp"
+#include "game/scenarios/harness/private_folder.hpp"
 #include "game/scenarios/harness/scripted_bot.hpp"
 #include "game/world/map/generation/map_generator_provider.hpp"
 #include "game/world/settlements/bot/planning_processor.hpp"
@@ -32,6 +43,34 @@ using engine::scenario::Routine;
 
 /// A second load of the shipped tables: each is the sentinel of its contract, distinct from the game's own.
 data::StaticDatabases* gSentinelTables = nullptr;
+
+/// The production states of a container of their own, over a folder of their own: the sentinels of the
+/// state contracts.
+struct SentinelStates {
+    explicit SentinelStates(engine::app::FrameLoop& loop) {
+        folder.Path = ScenarioPrivateFolder::Path() / "sentinel_states";
+        std::filesystem::create_directories(folder.Path);
+        gameMode.SetGameMode(persistence::EGameMode::Classic);
+        c.SetFrameLoop(loop);
+        c.InstallSignalBus();
+        c.Bind<persistence::PrivateDataFolder>().FromInstance(folder);
+        c.Bind<persistence::ICrashChecker>().FromInstance(static_cast<persistence::ICrashChecker&>(crashChecker));
+        c.Bind<persistence::IGameModeService>().FromInstance(static_cast<persistence::IGameModeService&>(gameMode));
+        c.Bind<ecs::core::IDateTimeProvider>().FromInstance(static_cast<ecs::core::IDateTimeProvider&>(clock));
+        c.Bind<data::IEraTaskIconsDatabase>().FromInstance(
+            static_cast<data::IEraTaskIconsDatabase&>(*gSentinelTables->eraTaskIcons));
+        c.Bind<data::ITechnologyTreeDatabase>().FromInstance(
+            static_cast<data::ITechnologyTreeDatabase&>(*gSentinelTables->technologyTrees));
+        c.Install<persistence::DaoStatesInstaller>();
+        c.Start();
+    }
+    persistence::PrivateDataFolder folder;
+    persistence::CrashChecker crashChecker;
+    persistence::GameModeService gameMode;
+    ecs::core::Impls::DateTimeProvider clock;
+    engine::di::Container c;  // last: disposed first
+};
+std::unique_ptr<SentinelStates> gSentinelStates;
 
 struct SentinelRow {
     std::string contract;
@@ -65,6 +104,15 @@ void ReplaceWith(std::shared_ptr<T> sentinel) {
     core::ResourceSubstitute::ReplaceSubstitute<I>(std::move(sentinel));
 }
 
+template <typename I>
+SentinelRow SentinelState(std::string name) {
+    return SentinelOf<I>(std::move(name), [] {
+        I& sentinel = gSentinelStates->c.Resolve<I>();
+        core::ResourceSubstitute::ReplaceSubstitute<I>(std::shared_ptr<I>(std::shared_ptr<void>(), &sentinel));
+    });
+}
+
+#define STATE(I) SentinelState<persistence::I>(#I)
 #define TABLE(I, member) SentinelTable<data::I>(#I, &data::StaticDatabases::member)
 
 std::vector<SentinelRow> SentinelRows() {
@@ -181,6 +229,19 @@ std::vector<SentinelRow> SentinelRows() {
             }),
         SentinelOf<world::settlements::IPlanningSettlementBotManager>("IPlanningSettlementBotManager",
                                                                       [] { (void)Mock::SettlementBot::Produce(); }),
+        // the states, as instances
+        STATE(IProfileState),
+        STATE(IBalanceState),
+        STATE(IHappinessState),
+        STATE(ISlotMachineState),
+        STATE(IDailyEnergyState),
+        STATE(IUnlockToolState),
+        STATE(IUnlockedWorldSlotsState),
+        STATE(IDailyBonusState),
+        STATE(IAchievementState),
+        STATE(IEraTaskState),
+        STATE(IEraRewardsState),
+        STATE(IRestoreEnergyState),
         // a state registered as a class: the container builds the fake
         SentinelRow{"ITechnologiesState", [] { Mock::TechnologyState::Apply(); },
             [](engine::di::Container& c) {
@@ -190,6 +251,7 @@ std::vector<SentinelRow> SentinelRows() {
 }
 
 #undef TABLE
+#undef STATE
 
 std::vector<std::string> gNotReached;
 int gChecked = 0;
@@ -208,7 +270,14 @@ class Sentinels final : public AGameTest {
   protected:
     void SubstituteResources() override {
         AGameTest::SubstituteResources();
+        gSentinelStates = std::make_unique<SentinelStates>(*Loop());
         for (const SentinelRow& row : SentinelRows()) row.put();
+    }
+
+  public:
+    void TearDown() override {
+        AGameTest::TearDown();
+        gSentinelStates.reset();  // while the run's loop still lives
     }
 };
 

@@ -21,11 +21,10 @@ bool AchievementDatabase::HasNextLevel(EAchievementType type, int currentLevel) 
     return currentLevel < static_cast<long long>(GetByType(type).levels.size()) - 1;
 }
 
-std::shared_ptr<const void> AchievementDatabase::GetVariablesOf(EAchievementType type, int level,
-                                                                const VariablesRecordType& recordType) {
+const VariablesSlot& AchievementDatabase::FilledSlot(EAchievementType type, int level,
+                                                    const VariablesRecordType& recordType) {
     const std::pair<int, int> key{ToUnderlying(type), level};
-    if (const auto it = cache_.find(key); it != cache_.end() && it->second.IsFilled())
-        return it->second.Get(recordType, kClass);
+    if (const auto it = cache_.find(key); it != cache_.end() && it->second.IsFilled()) return it->second;
     const AchievementLevel& row = GetLevel(type, level);
     VariablesSlot slot;
     // no strategy ever reads such a level, so its description would otherwise have nothing to show
@@ -33,9 +32,17 @@ std::shared_ptr<const void> AchievementDatabase::GetVariablesOf(EAchievementType
                                             ? RecordTypeOf<UncountedAchievementVariable>()
                                             : recordType;
     slot.Fill(parsed, row.variablesJson, kClass);  // throws before anything is stored
-    auto record = slot.Get(recordType, kClass);
-    cache_[key] = std::move(slot);
-    return record;
+    return cache_[key] = std::move(slot);
+}
+
+std::shared_ptr<const void> AchievementDatabase::GetVariablesOf(EAchievementType type, int level,
+                                                                const VariablesRecordType& recordType) {
+    return FilledSlot(type, level, recordType).Get(recordType, kClass);
+}
+
+std::shared_ptr<void> AchievementDatabase::GetWritableVariablesOf(EAchievementType type, int level,
+                                                                  const VariablesRecordType& recordType) {
+    return FilledSlot(type, level, recordType).GetWritable(recordType, kClass);
 }
 
 }  // namespace terrarch::data::Impls

@@ -42,10 +42,18 @@ class IAchievementDatabase {
     std::shared_ptr<const T> GetVariablesByType(EAchievementType type, int level) {
         return std::static_pointer_cast<const T>(GetVariablesOf(type, level, RecordTypeOf<T>()));
     }
+    /// The same shared record, writable, for a set-up that changes a level's target before a game reads
+    /// it (the scenarios' achievement fake); T must be the record's own type.
+    template <typename T>
+    std::shared_ptr<T> GetWritableVariablesByType(EAchievementType type, int level) {
+        return std::static_pointer_cast<T>(GetWritableVariablesOf(type, level, RecordTypeOf<T>()));
+    }
 
-  protected:
+    /// The untyped forms of the two above, for a database that forwards to another.
     virtual std::shared_ptr<const void> GetVariablesOf(EAchievementType type, int level,
                                                        const VariablesRecordType& recordType) = 0;
+    virtual std::shared_ptr<void> GetWritableVariablesOf(EAchievementType type, int level,
+                                                         const VariablesRecordType& recordType) = 0;
 };
 
 namespace Impls {
@@ -66,12 +74,15 @@ class AchievementDatabase final : public IAchievementDatabase {
     const AchievementLevel& GetLevel(EAchievementType type, int level) const override;
     bool HasNextLevel(EAchievementType type, int currentLevel) const override;
     const Data& GetData() const { return data_; }
-
-  protected:
     std::shared_ptr<const void> GetVariablesOf(EAchievementType type, int level,
                                                const VariablesRecordType& recordType) override;
+    std::shared_ptr<void> GetWritableVariablesOf(EAchievementType type, int level,
+                                                 const VariablesRecordType& recordType) override;
 
   private:
+    /// The level's slot, filled as `recordType` on the first request.
+    const VariablesSlot& FilledSlot(EAchievementType type, int level, const VariablesRecordType& recordType);
+
     Data data_;
     std::map<std::pair<int, int>, VariablesSlot> cache_;  // by (type, level)
 };

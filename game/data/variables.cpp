@@ -26,6 +26,14 @@ std::shared_ptr<const void> VariablesSlot::Get(const VariablesRecordType& reques
                                        TypeDisplayName(type_->type), TypeDisplayName(requested.type)));
 }
 
+std::shared_ptr<void> VariablesSlot::GetWritable(const VariablesRecordType& requested,
+                                                 std::string_view owner) const {
+    if (!record_) return nullptr;
+    if (type_->type == requested.type) return record_;
+    throw InvalidCastError(fmt::format("[{}] Cached variables are {}, not {}", owner,
+                                       TypeDisplayName(type_->type), TypeDisplayName(requested.type)));
+}
+
 std::shared_ptr<const void> VariablesSlot::Fill(const VariablesRecordType& requested, std::string_view text,
                                                 std::string_view owner) {
     if (text.empty()) {

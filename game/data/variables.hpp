@@ -56,7 +56,7 @@ std::shared_ptr<T> JsonDeserialize(std::string_view text) {
 struct VariablesRecordType {
     std::type_index type;
     bool isAbstract;
-    std::shared_ptr<const void> (*parse)(std::string_view text);  // nullptr for an abstract type
+    std::shared_ptr<void> (*parse)(std::string_view text);  // nullptr for an abstract type
     const IVariable* (*asVariable)(const void* record);           // nullptr unless the type is an IVariable
 };
 
@@ -66,9 +66,9 @@ const VariablesRecordType& RecordTypeOf() {
         typeid(T), std::is_abstract_v<T>,
         [] {
             if constexpr (std::is_abstract_v<T>) {
-                return static_cast<std::shared_ptr<const void> (*)(std::string_view)>(nullptr);
+                return static_cast<std::shared_ptr<void> (*)(std::string_view)>(nullptr);
             } else {
-                return +[](std::string_view text) -> std::shared_ptr<const void> {
+                return +[](std::string_view text) -> std::shared_ptr<void> {
                     return JsonDeserialize<T>(text);
                 };
             }
@@ -91,6 +91,9 @@ class VariablesSlot {
 
     /// The record seen as `requested`; throws InvalidCastError when it is of another type. Filled slots only.
     std::shared_ptr<const void> Get(const VariablesRecordType& requested, std::string_view owner) const;
+    /// The record itself, writable, when it is exactly of `requested` (no IVariable view); throws
+    /// InvalidCastError otherwise. Filled slots only.
+    std::shared_ptr<void> GetWritable(const VariablesRecordType& requested, std::string_view owner) const;
     /// Parses `text` as `requested` and fills the slot; a parse error leaves the slot empty.
     std::shared_ptr<const void> Fill(const VariablesRecordType& requested, std::string_view text,
                                      std::string_view owner);
@@ -98,7 +101,7 @@ class VariablesSlot {
   private:
     bool filled_ = false;
     const VariablesRecordType* type_ = nullptr;
-    std::shared_ptr<const void> record_;
+    std::shared_ptr<void> record_;
 };
 
 /// Editor authoring pair: one field of a variables record and its value, both as text.

@@ -5,6 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "game/core/enum_traits.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/scenarios/harness/game_test.hpp"
 
@@ -136,6 +139,13 @@ const data::UnlockToolSetting* LockedToolsDatabase::Get(data::EToolType toolType
 
 void LockedToolsDatabase::Apply() {
     core::ResourceSubstitute::AddSubstitute<data::ILockedToolsDatabase>(std::make_shared<LockedToolsDatabase>());
+}
+
+const data::PlantSpreadVo& PlantSpreadDatabase::Get(data::ESpreadType type) const {
+    for (const auto& row : _rows)
+        if (row.spreadType == type) return row;
+    throw std::runtime_error(
+        fmt::format("[{}] No spread setting for {}", "PlantsSpreadDatabase", core::EnumToString(type)));
 }
 
 void MapWithSize(std::int32_t size, std::optional<data::ETileType> tileType) {

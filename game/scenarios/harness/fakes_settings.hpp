@@ -16,12 +16,15 @@
 #include "game/data/debug_settings.hpp"
 #include "game/data/game_settings.hpp"
 #include "game/data/generation_settings.hpp"
+#include "game/data/plants.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/data/tool_settings.hpp"
+#include "game/data/unit_settings.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/world/map/generation/map_generator_provider.hpp"
 #include "game/world/map/storage/grid_random.hpp"
+#include "game/world/settlements/grid/garden_bed_settlement_service.hpp"
 
 namespace terrarch::scenarios::harness::Mock {
 
@@ -186,6 +189,46 @@ class LockedToolsDatabase final : public data::ILockedToolsDatabase {
 
   private:
     std::vector<data::UnlockToolSetting> _lockedTools;
+};
+
+/// The plant-spread rows a scenario plays with.
+class PlantSpreadDatabase final : public data::IPlantsSpreadDatabase {
+  public:
+    explicit PlantSpreadDatabase(std::vector<data::PlantSpreadVo> rows) : _rows(std::move(rows)) {}
+    /// The first row of the type; without one std::runtime_error "[PlantsSpreadDatabase] No spread
+    /// setting for {type}".
+    const data::PlantSpreadVo& Get(data::ESpreadType type) const override;
+
+  private:
+    std::vector<data::PlantSpreadVo> _rows;
+};
+
+/// The animals that spawn by themselves: none unless rows are given.
+class AnimalsSpawnDatabase final : public data::IAnimalsSpawnDatabase {
+  public:
+    template <typename... Rows>
+    explicit AnimalsSpawnDatabase(Rows... rows) : _rows{std::move(rows)...} {}
+    const std::vector<data::AnimalSpawnSettingsVo>& AnimalSpawnSettings() const override { return _rows; }
+
+  private:
+    std::vector<data::AnimalSpawnSettingsVo> _rows;
+};
+
+/// A garden bed of a scenario's own geometry: what is not given is the production provider's.
+class GardenBedSettingsProvider final : public world::settlements::IGardenBedSettingsProvider {
+  public:
+    explicit GardenBedSettingsProvider(std::optional<world::settlements::BuildingZone> zones = std::nullopt,
+                                       std::optional<core::RectPoints> size = std::nullopt)
+        : _zones(zones), _size(size) {}
+    const world::settlements::BuildingZone& GardenBedSettlementZones() const override {
+        return _zones ? *_zones : _production.GardenBedSettlementZones();
+    }
+    const core::RectPoints& GardenBedSize() const override { return _size ? *_size : _production.GardenBedSize(); }
+
+  private:
+    std::optional<world::settlements::BuildingZone> _zones;
+    std::optional<core::RectPoints> _size;
+    world::settlements::Impls::GardenBedSettingsProvider _production;  // its own, not the container's
 };
 
 /// Registers a `size` x `size` map setting under IMapSettings and, with a tile type, a generator of that

@@ -85,20 +85,25 @@ void AGameTest::SubstituteResources() {
     SyntheticPointerScreenPosition::Reset();
     core::ResourceSubstitute::AddSubstitute<world::tools::IPointerScreenPosition>(
         std::make_shared<SyntheticPointerScreenPosition>());
-    // scenarios play a debug build whose debug settings switch every extra off: the daily bonus among
-    // them, so no bonus window covers the HUD of a new game, and no feature announcement either. The
-    // store stays Editor: the installers of a store build would bind what reaches off this machine.
-    core::ResourceSubstitute::AddSubstitute<core::IBuildSetting>(
-        std::make_shared<Mock::BuildSetting>(BuildType(), core::EStoreType::Editor));
+    // a debug build of the GooglePlay store: its store installers bind what the desktop build binds, so
+    // nothing leaves this machine. The debug settings switch every extra off, the daily bonus among them,
+    // so no bonus window covers the HUD of a new game, and no feature announcement either.
+    core::ResourceSubstitute::AddSubstitute<core::IBuildSetting>(std::make_shared<Mock::BuildSetting>(BuildType()));
     DebugSettingsDatabase =
         std::make_shared<Mock::DebugSettingsDatabase>(EnableTutorial(), false, false, false, false, false, false, false);
     core::ResourceSubstitute::AddSubstitute<data::IDebugSettingsDatabase>(DebugSettingsDatabase);
+    _inMemoryPlayerPrefs = std::make_shared<Mock::InMemoryPlayerPrefs>();
+    core::ResourceSubstitute::AddSubstitute<persistence::IPlayerPrefsManager>(_inMemoryPlayerPrefs);
     // 5-6: the slot-machine settings and state fakes
     SlotMachineSettingDatabase = std::make_shared<Mock::SlotMachineSettingDatabase>();
     core::ResourceSubstitute::AddSubstitute<data::ISlotMachineSettingsDatabase>(SlotMachineSettingDatabase);
     core::ResourceSubstitute::AddSubstitute<persistence::ISlotMachineState>(std::make_shared<Mock::SlotMachineState>());
-    // the fakes of the preferences, the slot machine, the plant spread, the world generation and the
-    // animal spawn join here with the fakes' own classes
+    core::ResourceSubstitute::AddSubstitute<data::IPlantsSpreadDatabase>(std::make_shared<Mock::PlantSpreadDatabase>(
+        std::vector<data::PlantSpreadVo>(_plantSpreadVos.begin(), _plantSpreadVos.end())));
+    core::ResourceSubstitute::AddSubstitute<data::IGenerationSettingsDatabase>(
+        std::make_shared<Mock::GenerationSettingDatabase>());
+    if (!EnableSpawnAnimals())
+        core::ResourceSubstitute::AddSubstitute<data::IAnimalsSpawnDatabase>(std::make_shared<Mock::AnimalsSpawnDatabase>());
 }
 
 void AToolGameTest::SubstituteResources() {

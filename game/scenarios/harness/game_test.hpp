@@ -19,6 +19,7 @@ namespace terrarch::scenarios::harness {
 namespace Mock {
 class DebugSettingsDatabase;
 class SlotMachineSettingDatabase;
+class InMemoryPlayerPrefs;
 }
 
 /// The base of every scenario class.
@@ -68,6 +69,8 @@ class AGameTest : public AIntegrationTest {
     std::shared_ptr<Mock::DebugSettingsDatabase> DebugSettingsDatabase;
     /// Registered at set-up; a scenario's own set-up may switch entries off before the game starts.
     std::shared_ptr<Mock::SlotMachineSettingDatabase> SlotMachineSettingDatabase;
+    /// Registered at set-up: no player preference reaches the device.
+    std::shared_ptr<Mock::InMemoryPlayerPrefs> _inMemoryPlayerPrefs;
 
   private:
     std::unique_ptr<app::GameHost> host_;

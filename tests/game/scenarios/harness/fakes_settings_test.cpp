@@ -240,9 +240,7 @@ class NoiseMap final : public AGameTest {
 
   protected:
     void SubstituteResources() override {
-        AGameTest::SubstituteResources();
-        core::ResourceSubstitute::AddSubstitute<data::IGenerationSettingsDatabase>(
-            std::make_shared<Mock::GenerationSettingDatabase>());
+        AGameTest::SubstituteResources();  // with the fixed generation settings
         core::ResourceSubstitute::AddSubstitute<ecs::core::ISeedProvider>(
             std::make_shared<ecs::core::Impls::FixedSeedProvider>(kNoiseSeed));
         Mock::MapWithSize(8);
@@ -351,6 +349,70 @@ TEST(FakesSettings, TheToolBaseUnlocksWhatTheShippedDataLocks) {
     auto unlocked = testing::RunOne(&NoLocks::Body, 300000);
     ASSERT_TRUE(unlocked.passed) << unlocked.message;
     EXPECT_EQ(gLightningLock, data::ELockType::None);
+}
+
+TEST(FakesSettings, PlantSpreadAnswersTheFirstRowOfATypeAndNamesAMissingOne) {
+    const Mock::PlantSpreadDatabase spread({{data::ESpreadType::Tree, 4, 5, 4, 2}, {data::ESpreadType::Tree, 1, 1, 1, 1}});
+    EXPECT_EQ(spread.Get(data::ESpreadType::Tree).maxSpreadTime, 5);
+    try {
+        (void)spread.Get(data::ESpreadType::Snow);
+        ADD_FAILURE() << "no row of Snow";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "[PlantsSpreadDatabase] No spread setting for Snow");
+    }
+}
+
+TEST(FakesSettings, GardenBedsKeepWhatIsGivenAndTakeTheRestFromProduction) {
+    const world::settlements::Impls::GardenBedSettingsProvider production;
+    const Mock::GardenBedSettingsProvider plain;
+    EXPECT_EQ(plain.GardenBedSettlementZones(), production.GardenBedSettlementZones());
+    EXPECT_EQ(plain.GardenBedSize(), production.GardenBedSize());
+    const Mock::GardenBedSettingsProvider sized(std::nullopt, core::RectPoints(2, 2, 1, 1));
+    EXPECT_EQ(sized.GardenBedSize(), core::RectPoints(2, 2, 1, 1));
+    EXPECT_EQ(sized.GardenBedSettlementZones(), production.GardenBedSettlementZones());
+    const world::settlements::BuildingZone zone(core::RectPoints(0, 0, 2, 2), core::RectPoints(-1, -1, 4, 4));
+    const Mock::GardenBedSettingsProvider zoned(zone);
+    EXPECT_EQ(zoned.GardenBedSettlementZones(), zone);
+    EXPECT_EQ(zoned.GardenBedSize(), production.GardenBedSize());
+}
+
+struct BaseFakesSeen {
+    float bushMinSpread = 0;
+    bool missingSpreadThrows = false;
+    std::size_t animalRows = 1;
+    bool inMemoryPrefs = false;
+    double middleOcean = 0;
+};
+BaseFakesSeen gBaseFakes;
+
+class DefaultFakes final : public AGameTest {
+  public:
+    Routine Body() {
+        co_yield TestUtils::RunGame();
+        auto& spread = TestUtils::Get<data::IPlantsSpreadDatabase>();
+        gBaseFakes.bushMinSpread = spread.Get(data::ESpreadType::Bush).minSpreadTime;
+        try {
+            (void)spread.Get(data::ESpreadType::None);
+        } catch (const std::runtime_error&) {
+            gBaseFakes.missingSpreadThrows = true;
+        }
+        gBaseFakes.animalRows = TestUtils::Get<data::IAnimalsSpawnDatabase>().AnimalSpawnSettings().size();
+        gBaseFakes.inMemoryPrefs =
+            dynamic_cast<Mock::InMemoryPlayerPrefs*>(&TestUtils::Get<persistence::IPlayerPrefsManager>()) != nullptr;
+        gBaseFakes.middleOcean = TestUtils::Get<data::IGenerationSettingsDatabase>().Settings().noiseMiddleOceanHigher;
+    }
+};
+
+TEST(FakesSettings, TheGameBaseLeavesThePlantRowsNoAnimalsAndPreferencesInMemory) {
+    auto quiet = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    gBaseFakes = {};
+    auto r = testing::RunOne(&DefaultFakes::Body, 300000);
+    ASSERT_TRUE(r.passed) << r.message;
+    EXPECT_EQ(gBaseFakes.bushMinSpread, 1000);
+    EXPECT_TRUE(gBaseFakes.missingSpreadThrows);
+    EXPECT_EQ(gBaseFakes.animalRows, 0U);
+    EXPECT_TRUE(gBaseFakes.inMemoryPrefs);
+    EXPECT_EQ(gBaseFakes.middleOcean, static_cast<double>(-0.9F));
 }
 
 }  // namespace

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "game/app/game_host.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/persistence/records/game_state.hpp"
+#include "game/world/map/storage/map_state.hpp"
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/private_folder.hpp"
 #include "tests/game/scenarios/harness/scenario_run.hpp"
@@ -155,6 +158,7 @@ struct Record {
     std::int64_t frames = 0;
     std::int32_t hash = 0;
     std::size_t plants = 0, units = 0;
+    std::vector<data::ETileType> tiles;
 };
 Record gRecord;
 
@@ -165,7 +169,7 @@ class ShortWorld final : public AGameTest {
         co_yield TestUtils::SkipFrames(30);
         auto& state = TestUtils::GetGameState();
         gRecord = {Loop()->GetClock().FrameCount(), state.GetHashCode(), state.Plants.size(),
-                   state.Units.size()};
+                   state.Units.size(), state.MapState->TileTypes};
     }
 };
 
@@ -181,7 +185,10 @@ TEST(Lifecycle, OneScenarioTwiceGivesEqualRecords) {
     EXPECT_EQ(a.hash, gRecord.hash);
     EXPECT_EQ(a.plants, gRecord.plants);
     EXPECT_EQ(a.units, gRecord.units);
-    EXPECT_GT(a.plants, 0u);  // a world was there to compare
+    EXPECT_EQ(a.tiles, gRecord.tiles);
+    // a generated world was there to compare (its generation settings plant nothing)
+    EXPECT_FALSE(a.tiles.empty());
+    EXPECT_NE(std::count(a.tiles.begin(), a.tiles.end(), a.tiles.front()), static_cast<long>(a.tiles.size()));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include "engine/scenario/scenario.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/ecs/core/contexts.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/substitution_registry.hpp"
 #include "game/data/json_fields.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "game/persistence/states/progress_states.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/scenarios/harness/driver.hpp"
@@ -37,7 +37,8 @@ data::EraRewardRequirement CoinStep(std::int32_t requirement) {
     return {requirement, {data::Reward{data::ERewardType::Currency, data::ECurrencyRewardType::Coin, 10}}};
 }
 template <typename TVariable>
-data::EraTaskExecuteSettings Task(data::EEraTaskType type, data::EEraTaskStrategy strategy, const TVariable& variables) {
+data::EraTaskExecuteSettings Task(data::EEraTaskType type, data::EEraTaskStrategy strategy,
+                                  const TVariable& variables) {
     return {type, strategy, data::WriteJsonValue(variables).dump()};
 }
 }  // namespace
@@ -58,11 +59,14 @@ const std::vector<data::EraTaskVariablesVo>& EraTaskVariables() {
     static const std::vector<data::EraTaskVariablesVo> rows{
         {EEraType::Prehistoric,
          {Task(EEraTaskType::EarnCoinsAmount, EEraTaskStrategy::EarnCoins, data::EarnCoinsTaskVariable(1)),
-          Task(EEraTaskType::SlotSpendEnergy, EEraTaskStrategy::SpendEnergy, data::SpendEnergyTaskVariable(2)),
-          Task(EEraTaskType::ToolUseBug, EEraTaskStrategy::UseTool, data::UseToolTaskVariable(data::EToolType::Chicken, 1))}},
+          Task(EEraTaskType::SlotSpendEnergy, EEraTaskStrategy::SpendEnergy,
+               data::SpendEnergyTaskVariable(2)),
+          Task(EEraTaskType::ToolUseBug, EEraTaskStrategy::UseTool,
+               data::UseToolTaskVariable(data::EToolType::Chicken, 1))}},
         {EEraType::Primal,
          {Task(EEraTaskType::EarnCoinsAmount, EEraTaskStrategy::EarnCoins, data::EarnCoinsTaskVariable(1)),
-          Task(EEraTaskType::SlotSpendEnergy, EEraTaskStrategy::SpendEnergy, data::SpendEnergyTaskVariable(2))}},
+          Task(EEraTaskType::SlotSpendEnergy, EEraTaskStrategy::SpendEnergy,
+               data::SpendEnergyTaskVariable(2))}},
     };
     return rows;
 }
@@ -110,20 +114,24 @@ class ExecuteEraTasksForNewEraTest final : public AGameTest {
         co_yield WaitForSeconds{1};
         co_yield TestUtils::AssertSlider(Meta::kEraProgressSlider, 0, 2);
 
-        const std::size_t expected = TestUtils::Get<data::IEraTaskDatabase>().GetByEra(EEraType::Primal).size();
+        const std::size_t expected =
+            TestUtils::Get<data::IEraTaskDatabase>().GetByEra(EEraType::Primal).size();
         const std::size_t actual = TestUtils::Get<persistence::IEraTaskState>().EraTasks().Count();
         if (expected != actual)
-            throw std::runtime_error(fmt::format("[ExecuteEraTasksForNewEraTest] Era tasks of Primal: Expected: {}, but was: {}",
-                                                 expected, actual));
+            throw std::runtime_error(
+                fmt::format("[ExecuteEraTasksForNewEraTest] Era tasks of Primal: Expected: {}, but was: {}",
+                            expected, actual));
     }
 
   protected:
     void SubstituteResources() override {
         AGameTest::SubstituteResources();
         Mock::MapWithSize(16, data::ETileType::GroundPlain);
-        _eraRewardsDatabase = std::make_shared<Mock::EraRewardsDatabase>(ExecuteEraTasksForNewEraTestInitialData::EraTaskBarVariablesVo());
+        _eraRewardsDatabase = std::make_shared<Mock::EraRewardsDatabase>(
+            ExecuteEraTasksForNewEraTestInitialData::EraTaskBarVariablesVo());
         core::ResourceSubstitute::AddSubstitute<data::IEraRewardsDatabase>(_eraRewardsDatabase);
-        _eraTaskDatabase = std::make_shared<Mock::EraTaskDatabase>(ExecuteEraTasksForNewEraTestInitialData::EraTaskVariables());
+        _eraTaskDatabase = std::make_shared<Mock::EraTaskDatabase>(
+            ExecuteEraTasksForNewEraTestInitialData::EraTaskVariables());
         core::ResourceSubstitute::AddSubstitute<data::IEraTaskDatabase>(_eraTaskDatabase);
     }
 

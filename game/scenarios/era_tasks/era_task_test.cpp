@@ -30,9 +30,9 @@ std::string MissingDatabaseMessage(const std::string& scenarioName, const std::s
     return fmt::format("[{}] hasn't database of type {}.", scenarioName, assetType);
 }
 
-std::vector<data::EraTaskExecuteSettings> FindVariablesDesiredType(const std::vector<data::EraTaskVariablesVo>& rows,
-                                                                   data::EEraType lastEraToLearn,
-                                                                   data::EEraTaskStrategy strategy) {
+std::vector<data::EraTaskExecuteSettings> FindVariablesDesiredType(
+    const std::vector<data::EraTaskVariablesVo>& rows, data::EEraType lastEraToLearn,
+    data::EEraTaskStrategy strategy) {
     std::vector<data::EraTaskExecuteSettings> found;
     for (const auto& row : rows) {
         if (row.era > lastEraToLearn) continue;
@@ -42,17 +42,20 @@ std::vector<data::EraTaskExecuteSettings> FindVariablesDesiredType(const std::ve
     return found;
 }
 
-data::EraTaskVariablesVo CreateNewEraTaskVariableForFirstEra(std::vector<data::EraTaskExecuteSettings> eraTasks) {
+data::EraTaskVariablesVo CreateNewEraTaskVariableForFirstEra(
+    std::vector<data::EraTaskExecuteSettings> eraTasks) {
     return data::EraTaskVariablesVo{data::EEraType::Prehistoric, std::move(eraTasks)};
 }
 
-std::vector<data::EraRewardVariablesVo> CreateEraRewardVariables(const std::vector<data::EraTaskVariablesVo>& rows) {
+std::vector<data::EraRewardVariablesVo> CreateEraRewardVariables(
+    const std::vector<data::EraTaskVariablesVo>& rows) {
     data::EraRewardVariablesVo track{data::EEraType::Prehistoric, {}};
     const std::size_t tasks = rows.empty() ? 0 : rows.front().eraTasks.size();
     for (std::size_t i = 0; i < tasks; ++i) {
         data::EraRewardRequirement step;
         step.rewardRequirement = static_cast<std::int32_t>(i) + 1;
-        step.rewards.push_back(data::Reward{data::ERewardType::Currency, data::ECurrencyRewardType::Coin, kRewardCoins});
+        step.rewards.push_back(
+            data::Reward{data::ERewardType::Currency, data::ECurrencyRewardType::Coin, kRewardCoins});
         track.rewardRequirements.push_back(std::move(step));
     }
     return {std::move(track)};
@@ -64,15 +67,19 @@ void AEraTaskTestBase::SubstituteResources() {
     DebugSettingsDatabase->DebugStartMana = data::DebugStartMana{10000};
     FindEraTaskDatabase();
     FindLastEraToLearn();
-    _foundVariablesDesiredType = FindVariablesDesiredType(_eraTaskDatabase->EraTasks(), _lastEraToLearn, EraTaskStrategy());
-    const std::vector<data::EraTaskVariablesVo> era{CreateNewEraTaskVariableForFirstEra(_foundVariablesDesiredType)};
+    _foundVariablesDesiredType =
+        FindVariablesDesiredType(_eraTaskDatabase->EraTasks(), _lastEraToLearn, EraTaskStrategy());
+    const std::vector<data::EraTaskVariablesVo> era{
+        CreateNewEraTaskVariableForFirstEra(_foundVariablesDesiredType)};
     CreateVariables();
-    core::ResourceSubstitute::AddSubstitute<data::IEraTaskDatabase>(std::make_shared<Mock::EraTaskDatabase>(era));
+    core::ResourceSubstitute::AddSubstitute<data::IEraTaskDatabase>(
+        std::make_shared<Mock::EraTaskDatabase>(era));
     core::ResourceSubstitute::AddSubstitute<data::IEraRewardsDatabase>(
         std::make_shared<Mock::EraRewardsDatabase>(CreateEraRewardVariables(era)));
     PlanningProcessor = Mock::SettlementBot::Produce();
     _buildingsAvailableByEraDatabase = std::make_shared<Mock::BuildingsAvailableByEraDatabase>();
-    core::ResourceSubstitute::AddSubstitute<data::IBuildingsAvailableByEraDatabase>(_buildingsAvailableByEraDatabase);
+    core::ResourceSubstitute::AddSubstitute<data::IBuildingsAvailableByEraDatabase>(
+        _buildingsAvailableByEraDatabase);
 }
 
 std::string AEraTaskTestBase::ScenarioName() const {
@@ -97,10 +104,12 @@ std::vector<std::shared_ptr<progression::EraTask>> AEraTaskTestBase::EraTasks() 
 }
 
 void AEraTaskTestBase::SetTotalProgress(std::int32_t total) {
-    for (const auto& task : EraTasks()) task->SetTotalProgress(total);
+    for (const auto& task : EraTasks())
+        task->SetTotalProgress(total);
 }
 
-Routine AEraTaskTestBase::CreateBuilding(data::EObjectType buildingType, std::int32_t buildingLevel, int count) {
+Routine AEraTaskTestBase::CreateBuilding(data::EObjectType buildingType, std::int32_t buildingLevel,
+                                         int count) {
     return TestUtils::CreateBuilding(*PlanningProcessor, *_buildingsAvailableByEraDatabase, buildingType,
                                      buildingLevel, count);
 }
@@ -108,7 +117,8 @@ Routine AEraTaskTestBase::CreateBuilding(data::EObjectType buildingType, std::in
 Routine AEraTaskTestBase::CreateUnit(data::EObjectType unitType, std::int32_t unitLevel, int amount) {
     const data::UnitProducingBuilding building =
         TestUtils::Get<data::IUnitProducingBuildingDatabase>().FindBuilding(unitType, unitLevel);
-    const std::vector<data::ItemVo> price = TestUtils::Get<data::IUnitPricesDatabase>().GetPrice(unitType, unitLevel).price;
+    const std::vector<data::ItemVo> price =
+        TestUtils::Get<data::IUnitPricesDatabase>().GetPrice(unitType, unitLevel).price;
     TestUtils::SpawnUnit(data::EObjectType::Human, {3, 3}, 0);
     std::vector<TestUtils::GameEntity*> humans;
     co_yield TestUtils::FindEntity(data::EObjectType::Human, 0, humans);
@@ -137,9 +147,10 @@ Routine AEraTaskTestBase::CreateUnit(data::EObjectType unitType, std::int32_t un
     co_yield TestUtils::HasGameEntityType(unitType, ofLevel, amount + 1, 2);
 }
 
-Routine AEraTaskTestBase::PlanedAction(data::EObjectType unitType, std::int32_t unitLevel, ecs::core::Uid buildingUid,
-                                       ecs::core::Uid requiredUnitUid) {
-    PlanningProcessor->Add(world::settlements::UnitUpgradePlannedAction(buildingUid, requiredUnitUid, unitType, unitLevel, 0));
+Routine AEraTaskTestBase::PlanedAction(data::EObjectType unitType, std::int32_t unitLevel,
+                                       ecs::core::Uid buildingUid, ecs::core::Uid requiredUnitUid) {
+    PlanningProcessor->Add(
+        world::settlements::UnitUpgradePlannedAction(buildingUid, requiredUnitUid, unitType, unitLevel, 0));
     co_yield engine::scenario::WaitForSeconds{6};
     PlanningProcessor->Clear();
 }

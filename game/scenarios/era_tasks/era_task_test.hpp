@@ -4,8 +4,10 @@
 // bot's building and unit training.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -27,7 +29,8 @@ namespace terrarch::scenarios::era_tasks {
 using harness::Routine;
 
 inline constexpr const char* kEraTaskDatabasePath = "Settings/Game/EraTasks/EraTaskDatabase";
-inline constexpr const char* kTechnologyTreeDatabasePath = "Settings/Game/Technologies/TechnologyTreeDatabase";
+inline constexpr const char* kTechnologyTreeDatabasePath =
+    "Settings/Game/Technologies/TechnologyTreeDatabase";
 /// The coins of every reward step of the fake era.
 inline constexpr std::int32_t kRewardCoins = 10;
 
@@ -35,14 +38,16 @@ inline constexpr std::int32_t kRewardCoins = 10;
 std::string MissingDatabaseMessage(const std::string& scenarioName, const std::string& assetType);
 
 /// The tasks of `strategy` in every row whose era is not later than `lastEraToLearn`, in row order.
-std::vector<data::EraTaskExecuteSettings> FindVariablesDesiredType(const std::vector<data::EraTaskVariablesVo>& rows,
-                                                                   data::EEraType lastEraToLearn,
-                                                                   data::EEraTaskStrategy strategy);
+std::vector<data::EraTaskExecuteSettings> FindVariablesDesiredType(
+    const std::vector<data::EraTaskVariablesVo>& rows, data::EEraType lastEraToLearn,
+    data::EEraTaskStrategy strategy);
 /// One Prehistoric row of the given tasks.
-data::EraTaskVariablesVo CreateNewEraTaskVariableForFirstEra(std::vector<data::EraTaskExecuteSettings> eraTasks);
+data::EraTaskVariablesVo CreateNewEraTaskVariableForFirstEra(
+    std::vector<data::EraTaskExecuteSettings> eraTasks);
 /// One Prehistoric reward row: step i (from 0) pays 10 coins at i + 1 completed tasks, one step per task of
 /// the first row.
-std::vector<data::EraRewardVariablesVo> CreateEraRewardVariables(const std::vector<data::EraTaskVariablesVo>& rows);
+std::vector<data::EraRewardVariablesVo> CreateEraRewardVariables(
+    const std::vector<data::EraTaskVariablesVo>& rows);
 
 /// Each row's variables text read as TVariable (numbers may be quoted), in row order.
 template <typename TVariable>
@@ -62,7 +67,8 @@ std::int32_t MaxCount(const std::vector<TVariable>& variables, const std::string
     if (variables.empty())
         throw std::logic_error("[" + scenarioName + "] has no era task to take the largest count of");
     std::int32_t max = variables.front().count;
-    for (const auto& v : variables) max = std::max(max, v.count);
+    for (const auto& v : variables)
+        max = std::max(max, v.count);
     return max;
 }
 
@@ -110,7 +116,9 @@ class AEraTaskTestBase : public harness::AToolGameTest {
 template <typename TVariable>
 class AEraTaskTest : public AEraTaskTestBase {
   protected:
-    void CreateVariables() override { DesiredVariables = ParseEraTaskVariables<TVariable>(_foundVariablesDesiredType); }
+    void CreateVariables() override {
+        DesiredVariables = ParseEraTaskVariables<TVariable>(_foundVariablesDesiredType);
+    }
     std::int32_t MaxDesiredCount() const { return MaxCount(DesiredVariables, ScenarioName()); }
 
     std::vector<TVariable> DesiredVariables;

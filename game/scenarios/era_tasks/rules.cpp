@@ -34,13 +34,20 @@ data::EReelGroupType GetReelGroupBySymbol(data::EReelSymbolType symbolType, cons
     using S = data::EReelSymbolType;
     using G = data::EReelGroupType;
     switch (symbolType) {
-        case S::CoinsSmall: return G::Small;
-        case S::CoinsMedium: return G::Medium;
-        case S::CoinsBig: return G::Big;
-        case S::Extra1: return G::Extra1;
-        case S::Extra2: return G::Extra2;
-        case S::Jackpot: return G::SpinJackpot;
-        default: break;
+        case S::CoinsSmall:
+            return G::Small;
+        case S::CoinsMedium:
+            return G::Medium;
+        case S::CoinsBig:
+            return G::Big;
+        case S::Extra1:
+            return G::Extra1;
+        case S::Extra2:
+            return G::Extra2;
+        case S::Jackpot:
+            return G::SpinJackpot;
+        default:
+            break;
     }
     throw std::invalid_argument(fmt::format("{} Symbol {} hasn't desired combination.", scenarioName,
                                             core::EnumToString(symbolType)));
@@ -49,11 +56,13 @@ data::EReelGroupType GetReelGroupBySymbol(data::EReelSymbolType symbolType, cons
 std::vector<data::TechnologyId> LearnTechAmountCalls(const std::vector<data::TechnologySettings>& rows,
                                                      std::int32_t count) {
     if (count > static_cast<std::int32_t>(rows.size()))
-        throw std::out_of_range(fmt::format("[LearnTechAmount] {} technologies asked, {} rows", count, rows.size()));
+        throw std::out_of_range(
+            fmt::format("[LearnTechAmount] {} technologies asked, {} rows", count, rows.size()));
     std::vector<data::TechnologyId> calls;
     for (std::int32_t i = 0; i < count; ++i)
         for (const auto& strategy : rows[static_cast<std::size_t>(i)].strategies)
-            if (strategy.strategyType != data::ETechnologyStrategyType::UnlockTool) calls.push_back(rows[static_cast<std::size_t>(i)].id);
+            if (strategy.strategyType != data::ETechnologyStrategyType::UnlockTool)
+                calls.push_back(rows[static_cast<std::size_t>(i)].id);
     return calls;
 }
 

@@ -71,7 +71,8 @@ class SettlementHaveBuildingAmountEraTaskStrategy final
     }
 };
 
-class SettlementHaveUnitByProfStrategyTest final : public AEraTaskTest<data::SettlementHaveWarriorsTaskVariable> {
+class SettlementHaveUnitByProfStrategyTest final
+    : public AEraTaskTest<data::SettlementHaveWarriorsTaskVariable> {
   public:
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementHaveUnitByProfessionType;
@@ -89,11 +90,14 @@ class SettlementHaveUnitByProfStrategyTest final : public AEraTaskTest<data::Set
 
 class SettlementProduceUnitStrategyTest final : public AEraTaskTest<data::SettlementProduceUnitTaskVariable> {
   public:
-    data::EEraTaskStrategy EraTaskStrategy() const override { return data::EEraTaskStrategy::SettlementProduceUnit; }
+    data::EEraTaskStrategy EraTaskStrategy() const override {
+        return data::EEraTaskStrategy::SettlementProduceUnit;
+    }
 
     Routine Settlement_Produce_Unit_Success() {
         co_yield StartWithEmptyBar();
-        for (const auto& entry : DesiredVariables) co_yield CreateUnit(entry.ObjectType(), entry.Level(), 0);
+        for (const auto& entry : DesiredVariables)
+            co_yield CreateUnit(entry.ObjectType(), entry.Level(), 0);
         co_yield Meta::SkipEraRewardViewForSeveralTasks(static_cast<int>(DesiredVariables.size()));
         co_yield Meta::AssertEraTasksCompleted(EraTasks());
     }

@@ -31,7 +31,8 @@ Routine StartWithEmptyBar() {
 }
 
 Routine PressTimes(const char* button, int times) {
-    for (int i = 0; i < times; ++i) co_yield TestUtils::Press(button);
+    for (int i = 0; i < times; ++i)
+        co_yield TestUtils::Press(button);
 }
 }  // namespace
 
@@ -84,7 +85,8 @@ class SlotAutoSpinEraTaskStrategyTest final : public AEraTaskTest<data::SlotUseA
     void SubstituteResources() override {
         AEraTaskTest::SubstituteResources();
         _maxCountAutoSpinUsage = MaxDesiredCount();
-        DebugSettingsDatabase->DebugStartEnergy = data::DebugStartEnergy{AutoSpinRules::StartEnergy(_maxCountAutoSpinUsage)};
+        DebugSettingsDatabase->DebugStartEnergy =
+            data::DebugStartEnergy{AutoSpinRules::StartEnergy(_maxCountAutoSpinUsage)};
     }
 
   private:

@@ -2,8 +2,8 @@
 // status effects put on a fresh unit through the effect service.
 #include "engine/scenario/scenario.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/ecs/core/contexts.hpp"
 #include "game/data/technology_tables.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/scenarios/era_tasks/era_task_test.hpp"
 #include "game/scenarios/era_tasks/rules.hpp"
@@ -46,17 +46,21 @@ class LearnTechEraTaskStrategyTest final : public AEraTaskTest<data::LearnTechTa
 
 class LearnTechAmountEraTaskStrategyTest final : public AEraTaskTest<data::LearnTechAmountTaskVariable> {
   public:
-    data::EEraTaskStrategy EraTaskStrategy() const override { return data::EEraTaskStrategy::LearnTechAmount; }
+    data::EEraTaskStrategy EraTaskStrategy() const override {
+        return data::EEraTaskStrategy::LearnTechAmount;
+    }
 
     Routine Learn_Tech_Amount_Success() {
         co_yield StartWithEmptyBar();
         auto& technologies = TestUtils::Get<persistence::ITechnologiesState>();
-        const std::vector<data::TechnologySettings> rows = TestUtils::Get<data::ITechnologyDatabase>().Settings();
+        const std::vector<data::TechnologySettings> rows =
+            TestUtils::Get<data::ITechnologyDatabase>().Settings();
         const std::vector<data::TechnologyId> calls = LearnTechAmountCalls(rows, MaxDesiredCount());
         // the slot-machine window stays open while the technologies are learned
         co_yield TestUtils::Press("[MenuView] Button - SlotMachine");
         TestUtils::SetTimeScale(5);
-        for (const data::TechnologyId id : calls) technologies.SetLearned(id);
+        for (const data::TechnologyId id : calls)
+            technologies.SetLearned(id);
         co_yield TestUtils::Press("[SlotsView] Button - Close");
         co_yield Meta::SkipEraRewardViewForSeveralTasks(static_cast<int>(DesiredVariables.size()));
         co_yield Meta::AssertEraTasksCompleted(EraTasks());
@@ -96,12 +100,14 @@ class UnitHasEffectsEraTaskTest final : public AEraTaskTest<data::UnitHasEffectT
         auto& effects = TestUtils::Get<world::units::IEffectService>();
         for (const auto& entry : DesiredVariables) {
             const core::Vector2Short centre = TestUtils::MapCenter();
-            TestUtils::SpawnUnit(entry.ObjectType(), {static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);
+            TestUtils::SpawnUnit(entry.ObjectType(),
+                                 {static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);
             co_yield TestUtils::SetBrainStopped(entry.ObjectType(), true);
             std::vector<TestUtils::GameEntity*> units;
             co_yield TestUtils::FindEntity(entry.ObjectType(), 0, units);
             const ecs::core::Uid uid = units.front()->Uid().Value;
-            for (const data::EEffectType effect : entry.EffectTypes()) effects.AddEffect(uid, effect);
+            for (const data::EEffectType effect : entry.EffectTypes())
+                effects.AddEffect(uid, effect);
             co_yield Meta::SkipEraRewardView();
         }
         TestUtils::SetTimeScale(1);
@@ -111,7 +117,8 @@ class UnitHasEffectsEraTaskTest final : public AEraTaskTest<data::UnitHasEffectT
 
 TERRARCH_SCENARIO("era_tasks", LearnTechEraTaskStrategyTest, Learn_Tech_Success, 0);
 TERRARCH_SCENARIO("era_tasks", LearnTechAmountEraTaskStrategyTest, Learn_Tech_Amount_Success, 0);
-TERRARCH_SCENARIO("era_tasks", TechLearnDesiredTechnologiesEraTaskStrategyTest, Tech_Learn_DesiredTechnologies_Success, 0);
+TERRARCH_SCENARIO("era_tasks", TechLearnDesiredTechnologiesEraTaskStrategyTest,
+                  Tech_Learn_DesiredTechnologies_Success, 0);
 TERRARCH_SCENARIO("era_tasks", UnitHasEffectsEraTaskTest, Unit_Has_Effects_Success, 0);
 
 }  // namespace terrarch::scenarios::era_tasks

@@ -2,10 +2,10 @@
 // after preparing the ground or the target where the tool needs one.
 #include "engine/scenario/scenario.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/ecs/core/contexts.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/data/string_extensions.hpp"
 #include "game/data/tools_database.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "game/progression/contracts/era_task.hpp"
 #include "game/scenarios/era_tasks/era_task_test.hpp"
 #include "game/scenarios/harness/driver.hpp"
@@ -85,14 +85,17 @@ class UseToolEraTaskStrategyTest final : public AEraTaskTest<data::UseToolTaskVa
 
 class UseToolOnObjectStrategyTest final : public AEraTaskTest<data::UseToolOnObjectVariable> {
   public:
-    data::EEraTaskStrategy EraTaskStrategy() const override { return data::EEraTaskStrategy::UseToolOnObject; }
+    data::EEraTaskStrategy EraTaskStrategy() const override {
+        return data::EEraTaskStrategy::UseToolOnObject;
+    }
 
     Routine Use_Tool_On_Object_Success() {
         co_yield StartWithEmptyBar();
         SetTotalProgress(1);
         for (const auto& entry : DesiredVariables) {
             const core::Vector2Short centre = TestUtils::MapCenter();
-            TestUtils::SpawnUnit(entry.ObjectType(), {static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);
+            TestUtils::SpawnUnit(entry.ObjectType(),
+                                 {static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);
             co_yield TestUtils::SetBrainStopped(entry.ObjectType(), true);
             co_yield ToolStep(entry.ToolType());
             co_yield Meta::SkipEraRewardView();
@@ -101,7 +104,8 @@ class UseToolOnObjectStrategyTest final : public AEraTaskTest<data::UseToolOnObj
     }
 };
 
-class UseToolOnRandomObjectEraTaskStrategyTest final : public AEraTaskTest<data::UseToolOnRandomObjectEraTaskVariable> {
+class UseToolOnRandomObjectEraTaskStrategyTest final
+    : public AEraTaskTest<data::UseToolOnRandomObjectEraTaskVariable> {
   public:
     /// The first unit of the object types; the units placed are the next `count` from it.
     static constexpr std::int32_t START_UNIT_INDEX_IN_ENUM = 200;
@@ -132,13 +136,16 @@ class UseToolOnRandomObjectEraTaskStrategyTest final : public AEraTaskTest<data:
 
 class UseToolOnSquareEraTaskStrategyTest final : public AEraTaskTest<data::UseToolOnSquareTaskVariable> {
   public:
-    data::EEraTaskStrategy EraTaskStrategy() const override { return data::EEraTaskStrategy::UseToolOnSquare; }
+    data::EEraTaskStrategy EraTaskStrategy() const override {
+        return data::EEraTaskStrategy::UseToolOnSquare;
+    }
 
     Routine Use_Tool_On_Square_Success() {
         co_yield StartWithEmptyBar();
         const auto tasks = EraTasks();
         co_yield SelectMaxRectBrush();
-        for (const auto& task : tasks) task->SetTotalProgress(1);
+        for (const auto& task : tasks)
+            task->SetTotalProgress(1);
         for (const auto& entry : DesiredVariables) {
             co_yield ApplyTool(entry.ToolType());
             co_yield Meta::SkipEraRewardView();
@@ -205,7 +212,8 @@ class ForceBuildingByInstrumentEraTaskStrategyTest final
     Routine Force_Building_By_Instrument_Success() {
         co_yield StartWithEmptyBar();
         const auto tasks = EraTasks();
-        for (const auto& task : tasks) task->SetTotalProgress(1);
+        for (const auto& task : tasks)
+            task->SetTotalProgress(1);
         for (const auto& entry : DesiredVariables) {
             TestUtils::SetTimeScale(5);
             co_yield ToolStep(EToolCategory::Unit, EToolType::Human);
@@ -241,14 +249,16 @@ class GrowPlantEraTaskStrategyTest final : public AEraTaskTest<data::GrowPlantsT
     /// The ground the plant grows on, under the widest square brush at the centre.
     static Routine PrepareGround(data::EObjectType plant) {
         using data::EObjectType;
-        const bool forest = plant == EObjectType::Bush || plant == EObjectType::Tree || plant == EObjectType::ChristmasTree;
+        const bool forest =
+            plant == EObjectType::Bush || plant == EObjectType::Tree || plant == EObjectType::ChristmasTree;
         const bool sand = plant == EObjectType::Cactus || plant == EObjectType::Palm;
         if (!forest && !sand) co_return;
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Landscape);
         co_yield TestUtils::ClickOnToolView(forest ? EToolType::GroundForest : EToolType::Sand);
         co_yield SelectBrush("rect", 3);
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
-        if (plant == EObjectType::ChristmasTree) co_yield UseFor(EToolCategory::NaturePhenomena, EToolType::Freezing, 4);
+        if (plant == EObjectType::ChristmasTree)
+            co_yield UseFor(EToolCategory::NaturePhenomena, EToolType::Freezing, 4);
     }
 };
 

@@ -27,7 +27,8 @@ template <typename TDatabase>
 std::unique_ptr<TDatabase> LoadDataAsset(std::string_view assetPath, const std::filesystem::path& folder) {
     const auto file = FindDataAssetFile(assetPath, folder);
     if (!file) return nullptr;
-    return std::make_unique<TDatabase>(data::ReadTableFile<typename TDatabase::Data>(*file, TDatabase::kTable));
+    return std::make_unique<TDatabase>(
+        data::ReadTableFile<typename TDatabase::Data>(*file, TDatabase::kTable));
 }
 /// The same from the shipped data.
 std::filesystem::path ShippedDataFolder();

@@ -7,7 +7,8 @@
 
 namespace terrarch::scenarios::harness::Mock {
 
-EraTaskDatabase::EraTaskDatabase(std::vector<data::EraTaskVariablesVo> eraTasks) : _database(data::Impls::EraTaskDatabase::Data{}) {
+EraTaskDatabase::EraTaskDatabase(std::vector<data::EraTaskVariablesVo> eraTasks)
+    : _database(data::Impls::EraTaskDatabase::Data{}) {
     _database.SetEraTasks(std::move(eraTasks));
     _database.Initialize();
 }
@@ -27,7 +28,8 @@ std::shared_ptr<const void> EraTaskDatabase::GetVariablesOf(data::EEraType era, 
 const data::EraRewardVariablesVo& EraRewardsDatabase::GetByEra(data::EEraType era) const {
     for (const auto& row : _eraRewards)
         if (row.era == era) return row;
-    throw std::out_of_range("EraRewardsDatabase Doesn't exist eraTaskBar with type: " + core::EnumToString(era));
+    throw std::out_of_range("EraRewardsDatabase Doesn't exist eraTaskBar with type: " +
+                            core::EnumToString(era));
 }
 
 }  // namespace terrarch::scenarios::harness::Mock

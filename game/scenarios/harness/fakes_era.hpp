@@ -15,7 +15,9 @@ class EraTaskDatabase final : public data::IEraTaskDatabase {
   public:
     explicit EraTaskDatabase(std::vector<data::EraTaskVariablesVo> eraTasks);
     const std::vector<data::EraTaskVariablesVo>& EraTasks() const override { return _database.EraTasks(); }
-    std::int32_t GetCountTasksByEra(data::EEraType era) const override { return _database.GetCountTasksByEra(era); }
+    std::int32_t GetCountTasksByEra(data::EEraType era) const override {
+        return _database.GetCountTasksByEra(era);
+    }
     const std::vector<data::EraTaskExecuteSettings>& GetByEra(data::EEraType era) const override {
         return _database.GetByEra(era);
     }

@@ -35,8 +35,9 @@ void AreEqual(const T& expected, const T& actual, const std::string& what) {
 
 /// The achievement's own list, read live: a level rewarded after the call still counts.
 Routine RewardedLevelWait(std::shared_ptr<progression::Achievement> achievement, std::string description) {
-    return AssertThat(std::move(description), [achievement] { return !achievement->RewardedLevels().empty(); },
-                      kAchievementTimeout);
+    return AssertThat(
+        std::move(description), [achievement] { return !achievement->RewardedLevels().empty(); },
+        kAchievementTimeout);
 }
 
 }  // namespace

@@ -31,9 +31,11 @@ std::vector<data::EraTaskVariablesVo> Eras() {
          {Row(EEraTaskType::SpawnHuman, EEraTaskStrategy::UseTool, R"({"toolType":"Human","count":"3"})"),
           Row(EEraTaskType::EarnCoinsAmount, EEraTaskStrategy::EarnCoins, R"({"count":"100"})"),
           Row(EEraTaskType::SpawnPig, EEraTaskStrategy::UseTool, R"({"toolType":"Pig","count":"2"})")}},
-        {EEraType::Primal, {Row(EEraTaskType::SpawnWolf, EEraTaskStrategy::UseTool, R"({"toolType":"Wolf","count":4})")}},
+        {EEraType::Primal,
+         {Row(EEraTaskType::SpawnWolf, EEraTaskStrategy::UseTool, R"({"toolType":"Wolf","count":4})")}},
         {EEraType::Agricultural,
-         {Row(EEraTaskType::UnitSpawnChicken, EEraTaskStrategy::UseTool, R"({"toolType":"Chicken","count":"5"})")}},
+         {Row(EEraTaskType::UnitSpawnChicken, EEraTaskStrategy::UseTool,
+              R"({"toolType":"Chicken","count":"5"})")}},
     };
 }
 
@@ -89,7 +91,8 @@ TEST(EraTaskSelection, AStrategyWithoutTasksGivesAnEmptyEraATrackWithoutStepsAnd
 
 TEST(EraTaskSelection, TheShippedDataGivesEveryStrategyATaskAndTheMissingAssetMessage) {
     const auto tasks = harness::LoadDataAsset<data::Impls::EraTaskDatabase>(kEraTaskDatabasePath);
-    const auto trees = harness::LoadDataAsset<data::Impls::TechnologyTreeDatabase>(kTechnologyTreeDatabasePath);
+    const auto trees =
+        harness::LoadDataAsset<data::Impls::TechnologyTreeDatabase>(kTechnologyTreeDatabasePath);
     ASSERT_TRUE(tasks);
     ASSERT_TRUE(trees);
     for (int s = 0; s <= static_cast<int>(EEraTaskStrategy::ForceBuildingByInstrument); ++s) {
@@ -111,7 +114,8 @@ TEST(EraTaskDataAssets, KnownPathsReadTheirTablesAndAPathWithoutAFileGivesNone) 
     EXPECT_FALSE(harness::FindDataAssetFile("Settings/Game/Unknown").has_value());
     // a file there is read with the table's own reader: a broken one is an error, not an absence
     std::ofstream(empty / "technology_trees.json") << "{ not json";
-    EXPECT_ANY_THROW(harness::LoadDataAsset<data::Impls::TechnologyTreeDatabase>(kTechnologyTreeDatabasePath, empty));
+    EXPECT_ANY_THROW(
+        harness::LoadDataAsset<data::Impls::TechnologyTreeDatabase>(kTechnologyTreeDatabasePath, empty));
     std::filesystem::remove_all(empty);
 }
 
@@ -134,11 +138,15 @@ TEST(EraTaskSlotRules, EverySymbolButManaHasTheReelGroupThatWinsWithIt) {
     using data::EReelGroupType;
     using data::EReelSymbolType;
     const std::pair<EReelSymbolType, EReelGroupType> table[] = {
-        {EReelSymbolType::CoinsSmall, EReelGroupType::Small},   {EReelSymbolType::CoinsMedium, EReelGroupType::Medium},
-        {EReelSymbolType::CoinsBig, EReelGroupType::Big},       {EReelSymbolType::Extra1, EReelGroupType::Extra1},
-        {EReelSymbolType::Extra2, EReelGroupType::Extra2},      {EReelSymbolType::Jackpot, EReelGroupType::SpinJackpot},
+        {EReelSymbolType::CoinsSmall, EReelGroupType::Small},
+        {EReelSymbolType::CoinsMedium, EReelGroupType::Medium},
+        {EReelSymbolType::CoinsBig, EReelGroupType::Big},
+        {EReelSymbolType::Extra1, EReelGroupType::Extra1},
+        {EReelSymbolType::Extra2, EReelGroupType::Extra2},
+        {EReelSymbolType::Jackpot, EReelGroupType::SpinJackpot},
     };
-    for (const auto& [symbol, group] : table) EXPECT_EQ(GetReelGroupBySymbol(symbol, "SlotWinEraTaskTest"), group);
+    for (const auto& [symbol, group] : table)
+        EXPECT_EQ(GetReelGroupBySymbol(symbol, "SlotWinEraTaskTest"), group);
     try {
         GetReelGroupBySymbol(EReelSymbolType::Mana, "SlotWinEraTaskTest");
         ADD_FAILURE() << "Mana has no reel group";
@@ -152,7 +160,8 @@ TEST(EraTaskTechnologyRules, AnAmountLearnsTheFirstRowsSkippingToolUnlocksAndAnn
     auto tech = [](std::int32_t id, std::vector<ETechnologyStrategyType> kinds) {
         data::TechnologySettings row;
         row.id = data::TechnologyId{id};
-        for (auto kind : kinds) row.strategies.push_back({kind, {}});
+        for (auto kind : kinds)
+            row.strategies.push_back({kind, {}});
         return row;
     };
     const std::vector<data::TechnologySettings> rows{

@@ -33,7 +33,9 @@ class AchievementStateStub final : public persistence::IAchievementState {
             if (a->Type() == type) return true;
         return false;
     }
-    void Add(std::shared_ptr<progression::Achievement> achievement) override { achievements.Add(std::move(achievement)); }
+    void Add(std::shared_ptr<progression::Achievement> achievement) override {
+        achievements.Add(std::move(achievement));
+    }
     persistence::AchievementCollection achievements;
 };
 
@@ -59,7 +61,8 @@ TEST(ProgressionAssertions, AnAchievementRewardedTwoSecondsLatePassesOneNeverRew
     auto late = f.loop.On(engine::app::Phase::Update, [&] {
         if (++frame == 60) artist->AddRewardedLevel(0);  // two seconds of 30 frames
     });
-    EXPECT_EQ(f.Run(Meta::AssertAchievementLevelCompleted(state, EAchievementType::Technologies, "Artist")), 60);
+    EXPECT_EQ(f.Run(Meta::AssertAchievementLevelCompleted(state, EAchievementType::Technologies, "Artist")),
+              60);
     EXPECT_EQ(f.error, "");
     late.Dispose();
 
@@ -94,7 +97,8 @@ TEST(ProgressionAssertions, EraTasksCompletedReadsExpectedFirstThenWaitsForTheSl
     EXPECT_EQ(f.error, "");
     slider.SetValue(1);
     f.Run(Meta::AssertEraTasksCompleted({}));
-    EXPECT_EQ(f.error.rfind("Operation timed out: Slider [EraProgressView] Slider-EraProgress", 0), 0u) << f.error;
+    EXPECT_EQ(f.error.rfind("Operation timed out: Slider [EraProgressView] Slider-EraProgress", 0), 0u)
+        << f.error;
     f.error.clear();
 
     using data::EEraTaskType;
@@ -124,7 +128,9 @@ TEST(ProgressionAssertions, EraTasksCompletedReadsExpectedFirstThenWaitsForTheSl
     auto fill = f.loop.On(engine::app::Phase::Update, [&] {
         if (++frame == 5) slider.SetValue(2);
     });
-    EXPECT_EQ(f.Run(Meta::AssertEraTasksCompleted({done, NewTask(EEraTaskType::SpawnPig, 2, 2, EBonusState::Completed)})), 5);
+    EXPECT_EQ(f.Run(Meta::AssertEraTasksCompleted(
+                  {done, NewTask(EEraTaskType::SpawnPig, 2, 2, EBonusState::Completed)})),
+              5);
     EXPECT_EQ(f.error, "");
 }
 
@@ -141,7 +147,8 @@ struct RewardWindows {
             subscriptions.push_back(button.OnClickAsObservable().Subscribe([this, i](engine::rx::Unit) {
                 windows[static_cast<std::size_t>(i)]->SetActive(false);
                 ++closed;
-                if (i + 1 < static_cast<int>(windows.size())) windows[static_cast<std::size_t>(i) + 1]->SetActive(true);
+                if (i + 1 < static_cast<int>(windows.size()))
+                    windows[static_cast<std::size_t>(i) + 1]->SetActive(true);
             }));
         }
     }

@@ -262,9 +262,10 @@ class GrowPlantEraTaskStrategyTest final : public AEraTaskTest<data::GrowPlantsT
     }
 };
 
-// Not registered yet, as the game does not let them finish: once the zombie-house tool is chosen its item
-// is gone from the unit tab (UseToolEraTaskStrategyTest); the christmas-tree task completes while its
-// ground is frozen, and its reward window then covers the draw-mode toggle the sowing needs
+// Not registered yet, as the game does not let them finish: one chicken completes both chicken tasks, and
+// the second reward window, due before its entry, covers the tool panel (UseToolEraTaskStrategyTest); the
+// christmas-tree task completes while its ground is frozen, and its reward window then covers the
+// draw-mode toggle the sowing needs
 // (GrowPlantEraTaskStrategyTest); the draw-mode toggle is not there for the sowing of the fire's
 // preparation (UseToolOnSquareEraTaskStrategyTest); one use at the centre does not count for the wizard
 // under it (UseToolOnObjectStrategyTest), the three animals (UseToolOnRandomObjectEraTaskStrategyTest) or

@@ -176,6 +176,10 @@ core::Vector2Short MapCenter() {
     return HalfSize(setting.width, setting.height);
 }
 
+void SetTimeScale(float scale) {
+    Stage::Current().Loop().GetClock().SetTimeScale(scale);
+}
+
 Routine SkipFrames(int count) {
     for (int i = 0; i < count; ++i)
         co_yield NextFrame{};

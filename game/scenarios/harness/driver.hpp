@@ -105,6 +105,8 @@ engine::scene::Vector2 CenterScreen();
 core::Vector2Short WorldCenter();
 /// The map settings' width and height, each halved with the remainder dropped.
 core::Vector2Short MapCenter();
+/// The engine's time scale: fixed pauses of game time shrink by it, the waits' real-time deadlines do not.
+void SetTimeScale(float scale);
 /// Lets `count` frames pass; 0 or less costs none.
 Routine SkipFrames(int count);
 

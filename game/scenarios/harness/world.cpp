@@ -72,10 +72,6 @@ bool AboveZero(int count) {
     return count > 0;
 }
 
-void SetTimeScale(float scale) {
-    Stage::Current().Loop().GetClock().SetTimeScale(scale);
-}
-
 }  // namespace
 
 bool HasTile(std::span<const data::ETileType> tileTypes, const std::function<bool(data::ETileType)>& predicate) {

@@ -88,6 +88,7 @@ class MeatConsumedTest final : public AUnitTest {
   protected:
     void SubstituteResources() override {
         AUnitTest::SubstituteResources();
+        // the map's side must be a power of two: the fox and the chicken meet on the centre of an 8 x 8 plain
         Mock::MapWithSize(8, ETileType::GroundPlain);
     }
 };

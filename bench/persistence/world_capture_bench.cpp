@@ -107,7 +107,7 @@ void Populate(CaptureWorld& w) {
         u.AddHealth(n.Below(200));
         u.AddHunger(n.Below(100));
         u.AddInSettlement(ecs::core::Uid(kFirstEntityUid + n.Below(kSettlements)));
-        u.AddLevel(n.Below(5));
+        u.AddLevel(n.Below(persistence::testing::FourLevels::kLevels));  // levels the world check accepts
         u.AddName("Unit " + std::to_string(i));
         u.AddDefence(n.Below(10));
         u.AddAccuracy(0.5f);

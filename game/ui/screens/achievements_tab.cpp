@@ -2,6 +2,7 @@
 #include "game/ui/screens/achievements_tab.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -193,11 +194,23 @@ void AchievementScrollView::RequestReorder() {
 }
 
 void AchievementScrollView::Reorder() {
-    _reorderScheduled = false;
-    _updateDisposable.Release();
     if (!IsInitialized()) {
-        RequestReorder();
+        // the list is not shown yet: one subscription looks each frame until it is, so a waiting list
+        // makes no new subscription every frame
+        if (!_waitingForInitialization) {
+            _waitingForInitialization = true;
+            _updateDisposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) {
+                if (IsInitialized()) Reorder();
+            });
+        }
         return;
+    }
+    _reorderScheduled = false;
+    if (_waitingForInitialization) {
+        _waitingForInitialization = false;
+        _updateDisposable.Dispose();
+    } else {
+        _updateDisposable.Release();  // the next-frame stream has completed
     }
     ++_reorderCount;
     core::ArrayExtensions::Sort(_achievements, [](const std::shared_ptr<Achievement>& a) { return Achievement::GetWeight(*a); });

@@ -148,6 +148,7 @@ class AchievementScrollView final : public engine::ui::VirtualScrollView {
     engine::rx::ReactiveCommand<std::shared_ptr<progression::Achievement>> _achievementClickCommand;
     engine::rx::Disposable _updateDisposable;
     bool _reorderScheduled = false;
+    bool _waitingForInitialization = false;  // _updateDisposable looks each frame for the list's showing
     engine::rx::CompositeDisposable _disposables;
     int _reorderCount = 0;
 };

@@ -49,6 +49,7 @@
 #include "game/core/platform_shims.hpp"
 #include "game/platform/ad_wrappers.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/progression/contracts/tutorial_service.hpp"
 #include "game/progression/services/achievement_service.hpp"
 #include "game/progression/services/achievement_strategies.hpp"
 #include "game/progression/services/daily_bonus_service.hpp"
@@ -105,6 +106,7 @@
 #include "game/world/tools/particles/particle_strategies.hpp"
 #include "game/world/tools/landscape/plant_tool_strategies.hpp"
 #include "game/world/tools/particles/projectile_viewer.hpp"
+#include "game/world/tools/flow/mana_service.hpp"
 #include "game/world/tools/flow/tool_lock_service.hpp"
 #include "game/world/tools/flow/tool_service_impl.hpp"
 #include "game/world/units/ai/action_helping_services.hpp"
@@ -260,7 +262,7 @@ void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<units::Impls::AttackHelpingService>().AsSingle();  // 87
     c.BindInterfacesTo<progression::Impls::EraService>().AsSingle();  // 88
     c.BindInterfacesTo<progression::Impls::DailyEnergyService>().AsSingle();  // 89
-    // 90 ManaService (waits for the tutorial service)
+    c.BindInterfacesTo<tools::Impls::ManaService>().AsSingle();  // 90
     c.BindInterfacesTo<tools::Impls::ToolLockService>().AsSingle();  // 91
     // the slot machine before its switcher, which switches the machine's reels when it starts
     c.BindInterfacesTo<progression::Impls::SlotMachineService>().AsSingle();    // 92

@@ -9,7 +9,13 @@
 #include "engine/rx/subject.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/di/signal_bus.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/ui_spatial_extensions.hpp"
 #include "game/ecs/generated/tutorial_context.hpp"
+#include "game/ui/framework/window_signals.hpp"
+#include "game/ui/screens/tutorial_windows.hpp"
 #include "game/world/map/touch/draw_view.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
@@ -77,6 +83,66 @@ TEST(WaitDrawSwipeCompleteActiveTask, TwentyFivePixelsAreATapAndTwentySixASwipe)
     EXPECT_EQ(tree->Tick(), TaskStatus::Continue);
     draw.Release({100, 100}, {74, 100});
     EXPECT_EQ(tree->Tick(), TaskStatus::Success);
+}
+
+/// The tutorial background's layout on a canvas, with a bus that counts the backs of the local layer.
+struct Background {
+    engine::ui::testing::UiStage stage;
+    engine::di::SignalBus bus;
+    ui::screens::TutorialBackgroundView* view = nullptr;
+    int backs = 0;
+    engine::rx::Disposable counting;
+    Background() {
+        auto& object = stage.scene.Instantiate(ui::screens::TutorialBackgroundViewTemplate(),
+                                               &stage.canvasObject->GetTransform());
+        view = object.GetComponent<ui::screens::TutorialBackgroundView>();
+        bus.DeclareSignal<ui::framework::SignalBackWindow>({.id = ui::framework::EWindowLayer::Local});
+        counting = bus.SubscribeId<ui::framework::SignalBackWindow>(
+            ui::framework::EWindowLayer::Local, [this](const ui::framework::SignalBackWindow&) { ++backs; });
+    }
+};
+
+TEST(WaitTutorialViewClosedTask, OnlyTheFirstBackgroundClickAfterItStartsCountsAndGoesBackOnce) {
+    Background b;
+    auto tree = BehaviourTreeBuilder()
+                    .Sequence("sequence")
+                    .AddNode(std::make_unique<WaitTutorialViewClosedTask>(*b.view, b.bus))
+                    .Do("after", [] { return TaskStatus::Continue; })
+                    .End()
+                    .Build();
+    b.view->BackgroundButton().Press();  // before the start: not counted
+    EXPECT_EQ(tree->Tick(), TaskStatus::Continue);
+    EXPECT_EQ(b.backs, 0);
+    b.view->BackgroundButton().Press();
+    b.view->BackgroundButton().Press();
+    EXPECT_EQ(b.backs, 1);
+    EXPECT_EQ(tree->Tick(), TaskStatus::Continue);  // waiting at "after" now
+}
+
+TEST(ShowMaskImageTask, CentresTheMaskOnTheTargetAtItsScaledSizeAndHideTakesItAway) {
+    Background b;
+    auto& target = engine::ui::RectTransform::Of(b.stage.Widget("target", {30, 40}, {20, 10}));
+    target.SetPivot({0.0f, 0.0f});  // the centre is not the pivot
+    auto tree = BehaviourTreeBuilder()
+                    .Sequence("sequence")
+                    .AddNode(std::make_unique<ShowMaskImageTask>(
+                        *b.view, [&target]() -> engine::ui::RectTransform& { return target; }, 600.0f,
+                        engine::scene::Vector2{4.0f, -2.0f}))
+                    .End()
+                    .Build();
+    EXPECT_EQ(tree->Tick(), TaskStatus::Success);
+    engine::ui::RectTransform& mask = b.view->MaskImageRect();
+    EXPECT_TRUE(mask.GetGameObject().ActiveSelf());
+    EXPECT_EQ(mask.SizeDelta().x, 604.0f);
+    EXPECT_EQ(mask.SizeDelta().y, 598.0f);
+    const engine::scene::Vector3 centre = core::RectTransformExtensions::GetRectCenterPosition(target);
+    const engine::scene::Vector3 placed = core::RectTransformExtensions::GetRectCenterPosition(mask);
+    EXPECT_NEAR(placed.x, centre.x, 0.01f);
+    EXPECT_NEAR(placed.y, centre.y, 0.01f);
+    auto hide = BehaviourTreeBuilder().Sequence("s").AddNode(std::make_unique<HideMaskImageTask>(*b.view)).End().Build();
+    hide->Tick();
+    EXPECT_FALSE(mask.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(b.view->OutlineImageRect().GetGameObject().ActiveSelf());
 }
 
 TEST(CompleteTutorialStepTask, TheTasksAfterItStillRunInTheSameTick) {

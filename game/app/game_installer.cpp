@@ -51,6 +51,7 @@
 #include "game/platform/shell_services.hpp"
 #include "game/progression/contracts/tutorial_service.hpp"
 #include "game/progression/services/achievement_service.hpp"
+#include "game/progression/tutorial/hint_flows.hpp"
 #include "game/progression/services/achievement_strategies.hpp"
 #include "game/progression/services/daily_bonus_service.hpp"
 #include "game/progression/services/daily_energy_service.hpp"
@@ -269,7 +270,9 @@ void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<progression::Impls::ReelsChangingService>().AsSingle();  // 93
     // 94 BuildingProduceResourceService: SettlementsInstaller; 95 RemoveFromMapService, 96 ObjectRectService:
     // MapInstaller
-    // 97 LearnTechnologyHintFlow, 98 EarnCoinsHintFlow, 99 HintFlowService (all three eager)
+    // 97 LearnTechnologyHintFlow (eager); the flows before their service, which hears their triggers
+    c.BindInterfacesTo<progression::EarnCoinsHintFlow>().AsSingle().NonLazy();         // 98
+    c.BindInterfacesAndSelfTo<progression::HintFlowService>().AsSingle().NonLazy();    // 99
     c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();        // 100
     c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();  // 101
     c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();        // 102

@@ -103,9 +103,11 @@ class SettlementProduceUnitStrategyTest final : public AEraTaskTest<data::Settle
     }
 };
 
-// Not registered yet, as the game does not let them finish: the scripted bot places no crystal mine on
-// the plain world (SettlementCompleteBuildingEraTaskStrategyTest), no hut for the tool-placed human's
-// settlement on the 32-tile world (SettlementHaveBuildingAmountEraTaskStrategy) and no magic barrack
+TERRARCH_SCENARIO("era_tasks", SettlementCompleteBuildingEraTaskStrategyTest,
+                  Settlement_Complete_Building_Success, 100000);
+TERRARCH_SCENARIO("era_tasks", SettlementHaveBuildingAmountEraTaskStrategy,
+                  Settlement_Have_Building_Amount_Success, 0);
+// Not registered yet, as the game does not let them finish: no magic barrack is placed
 // (SettlementProduceUnitStrategyTest); the map refuses sides of 6 tiles, which must be powers of two
 // (SettlementHaveUnitByProfStrategyTest).
 

@@ -107,7 +107,8 @@ TERRARCH_SCENARIO("era_tasks", SettlementCompleteBuildingEraTaskStrategyTest,
                   Settlement_Complete_Building_Success, 100000);
 TERRARCH_SCENARIO("era_tasks", SettlementHaveBuildingAmountEraTaskStrategy,
                   Settlement_Have_Building_Amount_Success, 0);
-// Not registered yet, as the game does not let them finish: no magic barrack is placed
+// Not registered yet, as the game does not let them finish: the magic barrack's foundation is refused as
+// unsuitable at the place the bot's search chose for it, so none is placed
 // (SettlementProduceUnitStrategyTest); the map refuses sides of 6 tiles, which must be powers of two
 // (SettlementHaveUnitByProfStrategyTest).
 

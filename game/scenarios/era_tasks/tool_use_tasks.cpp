@@ -278,11 +278,13 @@ class GrowPlantEraTaskStrategyTest final : public AEraTaskTest<data::GrowPlantsT
 TERRARCH_SCENARIO("era_tasks", UseToolOnObjectStrategyTest, Use_Tool_On_Object_Success, 0);
 TERRARCH_SCENARIO("era_tasks", UseToolOnRandomObjectEraTaskStrategyTest, Use_Tool_On_Random_Object_Success,
                   0);
-// Not registered yet, as the game does not let them finish: one chicken completes both chicken tasks, and
-// the second reward window, due before its entry, covers the tool panel (UseToolEraTaskStrategyTest); the
-// christmas-tree task completes while its ground is frozen, and its reward window then covers the
-// draw-mode toggle the sowing needs (GrowPlantEraTaskStrategyTest); the draw-mode toggle is not there for
-// the sowing of the fire's preparation (UseToolOnSquareEraTaskStrategyTest); the grenade's use does not
-// count for the hut beside the centre (ForceBuildingByInstrumentEraTaskStrategyTest).
+// Not registered yet, as the game or its data do not let them finish: one chicken completes both chicken
+// tasks (and one wolf both wolf tasks), so the second reward window, due before its entry, covers the tool
+// panel (UseToolEraTaskStrategyTest); a task completed during a held use (the christmas-tree sowing of
+// GrowPlantEraTaskStrategyTest, the laser ray's preparation of UseToolOnSquareEraTaskStrategyTest) opens
+// its reward window before the use has switched draw mode back, and the window hides the HUD with the
+// draw-mode toggle; the grenade reports no building destroyed with its own tool (the ground it lowers
+// counts as the Down tool), and on the 8-tile world the bot places no hut
+// (ForceBuildingByInstrumentEraTaskStrategyTest).
 
 }  // namespace terrarch::scenarios::era_tasks

@@ -103,10 +103,13 @@ class SettlementProduceUnitStrategyTest final : public AEraTaskTest<data::Settle
     }
 };
 
-// Not registered yet, as the game does not let them finish: the scripted bot places no crystal mine on
-// the plain world (SettlementCompleteBuildingEraTaskStrategyTest), no hut for the tool-placed human's
-// settlement on the 32-tile world (SettlementHaveBuildingAmountEraTaskStrategy) and no magic barrack
-// (SettlementProduceUnitStrategyTest); the map refuses sides of 6 tiles, which must be powers of two
-// (SettlementHaveUnitByProfStrategyTest).
+TERRARCH_SCENARIO("era_tasks", SettlementCompleteBuildingEraTaskStrategyTest,
+                  Settlement_Complete_Building_Success, 100000);
+TERRARCH_SCENARIO("era_tasks", SettlementHaveBuildingAmountEraTaskStrategy,
+                  Settlement_Have_Building_Amount_Success, 0);
+// Not registered yet, as the game does not let them finish: the bot's place search for the magic barrack
+// passes over plants, but the foundation refuses a tile with one, and the spreading trees soon stand
+// there, so the one scripted placement fails (SettlementProduceUnitStrategyTest); the map refuses sides of
+// 6 tiles, which must be powers of two (SettlementHaveUnitByProfStrategyTest).
 
 }  // namespace terrarch::scenarios::era_tasks

@@ -145,8 +145,7 @@ class SpendEnergyEraTaskStrategyTest final : public AEraTaskTest<data::SpendEner
 
 TERRARCH_SCENARIO("era_tasks", EarnCoinsEraTaskStrategyTest, Earn_Coins_Success, 0);
 TERRARCH_SCENARIO("era_tasks", SlotWinEraTaskTest, Slot_Win_Success, 0);
-// Not registered yet: the shipped slot settings of Prehistoric leave the bet steps and the automatic spin
-// off, so SlotAutoSpinEraTaskStrategyTest and SpendEnergyEraTaskStrategyTest wait for the scenario base's
-// slot-machine settings fake, which switches both on.
+TERRARCH_SCENARIO("era_tasks", SlotAutoSpinEraTaskStrategyTest, Slot_Auto_Spin_Success, 0);
+TERRARCH_SCENARIO("era_tasks", SpendEnergyEraTaskStrategyTest, Spend_Energy_Success, 0);
 
 }  // namespace terrarch::scenarios::era_tasks

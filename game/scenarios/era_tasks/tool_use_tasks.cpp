@@ -41,6 +41,19 @@ Routine ToolStep(EToolType tool) {
     return ToolStep(TestUtils::Get<data::IToolsDatabase>().GetToolCategory(tool), tool);
 }
 
+/// The tap whose odd-sided brush has the tile in its middle: such a brush starts one cell further down
+/// and left of the brush point than its even neighbour, so a tap on the tile itself misses its centre.
+core::Vector2Short BrushPointCovering(core::Vector2Short tile) {
+    return {static_cast<int>(tile.x + 1), static_cast<int>(tile.y + 1)};
+}
+
+/// The tool's tab, the tool, one use with the brush centred on the unit at the map centre.
+Routine ToolStepOnCentreUnit(EToolType tool) {
+    co_yield TestUtils::ClickOnToolCategoryTab(TestUtils::Get<data::IToolsDatabase>().GetToolCategory(tool));
+    co_yield TestUtils::ClickOnToolView(tool);
+    co_yield TestUtils::UseTool(BrushPointCovering(TestUtils::MapCenter()));
+}
+
 /// The brush chosen from the brush menu unless it is the current one already: the menu closes only when
 /// the choice changes, and left open it covers the tool panel.
 Routine SelectBrush(std::string name, std::int32_t size) {
@@ -97,7 +110,7 @@ class UseToolOnObjectStrategyTest final : public AEraTaskTest<data::UseToolOnObj
             TestUtils::SpawnUnit(entry.ObjectType(),
                                  {static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);
             co_yield TestUtils::SetBrainStopped(entry.ObjectType(), true);
-            co_yield ToolStep(entry.ToolType());
+            co_yield ToolStepOnCentreUnit(entry.ToolType());
             co_yield Meta::SkipEraRewardView();
         }
         co_yield Meta::AssertEraTasksCompleted(EraTasks());
@@ -126,7 +139,7 @@ class UseToolOnRandomObjectEraTaskStrategyTest final
                 co_yield TestUtils::UseTool(TestUtils::MapCenter());
                 co_yield TestUtils::SetBrainStopped(objectType, true);
             }
-            co_yield ToolStep(entry.ToolType());
+            co_yield ToolStepOnCentreUnit(entry.ToolType());
             co_yield Meta::SkipEraRewardView();
         }
         TestUtils::SetTimeScale(1);
@@ -262,13 +275,16 @@ class GrowPlantEraTaskStrategyTest final : public AEraTaskTest<data::GrowPlantsT
     }
 };
 
-// Not registered yet, as the game does not let them finish: one chicken completes both chicken tasks, and
-// the second reward window, due before its entry, covers the tool panel (UseToolEraTaskStrategyTest); the
-// christmas-tree task completes while its ground is frozen, and its reward window then covers the
-// draw-mode toggle the sowing needs
-// (GrowPlantEraTaskStrategyTest); the draw-mode toggle is not there for the sowing of the fire's
-// preparation (UseToolOnSquareEraTaskStrategyTest); one use at the centre does not count for the wizard
-// under it (UseToolOnObjectStrategyTest), the three animals (UseToolOnRandomObjectEraTaskStrategyTest) or
-// the hut beside it (ForceBuildingByInstrumentEraTaskStrategyTest).
+TERRARCH_SCENARIO("era_tasks", UseToolOnObjectStrategyTest, Use_Tool_On_Object_Success, 0);
+TERRARCH_SCENARIO("era_tasks", UseToolOnRandomObjectEraTaskStrategyTest, Use_Tool_On_Random_Object_Success,
+                  0);
+// Not registered yet, as the game or its data do not let them finish: one chicken completes both chicken
+// tasks (and one wolf both wolf tasks), so the second reward window, due before its entry, covers the tool
+// panel (UseToolEraTaskStrategyTest); a task completed during a held use (the christmas-tree sowing of
+// GrowPlantEraTaskStrategyTest, the laser ray's preparation of UseToolOnSquareEraTaskStrategyTest) opens
+// its reward window before the use has switched draw mode back, and the window hides the HUD with the
+// draw-mode toggle; the grenade reports no building destroyed with its own tool (the ground it lowers
+// counts as the Down tool), and on the 8-tile world the bot places no hut
+// (ForceBuildingByInstrumentEraTaskStrategyTest).
 
 }  // namespace terrarch::scenarios::era_tasks

@@ -35,6 +35,12 @@ const std::vector<ProducingUnit>& UnitProducingBuildingDatabase::GetBuilding(EOb
     return kNone;
 }
 
+int UnitProducingBuildingDatabase::GetLevelCount(EObjectType buildingType) const {
+    for (const auto& row : data_.settings)
+        if (row.buildingType == buildingType) return static_cast<int>(row.levels.size());
+    return 0;
+}
+
 UnitProducingBuilding UnitProducingBuildingDatabase::FindBuilding(EObjectType unitType, int level) const {
     for (const auto& row : data_.settings)
         for (std::size_t j = 0; j < row.levels.size(); ++j)

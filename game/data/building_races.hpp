@@ -74,6 +74,8 @@ class IUnitProducingBuildingDatabase {
     virtual const std::vector<ProducingUnit>& GetBuilding(EObjectType buildingType, int level) const = 0;
     /// The first building (rows, then level indices, then units, in order) producing that unit level.
     virtual UnitProducingBuilding FindBuilding(EObjectType unitType, int level) const = 0;
+    /// The level count of the first row of the building type; 0 without a row.
+    virtual int GetLevelCount(EObjectType buildingType) const = 0;
 };
 
 namespace Impls {
@@ -122,6 +124,7 @@ class UnitProducingBuildingDatabase final : public IUnitProducingBuildingDatabas
     explicit UnitProducingBuildingDatabase(Data data) : data_(std::move(data)) {}
     const std::vector<ProducingUnit>& GetBuilding(EObjectType buildingType, int level) const override;
     UnitProducingBuilding FindBuilding(EObjectType unitType, int level) const override;
+    int GetLevelCount(EObjectType buildingType) const override;
     const Data& GetData() const { return data_; }
 
   private:

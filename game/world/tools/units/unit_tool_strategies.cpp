@@ -158,7 +158,11 @@ bool PenguinToolStrategy::CanUnitSpawn(Vector2 spawnPosition) {
 }
 
 std::int32_t HumanToolStrategy::Level() {
-    const auto era = static_cast<int>(_technologiesState.Era().Value());
+    // the main hut's rows run by era; an era past its last row keeps the last row's people, so the tool
+    // keeps working in the late eras
+    const int rows = _producingBuildingDatabase.GetLevelCount(EObjectType::HumanMainHut);
+    if (rows == 0) return 0;
+    const int era = std::clamp(static_cast<int>(_technologiesState.Era().Value()), 0, rows - 1);
     const auto& units = _producingBuildingDatabase.GetBuilding(EObjectType::HumanMainHut, era);
     return units.empty() ? 0 : units.front().level;
 }

@@ -243,6 +243,19 @@ TEST_F(UnitToolFixture, APersonJoinsANearSettlementOrFoundsOneAndLeadsIt) {
     EXPECT_EQ(founder.InSettlement().Uid, ecs::core::Uid(900));
 }
 
+TEST_F(UnitToolFixture, APersonTappedInAnEraPastTheMainHutsRowsTakesItsLastRow) {
+    ScriptedSettlements settlements(contexts.Settlement());
+    persistence::testing::FixedTechnologies era(data::EEraType::MagicEpoch);
+    const auto& production = Get<data::IUnitProducingBuildingDatabase>();
+    HumanToolStrategy human(services, settlements, production, era);
+    human.Use({8.0f, 8.0f});
+    const auto units = Spawned();
+    ASSERT_EQ(units.size(), 1u);
+    const int lastRow = production.GetLevelCount(EObjectType::HumanMainHut) - 1;
+    ASSERT_LT(lastRow, static_cast<int>(data::EEraType::MagicEpoch));  // the era lies past the rows
+    EXPECT_EQ(units[0]->Level().Index, production.GetBuilding(EObjectType::HumanMainHut, lastRow).front().level);
+}
+
 TEST_F(UnitToolFixture, TheHeroesFormAFreshGroupOnTheCircleAroundTheTap) {
     LegendaryHeroesToolStrategy heroes(services, Get<map::IMapMath>());
     heroes.Use({8.0f, 8.0f});

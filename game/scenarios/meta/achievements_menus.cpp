@@ -156,10 +156,8 @@ class TwitterAchievementTest final : public AAchievementTest {
     }
 };
 
-// Not run yet: the game menu's buttons carry other names than the ones pressed here.
-// TERRARCH_SCENARIO("achievements", BackupAchievementTest, Backup_Achievement_Test_Success, 0);
-// Not run yet: the game menu's buttons carry other names than the ones pressed here.
-// TERRARCH_SCENARIO("achievements", CreatorAchievementTest, Creator_Achievement_Test_Success, 0);
+TERRARCH_SCENARIO("achievements", BackupAchievementTest, Backup_Achievement_Test_Success, 0);
+TERRARCH_SCENARIO("achievements", CreatorAchievementTest, Creator_Achievement_Test_Success, 0);
 TERRARCH_SCENARIO("achievements", DevelopmentAchievementTest, Development_Achievement_Success, 0);
 TERRARCH_SCENARIO("achievements", DiscordAchievementTest, Discord_Achievement_Test_Success, 0);
 TERRARCH_SCENARIO("achievements", SettlementArmyAchievementTest, Settlement_Army_Achievement_Success, 0);

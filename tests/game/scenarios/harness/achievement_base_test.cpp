@@ -26,8 +26,7 @@ using engine::scenario::Routine;
 
 /// The members that are written but not registered: the game cannot finish them yet.
 const EAchievementType kNotRunYet[] = {EAchievementType::KillerChickens, EAchievementType::SlimeDivide,
-                                       EAchievementType::Zombies, EAchievementType::Backup,
-                                       EAchievementType::Creator};
+                                       EAchievementType::Zombies};
 
 TEST(AchievementBase, EveryAchievementTypeHasExactlyOneMember) {
     std::map<EAchievementType, std::vector<std::string>> members;

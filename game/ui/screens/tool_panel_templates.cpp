@@ -119,9 +119,9 @@ framework::MainInfoView& MainInfo(GameObject& parent) {
     view.worldInfoPanelView = &WorldInfo(o);
     GameObject& social = parts::Child(o, "SocialPanelView", {0.5f, 0.5f}, {270, 0}, {180, 120});
     view.socialPanelView = &social.AddComponent<framework::SocialPanelView>();
-    view.socialPanelView->discordButton = &SocialButton(social, "Discord", 22, Color::Hex(0x5865f2), "Discord",
+    view.socialPanelView->discordButton = &SocialButton(social, "Discord_Button", 22, Color::Hex(0x5865f2), "Discord",
                                                         framework::SocialPanelMainMenuController::DISCORD_URL, "discord");
-    view.socialPanelView->twitterButton = &SocialButton(social, "Twitter", -22, Color::Hex(0x1d9bf0), "Twitter",
+    view.socialPanelView->twitterButton = &SocialButton(social, "Twitter_Button", -22, Color::Hex(0x1d9bf0), "Twitter",
                                                         framework::SocialPanelMainMenuController::TWITTER_URL, "twitter");
     o.SetActive(false);  // the grid shows first
     return view;

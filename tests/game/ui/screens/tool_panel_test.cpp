@@ -198,7 +198,7 @@ TEST(ToolPanel, TheInformationTabShowsTheWorldInPlaceOfTheGrid) {
     EXPECT_TRUE(panel.mainInfoView->GetGameObject().ActiveSelf());
     EXPECT_EQ(Tools(stage).CurrentTool(), std::nullopt);
     EXPECT_EQ(stage.Get<ToolPanelController>().CurrentCategory(), EToolCategory::Unit);  // kept
-    stage.Press("Discord");
+    stage.Press("Discord_Button");
     EXPECT_EQ(stage.urls.opened, std::vector<std::string>{framework::SocialPanelMainMenuController::DISCORD_URL});
 }
 

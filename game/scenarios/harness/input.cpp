@@ -104,6 +104,9 @@ Routine Click(engine::scene::Vector2 screen) {
     InWorldTouch(screen, EventKind::PointerDown);
     co_yield WaitForSeconds{CLICK_INTERRUPTION};
     InWorldTouch(screen, EventKind::PointerUp);
+    // the game hands a finished tap to the tool current at the end of the next frame: a tool chosen
+    // before then would take it, which no finger can do
+    co_yield NextFrame{};
 }
 
 Routine Click(engine::scene::Vector2 screen, float duration) {
@@ -117,8 +120,8 @@ Routine Click(engine::scene::Vector2 screen, float duration) {
 }
 
 Routine UseTool(core::Vector2Short tile) {
+    // the tap's own frame after the up is the one frame a use waits
     co_yield Click(TileToScreen(tile));
-    co_yield NextFrame{};
 }
 
 Routine UseTool(core::Vector2Short tile, float duration) {
@@ -173,10 +176,7 @@ Routine ClickOnClosestTile(engine::scene::Vector2 screen, std::vector<data::ETil
     const world::map::MapEntity found = FindClosestTile(ScreenToTile(screen), types);
     if (found == world::map::MapEntity::Empty)
         throw std::runtime_error("[TestUtils] Expected: a tile of the given types near the point, but was: none");
-    const engine::scene::Vector2 at = TileToScreen(found.TilePosition());
-    InWorldTouch(at, EventKind::PointerDown);
-    co_yield WaitForSeconds{CLICK_INTERRUPTION};
-    InWorldTouch(at, EventKind::PointerUp);
+    co_yield Click(TileToScreen(found.TilePosition()));
 }
 
 std::string BrushItemName(const std::string& name, std::int32_t size) {

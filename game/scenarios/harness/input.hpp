@@ -68,7 +68,8 @@ bool Touch(engine::scene::Vector2 position, engine::input::EventKind kind, engin
 
 /// World tap at the tile's screen position.
 Routine Click(core::Vector2Short tile);
-/// World tap: pointer down, 0.1 s of game time, pointer up.
+/// World tap: pointer down, 0.1 s of game time, pointer up, then one frame, in which the game hands the tap
+/// to the tool current then.
 Routine Click(engine::scene::Vector2 screen);
 /// World drag: pointer down, DragEventCount(duration) drag events 1/30 s of game time apart, pointer up;
 /// the position never moves and nothing waits after the up.

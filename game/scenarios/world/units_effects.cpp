@@ -124,7 +124,7 @@ class MadnessToolTest final : public AEffectToolTest {
     }
 };
 
-// Not run yet: no pig is reported with the madness effect after the tool (the default brush, as above).
+TERRARCH_SCENARIO("units", MadnessToolTest, MadnessTool_Test, 0);
 
 /// One tool of an opposite pair used after the other: its effect replaces the other's, shows in the
 /// unit's parameters and survives a save.
@@ -238,8 +238,9 @@ class CursingToolTest final : public AOppositeToolTest {
     }
 };
 
-// Not run yet: the pig is never reported with the tool's effect ("preload check"): the default brush of
-// the effect tools misses the tapped tile the pig stands on (with a brush that covers it, the acceleration
-// case passes whole, reload included).
+TERRARCH_SCENARIO("units", AcceleratingToolTest, EffectTool_Test, 0);
+TERRARCH_SCENARIO("units", DeceleratingToolTest, EffectTool_Test, 0);
+TERRARCH_SCENARIO("units", BlessingToolTest, EffectTool_Test, 0);
+TERRARCH_SCENARIO("units", CursingToolTest, EffectTool_Test, 0);
 
 }  // namespace terrarch::scenarios::units

@@ -81,7 +81,7 @@ class SpawnZombieTest final : public AUnitTest {
     }
 };
 
-// Not run yet: the person tapped at the screen's centre is not found among the living within 1 s.
+TERRARCH_SCENARIO("units", SpawnZombieTest, SpawnZombie_Test, 0);
 
 /// Plays on the world of the game's own map settings: no map of its own.
 class ZombieHouseTest final : public AUnitTest {
@@ -116,7 +116,7 @@ class ZombieHouseTest final : public AUnitTest {
     }
 };
 
-// Not run yet: the zombie-house item's toggle does not turn on.
+TERRARCH_SCENARIO("units", ZombieHouseTest, ZombieHouse_Test, 0);
 
 class AcidSlimeTest final : public AUnitTest {
   public:

@@ -98,6 +98,9 @@ void ToolPanelController::ShowToolsFromCategory(data::EToolCategory category) {
     for (int page = 0; page < pages; ++page) {
         for (int cell = 0; cell < perPage; ++cell, ++index) {
             ToolItemView& item = View.toolPooledCollection->Create();
+            // every cell by its place, blanks too: a reused blank would otherwise keep the name of the
+            // tool it showed in another tab, and two cells would answer to one name
+            item.GetGameObject().SetName(ToolItemView::kNamePrefix + std::to_string(index));
             if (index < count) ConfigureToolItemView(category, index, item);
         }
     }
@@ -112,7 +115,6 @@ void ToolPanelController::ShowToolsFromCategory(data::EToolCategory category) {
 }
 
 void ToolPanelController::ConfigureToolItemView(data::EToolCategory category, int index, ToolItemView& item) {
-    item.GetGameObject().SetName(ToolItemView::kNamePrefix + std::to_string(index));
     const data::EToolType type = _services.toolsDatabase.GetCategory(category).tools[static_cast<std::size_t>(index)].Type();
     item.ToolType = type;
     item.SetIcon(IconOf(_services, type));

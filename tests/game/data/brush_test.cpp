@@ -9,6 +9,7 @@
 #include "engine/render/png.hpp"
 #include "game/data/brush_database.hpp"
 #include "game/data/database_set.hpp"
+#include "game/data/game_settings.hpp"
 #include "game/data/table_file.hpp"
 
 namespace terrarch::data {
@@ -156,7 +157,7 @@ TEST(ShippedBrushes, TheGamesNamesInPanelOrderWithTheirShapesInEverySize) {
 
     const int sides[] = {1, 3, 5, 9, 15};
     // the generated shapes, pinned so that a change to them shows
-    const int sprayCells[] = {1, 2, 10, 22, 73};
+    const int sprayCells[] = {1, 4, 10, 22, 73};
     const int quakeCells[] = {9, 16, 39, 64, 105};
     const int quakeSides[] = {5, 9, 15, 21, 31};
     for (int size = 0; size < 5; ++size) {
@@ -191,6 +192,25 @@ TEST(ShippedBrushes, TheGamesNamesInPanelOrderWithTheirShapesInEverySize) {
         EXPECT_TRUE(quake.IsFilled(quakeSides[size] / 2, quakeSides[size] / 2));
         EXPECT_EQ(CountCells(quake, [](int, int) { return true; }).count, quakeCells[size]);
     }
+}
+
+// A brush of odd side sits one cell down and to the left of the tapped tile, which then falls in the
+// mask's top-right cell: the default brush must hold it, or a tap of a unit tool with it misses the unit
+// under the finger.
+TEST(ShippedBrushes, TheDefaultBrushHoldsTheTappedTile) {
+    const auto folder = DefaultDataFolder();
+    const Impls::GameSettings settings(
+        ReadTableFile<Impls::GameSettings::Data>(TableFile(folder, Impls::GameSettings::kTable), "game_settings"));
+    const Impls::BrushDatabase db(
+        ReadTableFile<Impls::BrushDatabase::Data>(TableFile(folder, Impls::BrushDatabase::kTable), "brushes"),
+        PngMaskLoader(folder / "brushes"));
+    const BrushSettings& defaults = settings.BrushSettings();
+    const Brush& brush = db.GetBrush(defaults.defaultBrushName, defaults.defaultBrushSize);
+    ASSERT_EQ(brush.Width() % 2, 1);
+    ASSERT_EQ(brush.Height() % 2, 1);
+    const int cell = brush.Width() / 2 + 1;  // the rectangle starts at -(side / 2 + 1)
+    EXPECT_TRUE(brush.IsFilled(cell, brush.Height() / 2 + 1)) << brush.ToString();
+    EXPECT_TRUE(brush.IsFilled(brush.Width() / 2, brush.Height() / 2)) << brush.ToString();
 }
 
 }  // namespace

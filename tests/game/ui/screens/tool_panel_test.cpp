@@ -4,6 +4,8 @@
 // pages off the viewport and the hover tint. The picture is kept as hud_tools.png.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +93,24 @@ TEST(ToolPanel, NineToolsAtFourCellsARowFillTwoPagesOfEightWithSevenBlanks) {
             EXPECT_FALSE(item.toggle->Interactable()) << k;
             EXPECT_EQ(item.manaPriceText->GetText(), "") << k;
         }
+    }
+}
+
+TEST(ToolPanel, BackFromAnotherTabEachCellAnswersToItsOwnNameOnly) {
+    ScreensStage stage;
+    stage.Start();
+    // the Unit tab lists more tools than the Landscape tab: cells come back from the pool in another order
+    stage.Press(kLandscapeTab);
+    stage.Press(kUnitTab);
+    const auto& units = stage.Get<data::IToolsDatabase>().GetCategory(EToolCategory::Unit).tools;
+    std::set<std::string> names;
+    for (ToolItemView* item : Items(stage))
+        EXPECT_TRUE(names.insert(item->GetGameObject().Name()).second) << item->GetGameObject().Name();
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        SCOPED_TRACE(k);
+        const ToolItemView* item = stage.Find(Item(static_cast<int>(k))).GetComponent<ToolItemView>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->ToolType, units[k].Type());
     }
 }
 

@@ -488,12 +488,12 @@ TEST_F(SummonFixture, ACastDrawsATileThenATypeAndKeepsATileUntilATypeMayNotStand
     std::vector<core::Vector2Short> circle;
     Get<map::IMapMath>().GetTilePositions(necromancer.Position().Value,
                                           Get<data::IBrushDatabase>().GetBrush("circle", 1), circle);
-    ASSERT_EQ(circle, (std::vector<core::Vector2Short>{{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}));
+    ASSERT_EQ(circle, (std::vector<core::Vector2Short>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}));
     // the water tile, drawn first, is dropped; then two units on one tile
-    random.draws = {4, 0, 1, 2, 1, 1};
+    random.draws = {7, 0, 3, 2, 3, 1};
     random.bounds.clear();
     Summon().Execute(necromancer, SkillOf(necromancer), Level(1));
-    EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{5, 3, 4, 3, 4, 3}));
+    EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{9, 3, 8, 3, 8, 3}));
     EXPECT_EQ(Queued(), 2u);
     Get<IUnitService>().ExecuteRequests();
     const std::vector<GameEntity*> raised = Raised(necromancer);
@@ -529,8 +529,8 @@ TEST_F(SummonFixture, EachRaisedUnitBelongsToTheCasterWhoseCastQueuedIt) {
     ASSERT_EQ(Raised(first).size(), 1u);
     ASSERT_EQ(Raised(second).size(), 1u);
     // the first draws (index 0, Skeleton) put each on the first tile of its own caster's circle
-    EXPECT_EQ(Raised(first)[0]->MapPosition().Value, (core::Vector2Short{1, 0}));
-    EXPECT_EQ(Raised(second)[0]->MapPosition().Value, (core::Vector2Short{4, 3}));
+    EXPECT_EQ(Raised(first)[0]->MapPosition().Value, (core::Vector2Short{0, 0}));
+    EXPECT_EQ(Raised(second)[0]->MapPosition().Value, (core::Vector2Short{3, 3}));
 }
 
 TEST_F(SummonFixture, ThroughTheRunnerACastWrittenInFrameNRunsInNPlusOneRaisesInNPlusTwoAndSwapsWorksInNPlusThree) {

@@ -127,11 +127,8 @@ class ZombieAchievementTest final : public AAchievementTest {
 };
 
 TERRARCH_SCENARIO("achievements", BugUpgradeAchievementTest, Bug_Upgrade_Achievement_Test_Success, 0);
-// Not run yet: the madness tap misses the chicken (the effect tools' default brush misses the tapped tile).
-// TERRARCH_SCENARIO("achievements", KillerChickensAchievementTest, Killer_Chickens_Achievement_Test_Success, 80000);
-// Not run yet: the death tap misses the slime (the effect tools' default brush misses the tapped tile).
-// TERRARCH_SCENARIO("achievements", SlimeDivideAchievementTest, Slime_Divide_Achievement_Test_Success, 0);
-// Not run yet: the virus tap misses the humans (the effect tools' default brush misses the tapped tile).
-// TERRARCH_SCENARIO("achievements", ZombieAchievementTest, Zombie_Achievement_Test_Success, 0);
+TERRARCH_SCENARIO("achievements", KillerChickensAchievementTest, Killer_Chickens_Achievement_Test_Success, 80000);
+TERRARCH_SCENARIO("achievements", SlimeDivideAchievementTest, Slime_Divide_Achievement_Test_Success, 0);
+TERRARCH_SCENARIO("achievements", ZombieAchievementTest, Zombie_Achievement_Test_Success, 0);
 
 }  // namespace terrarch::scenarios::meta

@@ -96,7 +96,7 @@ engine::scene::Template SettingButtonViewTemplate() {
     return {"SettingButtonView", [](GameObject& root) {
                 eui::RectTransform::Of(root).Stretch();
                 SettingButtonView& view = root.AddComponent<SettingButtonView>();
-                view.settingButton = &ButtonWithText(root, "SettingButton", {0, 1}, {36, -36}, {52, 52}, Color::Hex(0x3f5a78),
+                view.settingButton = &ButtonWithText(root, "[MenuView] Button - Menu", {0, 1}, {36, -36}, {52, 52}, Color::Hex(0x3f5a78),
                                                      "=", 30);
                 GameObject& menuObject = Child(root, "Menu", {0, 1}, {130, -150}, {200, 180});
                 view.menuView = &menuObject.AddComponent<MenuView>();
@@ -105,9 +105,9 @@ engine::scene::Template SettingButtonViewTemplate() {
                 MainPanelView& panel = panelObject.AddComponent<MainPanelView>();
                 view.menuView->mainPanelView = &panel;
                 const Color entry = Color::Hex(0x3f5a78);
-                panel.createWorldButton = &ButtonWithText(panelObject, "CreateWorld", {0.5f, 1}, {0, -24}, {180, 36}, entry,
+                panel.createWorldButton = &ButtonWithText(panelObject, "[MenuView] Button - NewGame", {0.5f, 1}, {0, -24}, {180, 36}, entry,
                                                           Pattern("menu.create_world"), 16, &panel.createWorldText);
-                panel.saveOrLoadWorldButton = &ButtonWithText(panelObject, "SaveLoad", {0.5f, 1}, {0, -66}, {180, 36}, entry,
+                panel.saveOrLoadWorldButton = &ButtonWithText(panelObject, "[MenuView] Button - SaveWorld", {0.5f, 1}, {0, -66}, {180, 36}, entry,
                                                               Pattern("menu.save_load"), 16, &panel.saveOrLoadWorldText);
                 panel.settingButton = &ButtonWithText(panelObject, "Setting", {0.5f, 1}, {0, -108}, {180, 36}, entry,
                                                       Pattern("menu.settings"), 16, &panel.settingText);

@@ -23,6 +23,7 @@
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/ui/shell/loading_window.hpp"
+#include "tests/game/app/temp_data_folder.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr int kChainFrameLimit = 120;
 std::filesystem::path ScratchFolder() {
     const auto folder = std::filesystem::temp_directory_path() / "terrarch-bench-start-up";
     std::filesystem::remove_all(folder);  // an autosave would load a world instead of generating one
+    app::testing::WritePastTutorial(folder);  // the world of the seed, not the tutorial's
     return folder;
 }
 

@@ -32,6 +32,7 @@
 #include "game/data/static_databases.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/ui/shell/loading_window.hpp"
+#include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::bench {
@@ -60,7 +61,7 @@ inline std::filesystem::path TablesOfSide(int side) {
 inline std::filesystem::path EmptyPrivateFolder() {
     const auto folder = std::filesystem::temp_directory_path() / "terrarch-bench-game-frame";
     std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    app::testing::WritePastTutorial(folder);  // the world of the seed, not the tutorial's
     return folder;
 }
 

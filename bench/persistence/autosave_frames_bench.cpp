@@ -45,7 +45,7 @@ void RunFrames(benchmark::State& state, bool withAutosave) {
         loop.SetVirtualFrameSeconds(kFrameSeconds);
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "terrarch-bench-autosave";
         std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        app::testing::WritePastTutorial(folder);
         app::testing::GameSceneFixture game(loop, data::DefaultDataFolder(), folder);
         // the crash flag refuses every autosave: the run without one
         if (!withAutosave) engine::app::Log::Exception(std::runtime_error("bench: no autosave in this run"));

@@ -51,7 +51,7 @@ std::filesystem::path WideWorldData() {
 std::filesystem::path Prefs() {
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "terrarch-bench-plants-prefs";
     std::filesystem::remove_all(prefs);  // an earlier run's autosave would replace the seeded world
-    std::filesystem::create_directories(prefs);
+    app::testing::WritePastTutorial(prefs);  // the world of the seed, not the tutorial's
     return prefs;
 }
 

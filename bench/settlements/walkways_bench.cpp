@@ -44,7 +44,7 @@ std::filesystem::path Prefs() {
     const std::filesystem::path prefs =
         std::filesystem::temp_directory_path() / "terrarch-bench-walkways-prefs";
     std::filesystem::remove_all(prefs);  // an earlier run's autosave would replace the seeded world
-    std::filesystem::create_directories(prefs);
+    app::testing::WritePastTutorial(prefs);  // the world of the seed, not the tutorial's
     return prefs;
 }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/app/frame_loop.hpp"
+
 namespace terrarch::engine::bt {
 
 TaskStatus Task::Update() {
@@ -80,6 +82,54 @@ TaskStatus Sequence::OnUpdate() {
     return TaskStatus::Success;
 }
 
+TaskStatus Parallel::OnUpdate() {
+    bool allSucceeded = true;
+    for (auto& child : children_) {
+        const TaskStatus status = child->Update();
+        if (status == TaskStatus::Failure) return TaskStatus::Failure;
+        if (status != TaskStatus::Success) allSucceeded = false;
+    }
+    return allSucceeded ? TaskStatus::Success : TaskStatus::Continue;
+}
+
+void Parallel::OnExit() {
+    for (auto& child : children_) child->End();
+}
+
+void Decorator::AddChild(std::unique_ptr<Task> child) {
+    if (child_) throw std::logic_error("[Decorator] " + Name() + " has a child already");
+    child_ = std::move(child);
+}
+
+void Decorator::Reset() {
+    Task::Reset();
+    if (child_) child_->Reset();
+}
+
+void Decorator::OnExit() {
+    if (child_) child_->End();
+}
+
+TaskStatus Inverter::OnUpdate() {
+    if (!child_) throw std::logic_error("[Inverter] " + Name() + " has no child");
+    const TaskStatus status = child_->Update();
+    if (status == TaskStatus::Success) return TaskStatus::Failure;
+    if (status == TaskStatus::Failure) return TaskStatus::Success;
+    return status;
+}
+
+namespace {
+float ScaledTime() {
+    const app::FrameLoop* loop = app::FrameLoop::Current();
+    if (!loop) throw std::logic_error("[WaitTime] No frame loop is running");
+    return loop->GetClock().Time();
+}
+}  // namespace
+
+void WaitTime::OnStart() { endTime_ = ScaledTime() + seconds_; }
+
+TaskStatus WaitTime::OnUpdate() { return ScaledTime() < endTime_ ? TaskStatus::Continue : TaskStatus::Success; }
+
 BehaviourTree::BehaviourTree(std::unique_ptr<Task> root) : root_(std::move(root)) {
     if (!root_) throw std::invalid_argument("[BehaviourTree] A tree needs a root");
 }
@@ -116,6 +166,18 @@ BehaviourTreeBuilder& BehaviourTreeBuilder::Sequence(std::string name) {
     return OpenComposite(std::make_unique<bt::Sequence>(std::move(name)));
 }
 
+BehaviourTreeBuilder& BehaviourTreeBuilder::Parallel(std::string name) {
+    return OpenComposite(std::make_unique<bt::Parallel>(std::move(name)));
+}
+
+BehaviourTreeBuilder& BehaviourTreeBuilder::Inverter(std::string name) {
+    return OpenParent(std::make_unique<bt::Inverter>(std::move(name)));
+}
+
+BehaviourTreeBuilder& BehaviourTreeBuilder::Wait(float seconds) {
+    return AddNode(std::make_unique<WaitTime>("wait", seconds));
+}
+
 BehaviourTreeBuilder& BehaviourTreeBuilder::Do(std::string name, std::function<TaskStatus()> update) {
     return AddNode(std::make_unique<Action>(std::move(name), std::move(update)));
 }
@@ -131,8 +193,12 @@ BehaviourTreeBuilder& BehaviourTreeBuilder::AddNode(std::unique_ptr<Task> node) 
 }
 
 BehaviourTreeBuilder& BehaviourTreeBuilder::OpenComposite(std::unique_ptr<Composite> composite) {
-    Composite* raw = composite.get();
-    Place(std::move(composite));
+    return OpenParent(std::move(composite));
+}
+
+BehaviourTreeBuilder& BehaviourTreeBuilder::OpenParent(std::unique_ptr<ParentTask> parent) {
+    ParentTask* raw = parent.get();
+    Place(std::move(parent));
     open_.push_back(raw);
     return *this;
 }

@@ -58,11 +58,18 @@ class Action final : public Task {
     std::function<void()> exit_;
 };
 
-/// A node with ordered children; ChildIndex is where it stands (0 after a reset).
-class Composite : public Task {
+/// A node that takes children: what the builder can open as the current parent.
+class ParentTask : public Task {
   public:
     using Task::Task;
-    void AddChild(std::unique_ptr<Task> child) { children_.push_back(std::move(child)); }
+    virtual void AddChild(std::unique_ptr<Task> child) = 0;
+};
+
+/// A node with ordered children; ChildIndex is where it stands (0 after a reset).
+class Composite : public ParentTask {
+  public:
+    using ParentTask::ParentTask;
+    void AddChild(std::unique_ptr<Task> child) override { children_.push_back(std::move(child)); }
     const std::vector<std::unique_ptr<Task>>& Children() const { return children_; }
     std::size_t ChildIndex() const { return childIndex_; }
     /// Resets itself and every child.
@@ -98,6 +105,61 @@ class Sequence final : public Composite {
     TaskStatus OnUpdate() override;
 };
 
+/// Updates every child on every update, in order (a finished child keeps its answer until the parallel is
+/// reset): Success once every child has succeeded, Failure as soon as one fails (the children still running
+/// are ended), else Continue. With no children it answers Success.
+class Parallel final : public Composite {
+  public:
+    using Composite::Composite;
+
+  protected:
+    TaskStatus OnUpdate() override;
+    /// Ends every child still running.
+    void OnExit() override;
+};
+
+/// A node over one child, which the builder gives it as the next node added. Resetting it resets the child.
+class Decorator : public ParentTask {
+  public:
+    using ParentTask::ParentTask;
+    /// Throws std::logic_error when the decorator has a child already.
+    void AddChild(std::unique_ptr<Task> child) override;
+    Task* Child() const { return child_.get(); }
+    void Reset() override;
+
+  protected:
+    /// Ends the child if it is running.
+    void OnExit() override;
+
+    std::unique_ptr<Task> child_;
+};
+
+/// Answers the child's answer with Success and Failure swapped (Continue stays).
+class Inverter final : public Decorator {
+  public:
+    using Decorator::Decorator;
+
+  protected:
+    TaskStatus OnUpdate() override;
+};
+
+/// The timed wait: Continue until `seconds` of scaled game time have passed since it started, then
+/// Success. The time is the scaled clock of the running frame loop (FrameLoop::Current), so pausing or
+/// scaling the game stretches the wait; with no loop running it throws std::logic_error.
+class WaitTime final : public Task {
+  public:
+    WaitTime(std::string name, float seconds) : Task(std::move(name)), seconds_(seconds) {}
+    float Seconds() const { return seconds_; }
+
+  protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+
+  private:
+    float seconds_;
+    float endTime_ = 0.0f;
+};
+
 /// A built tree. Each Tick updates the root once; after any answer but Continue the whole tree is reset,
 /// so the next tick starts from the beginning.
 class BehaviourTree {
@@ -127,6 +189,11 @@ class BehaviourTreeBuilder {
 
     BehaviourTreeBuilder& Selector(std::string name);
     BehaviourTreeBuilder& Sequence(std::string name);
+    BehaviourTreeBuilder& Parallel(std::string name);
+    /// An inverter, opened: the next node added is its child.
+    BehaviourTreeBuilder& Inverter(std::string name);
+    /// The timed wait of `seconds` of scaled game time.
+    BehaviourTreeBuilder& Wait(float seconds);
     BehaviourTreeBuilder& Do(std::string name, std::function<TaskStatus()> update);
     BehaviourTreeBuilder& Do(std::string name, std::function<void()> start, std::function<TaskStatus()> update,
                              std::function<void()> exit = {});
@@ -134,6 +201,9 @@ class BehaviourTreeBuilder {
     BehaviourTreeBuilder& AddNode(std::unique_ptr<Task> node);
     /// Adds a composite and opens it as the current parent.
     BehaviourTreeBuilder& OpenComposite(std::unique_ptr<Composite> composite);
+    /// Adds any parent (a custom composite or decorator) and opens it: the following nodes are its
+    /// children until End().
+    BehaviourTreeBuilder& OpenParent(std::unique_ptr<ParentTask> parent);
     BehaviourTreeBuilder& End();
     std::shared_ptr<BehaviourTree> Build();
 
@@ -141,7 +211,7 @@ class BehaviourTreeBuilder {
     Task& Place(std::unique_ptr<Task> node);
 
     std::unique_ptr<Task> root_;
-    std::vector<Composite*> open_;
+    std::vector<ParentTask*> open_;
 };
 
 }  // namespace terrarch::engine::bt

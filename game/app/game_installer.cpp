@@ -49,7 +49,9 @@
 #include "game/core/platform_shims.hpp"
 #include "game/platform/ad_wrappers.hpp"
 #include "game/platform/shell_services.hpp"
+#include "game/progression/contracts/tutorial_service.hpp"
 #include "game/progression/services/achievement_service.hpp"
+#include "game/progression/tutorial/hint_flows.hpp"
 #include "game/progression/services/achievement_strategies.hpp"
 #include "game/progression/services/daily_bonus_service.hpp"
 #include "game/progression/services/daily_energy_service.hpp"
@@ -105,6 +107,7 @@
 #include "game/world/tools/particles/particle_strategies.hpp"
 #include "game/world/tools/landscape/plant_tool_strategies.hpp"
 #include "game/world/tools/particles/projectile_viewer.hpp"
+#include "game/world/tools/flow/mana_service.hpp"
 #include "game/world/tools/flow/tool_lock_service.hpp"
 #include "game/world/tools/flow/tool_service_impl.hpp"
 #include "game/world/units/ai/action_helping_services.hpp"
@@ -260,14 +263,16 @@ void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<units::Impls::AttackHelpingService>().AsSingle();  // 87
     c.BindInterfacesTo<progression::Impls::EraService>().AsSingle();  // 88
     c.BindInterfacesTo<progression::Impls::DailyEnergyService>().AsSingle();  // 89
-    // 90 ManaService (waits for the tutorial service)
+    c.BindInterfacesTo<tools::Impls::ManaService>().AsSingle();  // 90
     c.BindInterfacesTo<tools::Impls::ToolLockService>().AsSingle();  // 91
     // the slot machine before its switcher, which switches the machine's reels when it starts
     c.BindInterfacesTo<progression::Impls::SlotMachineService>().AsSingle();    // 92
     c.BindInterfacesTo<progression::Impls::ReelsChangingService>().AsSingle();  // 93
     // 94 BuildingProduceResourceService: SettlementsInstaller; 95 RemoveFromMapService, 96 ObjectRectService:
     // MapInstaller
-    // 97 LearnTechnologyHintFlow, 98 EarnCoinsHintFlow, 99 HintFlowService (all three eager)
+    // 97 LearnTechnologyHintFlow (eager); the flows before their service, which hears their triggers
+    c.BindInterfacesTo<progression::EarnCoinsHintFlow>().AsSingle().NonLazy();         // 98
+    c.BindInterfacesAndSelfTo<progression::HintFlowService>().AsSingle().NonLazy();    // 99
     c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();        // 100
     c.BindInterfacesTo<ecs::core::Impls::SettlementUtils>().AsSingle();  // 101
     c.BindInterfacesTo<ecs::core::Impls::ItemUtils>().AsSingle();        // 102

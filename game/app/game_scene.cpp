@@ -15,7 +15,6 @@
 #include "engine/ui/canvas_renderer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/app/ai_installer.hpp"
-#include "game/app/pending_services.hpp"
 #include "game/app/unit_view_templates.hpp"
 #include "game/core/camera_components.hpp"
 #include "game/core/canvas_holders.hpp"
@@ -186,9 +185,8 @@ struct GameScene::Parts {
         c.Bind<engine::app::Dispatcher>().FromInstance(frameLoop.GetDispatcher());
         c.Bind<core::PixelSpriteCatalogue>().FromInstance(sprites);
         c.Install<core::UpdateManagersInstaller>();  // the end-of-frame and late-fixed phases
-        // The stand-ins until the tutorial and the notifications exist, and the pointer the plant tools read
-        // (through the registry: a scenario's synthetic touches never move the device's pointer).
-        c.BindInterfacesTo<PendingTutorialService>().AsSingle();
+        // The pointer the plant tools read (through the registry: a scenario's synthetic touches never move
+        // the device's pointer).
         core::ResourceSubstitute::BindFromSubstitute<world::tools::IPointerScreenPosition,
                                                      world::tools::Impls::InputPointerScreenPosition>(c)
             .AsSingle();

@@ -1,7 +1,6 @@
 // The splash and menu scenes and the three window managers.
 #include "game/app/menu_scenes.hpp"
 
-#include "engine/app/player_prefs.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/scene_context.hpp"
 #include "engine/render/camera.hpp"
@@ -18,6 +17,7 @@
 #include "game/core/camera_components.hpp"
 #include "game/core/scene_service.hpp"
 #include "game/core/ui_reflection.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/localization_injector.hpp"
 #include "game/ui/framework/closing_handlers.hpp"

@@ -9,8 +9,8 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/core/platform_shims.hpp"
 
-namespace terrarch::engine::app {
-class PlayerPrefsStore;
+namespace terrarch::persistence {
+class IPlayerPrefsManager;
 }
 namespace terrarch::engine::di {
 class Container;
@@ -54,16 +54,16 @@ class IMenuWindowManager {
 class AMenuWindowManager : public IMenuWindowManager, public engine::di::IInitializable {
   public:
     static constexpr const char* kFirstStartMainMenu = "FirstStartMainMenu";
-    using Inject = engine::di::Inject<engine::di::SignalBus&, engine::app::PlayerPrefsStore&>;
+    using Inject = engine::di::Inject<engine::di::SignalBus&, persistence::IPlayerPrefsManager&>;
     using Contracts = engine::di::Contracts<IMenuWindowManager, engine::di::IInitializable>;
-    AMenuWindowManager(engine::di::SignalBus& signalBus, engine::app::PlayerPrefsStore& playerPrefs)
+    AMenuWindowManager(engine::di::SignalBus& signalBus, persistence::IPlayerPrefsManager& playerPrefs)
         : signalBus_(signalBus), playerPrefs_(playerPrefs) {}
     bool IsFirstStart() const override;
     void Initialize() override;
 
   private:
     engine::di::SignalBus& signalBus_;
-    engine::app::PlayerPrefsStore& playerPrefs_;
+    persistence::IPlayerPrefsManager& playerPrefs_;
 };
 
 /// The menu window manager of the GooglePlay and AppStore builds.

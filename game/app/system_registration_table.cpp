@@ -15,6 +15,15 @@
 #include "game/ecs/core/destroyed_cleanup.hpp"
 #include "game/ecs/core/scheduler_buffer.hpp"
 #include "game/platform/local_notification_service.hpp"
+#include "game/progression/tutorial/tutorial_systems.hpp"
+// what the tutorial systems are built with
+#include "engine/di/signal_bus.hpp"
+#include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
+#include "game/ecs/core/providers.hpp"
+#include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/technologies_state.hpp"
+#include "game/progression/tutorial/tutorial_service.hpp"
 #include "game/world/map/storage/remove_from_map_service.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/world/progress_systems.hpp"
@@ -103,21 +112,20 @@ void EcsGameSystems::Urgent(SystemBinder& binder) {
 }
 
 void EcsGameSystems::High(SystemBinder& binder) {
-    // InitializeTutorialSystem
+    binder.Bind<progression::InitializeTutorialSystem>();
     binder.BindDebug<debug::DebugDailyEnergySystem>();
     binder.BindDebug<debug::DebugSlotCombinationSystem>();
     binder.BindDebug<debug::DebugStartCoinsSystem>();
     binder.BindDebug<debug::DebugStartEnergySystem>();
     binder.BindDebug<debug::DebugStartManaSystem>();
     binder.BindDebug<debug::LogConsoleDebugButton>();
-    // DebugInitializeSettingsSystem (debug)
-    // InitializeProfileSystem
-    (void)binder;
+    binder.BindDebug<debug::DebugInitializeSettingsSystem>();
+    binder.Bind<progression::InitializeProfileSystem>();
 }
 
 void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::settlements::InitializeWorldSystem>();
-    // TutorialExecuteSystem
+    binder.Bind<progression::TutorialExecuteSystem>();
     binder.BindDebug<debug::DebugProjectileSystem>();
     binder.BindDebug<debug::DebugDailyBonusSystem>();
     binder.Bind<world::map::GenerateGroundInitializeSystem>();
@@ -251,8 +259,8 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::settlements::AddDeathsInWorldSystem>();
     binder.Bind<world::settlements::AddInfectedInWorldSystem>();
     binder.Bind<world::map::TileAwakeningSystem>();
-    // RemoveTreeForTutorialSystem
-    // SaveCompleteTutorialSystem
+    binder.Bind<progression::RemoveTreeForTutorialSystem>();
+    binder.Bind<progression::SaveCompleteTutorialSystem>();
     binder.Bind<world::settlements::AddPopulationInWorldSystem>();
     binder.Bind<world::settlements::RemoveBuildingInWorldSystem>();
     binder.Bind<world::settlements::RemovePopulationInWorldSystem>();

@@ -2,13 +2,17 @@
 #include "game/app/tutorial_installer.hpp"
 
 #include "engine/di/container.hpp"
+#include "game/persistence/states/app_version_service.hpp"
+#include "game/progression/contracts/tutorial_step_factory.hpp"
+#include "game/progression/tutorial/tutorial_dao.hpp"
+#include "game/progression/tutorial/tutorial_service.hpp"
 
 namespace terrarch::app {
 
-void TutorialInstaller::InstallBindings(engine::di::Container&) {
+void TutorialInstaller::InstallBindings(engine::di::Container& c) {
     // A row in a comment is a class not written yet. The tutorial service and its store:
-    // c.BindInterfacesTo<progression::Impls::TutorialService>().AsSingle();
-    // c.BindInterfacesTo<progression::Impls::TutorialDao>().AsSingle();
+    c.BindInterfacesTo<progression::Impls::TutorialService>().AsSingle();
+    c.BindInterfacesTo<progression::Impls::TutorialDao>().AsSingle();
     // The steps, index 0 to 13 ("intro_technology" comes before "close_slot_machine"):
     // c.BindInterfacesTo<HelloTutorialStepFactory>().AsSingle();                  // 0 "hello"
     // c.BindInterfacesTo<ChooseHumanToolTutorialStepFactory>().AsSingle();        // 1 "choose_human_tool"

@@ -35,6 +35,15 @@ const std::vector<ProducingUnit>& UnitProducingBuildingDatabase::GetBuilding(EOb
     return kNone;
 }
 
+const std::vector<ProducingUnit>& UnitProducingBuildingDatabase::GetUnitsByEra(EObjectType buildingType,
+                                                                              EEraType era) const {
+    static const std::vector<ProducingUnit> kNone;
+    for (const auto& row : data_.settings)
+        if (row.buildingType == buildingType)
+            return CheckedAt(row.eras, ToUnderlying(era), "UnitProducingBuildingDatabase").units;
+    return kNone;
+}
+
 UnitProducingBuilding UnitProducingBuildingDatabase::FindBuilding(EObjectType unitType, int level) const {
     for (const auto& row : data_.settings)
         for (std::size_t j = 0; j < row.levels.size(); ++j)

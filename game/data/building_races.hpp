@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/data/era_type.hpp"
 #include "game/data/record_fields.hpp"
 #include "game/data/object_enums.hpp"
 #include "game/data/object_type.hpp"
@@ -51,7 +52,10 @@ struct ProducingBuildingLevel {
 struct ProducingBuilding {
     EObjectType buildingType = EObjectType::None;
     std::vector<ProducingBuildingLevel> levels;  // by building level index
-    TERRARCH_FIELDS(ProducingBuilding, buildingType, levels)
+    // by era: what the race's people tool places then; apart from `levels`, since the eras outnumber the
+    // building's levels and no building level trains these units
+    std::vector<ProducingBuildingLevel> eras;
+    TERRARCH_FIELDS(ProducingBuilding, buildingType, levels, eras)
 };
 
 /// The building that produces a unit, and at which of its level indices (-1 when none does).
@@ -74,6 +78,9 @@ class IUnitProducingBuildingDatabase {
     virtual const std::vector<ProducingUnit>& GetBuilding(EObjectType buildingType, int level) const = 0;
     /// The first building (rows, then level indices, then units, in order) producing that unit level.
     virtual UnitProducingBuilding FindBuilding(EObjectType unitType, int level) const = 0;
+    /// The units of element `era` of the first row's eras of the building type; an empty list without a
+    /// row. Throws std::out_of_range for an era the row lacks.
+    virtual const std::vector<ProducingUnit>& GetUnitsByEra(EObjectType buildingType, EEraType era) const = 0;
 };
 
 namespace Impls {
@@ -122,6 +129,7 @@ class UnitProducingBuildingDatabase final : public IUnitProducingBuildingDatabas
     explicit UnitProducingBuildingDatabase(Data data) : data_(std::move(data)) {}
     const std::vector<ProducingUnit>& GetBuilding(EObjectType buildingType, int level) const override;
     UnitProducingBuilding FindBuilding(EObjectType unitType, int level) const override;
+    const std::vector<ProducingUnit>& GetUnitsByEra(EObjectType buildingType, EEraType era) const override;
     const Data& GetData() const { return data_; }
 
   private:

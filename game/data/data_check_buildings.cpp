@@ -244,20 +244,26 @@ void CheckProduction(const StaticDatabases& s, FaultSink& f) {
         if (r.levels.size() != LevelCount(s, r.buildingType))
             f.At(where, "has {} levels but the building has {}", r.levels.size(),
                  LevelCount(s, r.buildingType));
-        for (const auto& level : r.levels)
-            for (const auto& unit : level.units) {
-                if (!core::ObjectUtils::IsUnit(unit.objectType)) {
-                    f.At(where, "{} is not a unit type", EnumToString(unit.objectType));
-                    continue;
+        // the Human tool reads the main hut's row of the current era
+        const bool needsEras = r.buildingType == EObjectType::HumanMainHut;
+        if ((needsEras || !r.eras.empty()) && r.eras.size() != kEnumCount<EEraType>)
+            f.At(where, "has {} eras; it needs one for each of the {} eras", r.eras.size(),
+                 kEnumCount<EEraType>);
+        for (const auto* list : {&r.levels, &r.eras})
+            for (const auto& level : *list)
+                for (const auto& unit : level.units) {
+                    if (!core::ObjectUtils::IsUnit(unit.objectType)) {
+                        f.At(where, "{} is not a unit type", EnumToString(unit.objectType));
+                        continue;
+                    }
+                    const auto* settings = s.unitSettings ? &s.unitSettings->GetData().settings : nullptr;
+                    if (settings && std::none_of(settings->begin(), settings->end(), [&](const auto& u) {
+                            return u.type == unit.objectType && unit.level >= 0 &&
+                                   static_cast<std::size_t>(unit.level) < u.levels.size();
+                        }))
+                        f.At(where, "produces {} at level index {}, which the unit does not have",
+                             EnumToString(unit.objectType), unit.level);
                 }
-                const auto* settings = s.unitSettings ? &s.unitSettings->GetData().settings : nullptr;
-                if (settings && std::none_of(settings->begin(), settings->end(), [&](const auto& u) {
-                        return u.type == unit.objectType && unit.level >= 0 &&
-                               static_cast<std::size_t>(unit.level) < u.levels.size();
-                    }))
-                    f.At(where, "produces {} at level index {}, which the unit does not have",
-                         EnumToString(unit.objectType), unit.level);
-            }
     }
     if (s.buildingGroups)
         for (const auto& g : s.buildingGroups->GetData().settings)

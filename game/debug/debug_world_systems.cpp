@@ -6,10 +6,12 @@
 #include "game/data/debug_settings.hpp"
 #include "game/data/particles.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/ecs/core/player_context_utils.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/profile_states.hpp"
 #include "game/persistence/states/timed_states.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
+#include "game/progression/tutorial/tutorial_service.hpp"
 #include "game/world/tools/contracts/projectile_viewer_service.hpp"
 
 namespace terrarch::debug {
@@ -34,6 +36,16 @@ void DebugStartCoinsSystem::Initialize() {
 void DebugStartEnergySystem::Initialize() {
     const data::DebugStartEnergy& start = settings_.GetDebugStartEnergy();
     if (start.isEnabled) profile_.Balance().Energy().Set(start.energy);
+}
+
+void DebugInitializeSettingsSystem::Initialize() {
+    if (!settings_.EnableTutorial()) {
+        tutorialService_.SaveCompleteTutorial();
+        tutorialUtils_.IsFirstStart(false);
+    } else if (settings_.AlwaysStartTutorial()) {
+        tutorialDao_.Remove();
+        tutorialUtils_.IsFirstStart(true);
+    }
 }
 
 void DebugStartManaSystem::Initialize() {

@@ -19,7 +19,12 @@ class IDebugSettingsDatabase;
 }
 namespace terrarch::ecs::core {
 class ISettlementUtils;
+class ITutorialUtils;
 }
+namespace terrarch::progression {
+class ITutorialDao;
+class ITutorialService;
+}  // namespace terrarch::progression
 namespace terrarch::persistence {
 class IDailyBonusState;
 class IProfileState;
@@ -85,6 +90,27 @@ class DebugStartEnergySystem final : public engine::ecs::IInitializeSystem {
   private:
     const data::IDebugSettingsDatabase& settings_;
     persistence::IProfileState& profile_;
+};
+
+/// The tutorial switches of the settings, right after the first-start flag is read: with the tutorial
+/// disabled it counts as completed (saved, no first start); else, when it always starts, the store is
+/// removed and the start is a first one.
+class DebugInitializeSettingsSystem final : public engine::ecs::IInitializeSystem {
+  public:
+    using Inject = engine::di::Inject<const data::IDebugSettingsDatabase&, progression::ITutorialService&,
+                                      progression::ITutorialDao&, ecs::core::ITutorialUtils&>;
+    DebugInitializeSettingsSystem(const data::IDebugSettingsDatabase& settings,
+                                  progression::ITutorialService& tutorialService,
+                                  progression::ITutorialDao& tutorialDao, ecs::core::ITutorialUtils& tutorialUtils)
+        : settings_(settings), tutorialService_(tutorialService), tutorialDao_(tutorialDao),
+          tutorialUtils_(tutorialUtils) {}
+    void Initialize() override;
+
+  private:
+    const data::IDebugSettingsDatabase& settings_;
+    progression::ITutorialService& tutorialService_;
+    progression::ITutorialDao& tutorialDao_;
+    ecs::core::ITutorialUtils& tutorialUtils_;
 };
 
 /// The start mana of the settings, when enabled, replaces the balance's.

@@ -54,6 +54,15 @@ void DailyBonusCollect(std::int32_t dayNumber) {
     Analytics::Event("daily.bonus", AnalyticsParameters{{std::to_string(dayNumber), std::string()}});
 }
 
+void Tutorial(bool start) {
+    Analytics::Event("tutorial", std::string(start ? "start" : "finish"));
+}
+
+void TutorialStep(std::int32_t index, const std::string& name, bool start) {
+    Analytics::Event("tutorial", AnalyticsParameters{{"step_" + std::to_string(index),
+                                                      AnalyticsMap{{name, start ? "start" : "finish"}}}});
+}
+
 void GameFunnel(EMainMenuEvent mainMenuEvent) {
     Analytics::Event("game.funnel", AnalyticsParameters{{"menu", std::string(core::EnumName(mainMenuEvent))}});
 }

@@ -72,6 +72,10 @@ void DailyBonusCollect(std::int32_t dayNumber);
 void GameFunnel(EMainMenuEvent mainMenuEvent);
 /// "notification" {type: {place: event}}.
 void Notification(ENotificationType type, ENotificationPlace place, ENotificationEvent notificationEvent);
+/// "tutorial" {"start": ""} or {"finish": ""}: the tutorial as a whole.
+void Tutorial(bool start);
+/// "tutorial" {"step_" and the index: {name: "start" or "finish"}}.
+void TutorialStep(std::int32_t index, const std::string& name, bool start);
 /// "ad.video.unlock" with {"WorldSlots": {"Slot_" and the slot number: the count}}.
 void WatchAdForUnlockSlot(std::int32_t slotId, std::int32_t watchCount);
 }  // namespace AnalyticsEvents

@@ -2,7 +2,7 @@
 #include "game/ui/platform_services/discord_social_viewer.hpp"
 
 #include "engine/app/log.hpp"
-#include "engine/app/player_prefs.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/shell/main_menu.hpp"
 

@@ -8,8 +8,8 @@
 #include "engine/di/lifecycle.hpp"
 #include "game/platform/shell_services.hpp"
 
-namespace terrarch::engine::app {
-class PlayerPrefsStore;
+namespace terrarch::persistence {
+class IPlayerPrefsManager;
 }
 namespace terrarch::engine::di {
 class SignalBus;
@@ -49,10 +49,10 @@ class DiscordSocialViewerService final : public platform::ISocialViewerService,
     static constexpr const char* kIsCompletedKey = "Discord.IsCompleted";
     static constexpr const char* kShowerCounterKey = "Discord.Shower.Counter";
     static constexpr const char* kAfterLaunchCounterKey = "Discord.AfterLaunch.Counter";
-    using Inject = engine::di::Inject<IDiscordSocialViewerSettings&, engine::app::PlayerPrefsStore&,
+    using Inject = engine::di::Inject<IDiscordSocialViewerSettings&, persistence::IPlayerPrefsManager&,
                                       engine::di::SignalBus&>;
     using Contracts = engine::di::Contracts<platform::ISocialViewerService>;
-    DiscordSocialViewerService(IDiscordSocialViewerSettings& settings, engine::app::PlayerPrefsStore& prefs,
+    DiscordSocialViewerService(IDiscordSocialViewerSettings& settings, persistence::IPlayerPrefsManager& prefs,
                                engine::di::SignalBus& signalBus)
         : settings_(settings), prefs_(prefs), signalBus_(signalBus) {}
 
@@ -62,7 +62,7 @@ class DiscordSocialViewerService final : public platform::ISocialViewerService,
 
   private:
     IDiscordSocialViewerSettings& settings_;
-    engine::app::PlayerPrefsStore& prefs_;
+    persistence::IPlayerPrefsManager& prefs_;
     engine::di::SignalBus& signalBus_;
 };
 

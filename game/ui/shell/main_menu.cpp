@@ -2,12 +2,12 @@
 // windows.
 #include "game/ui/shell/main_menu.hpp"
 
-#include "engine/app/player_prefs.hpp"
 #include "engine/di/signal_bus.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scene_service.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/progression/contracts/game_event_service.hpp"

@@ -14,9 +14,6 @@
 #include "game/ui/framework/generic_windows.hpp"
 #include "game/ui/framework/window.hpp"
 
-namespace terrarch::engine::app {
-class PlayerPrefsStore;
-}
 namespace terrarch::engine::ui {
 class Button;
 class Text;
@@ -26,6 +23,7 @@ class ISceneService;
 }
 namespace terrarch::persistence {
 class IGameModeService;
+class IPlayerPrefsManager;
 enum class EGameMode : std::int32_t;
 }  // namespace terrarch::persistence
 namespace terrarch::platform {
@@ -54,10 +52,10 @@ class MainMenuController final : public UiController<MainMenuView>, public engin
   public:
     static constexpr const char* kFirstStartMainMenu = "FirstStartMainMenu";
     using Inject = engine::di::Inject<core::ISceneService&, persistence::IGameModeService&,
-                                      engine::app::PlayerPrefsStore&, MainMenuView&>;
+                                      persistence::IPlayerPrefsManager&, MainMenuView&>;
     using Contracts = engine::di::Contracts<IUiController, engine::di::IInitializable>;
     MainMenuController(core::ISceneService& sceneService, persistence::IGameModeService& gameModeService,
-                       engine::app::PlayerPrefsStore& playerPrefs, MainMenuView& view)
+                       persistence::IPlayerPrefsManager& playerPrefs, MainMenuView& view)
         : UiController<MainMenuView>(view),
           _sceneService(sceneService),
           _gameModeService(gameModeService),
@@ -71,7 +69,7 @@ class MainMenuController final : public UiController<MainMenuView>, public engin
 
     core::ISceneService& _sceneService;
     persistence::IGameModeService& _gameModeService;
-    engine::app::PlayerPrefsStore& playerPrefs_;
+    persistence::IPlayerPrefsManager& playerPrefs_;
     engine::rx::CompositeDisposable disposables_;
 };
 

@@ -1,7 +1,9 @@
-# Runs the program headless through the main menu's Classic button for 60 frames from an empty data folder
-# and checks that "balance" holds the energy regenerated since local midnight, capped at the Prehistoric
+# Runs the program headless through the main menu's Classic button for 60 frames from a data folder that
+# holds only a "tutorial" file (past the tutorial, whose first start fills the energy) and checks that "balance" holds the energy regenerated since local midnight, capped at the Prehistoric
 # limit, and that "daily_energy" holds the state of the regeneration.
 file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+file(WRITE ${DATA}/tutorial "{}")
 file(READ ${TABLE} table)
 string(JSON interval GET "${table}" restoreTimeS)
 string(JSON perInterval GET "${table}" restoreEnergyCount)

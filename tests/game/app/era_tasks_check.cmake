@@ -1,6 +1,8 @@
-# Runs the program headless through the main menu's Classic button for 60 frames from an empty data
-# folder and checks that "eraTasks" holds the Prehistoric era's 8 tasks, in row order, none started.
+# Runs the program headless through the main menu's Classic button for 60 frames from a data folder that
+# holds only a "tutorial" file and checks that "eraTasks" holds the Prehistoric era's 8 tasks, in row order, none started.
 file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+file(WRITE ${DATA}/tutorial "{}")
 execute_process(COMMAND ${PROGRAM} --headless --mode classic --seed 42 --frames 60 --data-dir ${DATA}
                         --screenshot ${DATA}-shot.png
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -32,6 +32,7 @@
 #include "game/core/substitution_registry.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/platform/shell_services.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
@@ -287,7 +288,8 @@ TEST(MenuWindowManagers, IsFirstStartUntilTheKeyExistsWhateverItsValue) {
     engine::app::PlayerPrefsStore prefs(folder.Path());
     engine::di::Container c;
     c.InstallSignalBus();
-    MenuWindowManager manager(*c.Signals(), prefs);
+    persistence::PersistancePlayerPrefsManager prefsManager(prefs);
+    MenuWindowManager manager(*c.Signals(), prefsManager);
     EXPECT_TRUE(manager.IsFirstStart());
     prefs.SetInt(AMenuWindowManager::kFirstStartMainMenu, 0);
     EXPECT_FALSE(manager.IsFirstStart());

@@ -252,7 +252,7 @@ class WorldLifeRun {
         Seeded(std::int32_t seed, const std::filesystem::path& folder) {
             engine::app::Random::InitState(seed);
             std::filesystem::remove_all(folder);  // an earlier run's autosave would replace the seeded world
-            std::filesystem::create_directories(folder);
+            WritePastTutorial(folder);  // the world of the seed, not the tutorial's
         }
     };
 

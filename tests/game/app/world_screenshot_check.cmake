@@ -1,5 +1,6 @@
-# Runs the program headless twice through the main menu's Classic button with seed 42, each from an
-# empty data folder, and checks that both runs wrote the same PNG.
+# Runs the program headless twice through the main menu's Classic button with seed 42, each from a data
+# folder that holds only a "tutorial" file (a player past the tutorial), and checks that both runs wrote
+# the same PNG.
 foreach(run first second)
   set(shot ${OUT})
   if(run STREQUAL "second")
@@ -7,6 +8,8 @@ foreach(run first second)
   endif()
   file(REMOVE ${shot})
   file(REMOVE_RECURSE ${DATA}/${run})
+  file(MAKE_DIRECTORY ${DATA}/${run})
+  file(WRITE ${DATA}/${run}/tutorial "{}")
   execute_process(COMMAND ${PROGRAM} --headless --mode classic --seed 42 --frames 120 --screenshot ${shot}
                           --data-dir ${DATA}/${run}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

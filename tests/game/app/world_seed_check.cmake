@@ -1,8 +1,11 @@
 # A world drawn from entropy can be had again: a run without --seed tells the seed of its world, and a run
-# with that seed, each from an empty data folder, writes the same PNG through the Classic button.
+# with that seed, each from a data folder that holds only a "tutorial" file (past the tutorial, whose
+# world has a fixed seed), writes the same PNG through the Classic button.
 foreach(run entropy replay)
   file(REMOVE ${OUT}.${run}.png)
   file(REMOVE_RECURSE ${DATA}/${run})
+  file(MAKE_DIRECTORY ${DATA}/${run})
+  file(WRITE ${DATA}/${run}/tutorial "{}")
 endforeach()
 execute_process(COMMAND ${PROGRAM} --headless --mode classic --frames 120 --screenshot ${OUT}.entropy.png
                         --data-dir ${DATA}/entropy

@@ -277,8 +277,9 @@ TEST(RacesAndProduction, LookupsAndTheirDefaults) {
     Impls::UnitProducingBuildingDatabase producing(
         {{{EObjectType::HumanBarrack,
            {{{{EObjectType::HumanWarrior, 0}}},
-            {{{EObjectType::HumanWarrior, 1}, {EObjectType::HumanArcher, 0}}}}},
-          {EObjectType::HumanMainHut, {{{{EObjectType::HumanArcher, 0}}}}}}});
+            {{{EObjectType::HumanWarrior, 1}, {EObjectType::HumanArcher, 0}}}},
+           {}},
+          {EObjectType::HumanMainHut, {{{{EObjectType::HumanArcher, 0}}}}, {{{{EObjectType::HumanWizard, 3}}}}}}});
     EXPECT_EQ(producing.GetBuilding(EObjectType::HumanBarrack, 1).size(), 2u);
     EXPECT_TRUE(producing.GetBuilding(EObjectType::Shipyard, 0).empty());
     EXPECT_THROW(producing.GetBuilding(EObjectType::HumanBarrack, 2), std::out_of_range);
@@ -286,6 +287,13 @@ TEST(RacesAndProduction, LookupsAndTheirDefaults) {
               (UnitProducingBuilding{EObjectType::HumanBarrack, 1}));
     EXPECT_EQ(producing.FindBuilding(EObjectType::HumanWizard, 0),
               (UnitProducingBuilding{EObjectType::None, -1}));
+    // the eras' units are apart from the levels: no building level trains them
+    EXPECT_EQ(producing.GetUnitsByEra(EObjectType::HumanMainHut, EEraType::Prehistoric),
+              (std::vector<ProducingUnit>{{EObjectType::HumanWizard, 3}}));
+    EXPECT_EQ(producing.FindBuilding(EObjectType::HumanWizard, 3), (UnitProducingBuilding{EObjectType::None, -1}));
+    EXPECT_THROW(producing.GetUnitsByEra(EObjectType::HumanMainHut, EEraType::Primal), std::out_of_range);
+    EXPECT_THROW(producing.GetUnitsByEra(EObjectType::HumanBarrack, EEraType::Prehistoric), std::out_of_range);
+    EXPECT_TRUE(producing.GetUnitsByEra(EObjectType::Shipyard, EEraType::Prehistoric).empty());
 }
 
 }  // namespace

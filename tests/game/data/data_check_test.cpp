@@ -130,6 +130,12 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
          "unit_producing_buildings: settings[0] (HumanMainHut): produces Human at level index 7, which the "
          "unit "
          "does not have"},
+        {"unit_producing_buildings", [](auto& j) { j["settings"][0]["eras"].erase(6); },
+         "unit_producing_buildings: settings[0] (HumanMainHut): has 6 eras; it needs one for each of the 7 "
+         "eras"},
+        {"unit_producing_buildings", [](auto& j) { j["settings"][0]["eras"][6]["units"][0]["level"] = 5; },
+         "unit_producing_buildings: settings[0] (HumanMainHut): produces Human at level index 5, which the "
+         "unit does not have"},
         {"unit_settings", [](auto& j) { j["settings"].erase(5); },
          "unit_settings: settings: has no row for Human"},
         {"unit_settings", [](auto& j) { j["settings"][0]["levels"][2]["hungry"] = 0; },

@@ -10,6 +10,7 @@
 #include "engine/app/player_prefs.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/signal_bus.hpp"
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/platform/app_review_service.hpp"
 #include "game/platform/social_sdk.hpp"
 #include "game/ui/framework/window_signals.hpp"
@@ -118,7 +119,8 @@ std::vector<int> InvitingStarts(int starts, int n, int m, bool completed = false
             prefs.Save();
         }
         ui::platform_services::DiscordSocialViewerSettings settings(n, m);
-        ui::platform_services::DiscordSocialViewerService service(settings, prefs, bus);
+        persistence::PersistancePlayerPrefsManager prefsManager(prefs);
+        ui::platform_services::DiscordSocialViewerService service(settings, prefsManager, bus);
         const int before = opened;
         service.Initialize();
         if (opened > before) inviting.push_back(start);
@@ -139,7 +141,8 @@ TEST(DiscordInvite, NoInvitationsAllowedCountsNothing) {
     engine::di::Container c;
     c.InstallSignalBus();
     ui::platform_services::DiscordSocialViewerSettings settings(1, 0);
-    ui::platform_services::DiscordSocialViewerService service(settings, prefs,
+    persistence::PersistancePlayerPrefsManager prefsManager(prefs);
+    ui::platform_services::DiscordSocialViewerService service(settings, prefsManager,
                                                               c.Resolve<engine::di::SignalBus>());
     service.Initialize();
     EXPECT_FALSE(prefs.HasKey(ui::platform_services::DiscordSocialViewerService::kAfterLaunchCounterKey));

@@ -158,8 +158,8 @@ bool PenguinToolStrategy::CanUnitSpawn(Vector2 spawnPosition) {
 }
 
 std::int32_t HumanToolStrategy::Level() {
-    const auto era = static_cast<int>(_technologiesState.Era().Value());
-    const auto& units = _producingBuildingDatabase.GetBuilding(EObjectType::HumanMainHut, era);
+    const auto& units = _producingBuildingDatabase.GetUnitsByEra(EObjectType::HumanMainHut,
+                                                                 _technologiesState.Era().Value());
     return units.empty() ? 0 : units.front().level;
 }
 

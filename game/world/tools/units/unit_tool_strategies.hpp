@@ -197,7 +197,7 @@ class HumanToolStrategy final : public AUnitToolStrategy {
 
   protected:
     data::EObjectType UnitType() const override { return EObjectType::Human; }
-    /// The level of the first unit the main hut produces in the current era; 0 when it produces none.
+    /// The level of the first unit of the main hut's row of the current era; 0 when the row is empty.
     std::int32_t Level() override;
     void OnSpawn(ecs::generated::GameEntity& entity) override;
 

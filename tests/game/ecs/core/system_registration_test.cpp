@@ -2,6 +2,7 @@
 // order of every phase (systems, then features, then cleaners), contexts only for their declared users.
 #include <gtest/gtest.h>
 
+#include "game/progression/tutorial/tutorial_systems.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
 #include <algorithm>
@@ -271,7 +272,10 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     const std::vector<bool (*)(engine::ecs::ISystem*)> initializeOrder{
         &Is<persistence::InitializeProgressSystem>,  // first: the autosave is applied before the map starts
         &Is<world::map::MapInitializeSystem>,
+        &Is<progression::InitializeTutorialSystem>,  // first of High: the generator reads its flag
+        &Is<progression::InitializeProfileSystem>,   // last of High
         &Is<world::settlements::InitializeWorldSystem>,
+        &Is<progression::TutorialExecuteSystem>,
         &Is<world::map::GenerateGroundInitializeSystem>,
         &Is<world::map::TileInitializeSystem>,
         &Is<world::settlements::GardenBedInitializeSystem>,
@@ -313,6 +317,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::map::CleanMapGeneratorSystem>,
         &Is<world::settlements::AddWorldAgeSystem>,
         &Is<world::map::TileAwakeningSystem>,
+        &Is<progression::RemoveTreeForTutorialSystem>,
         &Is<world::map::BlocksInitializeSystem>,
         &Is<world::settlements::EmptySettlementSystem>,
         &Is<world::map::SingleFirePixelBlocksProcessor>,
@@ -326,6 +331,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // The table's systems, then the eight event features (their order is the event tests' business).
     const auto& update = runner.UpdateSystems();
     const std::vector<bool (*)(engine::ecs::ISystem*)> updateOrder{
+        &Is<progression::TutorialExecuteSystem>,
         &Is<world::settlements::PlantSpreadSystem>,
         &Is<world::settlements::GrowSystem>,
         &Is<world::units::FedRegenerationSystem>,
@@ -435,6 +441,8 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
         &Is<world::settlements::AddDeathsInWorldSystem>,
         &Is<world::settlements::AddInfectedInWorldSystem>,
         &Is<world::map::TileAwakeningSystem>,
+        &Is<progression::RemoveTreeForTutorialSystem>,
+        &Is<progression::SaveCompleteTutorialSystem>,
         &Is<world::settlements::AddPopulationInWorldSystem>,
         &Is<world::settlements::RemoveBuildingInWorldSystem>,
         &Is<world::settlements::RemovePopulationInWorldSystem>,

@@ -1,11 +1,17 @@
 // The standalone injector: one shared instance per type, the cycle error, a failed construction that
-// leaves no mark behind, and the disposal at ClearCache.
+// leaves no mark behind, the disposal at ClearCache, marked fields of a class and its bases, the
+// replacement that rewires fields of exactly its type, and the stopwatch's log line.
 #include "game/scenarios/harness/dependency_injector.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "engine/app/log.hpp"
+#include "engine/scene/component.hpp"
 
 namespace terrarch::scenarios::harness {
 namespace {
@@ -35,6 +41,62 @@ struct SelfNeeding {
 
 struct NeedsFlaky {
     Flaky& flaky = DependencyInjector::Resolve<Flaky>();
+};
+
+struct IService {
+    virtual ~IService() = default;
+    virtual int Id() const = 0;
+};
+struct Service : IService {
+    int Id() const override { return 1; }
+};
+struct SpecialService final : Service {};
+struct Other {};
+
+// two behaviours that both want the service
+struct ServiceUser final : engine::scene::Component {
+    Service* service = nullptr;
+    static void MarkInjectFields(InjectMarks<ServiceUser>& marks) { marks.Field(&ServiceUser::service); }
+};
+struct OtherServiceUser final : engine::scene::Component {
+    Other* other = nullptr;
+    Service* service = nullptr;
+    static void MarkInjectFields(InjectMarks<OtherServiceUser>& marks) {
+        marks.Field(&OtherServiceUser::other).Field(&OtherServiceUser::service);
+    }
+};
+
+class PrivateBase {
+  public:
+    static void MarkInjectFields(InjectMarks<PrivateBase>& marks) { marks.Field(&PrivateBase::_service); }
+    Service* ServiceSeen() const { return _service; }
+    Other* UnmarkedSeen() const { return _unmarked; }
+
+  private:
+    Service* _service = nullptr;
+    Other* _unmarked = nullptr;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    long pad[3] = {};
+};
+// the base sits past another one, so reaching its fields needs the real conversion
+struct DerivedFromPrivateBase final : Padding, PrivateBase {
+    Other* other = nullptr;
+    static void MarkInjectFields(InjectMarks<DerivedFromPrivateBase>& marks) {
+        marks.Field(&DerivedFromPrivateBase::other).Base<PrivateBase>();
+    }
+};
+// declares no marks of its own, so it has none
+struct UnlistedDerived final : PrivateBase {};
+
+// held by the injector, with a field of the class and one of its interface
+struct Holder {
+    Service* service = nullptr;
+    IService* iservice = nullptr;
+    static void MarkInjectFields(InjectMarks<Holder>& marks) {
+        marks.Field(&Holder::service).Field(&Holder::iservice);
+    }
 };
 
 class DependencyInjectorTest : public ::testing::Test {
@@ -87,6 +149,95 @@ TEST_F(DependencyInjectorTest, AFailedConstructionReachesTheCallerAndTheNextRequ
     EXPECT_THROW(DependencyInjector::Resolve<NeedsFlaky>(), std::runtime_error);
     NeedsFlaky& made = DependencyInjector::Resolve<NeedsFlaky>();
     EXPECT_EQ(&made.flaky, &DependencyInjector::Resolve<Flaky>());
+}
+
+TEST_F(DependencyInjectorTest, TwoFieldsOfOneTypeGetTheOneInstance) {
+    ServiceUser first;
+    OtherServiceUser second;
+    DependencyInjector::Inject(first);
+    DependencyInjector::Inject(second);
+    ASSERT_NE(first.service, nullptr);
+    EXPECT_EQ(first.service, second.service);
+    EXPECT_EQ(first.service, &DependencyInjector::Resolve<Service>());
+    EXPECT_EQ(second.other, &DependencyInjector::Resolve<Other>());
+}
+
+TEST_F(DependencyInjectorTest, MarkedFieldsOfTheClassComeBeforeItsBasesAndPrivateOnesAreFilled) {
+    const auto& fields = DependencyInjector::GetFields<DerivedFromPrivateBase>();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].type, std::type_index(typeid(Other)));
+    EXPECT_EQ(fields[1].type, std::type_index(typeid(Service)));
+
+    DerivedFromPrivateBase target;
+    DependencyInjector::InjectObject(target);
+    EXPECT_EQ(target.other, &DependencyInjector::Resolve<Other>());
+    EXPECT_EQ(target.ServiceSeen(), &DependencyInjector::Resolve<Service>());
+    EXPECT_EQ(target.UnmarkedSeen(), nullptr);
+    EXPECT_EQ(target.pad[0], 0);  // the other base is untouched
+
+    UnlistedDerived unlisted;
+    EXPECT_TRUE(DependencyInjector::GetFields<UnlistedDerived>().empty());
+    DependencyInjector::InjectObject(unlisted);
+    EXPECT_EQ(unlisted.ServiceSeen(), nullptr);
+}
+
+TEST_F(DependencyInjectorTest, AnInterfaceIsOnlyWhatWasGivenForIt) {
+    Holder holder;
+    EXPECT_THROW(DependencyInjector::InjectObject(holder), std::logic_error);
+    auto given = std::make_shared<Service>();
+    DependencyInjector::ReplaceComponent<IService>(given);
+    DependencyInjector::InjectObject(holder);
+    EXPECT_EQ(holder.iservice, given.get());
+    EXPECT_NE(holder.service, given.get());  // the class's own instance, made on request
+}
+
+TEST_F(DependencyInjectorTest, ReplaceComponentRewiresFieldsOfExactlyItsTypeInHeldInstances) {
+    auto forInterface = std::make_shared<Service>();
+    DependencyInjector::ReplaceComponent<IService>(forInterface);
+    Holder& held = DependencyInjector::Resolve<Holder>();
+    DependencyInjector::InjectObject(held);
+    ServiceUser behaviour;  // injected, but not held by the injector
+    DependencyInjector::Inject(behaviour);
+    Service* made = &DependencyInjector::Resolve<Service>();
+    ASSERT_EQ(held.service, made);
+    ASSERT_EQ(behaviour.service, made);
+
+    auto replacement = std::make_shared<SpecialService>();
+    DependencyInjector::ReplaceComponent<Service>(replacement);
+    EXPECT_EQ(&DependencyInjector::Resolve<Service>(), replacement.get());
+    EXPECT_EQ(held.service, replacement.get());
+    EXPECT_EQ(held.iservice, forInterface.get());  // an interface of Service: left alone
+    EXPECT_EQ(behaviour.service, made);            // not held: left alone
+
+    auto otherInterface = std::make_shared<Service>();
+    DependencyInjector::ReplaceComponent<IService>(otherInterface);
+    EXPECT_EQ(held.iservice, otherInterface.get());
+    EXPECT_EQ(held.service, replacement.get());
+}
+
+TEST_F(DependencyInjectorTest, AnInstanceGivenForTwoTypesIsDisposedOnce) {
+    gDisposed = 0;
+    auto both = std::make_shared<Disposable>();
+    DependencyInjector::ReplaceComponent<engine::di::IDisposable>(both);
+    DependencyInjector::ReplaceComponent<Disposable>(both);
+    DependencyInjector::ClearCache();
+    EXPECT_EQ(gDisposed, 1);
+    EXPECT_NE(&DependencyInjector::Resolve<Disposable>(), both.get());
+}
+
+TEST(StopwatchUtils, StopLogsTheElapsedMilliseconds) {
+    std::vector<std::string> lines;
+    auto sink = engine::app::Log::AddSink(
+        [&lines](engine::app::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    StopwatchUtils::Start();
+    StopwatchUtils::Stop();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string prefix = "[StopwatchUtils] ";
+    ASSERT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
+    std::size_t used = 0;
+    const double ms = std::stod(lines[0].substr(prefix.size()), &used);
+    EXPECT_EQ(used, lines[0].size() - prefix.size()) << lines[0];
+    EXPECT_GE(ms, 0.0);
 }
 
 }  // namespace

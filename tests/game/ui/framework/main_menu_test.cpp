@@ -1,5 +1,6 @@
 // Main menu and social panels: the mode buttons' four steps, the social links' events and addresses, the
 // chat-server invite, and the address opener's refusals.
+#include "game/persistence/states/player_prefs_manager.hpp"
 #include "game/ui/shell/main_menu.hpp"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ class MenuTest : public ::testing::Test {
                                    ("terrarch-menu-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::app::PlayerPrefsStore prefs{folder};
+    persistence::PersistancePlayerPrefsManager prefsManager{prefs};  // what the menu writes through
     JournalScenes scenes{journal, prefs};
     JournalMode mode{journal};
     JournalUrls urls{journal};
@@ -129,7 +131,7 @@ TEST_F(MenuTest, EachModeButtonSetsTheModeReportsMarksTheMenuThenLoadsTheGame) {
     view.sandboxPlayButton = Button(view, "Sandbox");
     view.classicPlayButton = Button(view, "Classic");
     view.creativeButtonText = &engine::ui::CreateUiObject(scene, "Caption", &view.GetTransform()).AddComponent<engine::ui::Text>();
-    MainMenuController controller{scenes, mode, prefs, view};
+    MainMenuController controller{scenes, mode, prefsManager, view};
     controller.Initialize();
     EXPECT_EQ(view.creativeButtonText->GetText(), "#main_menu.play#");
     view.classicPlayButton->Press();
@@ -252,7 +254,7 @@ TEST_F(MenuTest, WritesTheMainMenuToMenuPng) {
     auto& socialObject = scene.Instantiate(SocialPanelMainMenuViewTemplate(), &canvasObject.GetTransform());
     MainMenuView& menu = *menuObject.GetComponent<MainMenuView>();
     SocialPanelMainMenuView& social = *socialObject.GetComponent<SocialPanelMainMenuView>();
-    MainMenuController controller{scenes, mode, prefs, menu};
+    MainMenuController controller{scenes, mode, prefsManager, menu};
     controller.Initialize();
     SocialPanelMainMenuController socialController{urls, social};
     socialController.Initialize();

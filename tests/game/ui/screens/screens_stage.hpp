@@ -53,6 +53,7 @@
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/ui/shell/settings_panels.hpp"
+#include "tests/game/progression/tutorial_service_fake.hpp"
 #include "game/ui/shell/shell_templates.hpp"
 #include "game/world/tools/flow/brush_service_impl.hpp"
 #include "game/world/tools/flow/tool_lock_service.hpp"
@@ -60,10 +61,7 @@
 
 namespace terrarch::ui::screens::test {
 
-struct FakeTutorial final : progression::ITutorialService {
-    bool firstStart = false;
-    bool IsFirstStart() const override { return firstStart; }
-};
+using FakeTutorial = progression::test::FakeTutorialService;
 
 struct FakeNotifications final : platform::IGameNotificationsManager {
     std::optional<platform::NotificationIntentData> intent;

@@ -171,7 +171,8 @@ TEST(FishPlacesScene, AGeneratedWorldHasAtMostFivePlacesAllOnWater) {
             if (building->ObjectType().Value != EObjectType::FishPlace) continue;
             ++count;
             const ETileType tile = holder.GetEntity(building->MapPosition().Value).TileType();
-            EXPECT_TRUE(tile == ETileType::Ocean || tile == ETileType::ShallowWater) << data::EnumToString(tile);
+            EXPECT_TRUE(tile == ETileType::DeepOcean || tile == ETileType::Ocean || tile == ETileType::ShallowWater)
+                << data::EnumToString(tile);
         }
         ASSERT_LE(count, 5) << "frame " << frames;
         seen = std::max(seen, count);

@@ -207,6 +207,9 @@ class FakeProduction final : public data::IUnitProducingBuildingDatabase, public
         return it == producing.end() ? none : it->second;
     }
     data::UnitProducingBuilding FindBuilding(data::EObjectType, int) const override { NotAsked("FindBuilding"); }
+    const std::vector<data::ProducingUnit>& GetUnitsByEra(data::EObjectType, data::EEraType) const override {
+        NotAsked("GetUnitsByEra");
+    }
     data::UnitLevelPrice GetPrice(data::EObjectType type, int level) const override {
         const auto it = prices.find({type, level});
         if (it == prices.end()) throw std::out_of_range("[FakeProduction] no price " + data::EnumToString(type));

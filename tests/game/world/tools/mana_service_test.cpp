@@ -7,6 +7,7 @@
 
 #include "game/persistence/states/balance_state.hpp"
 #include "game/progression/contracts/tutorial_service.hpp"
+#include "tests/game/progression/tutorial_service_fake.hpp"
 #include "tests/game/world/tools/tools_fixture.hpp"
 
 namespace terrarch::world::tools {
@@ -14,14 +15,7 @@ namespace {
 
 using test::NotingMana;
 
-class FixedTutorial final : public progression::ITutorialService {
-  public:
-    explicit FixedTutorial(bool first) : first_(first) {}
-    bool IsFirstStart() const override { return first_; }
-
-  private:
-    bool first_;
-};
+using FixedTutorial = progression::test::FakeTutorialService;
 
 TEST(ManaService, FirstTutorialStartSetsExactly500WhateverTheManaWas) {
     for (std::int32_t before : {0, 20, 900}) {

@@ -243,6 +243,37 @@ TEST_F(UnitToolFixture, APersonJoinsANearSettlementOrFoundsOneAndLeadsIt) {
     EXPECT_EQ(founder.InSettlement().Uid, ecs::core::Uid(900));
 }
 
+TEST_F(UnitToolFixture, APersonsLevelFollowsTheEraAndTrainersStayAsTheyWere) {
+    ScriptedSettlements settlements(contexts.Settlement());
+    persistence::testing::FixedTechnologies era;
+    const auto& producing = Get<data::IUnitProducingBuildingDatabase>();
+    HumanToolStrategy human(services, settlements, producing, era);
+    const struct {
+        data::EEraType era;
+        std::int32_t level;
+    } cases[] = {{data::EEraType::Prehistoric, 0}, {data::EEraType::Primal, 0},
+                 {data::EEraType::Agricultural, 0}, {data::EEraType::EMedieval, 1},
+                 {data::EEraType::Medieval, 2},      {data::EEraType::MagicMedieval, 3},
+                 {data::EEraType::MagicEpoch, 4}};
+    ASSERT_EQ(std::size(cases), data::kEnumCount<data::EEraType>);
+    float x = 1.0f;
+    for (const auto& c : cases) {
+        era.SetEra(c.era);
+        human.Use({x, 3.0f});
+        x += 2.0f;
+        const auto units = Spawned();
+        ASSERT_FALSE(units.empty());
+        EXPECT_EQ(units.back()->Level().Index, c.level) << data::EnumToString(c.era);
+    }
+    EXPECT_EQ(Spawned().size(), std::size(cases));
+    // the eras' people are no building's training: the main hut still trains levels 0 to 2 only
+    for (std::int32_t level = 0; level < 5; ++level) {
+        const data::UnitProducingBuilding expected =
+            level < 3 ? data::UnitProducingBuilding{EObjectType::HumanMainHut, level} : data::UnitProducingBuilding{};
+        EXPECT_EQ(producing.FindBuilding(EObjectType::Human, level), expected) << level;
+    }
+}
+
 TEST_F(UnitToolFixture, TheHeroesFormAFreshGroupOnTheCircleAroundTheTap) {
     LegendaryHeroesToolStrategy heroes(services, Get<map::IMapMath>());
     heroes.Use({8.0f, 8.0f});

@@ -1,0 +1,35 @@
+# Runs the program headless through the main menu's Classic button with seed 42, twice from an empty data
+# folder (a first start: the tutorial world, whatever the seed says) and once from a folder that holds a
+# "tutorial" file (the seed's own world). Both first starts draw one picture, kept as tutorial.png beside
+# the test; the seed's world is another.
+foreach(run first second past)
+  file(REMOVE ${OUT}.${run}.png)
+  file(REMOVE_RECURSE ${DATA}/${run})
+endforeach()
+file(MAKE_DIRECTORY ${DATA}/past)
+file(WRITE ${DATA}/past/tutorial "{}")
+foreach(run first second past)
+  execute_process(COMMAND ${PROGRAM} --headless --mode classic --seed 42 --frames 120
+                          --screenshot ${OUT}.${run}.png --data-dir ${DATA}/${run}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}.${run}.png)
+    message(FATAL_ERROR "the ${run} run failed (${rc}): ${out} ${err}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.first.png ${OUT}.second.png RESULT_VARIABLE same)
+if(NOT same EQUAL 0)
+  message(FATAL_ERROR "two first starts drew different pictures")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.first.png ${OUT}.past.png RESULT_VARIABLE same)
+if(same EQUAL 0)
+  message(FATAL_ERROR "a first start drew the seed's world, not the tutorial's")
+endif()
+if(EXISTS ${DATA}/first/tutorial)
+  message(FATAL_ERROR "a first start wrote the tutorial file without finishing the tutorial")
+endif()
+file(RENAME ${OUT}.first.png ${OUT})
+foreach(run second past)
+  file(REMOVE ${OUT}.${run}.png)
+  file(REMOVE_RECURSE ${DATA}/${run})
+endforeach()
+message(STATUS "tutorial screenshot: ${OUT}")

@@ -44,9 +44,10 @@ class SlotsScene : public HudScene {
   public:
     SlotsScene() : HudScene(false) {}
 
-    /// The game menu's entry `entry` ("SaveLoad", "CreateWorld") through the settings button.
+    /// The game menu's entry `entry` ("[MenuView] Button - SaveWorld", "[MenuView] Button - NewGame")
+    /// through the menu button.
     void MenuEntry(const std::string& entry) {
-        Press("SettingButton");
+        Press("[MenuView] Button - Menu");
         Press(entry);
     }
     /// Frames until `done`, letting the file thread work between them; false after `limit` frames.
@@ -94,7 +95,7 @@ TEST(WorldSlotsScene, SaveOverwriteLoadAndDeleteFromTheGameMenu) {
     auto& items = *game.Container().Resolve<ui::screens::SelectWorldView>().uiSelectWorldCollection;
     ASSERT_EQ(items.Count(), 5) << "one per slot of the shipped table";
     EXPECT_TRUE(items[0].closeImage->ActiveSelf()) << "the closed look, before the list is first shown";
-    game.MenuEntry("SaveLoad");
+    game.MenuEntry("[MenuView] Button - SaveWorld");
     EXPECT_EQ(game.Windows(), (Windows{"SelectWorld", "GameHud"}));
     EXPECT_FALSE(items[0].closeImage->ActiveSelf());
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(game.Shown("[SelectWorldView] Button - WorldItem" + std::to_string(i))) << i;
@@ -182,7 +183,7 @@ TEST(WorldSlotsScene, AFailedSaveOrLoadClosesTheWaitingWindowKeepsTheSlotWindowA
     SlotsScene game;
     // a folder where slot 1's file should go: its write cannot be put in place
     std::filesystem::create_directories(game.File("wdf1") / "inside");
-    game.MenuEntry("SaveLoad");
+    game.MenuEntry("[MenuView] Button - SaveWorld");
     game.Press("[SelectWorldView] Button - WorldItem1");
     game.Press("[SaveLoadWorldView] Button - Save");
     ASSERT_TRUE(game.FramesUntil([&] { return game.Windows().front() != "Waiting"; }));
@@ -208,7 +209,7 @@ TEST(WorldSlotsScene, AFailedSaveOrLoadClosesTheWaitingWindowKeepsTheSlotWindowA
 
 TEST(WorldSlotsScene, ANewWorldClosesItsWindowsThreeFramesAfterTheResetAndCancelClosesBoth) {
     SlotsScene game;
-    game.MenuEntry("CreateWorld");
+    game.MenuEntry("[MenuView] Button - NewGame");
     EXPECT_EQ(game.Windows(), (Windows{"CreateWorld", "GameHud"}));
     game.Render("create_world.png");
     game.Press("[CreateWorldView] Button - Create");
@@ -217,7 +218,7 @@ TEST(WorldSlotsScene, ANewWorldClosesItsWindowsThreeFramesAfterTheResetAndCancel
     EXPECT_EQ(game.Windows(), (Windows{"GameHud"})) << "cancel closes the new-world window as well";
     EXPECT_EQ(game.newWorlds, 0);
 
-    game.MenuEntry("CreateWorld");
+    game.MenuEntry("[MenuView] Button - NewGame");
     game.Press("[CreateWorldView] Button - Create");
     game.Press("[ConfirmationView] Button - Ok");
     EXPECT_EQ(game.Windows(), (Windows{"Waiting", "CreateWorld", "GameHud"}));

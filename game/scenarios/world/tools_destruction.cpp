@@ -125,7 +125,7 @@ class DeathToolTest final : public AUniformToolTest<32, ETileType::Plain> {
     }
 };
 
-// Not run yet: the death tool with the starting brush kills none of the five people.
+TERRARCH_SCENARIO("tools", DeathToolTest, Death_Test, 0);
 
 class ZombieVirusToolTest final : public AUniformToolTest<16, ETileType::Plain> {
   public:
@@ -148,6 +148,6 @@ class ZombieVirusToolTest final : public AUniformToolTest<16, ETileType::Plain> 
     }
 };
 
-// Not run yet: the zombie virus with the starting brush misses the person.
+TERRARCH_SCENARIO("tools", ZombieVirusToolTest, ZombieVirus_Test, 0);
 
 }  // namespace terrarch::scenarios::tools

@@ -24,14 +24,8 @@ using data::EAchievementType;
 namespace TestUtils = harness::TestUtils;
 using engine::scenario::Routine;
 
-/// The members that are written but not registered: the game cannot finish them yet.
-const EAchievementType kNotRunYet[] = {EAchievementType::KillerChickens, EAchievementType::SlimeDivide,
-                                       EAchievementType::Zombies};
-
 TEST(AchievementBase, EveryAchievementTypeHasExactlyOneMember) {
     std::map<EAchievementType, std::vector<std::string>> members;
-    for (const EAchievementType type : kNotRunYet)
-        members[type].push_back("(not run yet)");
     for (const auto& info : engine::scenario::ScenarioRegistry::All()) {
         if (info.label != "achievements") continue;
         auto fixture = info.make();

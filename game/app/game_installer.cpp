@@ -274,7 +274,7 @@ void GameInstaller::BindServices(Container& c) {
     // 94 BuildingProduceResourceService: SettlementsInstaller; 95 RemoveFromMapService, 96 ObjectRectService:
     // MapInstaller
     // the flows before their service, which hears their triggers
-    c.BindInterfacesTo<progression::LearnTechnologyHintFlow>().AsSingle().NonLazy();   // 97
+    c.BindInterfacesAndSelfTo<progression::LearnTechnologyHintFlow>().AsSingle().NonLazy();   // 97
     c.BindInterfacesTo<progression::EarnCoinsHintFlow>().AsSingle().NonLazy();         // 98
     c.BindInterfacesAndSelfTo<progression::HintFlowService>().AsSingle().NonLazy();    // 99
     c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();        // 100

@@ -142,7 +142,7 @@ bool LearnTechnologyHintFlow::TechnologyToSuggest(data::TechnologyId& technology
 
 void LearnTechnologyHintFlow::Check() {
     data::TechnologyId technology;
-    if (TechnologyToSuggest(technology)) {
+    if (_gameMode.GameMode() != persistence::EGameMode::Sandbox && TechnologyToSuggest(technology)) {
         StartIdleTimer();
         return;
     }

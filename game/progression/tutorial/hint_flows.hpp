@@ -133,25 +133,27 @@ class EarnCoinsHintFlow final : public AHintFlow {
 /// With a technology that can be learned now and that the coins pay for, and a minute without a coin
 /// change, the finger points at the technologies button on the HUD, at that technology in the tree and at
 /// the purchase's buy button; the purchase ends the hint. With nothing to buy but a new era open, the
-/// tree's finger points at the era button instead.
+/// tree's finger points at the era button instead. Sandbox leaves the technologies button out of the HUD,
+/// so there the hint never runs.
 class LearnTechnologyHintFlow final : public AHintFlow {
   public:
     static constexpr std::int32_t kWeight = 1000;
     using Inject = engine::di::Inject<engine::di::SignalBus&, ITutorialService&, ui::framework::IWindowState&,
                                       ui::screens::FingersHintView&, persistence::IBalanceState&,
-                                      const ITechnologyService&, const data::ITechnologyDatabase&,
+                                      const persistence::IGameModeService&, const ITechnologyService&, const data::ITechnologyDatabase&,
                                       const data::ITechnologyTreeDatabase&, persistence::ITechnologiesState&,
                                       ui::screens::BonusPanelView&, ui::screens::TechnologiesView&,
                                       ui::screens::BuyTechnologyView&>;
     using Contracts = engine::di::Contracts<IHintFlow>;
     LearnTechnologyHintFlow(engine::di::SignalBus& signalBus, ITutorialService& tutorialService,
                             ui::framework::IWindowState& windowState, ui::screens::FingersHintView& fingers,
-                            persistence::IBalanceState& balance, const ITechnologyService& technologyService,
+                            persistence::IBalanceState& balance, const persistence::IGameModeService& gameMode,
+                            const ITechnologyService& technologyService,
                             const data::ITechnologyDatabase& technologies,
                             const data::ITechnologyTreeDatabase& trees, persistence::ITechnologiesState& state,
                             ui::screens::BonusPanelView& bonusPanel, ui::screens::TechnologiesView& technologiesView,
                             ui::screens::BuyTechnologyView& buyView)
-        : AHintFlow(signalBus, tutorialService, windowState, fingers), _balance(balance),
+        : AHintFlow(signalBus, tutorialService, windowState, fingers), _balance(balance), _gameMode(gameMode),
           _technologyService(technologyService), _technologies(technologies), _trees(trees), _state(state),
           _bonusPanel(bonusPanel), _technologiesView(technologiesView), _buyView(buyView) {}
     std::int32_t Weight() const override { return kWeight; }
@@ -167,6 +169,7 @@ class LearnTechnologyHintFlow final : public AHintFlow {
     void PlaceOnTechnologyButton();
 
     persistence::IBalanceState& _balance;
+    const persistence::IGameModeService& _gameMode;
     const ITechnologyService& _technologyService;
     const data::ITechnologyDatabase& _technologies;
     const data::ITechnologyTreeDatabase& _trees;

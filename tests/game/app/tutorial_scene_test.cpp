@@ -4,6 +4,7 @@
 // the bonus window open on its daily tab, a Human on the map and the first technology learned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/data/technology_tables.hpp"
@@ -23,6 +26,7 @@
 #include "game/ecs/core/player_context_utils.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/tutorial_entity.hpp"
+#include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/ui/framework/ui_filter.hpp"
 #include "game/world/map/storage/map.hpp"
@@ -30,6 +34,7 @@
 #include "game/ui/framework/windows_controller.hpp"
 #include "game/ui/screens/bonus_window.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
+#include "game/ui/screens/tutorial_windows.hpp"
 #include "game/world/map/touch/draw_view.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
@@ -210,6 +215,20 @@ TEST(TutorialScene, ANewClassicPlayerIsGuidedThroughTheFourteenStepsToTheDailyBo
     EXPECT_TRUE(s.Get<persistence::ITechnologiesState>().IsLearned(architecture));
 }
 
+TEST(TutorialScene, AFirstStartOpensOnTheWelcomeOverTheTutorialBackground) {
+    FirstSession s;
+    ASSERT_TRUE(s.ReachStep("hello"));
+    const std::vector<std::string> windows = s.Windows();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "TutorialBackground"), windows.end());
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.front(), "Tutorial");
+    auto& message = s.Get<ui::screens::TutorialView>();
+    EXPECT_TRUE(message.GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(message.messageText->GetText(), "Welcome, creator! This world is yours to shape.");
+    EXPECT_NE(message.iconImage->GetSprite(), nullptr);
+    EXPECT_TRUE(s.Get<ui::screens::TutorialBackgroundView>().GetGameObject().ActiveInHierarchy());
+}
+
 TEST(TutorialScene, TapsOffTheTargetDoNothingAndTheTargetTakesTapsThroughTheBackground) {
     FirstSession s;
     const data::TechnologyId architecture =
@@ -270,6 +289,15 @@ TEST(TutorialScene, TapsOffTheTargetDoNothingAndTheTargetTakesTapsThroughTheBack
     s.ExpectNothingFrom("[SlotsView] Button - Spin");
     s.TapOn("[SlotsView] Button - Close");
     ASSERT_TRUE(s.ReachStep("open_technology"));
+    // the coins are kept at the first technology's price at least
+    auto& coins = s.Get<persistence::IBalanceState>().Coins();
+    const std::int32_t price = s.Get<const data::ITechnologyDatabase>().Get(architecture).points;
+    coins.Set(price - 50);
+    s.Frames(2);
+    EXPECT_EQ(coins.Value(), price);
+    coins.Set(price + 40);
+    s.Frames(2);
+    EXPECT_EQ(coins.Value(), price + 40);
     s.ExpectNothingFrom("[MenuView] Button - SlotMachine");
     s.TapOn("[MenuView] Button -Technologies");
     ASSERT_TRUE(s.ReachStep("press_architecture_technology"));

@@ -150,7 +150,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 87;
+    static constexpr int kTableCount = 88;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;

@@ -40,6 +40,7 @@
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/persistence/world/progress_service.hpp"
 #include "game/persistence/states/progress_states.hpp"
+#include "game/data/technology_tables.hpp"
 #include "game/persistence/states/technologies_state.hpp"
 #include "game/persistence/states/unlocked_world_slots_state.hpp"
 #include "game/persistence/files/world_preview.hpp"
@@ -79,7 +80,9 @@
 #include "game/ui/screens/daily_bonus_tab.hpp"
 #include "game/ui/screens/era_task_tab.hpp"
 #include "game/ui/screens/mana_price.hpp"
+#include "game/ui/screens/bonus_panel.hpp"
 #include "game/ui/screens/buy_technology.hpp"
+#include "game/ui/screens/fingers.hpp"
 #include "game/ui/screens/era_hint.hpp"
 #include "game/ui/screens/settlement_info_panel.hpp"
 #include "game/ui/screens/technologies_window.hpp"
@@ -270,7 +273,8 @@ void GameInstaller::BindServices(Container& c) {
     c.BindInterfacesTo<progression::Impls::ReelsChangingService>().AsSingle();  // 93
     // 94 BuildingProduceResourceService: SettlementsInstaller; 95 RemoveFromMapService, 96 ObjectRectService:
     // MapInstaller
-    // 97 LearnTechnologyHintFlow (eager); the flows before their service, which hears their triggers
+    // the flows before their service, which hears their triggers
+    c.BindInterfacesAndSelfTo<progression::LearnTechnologyHintFlow>().AsSingle().NonLazy();   // 97
     c.BindInterfacesTo<progression::EarnCoinsHintFlow>().AsSingle().NonLazy();         // 98
     c.BindInterfacesAndSelfTo<progression::HintFlowService>().AsSingle().NonLazy();    // 99
     c.BindInterfacesTo<ecs::core::Impls::GameUtils>().AsSingle();        // 100

@@ -8,6 +8,7 @@
 #include "game/data/achievement_database.hpp"
 #include "game/data/data_check_rules.hpp"
 #include "game/data/era_task_database.hpp"
+#include "game/data/tutorial_icons_database.hpp"
 #include "game/data/save_slots.hpp"
 #include "game/data/technology_graph.hpp"
 #include "game/data/technology_tables.hpp"
@@ -151,6 +152,16 @@ void CheckEraTasks(const StaticDatabases& s, std::vector<DataFault>& out) {
                     if (!s.eraTaskIcons->GetEraTaskIconSprite(task.type))
                         f.At("eraTaskIcons", "has no icon for the task {} of {}", EnumToString(task.type),
                              EnumToString(era.era));
+    }
+    if (s.tutorialIcons) {
+        FaultSink f(out, Impls::TutorialIconsDatabase::kTable);
+        const auto& icons = s.tutorialIcons->TutorialIcons();
+        CheckNoDuplicateKeys(f, "tutorialIcons", icons, [](const auto& r) { return r.name; });
+        for (std::size_t i = 0; i < icons.size(); ++i) CheckSprite(f, Row("tutorialIcons", i, icons[i].name), icons[i].sprite);
+        // the message steps show these two
+        for (const char* name : {"hello", "end"})
+            if (std::none_of(icons.begin(), icons.end(), [name](const auto& r) { return r.name == name; }))
+                f.At("tutorialIcons", "has no icon \"{}\"", name);
     }
     if (s.eraRewards) {
         FaultSink f(out, Impls::EraRewardsDatabase::kTable);

@@ -40,7 +40,7 @@ void BindDatabases(engine::di::Container& c, StaticDatabases& s) {
     BindDatabase<IAudioPacksDatabase>(c, *s.audioPacks);
     BindDatabase<IAudioSettingDatabase>(c, *s.audioSetting);
     BindDatabase<ICameraSettingDatabase>(c, *s.cameraSettings);
-    // BindDatabase<ITutorialIconsDatabase>(c, ...);  // its table is not built yet
+    BindDatabase<ITutorialIconsDatabase>(c, *s.tutorialIcons);
     BindDatabase<IToolIconsDatabase>(c, *s.toolIcons);
     BindDatabase<IBehaviourTreesDatabase>(c, *s.behaviourTrees);
     BindDatabase<IColorsDatabase>(c, *s.colors);

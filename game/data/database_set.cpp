@@ -108,6 +108,7 @@ std::unique_ptr<StaticDatabases> LoadAll(const std::filesystem::path& folder,
     LoadInto(s.technologyTrees, folder, faults);
     LoadInto(s.eraTasks, folder, faults);
     LoadInto(s.eraTaskIcons, folder, faults);
+    LoadInto(s.tutorialIcons, folder, faults);
     LoadInto(s.eraRewards, folder, faults);
     LoadInto(s.achievements, folder, faults);
     LoadInto(s.slotReels, folder, faults);

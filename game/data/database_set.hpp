@@ -19,6 +19,7 @@
 #include "game/data/effect_variables_database.hpp"
 #include "game/data/energy_tables.hpp"
 #include "game/data/era_task_database.hpp"
+#include "game/data/tutorial_icons_database.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/game_settings.hpp"
 #include "game/data/generation_settings.hpp"

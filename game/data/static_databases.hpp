@@ -43,6 +43,7 @@ class EffectVariablesDatabase;
 class EraRewardsDatabase;
 class EraTaskDatabase;
 class EraTaskIconsDatabase;
+class TutorialIconsDatabase;
 class ExplosionToolSettingsDatabase;
 class GameSettings;
 class GenerationSettingsDatabase;
@@ -149,7 +150,7 @@ class StaticDatabases {
     }
 
     /// Number of tables in the set.
-    static constexpr int kTableCount = 87;
+    static constexpr int kTableCount = 88;
 
     std::unique_ptr<Impls::BuildSettingDatabase> buildSetting;  // first: the installers read it
     std::unique_ptr<Impls::GenerationSettingsDatabase> generationSettings;
@@ -222,6 +223,7 @@ class StaticDatabases {
     std::unique_ptr<Impls::TechnologyTreeDatabase> technologyTrees;
     std::unique_ptr<Impls::EraTaskDatabase> eraTasks;
     std::unique_ptr<Impls::EraTaskIconsDatabase> eraTaskIcons;
+    std::unique_ptr<Impls::TutorialIconsDatabase> tutorialIcons;
     std::unique_ptr<Impls::EraRewardsDatabase> eraRewards;
     std::unique_ptr<Impls::AchievementDatabase> achievements;
     std::unique_ptr<Impls::SlotReelDatabase> slotReels;

@@ -1,22 +1,34 @@
 // The hint flows and their arbitration.
 #include "game/progression/tutorial/hint_flows.hpp"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/di/signal_bus.hpp"
 #include "engine/rx/frame_streams.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/core/signal_payloads.hpp"
 #include "game/core/ui_spatial_extensions.hpp"
+#include "game/data/technology_tables.hpp"
 #include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/technologies_state.hpp"
+#include "game/progression/services/era_service.hpp"
+#include "game/progression/services/technology_service.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/progression/contracts/tutorial_service.hpp"
 #include "game/ui/framework/window.hpp"
 #include "game/ui/framework/window_signals.hpp"
 #include "game/ui/framework/windows_controller.hpp"
 #include "game/ui/screens/bonus_panel.hpp"
+#include "game/ui/screens/buy_technology.hpp"
+#include "game/ui/screens/era_hint.hpp"
 #include "game/ui/screens/fingers.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/screens/slots_window.hpp"
+#include "game/ui/screens/technologies_window.hpp"
+#include "game/ui/screens/technology_tree_views.hpp"
 
 namespace terrarch::progression {
 
@@ -111,6 +123,93 @@ void EarnCoinsHintFlow::PlaceFingers(const std::string& windowName) {
         }));
     } else {
         HideFingers();
+    }
+}
+
+void LearnTechnologyHintFlow::Subscribe() {
+    _disposables.Add(_balance.Coins().Subscribe([this](std::int32_t) { Check(); }));
+}
+
+bool LearnTechnologyHintFlow::TechnologyToSuggest(data::TechnologyId& technology) const {
+    const std::int32_t coins = _balance.Coins().Value();
+    for (const data::TechnologyId id : _technologyService.GetTechnologyToLearn())
+        if (_technologies.Get(id).points <= coins) {
+            technology = id;
+            return true;
+        }
+    return false;
+}
+
+void LearnTechnologyHintFlow::Check() {
+    data::TechnologyId technology;
+    if (_gameMode.GameMode() != persistence::EGameMode::Sandbox && TechnologyToSuggest(technology)) {
+        StartIdleTimer();
+        return;
+    }
+    CancelIdleTimer();
+    _trigger.OnNext(false);
+}
+
+void LearnTechnologyHintFlow::PlaceFingers(const std::string& windowName) {
+    _windowActions.Clear();
+    if (windowName == kGameHud) {
+        _fingers.upRightFinger->Show(CentreOf(*_bonusPanel.technologiesButton));
+        _fingers.downFinger->Hide();
+    } else if (windowName == ui::screens::TechnologiesWindow::kName) {
+        ui::screens::TechnologiesScrollView& scroll = _technologiesView.GetTechnologiesScrollView();
+        if (scroll.IsInitialized()) {
+            PlaceOnTechnologyButton();
+        } else {
+            _windowActions.Add(scroll.Initialized().First().Subscribe([this](engine::rx::Unit) {
+                PlaceOnTechnologyButton();
+            }));
+        }
+    } else if (windowName == ui::screens::BuyTechnologyWindow::kName) {
+        engine::ui::Button& buy = *_buyView.buyButton;
+        if (!buy.GetGameObject().ActiveInHierarchy()) {
+            _fingers.upRightFinger->Hide();
+            return;
+        }
+        _fingers.upRightFinger->Show(CentreOf(buy));
+        _windowActions.Add(buy.OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+            Complete();
+            Check();
+        }));
+    } else {
+        HideFingers();
+    }
+}
+
+void LearnTechnologyHintFlow::PlaceOnTechnologyButton() {
+    const data::EEraType era = _state.Era().Value();
+    const int page = static_cast<int>(data::ToUnderlying(era));
+    ui::screens::TechnologyTreeView* tree = nullptr;
+    for (engine::ui::ViewsHolder* holder : _technologiesView.GetTechnologiesScrollView().VisibleHolders())
+        if (holder->ItemIndex == page)
+            if (auto* pageHolder = dynamic_cast<ui::screens::TechnologiesItemViewHolder*>(holder))
+                tree = pageHolder->View;
+    if (tree == nullptr)
+        throw std::out_of_range(fmt::format("{} Doesn't exist itemViewHolder in TechnologyTreeScrollView for Era: {}",
+                                            "LearnTechnologyHintFlow", page));
+    data::TechnologyId technology;
+    if (TechnologyToSuggest(technology)) {
+        for (ui::screens::TechnologyItemView* item : tree->TechnologyItemViewList())
+            if (item->Data().Type == technology) {
+                _fingers.upRightFinger->Show(CentreOf(*item->technologyButton));
+                return;
+            }
+        throw std::out_of_range(fmt::format("[LearnTechnologyHintFlow] The page of era {} shows no {}", page,
+                                            technology.ToString()));
+    }
+    if (era != _trees.LastEraToLearn() && _state.IsNewEraAvailable().Value()) {
+        _fingers.upRightFinger->Hide();
+        engine::ui::Button& eraButton = *_technologiesView.GetEraHintPopUpView().eraButton;
+        _fingers.downFinger->Show(CentreOf(eraButton));
+        _windowActions.Add(eraButton.OnClickAsObservable().Subscribe([this](engine::rx::Unit) {
+            Complete();
+            HideFingers();
+            Check();
+        }));
     }
 }
 

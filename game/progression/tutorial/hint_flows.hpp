@@ -17,21 +17,30 @@
 namespace terrarch::engine::di {
 class SignalBus;
 }
+namespace terrarch::data {
+class ITechnologyDatabase;
+class ITechnologyTreeDatabase;
+struct TechnologyId;
+}  // namespace terrarch::data
 namespace terrarch::persistence {
 class IBalanceState;
 class IGameModeService;
+class ITechnologiesState;
 }  // namespace terrarch::persistence
 namespace terrarch::ui::framework {
 class IWindowState;
 }
 namespace terrarch::ui::screens {
 class BonusPanelView;
+class BuyTechnologyView;
 class FingersHintView;
 class SlotsView;
+class TechnologiesView;
 }  // namespace terrarch::ui::screens
 
 namespace terrarch::progression {
 
+class ITechnologyService;
 class ITutorialService;
 
 enum class EHintFlowState { Canceled = 0, InProgress = 1, Complete = 2 };
@@ -119,6 +128,55 @@ class EarnCoinsHintFlow final : public AHintFlow {
     const persistence::IGameModeService& _gameMode;
     ui::screens::BonusPanelView& _bonusPanel;
     ui::screens::SlotsView& _slots;
+};
+
+/// With a technology that can be learned now and that the coins pay for, and a minute without a coin
+/// change, the finger points at the technologies button on the HUD, at that technology in the tree and at
+/// the purchase's buy button; the purchase ends the hint. With nothing to buy but a new era open, the
+/// tree's finger points at the era button instead. Sandbox leaves the technologies button out of the HUD,
+/// so there the hint never runs.
+class LearnTechnologyHintFlow final : public AHintFlow {
+  public:
+    static constexpr std::int32_t kWeight = 1000;
+    using Inject = engine::di::Inject<engine::di::SignalBus&, ITutorialService&, ui::framework::IWindowState&,
+                                      ui::screens::FingersHintView&, persistence::IBalanceState&,
+                                      const persistence::IGameModeService&, const ITechnologyService&, const data::ITechnologyDatabase&,
+                                      const data::ITechnologyTreeDatabase&, persistence::ITechnologiesState&,
+                                      ui::screens::BonusPanelView&, ui::screens::TechnologiesView&,
+                                      ui::screens::BuyTechnologyView&>;
+    using Contracts = engine::di::Contracts<IHintFlow>;
+    LearnTechnologyHintFlow(engine::di::SignalBus& signalBus, ITutorialService& tutorialService,
+                            ui::framework::IWindowState& windowState, ui::screens::FingersHintView& fingers,
+                            persistence::IBalanceState& balance, const persistence::IGameModeService& gameMode,
+                            const ITechnologyService& technologyService,
+                            const data::ITechnologyDatabase& technologies,
+                            const data::ITechnologyTreeDatabase& trees, persistence::ITechnologiesState& state,
+                            ui::screens::BonusPanelView& bonusPanel, ui::screens::TechnologiesView& technologiesView,
+                            ui::screens::BuyTechnologyView& buyView)
+        : AHintFlow(signalBus, tutorialService, windowState, fingers), _balance(balance), _gameMode(gameMode),
+          _technologyService(technologyService), _technologies(technologies), _trees(trees), _state(state),
+          _bonusPanel(bonusPanel), _technologiesView(technologiesView), _buyView(buyView) {}
+    std::int32_t Weight() const override { return kWeight; }
+
+  protected:
+    void PlaceFingers(const std::string& windowName) override;
+    void Check() override;
+    void Subscribe() override;
+
+  private:
+    /// The first technology that can be learned now and that the coins pay for; false when none.
+    bool TechnologyToSuggest(data::TechnologyId& technology) const;
+    void PlaceOnTechnologyButton();
+
+    persistence::IBalanceState& _balance;
+    const persistence::IGameModeService& _gameMode;
+    const ITechnologyService& _technologyService;
+    const data::ITechnologyDatabase& _technologies;
+    const data::ITechnologyTreeDatabase& _trees;
+    persistence::ITechnologiesState& _state;
+    ui::screens::BonusPanelView& _bonusPanel;
+    ui::screens::TechnologiesView& _technologiesView;
+    ui::screens::BuyTechnologyView& _buyView;
 };
 
 /// At most one flow runs; a flow that wants to run replaces the current one unless that one is running

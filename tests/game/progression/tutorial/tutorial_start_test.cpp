@@ -29,6 +29,7 @@
 #include "game/platform/analytics.hpp"
 #include "game/progression/contracts/tutorial_step_factory.hpp"
 #include "game/progression/tutorial/tutorial_dao.hpp"
+#include "game/progression/tutorial/tutorial_service.hpp"
 #include "game/ui/framework/windows_controller.hpp"
 #include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/map_components.hpp"
@@ -69,6 +70,34 @@ class CompleteAtOnceStep final : public ITutorialStepFactory {
     std::int32_t index_ = -1;
 };
 
+/// The test's two steps, bound ahead of the scene's own.
+struct TwoSteps {
+    CompleteAtOnceStep first{"first"};
+    CompleteAtOnceStep last{"last"};
+};
+
+/// The tutorial service over the test's two steps only, in place of the game's fourteen.
+class TwoStepTutorialService final : public ITutorialService {
+  public:
+    using Inject = engine::di::Inject<persistence::IAppVersionService&, ITutorialDao&, TwoSteps&>;
+    using Contracts = engine::di::Contracts<ITutorialService>;
+    TwoStepTutorialService(persistence::IAppVersionService& version, ITutorialDao& dao, TwoSteps& steps)
+        : inner_(version, dao, {&steps.first, &steps.last}) {}
+    bool IsFirstStart() const override { return inner_.IsFirstStart(); }
+    ITutorialStepFactory* GetFirstTutorialStep() override { return inner_.GetFirstTutorialStep(); }
+    ITutorialStepFactory& GetNextTutorialStepFactory(std::int32_t previous) override {
+        return inner_.GetNextTutorialStepFactory(previous);
+    }
+    bool IsLastStep(std::int32_t stepIndex) const override { return inner_.IsLastStep(stepIndex); }
+    void SaveCompleteTutorial() override { inner_.SaveCompleteTutorial(); }
+    engine::rx::IObservable<engine::rx::Unit>& CompleteTutorialObservable() override {
+        return inner_.CompleteTutorialObservable();
+    }
+
+  private:
+    Impls::TutorialService inner_;
+};
+
 class SandboxMode {
   public:
     using Inject = engine::di::Inject<persistence::IGameModeService&>;
@@ -77,10 +106,9 @@ class SandboxMode {
 
 enum class EMode { Classic, Sandbox };
 
-/// A seed-42 game scene over `folder`, with the two steps "first" and "last" bound ahead of the game's.
+/// A seed-42 game scene over `folder` whose tutorial is the two steps "first" and "last".
 struct TutorialScene {
-    CompleteAtOnceStep first{"first"};
-    CompleteAtOnceStep last{"last"};
+    TwoSteps steps;
     platform::test::RecordingWrapper analytics;
     platform::Analytics facade{{&analytics}};
     engine::app::FrameLoop loop{engine::app::ClockMode::Virtual};
@@ -88,12 +116,13 @@ struct TutorialScene {
 
     TutorialScene(const std::filesystem::path& folder, EMode mode) {
         engine::app::Random::InitState(42);
+        core::ResourceSubstitute::ReplaceSubstitute<ITutorialService, TwoStepTutorialService>();
         scene = std::make_unique<app::testing::GameSceneFixture>(
             loop, data::DefaultDataFolder(), folder, [this, mode](engine::di::Container& c) {
                 if (mode == EMode::Sandbox) c.Bind<SandboxMode>().AsSingle().NonLazy();
-                c.Bind<ITutorialStepFactory>().FromInstance(first);
-                c.Bind<ITutorialStepFactory>().FromInstance(last);
+                c.Bind<TwoSteps>().FromInstance(steps);
             });
+        core::ResourceSubstitute::RemoveSubstitute<ITutorialService>();
     }
     template <typename T>
     T& Get() {

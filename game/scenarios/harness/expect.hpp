@@ -23,4 +23,12 @@ void ExpectLess(std::string_view what, const T& actual, const U& bound) {
             fmt::format("[TestUtils] {}: Expected: less than {}, but was: {}", what, bound, actual));
 }
 
+/// `actual` strictly above `bound`.
+template <typename T, typename U>
+void ExpectGreater(std::string_view what, const T& actual, const U& bound) {
+    if (!(actual > bound))
+        throw std::runtime_error(
+            fmt::format("[TestUtils] {}: Expected: greater than {}, but was: {}", what, bound, actual));
+}
+
 }  // namespace terrarch::scenarios::harness::TestUtils

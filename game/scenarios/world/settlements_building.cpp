@@ -34,10 +34,6 @@ using data::EObjectType;
 using TestUtils::GameEntity;
 using TestUtils::SettlementEntity;
 
-void SetTimeScale(float scale) {
-    Stage::Current().Loop().GetClock().SetTimeScale(scale);
-}
-
 bool IsProgressComplete(GameEntity& entity) {
     return !entity.HasProgress() || entity.Progress().Value == 0;
 }

@@ -9,6 +9,7 @@
 #include "game/data/object_type.hpp"
 #include "game/data/unit_enums.hpp"
 #include "engine/scenario/routine.hpp"
+#include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/game_test.hpp"
 #include "game/scenarios/harness/world.hpp"
 
@@ -40,8 +41,7 @@ class ABuildingTest : public harness::AGameTest {
 Routine CreateHumanOnMapCenter();
 /// Waits (10 s) for a settlement with a uid and hands over the first.
 Routine FindAnySettlement(harness::TestUtils::SettlementEntity*& settlement);
-/// The engine's time scale.
-void SetTimeScale(float scale);
+using harness::TestUtils::SetTimeScale;
 /// Whether the building has no work left: no progress, or a progress of 0.
 bool IsProgressComplete(harness::TestUtils::GameEntity& entity);
 /// Adds the library's action to the unit's brain as a work that outweighs every other; the brain keeps a

@@ -52,9 +52,5 @@ bool IsUnitOf(TestUtils::GameEntity& entity, data::EObjectType type) {
     return entity.IsUnit() && entity.HasObjectType() && entity.ObjectType().Value == type;
 }
 
-void SetTimeScale(float scale) {
-    Stage::Current().Loop().GetClock().SetTimeScale(scale);
-}
-
 
 }  // namespace terrarch::scenarios::units

@@ -9,6 +9,8 @@
 #include "game/data/object_type.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/data/tool_type.hpp"
+#include "game/scenarios/harness/driver.hpp"
+#include "game/scenarios/harness/fakes_settings.hpp"
 #include "game/scenarios/harness/game_test.hpp"
 #include "game/scenarios/harness/world.hpp"
 
@@ -24,6 +26,16 @@ class AUnitTest : public harness::AToolGameTest {
     std::shared_ptr<harness::Mock::BuildingsAvailableByEraDatabase> buildingsAvailableByEraDatabase;
 };
 
+/// The unit base on a `kSize` x `kSize` world of `kTile`.
+template <int kSize, data::ETileType kTile>
+class AUnitOnMapTest : public AUnitTest {
+  protected:
+    void SubstituteResources() override {
+        AUnitTest::SubstituteResources();
+        harness::Mock::MapWithSize(kSize, kTile);
+    }
+};
+
 
 /// The member's name, as the conditions and case names print it.
 std::string Name(data::EObjectType type);
@@ -35,8 +47,7 @@ void RetileMap(data::ETileType tileType);
 Routine UseUnitToolOnMapCenter(data::EToolType tool);
 /// Whether the game entity is a unit of the type.
 bool IsUnitOf(harness::TestUtils::GameEntity& entity, data::EObjectType type);
-/// The engine's time scale.
-void SetTimeScale(float scale);
+using harness::TestUtils::SetTimeScale;
 
 
 }  // namespace terrarch::scenarios::units

@@ -52,7 +52,7 @@ Routine PlaceStillFood(EToolType tool, EObjectType food) {
 
 }  // namespace
 
-class FishConsumedTest final : public AUnitTest {
+class FishConsumedTest final : public AUnitOnMapTest<8, ETileType::Ocean> {
   public:
     Routine Unit_ConsumeFish_Success() {
         co_yield TestUtils::RunGame();
@@ -62,12 +62,6 @@ class FishConsumedTest final : public AUnitTest {
         GameEntity* eater = nullptr;
         co_yield FindHungryEater(EObjectType::Shark, eater);
         co_yield AssertAteWithin(*eater, 10, 1);
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(8, ETileType::Ocean);
     }
 };
 
@@ -95,7 +89,7 @@ class MeatConsumedTest final : public AUnitTest {
 
 // Not run yet: the fox does not eat the chicken within its 5 s ("Fox Hunger greater than 1, but was: 0").
 
-class UnitConsumePlainTileTest final : public AUnitTest {
+class UnitConsumePlainTileTest final : public AUnitOnMapTest<4, ETileType::GroundPlain> {
   public:
     Routine Unit_Consumed_PlainTile() {
         co_yield TestUtils::RunGame();
@@ -111,17 +105,11 @@ class UnitConsumePlainTileTest final : public AUnitTest {
         co_yield FindHungryEater(EObjectType::Sheep, eater);
         co_yield AssertAteWithin(*eater, 10, 1);
     }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(4, ETileType::GroundPlain);
-    }
 };
 
 TERRARCH_SCENARIO("units", UnitConsumePlainTileTest, Unit_Consumed_PlainTile, 0);
 
-class UnitConsumedPlantTest final : public AUnitTest {
+class UnitConsumedPlantTest final : public AUnitOnMapTest<8, ETileType::GroundPlain> {
   public:
     struct UnitConsumePlantData {
         EObjectType PlantType;
@@ -155,12 +143,6 @@ class UnitConsumedPlantTest final : public AUnitTest {
         GameEntity* eater = nullptr;
         co_yield FindHungryEater(data.ConsumerType, eater);
         co_yield AssertAteWithin(*eater, 10, 5);
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(8, ETileType::GroundPlain);
     }
 };
 

@@ -25,7 +25,7 @@ using engine::scenario::WaitForSeconds;
 using TestUtils::GameEntity;
 using TestUtils::SettlementEntity;
 
-class LegendaryHeroesJoinToSettlementTest final : public AUnitTest {
+class LegendaryHeroesJoinToSettlementTest final : public AUnitOnMapTest<8, ETileType::Plain> {
   public:
     Routine LegendaryHeroes_JoinToSettlement_Success() {
         co_yield TestUtils::RunGame();
@@ -51,12 +51,6 @@ class LegendaryHeroesJoinToSettlementTest final : public AUnitTest {
                 throw std::runtime_error(fmt::format("Expected: {} in the settlement of the Human ({}), but was: {}",
                                                      units::Name(order[i]), settlements[0] ? settlements[0]->ToString() : "none",
                                                      settlements[i] ? settlements[i]->ToString() : "none"));
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(8, ETileType::Plain);
     }
 };
 

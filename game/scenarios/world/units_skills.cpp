@@ -95,7 +95,7 @@ class HealerHealHumanTest final : public AUnitTest {
 
 TERRARCH_SCENARIO_CASES("units", HealerHealHumanTest, Test, 0, Source);
 
-class ChiefSummonUnitsTest final : public AUnitTest {
+class ChiefSummonUnitsTest final : public AUnitOnMapTest<8, ETileType::Plain> {
   public:
     struct ChiefSummonUnitsData {
         EObjectType ChiefType;
@@ -127,12 +127,6 @@ class ChiefSummonUnitsTest final : public AUnitTest {
             })
             .SetCount(1)
             .Build();
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(8, ETileType::Plain);
     }
 };
 

@@ -35,7 +35,7 @@ Routine AssertSpawned(EObjectType type, std::optional<std::int32_t> level) {
 
 }  // namespace
 
-class ToolSpawnUnitTest final : public AUnitTest {
+class ToolSpawnUnitTest final : public AUnitOnMapTest<4, ETileType::Plain> {
   public:
     struct ToolSpawnUnitData {
         ETileType MapTile;
@@ -73,17 +73,11 @@ class ToolSpawnUnitTest final : public AUnitTest {
         co_yield units::UseUnitToolOnMapCenter(data.ToolType);
         co_yield AssertSpawned(data.ObjectType, std::nullopt);
     }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(4, ETileType::Plain);
-    }
 };
 
 TERRARCH_SCENARIO_CASES("units", ToolSpawnUnitTest, Test, 0, Source);
 
-class SpawnUnitByTileTypeTest final : public AUnitTest {
+class SpawnUnitByTileTypeTest final : public AUnitOnMapTest<4, ETileType::Plain> {
   public:
     struct SpawnUnitByTileTypeData {
         std::vector<ETileType> MapTiles;
@@ -115,12 +109,6 @@ class SpawnUnitByTileTypeTest final : public AUnitTest {
             // the next ground starts from a fresh game: no unit of this one may count there
             TestUtils::ClearContexts();
         }
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(4, ETileType::Plain);
     }
 };
 

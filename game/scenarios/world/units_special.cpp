@@ -49,7 +49,7 @@ Routine AssertHasTile(std::string name, ETileType type) {
 
 }  // namespace
 
-class SpawnZombieTest final : public AUnitTest {
+class SpawnZombieTest final : public AUnitOnMapTest<4, ETileType::Plain> {
   public:
     Routine SpawnZombie_Test() {
         TestUtils::ClearPersistence();
@@ -72,12 +72,6 @@ class SpawnZombieTest final : public AUnitTest {
         co_yield TestUtils::SaveWorld();
         co_yield TestUtils::LoadWorld();
         co_yield AssertLiving("Has zombie after load", EObjectType::Zombie, 3, 10);
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(4, ETileType::Plain);
     }
 };
 
@@ -118,7 +112,7 @@ class ZombieHouseTest final : public AUnitTest {
 
 TERRARCH_SCENARIO("units", ZombieHouseTest, ZombieHouse_Test, 0);
 
-class AcidSlimeTest final : public AUnitTest {
+class AcidSlimeTest final : public AUnitOnMapTest<8, ETileType::Plain> {
   public:
     Routine AcidSlimeInteractions_Test() {
         co_yield TestUtils::RunGame();
@@ -161,17 +155,11 @@ class AcidSlimeTest final : public AUnitTest {
             .SetCount(2)
             .Build();
     }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(8, ETileType::Plain);
-    }
 };
 
 TERRARCH_SCENARIO("units", AcidSlimeTest, AcidSlimeInteractions_Test, 80000);
 
-class AncientCockroachTest final : public AUnitTest {
+class AncientCockroachTest final : public AUnitOnMapTest<4, ETileType::Plain> {
   public:
     Routine AncientCockroach_Test() {
         co_yield TestUtils::RunGame();
@@ -194,12 +182,6 @@ class AncientCockroachTest final : public AUnitTest {
                 .SetCount(1)
                 .Build();
         }
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AUnitTest::SubstituteResources();
-        Mock::MapWithSize(4, ETileType::Plain);
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/flat_hash_map.hpp"
 #include "engine/ecs/entity_set.hpp"
 #include "engine/ecs/errors.hpp"
 #include "engine/ecs/group.hpp"
@@ -83,15 +84,15 @@ class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
 
     /// The entity with `key`, or nullptr.
     TEntity* GetEntity(const TKey& key) const {
-        auto it = entities_.find(key);
-        return it == entities_.end() ? nullptr : it->second;
+        TEntity* const* found = entities_.find(key);
+        return found == nullptr ? nullptr : *found;
     }
     std::size_t Count() const { return entities_.size(); }
 
   private:
     void AddEntity(TEntity& entity, const TKey& key) override {
-        auto [it, inserted] = entities_.try_emplace(key, &entity);
-        if (!inserted && it->second != &entity) {
+        auto [filed, inserted] = entities_.try_emplace(key, &entity);
+        if (!inserted && *filed != &entity) {
             throw EntityIndexException(
                 fmt::format("[PrimaryEntityIndex] Entity for key '{}' already exists in index '{}'!",
                             Base::KeyText(key), this->Name()),
@@ -99,11 +100,12 @@ class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
         }
     }
     void RemoveEntity(TEntity& entity, const TKey& key) override {
-        auto it = entities_.find(key);
-        if (it != entities_.end() && it->second == &entity) entities_.erase(it);
+        TEntity* const* filed = entities_.find(key);
+        if (filed != nullptr && *filed == &entity) entities_.erase(key);
     }
 
-    std::unordered_map<TKey, TEntity*, THash> entities_;  // lookups only, never iterated
+    // lookups only, never iterated; one array, so filing the entities of a loaded world allocates only to grow
+    app::FlatHashMap<TKey, TEntity*, THash> entities_;
 };
 
 /// Any number of entities per key, each key's entities in the order they were filed.

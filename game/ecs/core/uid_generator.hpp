@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <limits>
-#include "game/core/flat_hash_map.hpp"
+#include "engine/app/flat_hash_map.hpp"
 #include "game/ecs/fields/uid.hpp"
 
 namespace terrarch::ecs::core {
@@ -13,7 +13,7 @@ namespace terrarch::ecs::core {
 class UidSequence {
   public:
     // one array: a new world marks every tile's identity, which a node-based set would allocate for one by one
-    using UidSet = terrarch::core::FlatHashSet<Uid, Uid::EqualityComparer, Uid::EqualityComparer>;
+    using UidSet = terrarch::engine::app::FlatHashSet<Uid, Uid::EqualityComparer, Uid::EqualityComparer>;
 
     /// `current` is the last value handed out or passed over (0: the first identity is 1).
     explicit UidSequence(std::int32_t current = 0) : current_(current) {}

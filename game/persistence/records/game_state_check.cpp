@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/enum_traits.hpp"
-#include "game/core/flat_hash_map.hpp"
+#include "engine/app/flat_hash_map.hpp"
 #include "game/core/general_utils.hpp"
 #include "game/persistence/records/game_state.hpp"
 #include "game/persistence/records/object_levels.hpp"
@@ -48,16 +48,20 @@ class RecordChecker {
 
     /// A tile coordinate: the map's tiles run from 0 to side - 1.
     Fault Tile(std::string_view where, std::string_view what, core::Vector2Short tile) const {
-        if (tile.x >= 0 && tile.y >= 0 && tile.x < width_ && tile.y < height_) return std::nullopt;
+        if (OnMap(tile)) return std::nullopt;
         return fmt::format("{}: {} {} lies off the {} x {} map", where, what, tile.ToString(), width_,
                            height_);
+    }
+
+    bool OnMap(core::Vector2Short tile) const {
+        return tile.x >= 0 && tile.y >= 0 && tile.x < width_ && tile.y < height_;
     }
 
   private:
     std::int32_t width_;
     std::int32_t height_;
     // one array: a node-based set would allocate once per record
-    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
+    engine::app::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
         uids_;
 };
 
@@ -134,8 +138,8 @@ Fault CheckSettlement(RecordChecker& checker, const std::string& where, const Se
     TERRARCH_CHECK(Declared(where, "the race", s.Race))
     if (s.CenterPosition) TERRARCH_CHECK(checker.Tile(where, "the centre", *s.CenterPosition))
     for (std::size_t w = 0; w < s.Walkways.size(); ++w) {
-        for (const core::Vector2Short cell : s.Walkways[w].PlannedWalkwayCells)
-            TERRARCH_CHECK(checker.Tile(where, fmt::format("a cell of walkway {}", w), cell))
+        for (const core::Vector2Short cell : s.Walkways[w].PlannedWalkwayCells)  // the text only for a fault
+            if (!checker.OnMap(cell)) return checker.Tile(where, fmt::format("a cell of walkway {}", w), cell);
     }
     for (const auto& bed : s.GardenBed)
         if (!bed) return fmt::format("{}: a garden bed is absent", where);

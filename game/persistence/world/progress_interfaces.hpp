@@ -22,6 +22,10 @@ class IProgressService {
     virtual void LoadProgress() = 0;
     /// Captures the world and saves it, unless a save is in flight or an exception has been logged.
     virtual void SaveProgress() = 0;
+    /// Readies the autosave's records for the running world (a capture into a pooled record, handed straight
+    /// back), so that the frame of the next autosave finds them; nothing while a save is in flight or once
+    /// an exception has been logged. The world is only read.
+    virtual void PrepareSave() = 0;
     virtual void RemoveProgress() = 0;
     /// Before the world is replaced: an autosave still converting is cancelled, one already queued for
     /// writing is awaited (its completion is then dropped); afterwards no autosave is in flight.

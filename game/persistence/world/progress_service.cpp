@@ -133,6 +133,19 @@ void ProgressService::SaveProgress() {
               [this](bool ok) { OnSaved(ok); });
 }
 
+void ProgressService::PrepareSave() {
+    if (_crashChecker.HasExceptions() || _save) return;
+    GameState* state = _gameStatePool.Spawn();
+    try {
+        _gameStateAccess.WriteState(*state);
+    } catch (...) {
+        _gameStatePool.Despawn(state);
+        throw;
+    }
+    // every record and the map record's lists go back to their pools, now as many as the world needs
+    _gameStatePool.Despawn(state);
+}
+
 void ProgressService::RemoveProgress() {
     _gameStateDaoFactory.Create()->Remove();
 }

@@ -51,6 +51,7 @@ class ProgressService final : public IProgressService, public engine::di::IDispo
     void CreateNewWorld(std::function<void()> beforeStart) override;
     void LoadProgress() override;
     void SaveProgress() override;
+    void PrepareSave() override;
     void RemoveProgress() override;
     void StopSave() override;
     /// The scene ends: an autosave in flight is finished at once, unthrottled, version key and

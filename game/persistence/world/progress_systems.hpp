@@ -13,7 +13,8 @@
 namespace terrarch::persistence {
 
 /// Asks for an autosave at the end of a frame once 5 seconds of unscaled time have passed since its
-/// initialization (the scene's start, or the latest reset) or its latest request.
+/// initialization (the scene's start, or the latest reset) or its latest request. At the end of the first
+/// frame after an initialization it readies the autosave's records, so the frame that saves allocates none.
 class SaveProgressSystem final : public engine::ecs::IInitializeSystem, public ecs::core::IEndOfFrameSystem {
   public:
     static constexpr float SAVE_PROGRESS_TIME_INTERVAL = 5.0f;
@@ -30,6 +31,7 @@ class SaveProgressSystem final : public engine::ecs::IInitializeSystem, public e
     ecs::core::ITimeProvider& _timeProvider;
     IProgressService& _progressService;
     float _nextSaveTime = std::numeric_limits<float>::max();
+    bool _prepare = false;
 };
 
 /// First of all initialize systems: a scene that starts without a world applies the autosave, if there

@@ -66,8 +66,9 @@ using ecs::generated::SettlementEntity;
 using world::settlements::GardenBedArea;
 using world::settlements::Walkway;
 
-/// Captured when the settlement has walkways, as new states (cells copied); applied always, as new
-/// walkways rebuilt from the states, in order; reset to no list.
+/// Captured when the settlement has walkways, as states with the cells copied; applied always, as new
+/// walkways rebuilt from the states, in order; reset to no list. The cell lists a reset drops wait here for
+/// the next capture (the pools' records are reset and filled on the main thread).
 class WalkwaysPropertyAccess final : public IPropertyAccess<SettlementEntity, ISettlementState> {
   public:
     void SetObjectValue(SettlementEntity& entity, const ISettlementState& state) const override {
@@ -81,18 +82,32 @@ class WalkwaysPropertyAccess final : public IPropertyAccess<SettlementEntity, IS
     void SetPropertyValue(const SettlementEntity& entity, ISettlementState& state) const override {
         if (!entity.HasWalkways()) return;
         const auto& walkways = *entity.Walkways().Value;
-        state.Walkways.clear();
+        Reset(state);
         state.Walkways.reserve(walkways.size());
-        for (const auto& walkway : walkways)
-            state.Walkways.push_back(walkway->GetState());
+        for (const auto& walkway : walkways) {
+            WalkwayState& target = state.Walkways.emplace_back();
+            if (!spareCells_.empty()) {
+                target.PlannedWalkwayCells = std::move(spareCells_.back());
+                spareCells_.pop_back();
+            }
+            walkway->GetState(target);
+        }
     }
-    void Reset(ISettlementState& state) const override { state.Walkways.clear(); }
+    void Reset(ISettlementState& state) const override {
+        for (WalkwayState& walkway : state.Walkways)
+            if (walkway.PlannedWalkwayCells.capacity() > 0)
+                spareCells_.push_back(std::move(walkway.PlannedWalkwayCells));
+        state.Walkways.clear();
+    }
+
+  private:
+    mutable std::vector<std::vector<core::Vector2Short>> spareCells_;
 };
 
 /// Captured when the settlement has beds, as copies: the record is converted on another thread while the
 /// game goes on changing its beds. Applied always: the settlement takes the record's bed objects that the
 /// bed service keeps (a bed of another size or off the map is dropped, a bad index restarts), so a saved
-/// bed cannot index off the map.
+/// bed cannot index off the map. A reset keeps the copies no settlement took, for the next capture.
 class GardenBedPropertyAccess final : public IPropertyAccess<SettlementEntity, ISettlementState> {
   public:
     explicit GardenBedPropertyAccess(const world::settlements::IGardenBedSettlementService& gardenBeds)
@@ -104,15 +119,28 @@ class GardenBedPropertyAccess final : public IPropertyAccess<SettlementEntity, I
     void SetPropertyValue(const SettlementEntity& entity, ISettlementState& state) const override {
         if (!entity.HasGardenBed()) return;
         const auto& beds = *entity.GardenBed().Value;
-        state.GardenBed.clear();
+        Reset(state);
         state.GardenBed.reserve(beds.size());
-        for (const auto& bed : beds)
-            state.GardenBed.push_back(std::make_shared<GardenBedArea>(*bed));
+        for (const auto& bed : beds) {
+            if (spareBeds_.empty()) {
+                state.GardenBed.push_back(std::make_shared<GardenBedArea>(*bed));
+                continue;
+            }
+            *spareBeds_.back() = *bed;
+            state.GardenBed.push_back(std::move(spareBeds_.back()));
+            spareBeds_.pop_back();
+        }
     }
-    void Reset(ISettlementState& state) const override { state.GardenBed.clear(); }
+    void Reset(ISettlementState& state) const override {
+        // a bed an applied settlement took is the settlement's now: only the record's own copies come back
+        for (std::shared_ptr<GardenBedArea>& bed : state.GardenBed)
+            if (bed && bed.use_count() == 1) spareBeds_.push_back(std::move(bed));
+        state.GardenBed.clear();
+    }
 
   private:
     const world::settlements::IGardenBedSettlementService& gardenBeds_;
+    mutable std::vector<std::shared_ptr<GardenBedArea>> spareBeds_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -224,6 +225,33 @@ TEST(Progress, TwoAutosaveCallsMakeOneWriteAndTheServiceIsBusyUntilTheCompletion
     progress.SaveProgress();
     ASSERT_TRUE(rig.PumpUntil([&] { return !progress.IsSaveInProgress(); }));
     EXPECT_TRUE(rig.Has("auto_wdf.bak"));
+}
+
+TEST(Progress, ReadyingTheRecordsFillsThePoolsToTheWorldSavesNothingAndLeavesTheSavedBytesAsTheyWere) {
+    const auto savedBytes = [](bool prepare) {
+        ProgressRig rig;
+        for (std::int32_t uid = 2000; uid < 2600; ++uid)  // more units than the pool starts with
+            rig.Unit(uid);
+        const std::vector<std::int32_t> uids = rig.UnitUids();
+        if (prepare) {
+            rig.Progress().PrepareSave();
+            EXPECT_GE(rig.FreeRecords(), 600) << "a record for every unit waits in the pool";
+            EXPECT_FALSE(rig.Progress().IsSaveInProgress());
+            rig.PumpFor(std::chrono::milliseconds(20));
+            EXPECT_FALSE(rig.Has("auto_wdf")) << "readying writes nothing";
+            EXPECT_EQ(rig.UnitUids(), uids);
+        }
+        rig.Progress().SaveProgress();
+        const std::int32_t inFlight = rig.FreeRecords();
+        rig.Progress().PrepareSave();  // the records are the save's until it completes
+        EXPECT_EQ(rig.FreeRecords(), inFlight);
+        EXPECT_TRUE(rig.PumpUntil([&] { return !rig.Progress().IsSaveInProgress(); }));
+        std::ifstream file(rig.File("auto_wdf"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string unprepared = savedBytes(false);
+    EXPECT_FALSE(unprepared.empty());
+    EXPECT_EQ(savedBytes(true), unprepared);
 }
 
 TEST(Progress, TheCrashFlagStopsAutosavesButNotSlotSaves) {
@@ -493,34 +521,39 @@ class CountingProgress final : public IProgressService {
     void CreateNewWorld(std::function<void()>) override {}
     void LoadProgress() override {}
     void SaveProgress() override { ++saves; }
+    void PrepareSave() override { ++prepares; }
     void RemoveProgress() override {}
     void StopSave() override {}
     int saves = 0;
+    int prepares = 0;
 };
 
-TEST(Progress, TheSaveSystemAsksEveryFiveSecondsOfUnscaledTimeFromItsInitialization) {
+TEST(Progress, TheSaveSystemReadiesTheRecordsOnceAndAsksEveryFiveSecondsOfUnscaledTimeFromItsInitialization) {
     SteppedTime time;
     CountingProgress progress;
     SaveProgressSystem system(time, progress);
     system.EndOfFrame();  // before its initialization: never
     EXPECT_EQ(progress.saves, 0);
+    EXPECT_EQ(progress.prepares, 0);
     time.now = 2.0f;
     system.Initialize();
     struct Case {
         float now;
         int saves;
     };
-    for (const Case c : {Case{6.9f, 0}, Case{7.0f, 1}, Case{7.5f, 1}, Case{11.9f, 1}, Case{12.0f, 2},
-                         Case{30.0f, 3}, Case{34.9f, 3}, Case{35.0f, 4}}) {
+    for (const Case c : {Case{2.0f, 0}, Case{6.9f, 0}, Case{7.0f, 1}, Case{7.5f, 1}, Case{11.9f, 1},
+                         Case{12.0f, 2}, Case{30.0f, 3}, Case{34.9f, 3}, Case{35.0f, 4}}) {
         time.now = c.now;
         system.EndOfFrame();
         EXPECT_EQ(progress.saves, c.saves) << c.now;
+        EXPECT_EQ(progress.prepares, 1) << c.now;  // the first frame's end only
     }
     time.now = 36.0f;
-    system.Initialize();  // a reset starts the count again
+    system.Initialize();  // a reset starts the count again, and readies the new world's records
     time.now = 40.0f;
     system.EndOfFrame();
     EXPECT_EQ(progress.saves, 4);
+    EXPECT_EQ(progress.prepares, 2);
 }
 
 }  // namespace

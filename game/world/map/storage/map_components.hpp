@@ -15,7 +15,7 @@
 
 #include "engine/app/assert.hpp"
 #include "game/core/bits.hpp"
-#include "game/core/flat_hash_map.hpp"
+#include "engine/app/flat_hash_map.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"
@@ -289,7 +289,7 @@ class MapMandatoryComponents {
 
     std::int32_t width_;
     std::vector<T> values_;
-    core::FlatHashMap<T, core::Vector2Short> dictionary_;  // one array: no allocation per tile
+    engine::app::FlatHashMap<T, core::Vector2Short> dictionary_;  // one array: no allocation per tile
 };
 
 /// An int per tile, 0 by default.

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/core/bits.hpp"
-#include "game/core/flat_hash_map.hpp"
+#include "engine/app/flat_hash_map.hpp"
 #include "game/data/game_settings.hpp"
 
 namespace terrarch::world::map {
@@ -85,7 +85,7 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
                                s.SpriteIndexes[i], core::EnumToString(s.TileTypes[i]), variants);
         }
     }
-    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer> uids;
+    engine::app::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer> uids;
     uids.reserve(tiles);
     for (std::size_t i = 0; i < tiles; ++i) {
         if (!uids.insert(s.Uids[i])) {
@@ -100,7 +100,7 @@ std::optional<std::string> CheckMapState(const MapState& s, std::span<const std:
     }
     SeenTiles occupied = NoTileSeen(s);
     // each entry is one object with all its tiles: an object named twice would hold the tiles of another
-    core::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
+    engine::app::FlatHashSet<ecs::core::Uid, ecs::core::Uid::EqualityComparer, ecs::core::Uid::EqualityComparer>
         occupants;
     occupants.reserve(placed.Values.size());
     for (std::size_t i = 0; i < placed.Values.size(); ++i) {

@@ -70,10 +70,14 @@ class Walkway {
 
     persistence::WalkwayState GetState() const {
         persistence::WalkwayState state;
-        state.PlannedWalkwayCells = _plannedWalkwayCells;
+        GetState(state);
+        return state;
+    }
+    /// The same into `state`, whose list of cells is reused.
+    void GetState(persistence::WalkwayState& state) const {
+        state.PlannedWalkwayCells.assign(_plannedWalkwayCells.begin(), _plannedWalkwayCells.end());
         state.StartPointUid = _startPointUid;
         state.EndPointUid = _endPointUid;
-        return state;
     }
 
   private:

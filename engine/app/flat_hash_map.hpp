@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace terrarch::core {
+namespace terrarch::engine::app {
 
 /// Open addressing with linear probing in a power-of-two array at most half full; removal shifts the
 /// following entries back, so no tombstones pile up. Insertions allocate only when the array doubles.
@@ -130,4 +130,4 @@ class FlatHashSet {
     FlatHashMap<K, Nothing, Hash, KeyEqual> map_;
 };
 
-}  // namespace terrarch::core
+}  // namespace terrarch::engine::app

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "game/core/flat_hash_map.hpp"
+#include "engine/app/flat_hash_map.hpp"
 #include "tests/game/core/allocation_counter.hpp"
 
-namespace terrarch::core {
+namespace terrarch::engine::app {
 namespace {
 
 // Every key in one of four homes: long runs that wrap round the array's end, as removal must handle.
@@ -78,4 +78,4 @@ TEST(FlatHashSet, InsertsOnceAndForgets) {
 }
 
 }  // namespace
-}  // namespace terrarch::core
+}  // namespace terrarch::engine::app

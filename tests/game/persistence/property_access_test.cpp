@@ -307,6 +307,39 @@ TEST_F(PropertyAccessTest, WalkwaysAreRebuiltAndBedsAdoptedOnApplyAndCopiedOnCap
     EXPECT_EQ(captured.Walkways[0].PlannedWalkwayCells, saved.Walkways[0].PlannedWalkwayCells);
 }
 
+TEST_F(PropertyAccessTest, AResetRecordsCopiesServeTheNextCaptureButABedASettlementTookStaysItsOwn) {
+    SettlementState applied = FullSettlement();
+    SettlementEntity& e = contexts.Settlement().CreateEntity();
+    settlements.SetState(e, applied);
+    const std::shared_ptr<GardenBedArea> live = e.GardenBed().Value->at(0);
+    settlements.Reset(applied);  // back to the pool: the bed is the settlement's now
+    EXPECT_EQ(applied, SettlementState{});
+
+    SettlementState first;
+    settlements.GetState(e, first);
+    EXPECT_EQ(first, FullSettlement());
+    ASSERT_EQ(first.GardenBed.size(), 1u);
+    EXPECT_NE(first.GardenBed[0], live);
+    const GardenBedArea* const copy = first.GardenBed[0].get();
+    settlements.Reset(first);
+
+    // the settlement changed meanwhile: the next capture holds its new values in the copies given back
+    live->CurrentIndex = 5;
+    (*e.Walkways().Value)[0]->PlannedWalkwayCells({{3, 3}, {3, 4}, {4, 4}, {5, 4}});
+    SettlementState second;
+    settlements.GetState(e, second);
+    ASSERT_EQ(second.GardenBed.size(), 1u);
+    EXPECT_EQ(second.GardenBed[0].get(), copy);
+    EXPECT_NE(second.GardenBed[0], live);
+    EXPECT_EQ(second.GardenBed[0]->CurrentIndex, 5);
+    ASSERT_EQ(second.Walkways.size(), 1u);
+    EXPECT_EQ(second.Walkways[0].PlannedWalkwayCells,
+              (std::vector<core::Vector2Short>{{3, 3}, {3, 4}, {4, 4}, {5, 4}}));
+    EXPECT_EQ(second.Walkways[0].StartPointUid, Uid(20));
+    EXPECT_EQ(second.Walkways[0].EndPointUid, Uid(21));
+    EXPECT_EQ(live->CurrentIndex, 5);
+}
+
 TEST_F(PropertyAccessTest, AppliedIdentitiesAndBandsAreNeverHandedOutAgain) {
     UnitState unit = FullUnit();
     unit.Uid = Uid(1);

@@ -46,13 +46,6 @@ class UnitAttackEnemyTest final : public AUnitTest {
         return source;
     }
 
-    /// The cases that hold for now (see the registration).
-    static std::vector<UnitAttackEnemyData> RunnableSource() {
-        std::vector<UnitAttackEnemyData> source = Source();
-        std::erase_if(source, [](const UnitAttackEnemyData& data) { return IsSlow(data); });
-        return source;
-    }
-
     Routine Test(UnitAttackEnemyData data) {
         TestUtils::ClearPersistence();
         co_yield TestUtils::RunGame();
@@ -102,16 +95,6 @@ class UnitAttackEnemyTest final : public AUnitTest {
     }
 
   private:
-    /// The cases whose kill comes too late: the archer and the two warrior heroes walk towards a
-    /// settlement first and hit the skeleton too seldom; the ent and the undead break the hut first,
-    /// so the person falls after the 15 s.
-    static bool IsSlow(const UnitAttackEnemyData& data) {
-        using enum EObjectType;
-        for (const EObjectType attacker : {HumanArcher, HumanHeroHeavyWarrior, HumanHeroWarrior, Ent,
-                                           SkeletonWarrior, SkeletonArcher, Skeleton})
-            if (data.AttackerType == attacker) return true;
-        return false;
-    }
     static UnitAttackEnemyData Case(EObjectType attacker, EObjectType victim, std::optional<EObjectType> building) {
         return {attacker, victim, building, {}};
     }
@@ -150,6 +133,6 @@ class UnitAttackEnemyTest final : public AUnitTest {
     }
 };
 
-TERRARCH_SCENARIO_CASES("units", UnitAttackEnemyTest, Test, 0, RunnableSource);
+TERRARCH_SCENARIO_CASES("units", UnitAttackEnemyTest, Test, 0, Source);
 
 }  // namespace terrarch::scenarios::units

@@ -133,8 +133,7 @@ Routine AEraTaskTestBase::CreateUnit(data::EObjectType unitType, std::int32_t un
     const ecs::core::Uid buildingUid = buildings.front()->Uid().Value;
     TestUtils::SetTimeScale(5);
     co_yield PlanedAction(unitType, unitLevel, buildingUid, requiredUid);
-    // an upgrade replaces its unit by a new one, so each further round upgrades the human just placed,
-    // made a member of the settlement as the first one was
+    // an upgrade replaces its unit by a new one, so each further round upgrades the human just placed
     ecs::core::Uid upgradedUid = requiredUid;
     for (int i = 0; i < amount; ++i) {
         TestUtils::AddItems(settlementUid, price);
@@ -146,7 +145,6 @@ Routine AEraTaskTestBase::CreateUnit(data::EObjectType unitType, std::int32_t un
         for (TestUtils::GameEntity* human : humans) {
             if (human->Uid().Value == upgradedUid) continue;
             upgradedUid = human->Uid().Value;
-            human->ReplaceInSettlement(settlementUid);
             break;
         }
         co_yield PlanedAction(unitType, unitLevel, buildingUid, upgradedUid);

@@ -111,7 +111,8 @@ TERRARCH_SCENARIO("era_tasks", SettlementHaveBuildingAmountEraTaskStrategy,
 // Not registered yet, as the game does not let them finish: the bot's place search for the magic barrack
 // passes over plants, but the foundation refuses a tile with one, and a tree spreads there while the
 // settler waits to lay it, so the one scripted placement fails (SettlementProduceUnitStrategyTest); the
-// second warrior's upgrade finds its item reservation unsatisfied for its whole 6 s under most seeds
+// items added for the second warrior go to a leftover order of the first round, whose unit is already
+// upgraded, and under most seeds the second order starts no work within its 6 s
 // (SettlementHaveUnitByProfStrategyTest, which passes under seed 1 only).
 
 }  // namespace terrarch::scenarios::era_tasks

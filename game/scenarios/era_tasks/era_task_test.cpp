@@ -133,12 +133,21 @@ Routine AEraTaskTestBase::CreateUnit(data::EObjectType unitType, std::int32_t un
     const ecs::core::Uid buildingUid = buildings.front()->Uid().Value;
     TestUtils::SetTimeScale(5);
     co_yield PlanedAction(unitType, unitLevel, buildingUid, requiredUid);
+    // an upgrade replaces its unit by a new one, so each further round upgrades the human just placed
+    ecs::core::Uid upgradedUid = requiredUid;
     for (int i = 0; i < amount; ++i) {
         TestUtils::AddItems(settlementUid, price);
         co_yield TestUtils::ClickOnToolCategoryTab(data::EToolCategory::Unit);
         co_yield TestUtils::ClickOnToolView(data::EToolType::Human);
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
-        co_yield PlanedAction(unitType, unitLevel, buildingUid, requiredUid);
+        humans.clear();
+        co_yield TestUtils::FindEntity(data::EObjectType::Human, 0, humans);
+        for (TestUtils::GameEntity* human : humans) {
+            if (human->Uid().Value == upgradedUid) continue;
+            upgradedUid = human->Uid().Value;
+            break;
+        }
+        co_yield PlanedAction(unitType, unitLevel, buildingUid, upgradedUid);
     }
     TestUtils::SetTimeScale(1);
     auto ofLevel = [unitLevel](TestUtils::GameEntity& entity) {

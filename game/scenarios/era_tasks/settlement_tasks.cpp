@@ -77,7 +77,8 @@ class SettlementHaveUnitByProfStrategyTest final
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementHaveUnitByProfessionType;
     }
-    std::int32_t MapSize() const override { return 6; }
+    /// A small world whose side the map accepts: sides must be powers of two, so 8 rather than 6.
+    std::int32_t MapSize() const override { return 8; }
 
     Routine Settlement_Have_Unit_ByProf_Success() {
         co_yield StartWithEmptyBar();
@@ -108,8 +109,10 @@ TERRARCH_SCENARIO("era_tasks", SettlementCompleteBuildingEraTaskStrategyTest,
 TERRARCH_SCENARIO("era_tasks", SettlementHaveBuildingAmountEraTaskStrategy,
                   Settlement_Have_Building_Amount_Success, 0);
 // Not registered yet, as the game does not let them finish: the bot's place search for the magic barrack
-// passes over plants, but the foundation refuses a tile with one, and the spreading trees soon stand
-// there, so the one scripted placement fails (SettlementProduceUnitStrategyTest); the map refuses sides of
-// 6 tiles, which must be powers of two (SettlementHaveUnitByProfStrategyTest).
+// passes over plants, but the foundation refuses a tile with one, and a tree spreads there while the
+// settler waits to lay it, so the one scripted placement fails (SettlementProduceUnitStrategyTest); the
+// items added for the second warrior go to a leftover order of the first round, whose unit is already
+// upgraded, and under most seeds the second order starts no work within its 6 s
+// (SettlementHaveUnitByProfStrategyTest, which passes under seed 1 only).
 
 }  // namespace terrarch::scenarios::era_tasks

@@ -275,16 +275,15 @@ class GrowPlantEraTaskStrategyTest final : public AEraTaskTest<data::GrowPlantsT
     }
 };
 
+TERRARCH_SCENARIO("era_tasks", UseToolEraTaskStrategyTest, Use_Tool_Success, 0);
 TERRARCH_SCENARIO("era_tasks", UseToolOnObjectStrategyTest, Use_Tool_On_Object_Success, 0);
 TERRARCH_SCENARIO("era_tasks", UseToolOnRandomObjectEraTaskStrategyTest, Use_Tool_On_Random_Object_Success,
                   0);
-// Not registered yet, as the game or its data do not let them finish: one chicken completes both chicken
-// tasks (and one wolf both wolf tasks), so the second reward window, due before its entry, covers the tool
-// panel (UseToolEraTaskStrategyTest); a task completed during a held use (the christmas-tree sowing of
-// GrowPlantEraTaskStrategyTest, the laser ray's preparation of UseToolOnSquareEraTaskStrategyTest) opens
-// its reward window before the use has switched draw mode back, and the window hides the HUD with the
-// draw-mode toggle; the grenade reports no building destroyed with its own tool (the ground it lowers
-// counts as the Down tool), and on the 8-tile world the bot places no hut
+TERRARCH_SCENARIO("era_tasks", UseToolOnSquareEraTaskStrategyTest, Use_Tool_On_Square_Success, 1000000);
+TERRARCH_SCENARIO("era_tasks", GrowPlantEraTaskStrategyTest, Grow_Plant_Success, 0);
+// Not registered yet, as the game or its data do not let it finish: the grenade reports no building
+// destroyed with its own tool (the ground it lowers counts as the Down tool), and on the 8-tile world a
+// tree spreads into the hut's site while the settler waits to lay its foundation
 // (ForceBuildingByInstrumentEraTaskStrategyTest).
 
 }  // namespace terrarch::scenarios::era_tasks

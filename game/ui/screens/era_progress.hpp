@@ -132,7 +132,8 @@ class EraRewardController final : public framework::UiController<EraRewardView>,
     engine::rx::CompositeDisposable _disposables;
 };
 
-class EraRewardWindow final : public framework::WindowBase {
+/// A pop-up: the HUD stays visible beneath it, so play goes on while the rewards show.
+class EraRewardWindow final : public framework::WindowBase, public framework::IPopUp {
   public:
     static constexpr const char* kName = "QuestbarReward";
     std::string Name() const override { return kName; }

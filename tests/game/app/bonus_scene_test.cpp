@@ -350,6 +350,8 @@ TEST(BonusScene, CompletedTasksFillTheHudBarAndEachRewardStepPaysInItsWindow) {
     // each count was a step: 1, then the step at 2 pays 50 coins in its window; 3 and 4 wait for it
     s.Seconds(1.8f);
     EXPECT_EQ(s.Top(), "QuestbarReward");
+    // a pop-up: the HUD stays visible beneath it
+    EXPECT_NE(s.Find("[MenuView] Button - Bonus"), nullptr);
     EXPECT_EQ(s.Coins(), coins + 50);
     EXPECT_EQ(state.LastReceivedRewardIndex().Value(), 0);
     s.Seconds(0.5f);

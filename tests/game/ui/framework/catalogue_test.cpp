@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/ui/framework/generic_windows.hpp"
+#include "game/ui/screens/era_progress.hpp"
 #include "game/ui/screens/game_hud_window.hpp"
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/shell/loading_window.hpp"
@@ -61,6 +62,7 @@ TEST(WindowCatalogue, EveryBuiltWindowHasItsRowsNameAndMarkers) {
     built.push_back({"Game", std::make_unique<WaitingWindow>()});
     built.push_back({"Game", std::make_unique<screens::UnlockToolByTechnologyWindow>()});
     built.push_back({"Game", std::make_unique<screens::UnlockToolByManaWindow>()});
+    built.push_back({"Game", std::make_unique<screens::EraRewardWindow>()});
     for (const Built& b : built) {
         const auto row = FindWindowByName(b.scene, b.window->Name());
         ASSERT_TRUE(row) << b.window->Name();

@@ -131,7 +131,8 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: the twenty humans' settlement gets no building grid within the 10 s.
+// Not run yet: the twenty humans' settlement gets its grid, and wheat grows on the bed at (0, 11), but the
+// bed is not "completed" within the 20 s.
 // TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);

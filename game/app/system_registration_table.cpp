@@ -175,6 +175,7 @@ void EcsGameSystems::Normal(SystemBinder& binder) {
     binder.Bind<world::units::CalculatePathSystem>();
     binder.Bind<world::units::MoveUnitSystem>();
     binder.Bind<world::settlements::BuildingVisionSystem>();
+    binder.Bind<world::units::UnitVisionSystem>();
     binder.Bind<world::units::UpdateVisionSystem>();
     binder.Bind<world::units::UnitUpdateMapPositionSystem>();
     binder.Bind<world::settlements::AddSettlementGridSystem>();

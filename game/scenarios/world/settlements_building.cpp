@@ -211,8 +211,8 @@ TERRARCH_SCENARIO("settlements", HumanArcherTowerBuildingTest, Human_Produce_Arc
 TERRARCH_SCENARIO("settlements", HumanMineBuildingTest, Human_Produce_Mine_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanQuarryBuildingTest, Human_Produce_Quarry_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanSawmillBuildingTest, Human_Produce_Sawmill_Success, 0);
-// Not run yet: the Human tool spawns level 0 in the last era (the main hut's rows end at level 0 people), so
-// no human of level 4 appears.
+// Not run yet: the first era with a shipyard stops the sweep: the shipyard stands only beside three shore
+// cells in a row, and the plain map has no water.
 // TERRARCH_SCENARIO("settlements", CreateAllBuildingsByEraTest, Create_All_Buildings_By_Era_Success, 1000000);
 
 }  // namespace terrarch::scenarios::settlements

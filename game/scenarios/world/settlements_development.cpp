@@ -109,7 +109,8 @@ class ShipyardTest final : public harness::AGameTest {
 
 }  // namespace
 
-// Not run yet: the settlement's own planners place no main hut within the 60 s.
+// Not run yet: the main hut stands in time, but no hut follows within the 20 s: a hut costs straw, and no
+// straw grows in this world (the bush kind, which straw belongs to, spreads once in 1000 s here).
 // TERRARCH_SCENARIO("settlements", SettlementDevelopmentTest, SettlementDevelopment_Test, 80000);
 TERRARCH_SCENARIO("settlements", ManySettlementCrashTest, ManySettlementCrash_Test, 300000);
 TERRARCH_SCENARIO("settlements", ShipyardTest, Shipyard_Test, 280000);

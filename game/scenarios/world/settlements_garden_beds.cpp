@@ -131,7 +131,8 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: the twenty humans' settlement gets no building grid within the 10 s.
+// Not run yet: the twenty humans' settlement gets its grid and lays the 3 x 5 bed at (0, 11), but only 12 of
+// its 15 tiles are farmland when the 20 s pass.
 // TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);

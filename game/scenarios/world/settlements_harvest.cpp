@@ -207,13 +207,13 @@ class HarvestingWheatWithUnitConsumedWheatTest final : public AWheatHarvestTest 
 
 }  // namespace
 
-// Not run yet: no straw reaches the store within the 2 s.
+// Not run yet: the seeds on forest grow no straw (straw may not be placed on forest ground, and the one
+// bush-kind plant the seeds are allowed near the centre is a bush).
 // TERRARCH_SCENARIO("settlements", HarvestingStrawAndMoveItToWarehouseTest,
 //                   Harvesting_Straw_And_Move_It_To_Warehouse_Success, 0);
 TERRARCH_SCENARIO("settlements", HarvestingWheatAndMoveItToWarehouseTest,
                   Harvesting_Wheat_And_Move_It_To_Warehouse_Success, 0);
-// Not run yet: no wheat reaches the store within the 20 s after the pig ate.
-// TERRARCH_SCENARIO("settlements", HarvestingWheatWithUnitConsumedWheatTest,
-//                   Harvesting_Wheat_With_Unit_Consumed_Wheat_Success, 0);
+TERRARCH_SCENARIO("settlements", HarvestingWheatWithUnitConsumedWheatTest,
+                  Harvesting_Wheat_With_Unit_Consumed_Wheat_Success, 0);
 
 }  // namespace terrarch::scenarios::settlements

@@ -137,6 +137,12 @@ void UnitUpdateMapPositionSystem::Execute(Entities entities) {
         unitState_.TileChange(*entity, entity->MapPosition().Value);
 }
 
+void UnitVisionSystem::UpdateInterval() {
+    auto units = gameUtils_.UnitsOnMapGroup();
+    for (GameEntity* unit : units.List())
+        if (unit->HasVision() && unit->HasUid() && !unit->IsDestroyed()) vision_.RequestUpdate(unit->Uid().Value);
+}
+
 void UpdateVisionSystem::Update() {
     vision_.Update();
 }

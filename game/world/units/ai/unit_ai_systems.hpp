@@ -10,11 +10,13 @@
 
 #include "engine/di/inject.hpp"
 #include "engine/ecs/systems.hpp"
+#include "game/ecs/core/interval_systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
 namespace terrarch::ecs::core {
 class IGameUtils;
+class ITimeProvider;
 }
 namespace terrarch::world::map {
 class IMapEntityHolder;
@@ -156,6 +158,25 @@ class UnitUpdateMapPositionSystem final : public AGameReactiveSystem {
 
   private:
     IUnitStateService& unitState_;
+};
+
+/// At its interval, a vision refresh for every unit with vision: a unit's sight is otherwise read again only
+/// when it steps onto another tile, so one that stands still (stopped, idle, waiting for work) would never
+/// notice a unit, plant or building that came into its sight after its last step.
+class UnitVisionSystem final : public ecs::core::IntervalExecuteSystem {
+  public:
+    static constexpr float kInterval = 0.5f;
+    using Inject = engine::di::Inject<const ecs::core::ITimeProvider&, ecs::core::IGameUtils&, map::IVisionService&>;
+    UnitVisionSystem(const ecs::core::ITimeProvider& timeProvider, ecs::core::IGameUtils& gameUtils,
+                     map::IVisionService& vision)
+        : IntervalExecuteSystem(timeProvider, kInterval, "UnitVisionSystem"), gameUtils_(gameUtils), vision_(vision) {}
+
+  protected:
+    void UpdateInterval() override;
+
+  private:
+    ecs::core::IGameUtils& gameUtils_;
+    map::IVisionService& vision_;
 };
 
 /// Serves the frame's queued vision refreshes.

@@ -99,6 +99,7 @@ struct AiSystemsFixture : DoublesFirst, test::UnitsFixture, ::testing::Test {
               for (NamedDeathStrategy* s : {&slimeSplits, &wolfHowls, &slimeStains})
                   c.Bind<IUnitDeathStrategy>().FromInstance(static_cast<IUnitDeathStrategy&>(*s));
               ecs::core::BindSystem<MovingFlagsCleanSystem>(c);
+              ecs::core::BindSystem<UnitVisionSystem>(c);
               ecs::core::BindSystem<UpdateVisionSystem>(c);
               ecs::core::BindSystem<UnitUpdateMapPositionSystem>(c);
               ecs::core::BindSystem<SettlementBotSystem>(c);
@@ -180,6 +181,28 @@ TEST_F(AiSystemsFixture, ATargetChangeDropsTheMovingFlagOfTheOtherKindOfTarget) 
         EXPECT_EQ(unit.IsMovingToTile(), c.movingToTile);
         EXPECT_EQ(unit.IsMovingToGameEntity(), c.movingToEntity);
     }
+}
+
+// A unit that stands still reads its sight again at the unit-vision interval, so it notices what came into
+// view after its last step.
+TEST_F(AiSystemsFixture, AStillUnitSeesANewcomerAtTheNextVisionInterval) {
+    GameEntity& watcher = Unit({5, 5});
+    watcher.AddRangeView(5);
+    watcher.AddVision(std::make_shared<map::VisionContext>());
+    Frame();
+    const auto seen = [&watcher] {
+        std::vector<GameEntity*> units;
+        for (GameEntity* e : watcher.Vision().Value->GetGroup(map::EVisibleObjectGroup::Units))
+            units.push_back(e);
+        return units;
+    };
+    ASSERT_TRUE(seen().empty());
+
+    GameEntity& near = Unit({4, 6});
+    Frame(0.1f);
+    EXPECT_TRUE(seen().empty());  // the watcher has not moved and the interval has not passed
+    Frame(UnitVisionSystem::kInterval);
+    EXPECT_EQ(seen(), (std::vector<GameEntity*>{&near}));
 }
 
 TEST_F(AiSystemsFixture, AMoveReachesTheUnitStateAndTheBotAndVisionRunEveryFrame) {

@@ -117,9 +117,12 @@ float AttackPredatorInRangeAction::GetWeight(GameEntity& entity) {
     const data::EObjectType walker = entity.ObjectType().Value;
     IAllowForMovingService& moves = allowForMoving_;
     ecs::core::IGameUtils& utils = gameUtils_;
+    // people are predators too: a warrior's own settlers are no prey of it
+    const GameEntity* self = &entity;
     return WeightIfSeen(entity, EVisibleObjectGroup::Units, kAttackPredatorWeight,
-                        [walker, &moves, &utils](GameEntity& unit) {
+                        [walker, self, &moves, &utils](GameEntity& unit) {
                             return !unit.IsDead() && unit.IsPredator() &&
+                                   !ecs::core::GameEntityExtensions::AreFellowSettlers(*self, unit) &&
                                    moves.CanMove(walker, terrarch::core::VectorExtensions::ToVector2Short(unit.Position().Value)) &&
                                    utils.CanAttackTarget(unit);
                         });

@@ -87,7 +87,15 @@ class SettlementTrace {
                 if (!u->IsUnit() || u->IsDestroyed()) continue;
                 ++kinds[std::string(terrarch::data::EnumToString(u->ObjectType().Value))];
                 if (u->HasAction() && u->Action().Value == terrarch::data::EActionType::AttackEnemySettlement) ++attacking;
-                if (u->HasHunger() && u->HasMaxHunger() && u->Hunger().Value * 4 < u->MaxHunger().Value) ++hungry;
+                if (u->HasHunger() && u->HasMaxHunger() && u->Hunger().Value * 4 < u->MaxHunger().Value) {
+                    ++hungry;
+                    if (std::getenv("WORLD_LIFE_HUNGRY"))
+                        std::cout << "hungry " << terrarch::data::EnumToString(u->ObjectType().Value) << ' '
+                                  << u->Hunger().Value << '/' << u->MaxHunger().Value << " action "
+                                  << (u->HasAction() ? terrarch::data::EnumToString(u->Action().Value) : "-")
+                                  << " work " << (u->HasBrain() && u->Brain().Value ? u->Brain().Value->WorkName() : "-")
+                                  << " plan " << (u->HasPlanedHarvest() ? u->PlanedHarvest().Item.amount : -1) << '\n';
+                }
             }
             std::cout << "trace seed " << seed << " minute " << minute << " settlement " << static_cast<std::int32_t>(uid)
                       << ": members " << (s->HasPopulation() ? s->Population().Value : 0) << " (";

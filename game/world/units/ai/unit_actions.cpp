@@ -63,7 +63,6 @@ float AVisionTreeAction::WeightIfSeen(GameEntity& entity, EVisibleObjectGroup gr
     return weightHelping_.HasEntityInVision(entity, group, condition) ? weight : kNotNowWeight;
 }
 
-template <>
 float HarvestWheatAction::GetWeight(GameEntity&) {
     return kHarvestWheatWeight;
 }

@@ -138,7 +138,11 @@ class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     }
     void RemoveEntity(TEntity& entity, const TKey& key) override {
         auto it = sets_.find(key);
-        if (it != sets_.end()) it->second->Remove(&entity);
+        if (it == sets_.end()) return;
+        it->second->Remove(&entity);
+        // Keys are never reused: a set kept for every key ever filed would grow with the world's turnover.
+        // One emptied while a loop runs over it stays, so that loop stays valid.
+        if (it->second->Empty() && !it->second->Leased()) sets_.erase(it);
     }
 
     std::unordered_map<TKey, std::unique_ptr<EntitySet>, THash> sets_;  // lookups only, never iterated

@@ -110,6 +110,8 @@ class EntitySet {
 
     std::size_t Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
+    /// An iterator over the set lives.
+    bool Leased() const { return leases_ > 0; }
 
     Iterator<Entity> begin() const { return Iterator<Entity>(this, 0); }
     Sentinel end() const { return {}; }

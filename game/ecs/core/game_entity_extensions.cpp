@@ -82,6 +82,10 @@ std::int32_t GetHungryValue(const GameEntity& entity) {
     return entity.MaxHunger().Value - entity.Hunger().Value;
 }
 
+bool AreFellowSettlers(const GameEntity& a, const GameEntity& b) {
+    return a.HasInSettlement() && b.HasInSettlement() && a.InSettlement().Uid == b.InSettlement().Uid;
+}
+
 }  // namespace GameEntityExtensions
 
 namespace GameUtilsGroupExtensions {

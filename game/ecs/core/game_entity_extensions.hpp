@@ -44,6 +44,8 @@ void RemoveWork(GameEntity& entity);
 void StopMove(GameEntity& entity);
 /// MaxHunger - Hunger; 0 when either is missing.
 std::int32_t GetHungryValue(const GameEntity& entity);
+/// Both belong to the same settlement.
+bool AreFellowSettlers(const GameEntity& a, const GameEntity& b);
 
 /// The entity streams of one component type of the Game context.
 template <typename TComponent>

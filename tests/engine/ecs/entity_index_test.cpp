@@ -81,5 +81,30 @@ TEST_F(EntityIndexTest, ALookupOfAnUnknownKeyAddsNoKey) {
     EXPECT_EQ(Members(index.GetEntities(100)), std::vector<TestEntity*>{&later});
 }
 
+TEST_F(EntityIndexTest, AKeyWhoseLastEntityLeavesIsDroppedUnlessALoopRunsOverIt) {
+    auto& index =
+        static_cast<Multi&>(context.AddEntityIndex(std::make_unique<Multi>("Health", group, HealthKey)));
+    TestEntity& stays = Make(1);
+    for (int key = 100; key < 200; ++key)
+        Make(key).ReplaceHealth(key + 1000);  // each key filed once and left again, as targets turn over
+    EXPECT_EQ(index.KeyCount(), 101u) << "the key 1 and the hundred keys now held";
+    for (int key = 1100; key < 1200; ++key)
+        for (TestEntity* e : Members(index.GetEntities(key)))
+            e->Destroy();
+    EXPECT_EQ(index.KeyCount(), 1u);
+
+    TestEntity& second = Make(1);
+    std::vector<TestEntity*> seen;
+    for (TestEntity* e : index.GetEntities(1)) {  // emptying the set inside the loop over it
+        seen.push_back(e);
+        stays.RemoveComponent(kHealth);
+        second.ReplaceHealth(2);
+    }
+    EXPECT_EQ(seen, std::vector<TestEntity*>{&stays}) << "a member removed meanwhile is skipped";
+    EXPECT_TRUE(index.GetEntities(1).Empty());
+    EXPECT_EQ(index.KeyCount(), 2u) << "the set emptied inside the loop stays, so the loop stays valid";
+    EXPECT_EQ(Members(index.GetEntities(2)), std::vector<TestEntity*>{&second});
+}
+
 }  // namespace
 }  // namespace terrarch::engine::ecs::test

@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -133,16 +135,32 @@ class WorldLifeRun {
 
     /// Runs a minute of game time, learning what can be afforded on the way; returns its census.
     WorldLifeRow RunMinute() {
-        Container().Resolve<persistence::IBalanceState>().Coins().Set(
-            Container().Resolve<persistence::IBalanceState>().Coins().Value() + (minute_ > 0 ? kCoinsPerMinute : 0));
-        for (int f = 0; f < 60 * kFramesPerSecond; ++f) {
-            if (learnAffordable && f % kFramesPerSecond == 0) LearnWhatCanBeAfforded();
-            loop_.RunFrame();
-            WatchUnits();
-        }
+        PlayMinute();
         ++minute_;
         return Census();
     }
+
+    /// Called with true just before each game frame and with false just after it (a measuring hook: the
+    /// census's own watching between frames is not the game's).
+    std::function<void(bool inFrame)> aroundFrame;
+
+    /// The frames of a minute of game time, without counting it as a minute of the table.
+    void PlayMinute() {
+        Container().Resolve<persistence::IBalanceState>().Coins().Set(
+            Container().Resolve<persistence::IBalanceState>().Coins().Value() + (minute_ > 0 ? kCoinsPerMinute : 0));
+        lastMinuteFrameSeconds_ = 0;
+        for (int f = 0; f < 60 * kFramesPerSecond; ++f) {
+            if (learnAffordable && f % kFramesPerSecond == 0) LearnWhatCanBeAfforded();
+            if (aroundFrame) aroundFrame(true);
+            const auto t0 = std::chrono::steady_clock::now();
+            loop_.RunFrame();
+            lastMinuteFrameSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (aroundFrame) aroundFrame(false);
+            WatchUnits();
+        }
+    }
+    /// Wall-clock seconds the game's frames of the last minute played took (the census's watching apart).
+    double LastMinuteFrameSeconds() const { return lastMinuteFrameSeconds_; }
 
     /// The census now (minute as counted so far).
     WorldLifeRow Census() {
@@ -378,6 +396,8 @@ class WorldLifeRun {
         if (e.HasObjectType()) speciesDeaths_[std::string(data::EnumToString(e.ObjectType().Value)) + "." + cause] += 1;
     }
 
+  public:
+    /// Why a unit became Dead: "hunger", "burnt", "drowned" or "killed".
     std::string Cause(ecs::generated::GameEntity& e) {
         auto& c = Container();
         if (e.HasHunger() && e.Hunger().Value <= 0) return "hunger";
@@ -398,6 +418,8 @@ class WorldLifeRun {
         return "killed";
     }
 
+  private:
+
     std::filesystem::path folder_;
     Seeded seeded_;
     engine::app::FrameLoop loop_;
@@ -412,6 +434,7 @@ class WorldLifeRun {
     std::unordered_map<std::int32_t, std::int32_t> hunger_;
     std::set<std::int32_t> attacking_;
     int framesSinceHungerSweep_ = 0;
+    double lastMinuteFrameSeconds_ = 0;
     std::int64_t wars_ = 0;
     std::map<std::int32_t, std::int64_t> born_;  // per settlement uid, the last Born seen
 };

@@ -83,7 +83,7 @@ class UnitCreateWorkAction final : public AWorkAction<UnitCreatePlannedAction> {
 
 /// Lets the unit eat the planned wheat, with the plan's weight as the chance that it eats at all; wheat
 /// not eaten goes back to the bot's free stock.
-class UnitEatWorkAction final : public AUnitWorkAction<UnitEatPlannedAction> {
+class UnitEatWorkAction final : public AUnitWorkAction<UnitEatPlannedAction>, public IMealWorkAction {
   public:
     using Factory = InjectedWorkActionFactory<UnitEatWorkAction, UnitEatPlannedAction>;
     using Inject = engine::di::Inject<std::int32_t, const UnitEatPlannedAction&, ISettlementBotContext&,
@@ -96,6 +96,7 @@ class UnitEatWorkAction final : public AUnitWorkAction<UnitEatPlannedAction> {
 
     bool CanExecute() override { return true; }
     void Dispose() override;
+    void MealEaten() override { _isItemsUsed = true; }
 
   protected:
     ecs::generated::GameEntity* GetUnit() override;

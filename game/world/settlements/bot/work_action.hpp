@@ -42,6 +42,14 @@ class IWorkAction {
     virtual void Dispose() = 0;
 };
 
+/// A work that hands its unit a meal of the bot's wheat, told when the unit has eaten it (what it left is
+/// back in the free stock then): nothing goes back any more, however the unit's work ends.
+class IMealWorkAction {
+  public:
+    virtual ~IMealWorkAction() = default;
+    virtual void MealEaten() = 0;
+};
+
 /// Makes the work action of one plan kind from (work id, the plan, the bot context); everything else the
 /// work action needs comes by injection. Each work action's nested `Factory` implements one of these.
 template <typename TPlan>

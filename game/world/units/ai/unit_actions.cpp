@@ -63,7 +63,6 @@ float AVisionTreeAction::WeightIfSeen(GameEntity& entity, EVisibleObjectGroup gr
     return weightHelping_.HasEntityInVision(entity, group, condition) ? weight : kNotNowWeight;
 }
 
-template <>
 float HarvestWheatAction::GetWeight(GameEntity&) {
     return kHarvestWheatWeight;
 }
@@ -117,9 +116,12 @@ float AttackPredatorInRangeAction::GetWeight(GameEntity& entity) {
     const data::EObjectType walker = entity.ObjectType().Value;
     IAllowForMovingService& moves = allowForMoving_;
     ecs::core::IGameUtils& utils = gameUtils_;
+    // people are predators too: a warrior's own settlers are no prey of it
+    const GameEntity* self = &entity;
     return WeightIfSeen(entity, EVisibleObjectGroup::Units, kAttackPredatorWeight,
-                        [walker, &moves, &utils](GameEntity& unit) {
+                        [walker, self, &moves, &utils](GameEntity& unit) {
                             return !unit.IsDead() && unit.IsPredator() &&
+                                   !ecs::core::GameEntityExtensions::AreFellowSettlers(*self, unit) &&
                                    moves.CanMove(walker, terrarch::core::VectorExtensions::ToVector2Short(unit.Position().Value)) &&
                                    utils.CanAttackTarget(unit);
                         });

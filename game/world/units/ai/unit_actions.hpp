@@ -212,8 +212,20 @@ class EntityRuleTreeAction final : public ATreeAction {
     float GetWeight(GameEntity& entity) override;
 };
 
-/// The settlement's wheat harvest: a job at 500, above the others.
-using HarvestWheatAction = EntityRuleTreeAction<EActionType::HarvestWheat>;
+/// The settlement's wheat harvest: a job at 500, above the others. Like the wood and straw harvests it gives
+/// up its work when a run fails (no ripe wheat to plan, or none the unit can reach): else the harvester
+/// stays the bot's for ever while its brain has dropped the job, and ripe wheat grows elsewhere unharvested.
+class HarvestWheatAction final : public ATreeAction {
+  public:
+    using Inject = engine::di::Inject<IBehaviourTreeFactory&>;
+    explicit HarvestWheatAction(IBehaviourTreeFactory& factory) : ATreeAction(factory, EActionType::HarvestWheat) {}
+    float GetWeight(GameEntity& entity) override;
+    ETaskStatus Execute(GameEntity& entity, const ExecuteState& executeState) override {
+        const ETaskStatus status = ATreeAction::Execute(entity, executeState);
+        if (status == ETaskStatus::Failure) GiveUpHarvest(entity, EActionType::HarvestWheat);
+        return status;
+    }
+};
 /// 1100 for an entity that belongs to no settlement.
 using JoinToClosestSettlementAction = EntityRuleTreeAction<EActionType::JoinToClosestSettlement>;
 /// 550 while the entity's target is someone to protect: a Target whose task is no attack.

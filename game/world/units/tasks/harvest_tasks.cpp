@@ -103,14 +103,19 @@ bool HarvestForSettlementTask::ProcessItem(GameEntity& unit, GameEntity& holder)
 }
 
 namespace {
-/// Whether the unit eats a meal the bot planned for it (its eating work handed over and running).
-bool IsMealOfTheBot(settlements::ISettlementBotContext& context, const GameEntity& unit) {
+/// The bot's eating work whose meal the unit carries (handed over and running), or nullptr. A plan of
+/// another amount is no meal of the bot's (the rest of an interrupted harvest, say), even while that work
+/// runs: eaten as the bot's, it would hand the bot back wheat it never gave.
+settlements::IWorkAction* MealOfTheBot(settlements::ISettlementBotContext& context, const GameEntity& unit) {
     const Uid uid = unit.Uid().Value;
+    const ItemVo planned = unit.PlanedHarvest().Item;
     for (const std::unique_ptr<settlements::IWorkAction>& work : context.WorkActions()) {
         const auto* meal = dynamic_cast<const settlements::UnitEatPlannedAction*>(&work->PlannedAction());
-        if (meal != nullptr && meal->UnitUid == uid && work->InProgress()) return true;
+        if (meal != nullptr && meal->UnitUid == uid && work->InProgress() && planned.type == EItemType::Wheat &&
+            planned.amount == meal->FoodCount)
+            return work.get();
     }
-    return false;
+    return nullptr;
 }
 }  // namespace
 
@@ -135,13 +140,15 @@ bool ConsumeSettlementFoodActionBuilder::ProcessItem(GameEntity& unit, ecs::gene
     settlements::ISettlementBotContext* context = botContexts_.Find(settlementUid);
     if (context == nullptr) return false;  // no bot runs the settlement, so nothing is reserved for it
     const ItemVo planned = unit.PlanedHarvest().Item;
-    if (IsMealOfTheBot(*context, unit)) {
+    if (settlements::IWorkAction* meal = MealOfTheBot(*context, unit)) {
         // The bot's meal already holds its wheat, out of the bot's stock since the food planner handed it
         // over: it is eaten from the store, and what the eater leaves goes back to the free stock. Taking
         // it from the food reservation again would count the meal twice.
         const std::int32_t eaten = food_.ConsumeFood(unit.Uid().Value, settlementUid, planned.amount);
         if (eaten <= 0) return false;
         if (planned.amount > eaten) context->ItemsAdded(ItemVo{EItemType::Wheat, planned.amount - eaten});
+        // whatever the rest of the unit's tree does, the meal must not come back
+        if (auto* eaten = dynamic_cast<settlements::IMealWorkAction*>(meal)) eaten->MealEaten();
     } else {
         // A meal the unit's brain chose by itself: what it eats comes out of the food reservation, so the
         // bot's stock follows the store.

@@ -91,7 +91,16 @@ bool FindClosestMeatEntityTask::Filter(GameEntity& candidate) {
     return parameters.levelParameters[level].objectItem == data::EItemType::Meat;
 }
 
+ETaskStatus FindPredatorTask::OnUpdate(GameEntity& entity) {
+    hunter_ = &entity;
+    const ETaskStatus status = AFindTargetInRangeTask::OnUpdate(entity);
+    hunter_ = nullptr;
+    return status;
+}
+
 bool FindPredatorTask::Filter(GameEntity& candidate) {
+    // people are predators too: a warrior's own settlers are no prey of it
+    if (hunter_ && ecs::core::GameEntityExtensions::AreFellowSettlers(*hunter_, candidate)) return false;
     return !candidate.IsDead() && candidate.IsPredator() && gameUtils_.CanAttackTarget(candidate);
 }
 

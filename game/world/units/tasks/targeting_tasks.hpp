@@ -71,17 +71,19 @@ class FindClosestMeatEntityTask final : public AFindTargetInRangeTask {
     const data::IObjectParametersDatabase& objectParameters_;
 };
 
-/// A live predator that fewer than 3 units attack.
+/// A live predator that fewer than 3 units attack and that is no fellow settler of the hunter.
 class FindPredatorTask final : public AFindTargetInRangeTask {
   public:
     using Inject = engine::di::Inject<ecs::core::IGameUtils&>;
     explicit FindPredatorTask(ecs::core::IGameUtils& gameUtils) : gameUtils_(gameUtils) {}
     std::string_view Name() const override { return TaskNames::FIND_PREDATOR; }
+    ETaskStatus OnUpdate(GameEntity& entity) override;
     map::EVisibleObjectGroup VisibleObjectGroup() const override { return map::EVisibleObjectGroup::Units; }
     bool Filter(GameEntity& candidate) override;
 
   private:
     ecs::core::IGameUtils& gameUtils_;
+    const GameEntity* hunter_ = nullptr;  // during OnUpdate
 };
 
 /// Any unit but an acid golem.

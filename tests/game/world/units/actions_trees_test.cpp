@@ -123,24 +123,31 @@ TEST_F(TreeActionsFixture, ABrainRunsMadnessOverWanderingOnlyWhileTheUnitIsMad) 
 struct HarvestActionsFixture : TreeActionsFixture {
     HarvestActionsFixture()
         : TreeActionsFixture({SequenceOf("Madness", {"rage", "bite"}), SequenceOf("Herbivorous wandering", {"graze"}),
-                              SequenceOf("Harvest straw", {"blocked"}), SequenceOf("Harvest tree", {"graze"})}) {}
+                              SequenceOf("Harvest straw", {"blocked"}), SequenceOf("Harvest tree", {"graze"}),
+                              SequenceOf("Harvest wheat", {"blocked"})}) {}
 };
 
 TEST_F(HarvestActionsFixture, AFailedHarvestGivesUpItsWorkAndARunningOneKeepsIt) {
     HarvestStrawAction straw(*factory);
     HarvestTreeAction wood(*factory);
+    HarvestWheatAction wheat(*factory);
     GameEntity& strawWorker = NewUnit(data::EObjectType::Human);
     GameEntity& woodWorker = NewUnit(data::EObjectType::Human);
-    for (GameEntity* worker : {&strawWorker, &woodWorker})
+    GameEntity& wheatWorker = NewUnit(data::EObjectType::Human);
+    for (GameEntity* worker : {&strawWorker, &woodWorker, &wheatWorker})
         worker->AddBrain(std::make_shared<Impls::Brain>(*worker, time));
     ASSERT_NE(ecs::core::GameEntityExtensions::AddWork(strawWorker, straw), nullptr);
     ASSERT_NE(ecs::core::GameEntityExtensions::AddWork(woodWorker, wood), nullptr);
+    ASSERT_NE(ecs::core::GameEntityExtensions::AddWork(wheatWorker, wheat), nullptr);
     strawWorker.Brain().Value->Execute();
     woodWorker.Brain().Value->Execute();
-    EXPECT_EQ(blocked.calls, 1);
-    // the unreachable straw: the worker is free again rather than planning it for ever
+    wheatWorker.Brain().Value->Execute();
+    EXPECT_EQ(blocked.calls, 2);
+    // the unreachable straw and wheat: the workers are free again rather than planning them for ever
     EXPECT_FALSE(strawWorker.HasAction());
     EXPECT_FALSE(strawWorker.Brain().Value->IsCurrentAction(A::HarvestStraw));
+    EXPECT_FALSE(wheatWorker.HasAction());
+    EXPECT_FALSE(wheatWorker.Brain().Value->IsCurrentAction(A::HarvestWheat));
     ASSERT_TRUE(woodWorker.HasAction());
     EXPECT_EQ(woodWorker.Action().Value, A::HarvestTree);
 }

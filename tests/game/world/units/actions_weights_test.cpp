@@ -228,6 +228,12 @@ TEST_F(ActionsFixture, APredatorIsHuntedWhereTheHunterMayWalkWhileItCanBeAttacke
         attacker->RemoveTarget();
     moves.walkable.clear();
     EXPECT_EQ(Weight(A::AttackPredatorInRange, hunter), -10.0f);  // it stands where the hunter may not walk
+    moves.walkable.insert({3, -2});
+    hunter.AddInSettlement(ecs::core::Uid{7});
+    wolf.AddInSettlement(ecs::core::Uid{7});
+    EXPECT_EQ(Weight(A::AttackPredatorInRange, hunter), -10.0f);  // a fellow settler (people are predators too)
+    wolf.ReplaceInSettlement(ecs::core::Uid{8});
+    EXPECT_EQ(Weight(A::AttackPredatorInRange, hunter), 500.0f);  // another settlement's
 }
 
 TEST_F(ActionsFixture, SettlementRulesFollowMembership) {

@@ -84,7 +84,7 @@ class RecordingFood final : public settlements::IConsumeFoodService {
 };
 
 /// A bot's eating work for a unit, handed over to it: the meal the bot planned.
-class RunningMeal final : public settlements::IWorkAction {
+class RunningMeal final : public settlements::IWorkAction, public settlements::IMealWorkAction {
   public:
     RunningMeal(settlements::ISettlementBotContext& context, Uid unit, std::int32_t food)
         : plan_(context, unit, food, 1.0f) {}
@@ -95,6 +95,8 @@ class RunningMeal final : public settlements::IWorkAction {
     bool CanExecute() override { return false; }
     void Execute() override {}
     void Dispose() override {}
+    void MealEaten() override { eaten = true; }
+    bool eaten = false;
 
   private:
     settlements::UnitEatPlannedAction plan_;

@@ -346,22 +346,32 @@ TEST_F(SettlementFoodFixture, AMealTheEaterCannotTakeFailsAndThePlanStays) {
 // The food planner takes a meal's wheat out of the food reservation when it plans the meal, so the bot's
 // own meal must not take it from there a second time (the bot's stock then fell below the store by each
 // meal); a meal the unit's brain chose by itself is taken from the reservation. Either way what the eater
-// leaves goes back to the free stock.
+// leaves goes back to the free stock. A plan of another amount than the running meal's (the rest of an
+// interrupted harvest) is the brain's own meal; the bot's meal, once eaten, is told so, so that it is not
+// given back whole when the unit's work ends otherwise than well.
 TEST_F(SettlementFoodFixture, TheBotsMealEatsItsOwnWheatAndTheBrainsMealTheReservations) {
     struct Case {
-        bool botMeal;
+        std::int32_t mealFood;  // of the bot's running meal for the settler, 0: none
         std::int32_t bite;      // what the eater takes of the 3 planned
         std::int32_t back;      // to the bot's free stock
         std::int32_t reserved;  // left in the reservation of 4
     };
-    for (const Case c : {Case{true, 5, 0, 4}, Case{true, 2, 1, 4}, Case{false, 5, 0, 1}, Case{false, 2, 1, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "bot meal " << c.botMeal << ", bite " << c.bite);
+    for (const Case c : {Case{3, 5, 0, 4}, Case{3, 2, 1, 4}, Case{0, 5, 0, 1}, Case{0, 2, 1, 1}, Case{2, 5, 0, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "bot meal of " << c.mealFood << ", bite " << c.bite);
         world.food.storeMeals.clear();
         world.food.storeBite = c.bite;
         settler.ReplacePlanedHarvest({EItemType::Wheat, 3});
         testing::FoodReserveContext& reserve = Reserve(4);
-        if (c.botMeal) reserve.works.push_back(std::make_unique<testing::RunningMeal>(reserve, UidOf(settler), 3));
+        testing::RunningMeal* meal = nullptr;
+        if (c.mealFood > 0) {
+            auto running = std::make_unique<testing::RunningMeal>(reserve, UidOf(settler), c.mealFood);
+            meal = running.get();
+            reserve.works.push_back(std::move(running));
+        }
         EXPECT_EQ(eat.OnUpdate(settler), S::Success);
+        if (meal) {
+            EXPECT_EQ(meal->eaten, c.mealFood == 3);
+        }
         ASSERT_EQ(world.food.storeMeals.size(), 1u);
         EXPECT_EQ(world.food.storeMeals[0].consumer, UidOf(settler));
         EXPECT_EQ(world.food.storeMeals[0].owner, SettlementUid());

@@ -118,6 +118,17 @@ TEST_F(TargetingTasksTest, SightFindersTakeTheClosestAcceptedObjectWithinRangeVi
              Attackers(free, 2);
              return &free;
          }},
+        {"predator: the hunter's own settlers are spared, another settlement's are not", &predator, 6,
+         [&](GameEntity& s) {
+             s.AddInSettlement(ours);
+             GameEntity& fellow = See(s, Unit({1, 1}, EObjectType::Human));  // people are predators too
+             fellow.IsPredator(true);
+             fellow.AddInSettlement(ours);
+             GameEntity& stranger = See(s, Unit({3, 3}, EObjectType::Human));
+             stranger.IsPredator(true);
+             stranger.AddInSettlement(theirs);
+             return &stranger;
+         }},
         {"acid slime spares acid golems", &acidSlime, 5,
          [&](GameEntity& s) {
              See(s, Unit({1, 2}, EObjectType::GolemAcid));

@@ -163,7 +163,9 @@ class LaserRayToolTest final : public AUniformToolTest<4, ETileType::Plain> {
             .Build();
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Landscape);
         co_yield TestUtils::ClickOnToolView(EToolType::Hill);
-        co_yield TestUtils::UseTool(zero);
+        // an odd brush reaches one tile further down and left than up and right: the starting brush's hill
+        // around the corner tile is tapped one tile up and right of it
+        co_yield TestUtils::UseTool(one);
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Destroy);
         co_yield TestUtils::ClickOnToolView(EToolType::LaserRay);
         co_yield TestUtils::UseTool(zero, 5);
@@ -171,6 +173,6 @@ class LaserRayToolTest final : public AUniformToolTest<4, ETileType::Plain> {
     }
 };
 
-// Not run yet: the hill tool with the starting brush at (0, 0) paints off the map, so no hill melts.
+TERRARCH_SCENARIO("tools", LaserRayToolTest, LaserRayTool_Test, 0);
 
 }  // namespace terrarch::scenarios::tools

@@ -266,6 +266,7 @@ class SaveLoadSettlementTest final : public AGameTest {
     }
 };
 
-// Not run yet: the ten people's settlement raises no building above level 0 within 30 s.
+// Not run yet: the ten people's settlement raises no building above level 0 within 30 s (its people stay
+// idle: no placement the bot proposes ever asks for a worker).
 
 }  // namespace terrarch::scenarios::meta

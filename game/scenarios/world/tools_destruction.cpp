@@ -95,7 +95,8 @@ class DemolitionToolTest final : public AGameTest {
     }
 };
 
-// Not run yet: the lone person's settlement raises no building within 120000 ms.
+// Not run yet: the lone person's settlement raises no building within 120000 ms (the person stays idle: no
+// placement the bot proposes ever asks for a worker).
 
 class DeathToolTest final : public AUniformToolTest<32, ETileType::Plain> {
   public:

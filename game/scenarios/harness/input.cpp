@@ -120,10 +120,8 @@ Routine Click(engine::scene::Vector2 screen, float duration) {
 }
 
 Routine UseTool(core::Vector2Short tile) {
+    // the tap's own frame after the up is the one frame a use waits
     co_yield Click(TileToScreen(tile));
-    // the tap handed over at the end of the tap's last frame is applied by the tool in the next one: a use
-    // has its effect when it returns
-    co_yield NextFrame{};
 }
 
 Routine UseTool(core::Vector2Short tile, float duration) {

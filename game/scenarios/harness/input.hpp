@@ -75,7 +75,7 @@ Routine Click(engine::scene::Vector2 screen);
 /// the position never moves and nothing waits after the up.
 Routine Click(engine::scene::Vector2 screen, float duration);
 
-/// World tap at the tile with the current tool, then the frame in which the tool applies it.
+/// World tap at the tile with the current tool, then one frame.
 Routine UseTool(core::Vector2Short tile);
 /// Draw mode flipped, a world drag at the tile for `duration`, 0.1 s of game time, draw mode flipped back.
 Routine UseTool(core::Vector2Short tile, float duration);

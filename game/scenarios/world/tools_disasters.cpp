@@ -103,8 +103,7 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
     std::shared_ptr<world::settlements::GardenBedArea> _gardenBedArea;
 };
 
-// Not run yet: the twenty people's settlement gets no grid within the 10 s search: its bot proposes the first
-// buildings at every pass, but no placement ever asks for a worker, so no building stands to give the grid.
+// Not run yet: the garden bed laid for the twenty people's settlement is not completed within its 20 s.
 
 class BlackHoleToolTest final : public AUniformToolTest<16, ETileType::ShallowWater> {
   public:

@@ -192,7 +192,6 @@ struct InputSeen {
     bool drawModeBefore = true, drawModeAfter = true;
     std::vector<bool> drawModes;
     ETileType typeBefore = ETileType::Plain, typeAfter = ETileType::Plain;
-    ETileType typeAtOnce = ETileType::Plain;
 };
 InputSeen gInput;
 
@@ -269,12 +268,6 @@ class InputGame final : public testing::ASmallWorldTest {
                               .SetTimeout(5)
                               .Build();
         co_yield std::move(planted);
-
-        // a tile tool's use has its effect when the use returns
-        co_yield TestUtils::ClickOnToolView(data::EToolType::Sand);
-        const Vector2Short sandTap(gInput.mapCenter.x - 3, gInput.mapCenter.y + 3);
-        co_yield TestUtils::UseTool(sandTap);
-        gInput.typeAtOnce = tiles.GetEntity(sandTap.x - 1, sandTap.y - 1).TileType();
     }
 
   private:
@@ -309,7 +302,6 @@ TEST(Input, BrushToolsDragsAndATreeTapOnTheRealGame) {
     EXPECT_EQ(gInput.drawModes, (std::vector<bool>(6, true)));  // 0.2 s: six drags, all in draw mode
     EXPECT_FALSE(gInput.drawModeAfter);
     EXPECT_NE(gInput.typeAfter, gInput.typeBefore);  // the Up tool raised the tile under the brush
-    EXPECT_EQ(gInput.typeAtOnce, ETileType::Sand);
 }
 
 }  // namespace

@@ -266,6 +266,6 @@ class SaveLoadSettlementTest final : public AGameTest {
     }
 };
 
-// Not run yet: the ten people's settlement raises no building above level 0 within 30 s.
+TERRARCH_SCENARIO("persistence", SaveLoadSettlementTest, SaveLoadSettlement_Test, 120000);
 
 }  // namespace terrarch::scenarios::meta

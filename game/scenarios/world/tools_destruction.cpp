@@ -95,7 +95,7 @@ class DemolitionToolTest final : public AGameTest {
     }
 };
 
-// Not run yet: the lone person's settlement raises no building within 120000 ms.
+TERRARCH_SCENARIO("tools", DemolitionToolTest, Demolition_Test, 120000);
 
 class DeathToolTest final : public AUniformToolTest<32, ETileType::Plain> {
   public:

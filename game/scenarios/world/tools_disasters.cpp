@@ -103,7 +103,8 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
     std::shared_ptr<world::settlements::GardenBedArea> _gardenBedArea;
 };
 
-// Not run yet: the twenty people's settlement gets no grid within the 10 s search.
+// Not run yet: the garden bed laid for the twenty people's settlement is not completed within its 20 s (one
+// worker farms it tile by tile: 10 of its 15 tiles by then).
 
 class BlackHoleToolTest final : public AUniformToolTest<16, ETileType::ShallowWater> {
   public:
@@ -163,7 +164,9 @@ class LaserRayToolTest final : public AUniformToolTest<4, ETileType::Plain> {
             .Build();
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Landscape);
         co_yield TestUtils::ClickOnToolView(EToolType::Hill);
-        co_yield TestUtils::UseTool(zero);
+        // an odd brush reaches one tile further down and left than up and right: the starting brush's hill
+        // around the corner tile is tapped one tile up and right of it
+        co_yield TestUtils::UseTool(one);
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Destroy);
         co_yield TestUtils::ClickOnToolView(EToolType::LaserRay);
         co_yield TestUtils::UseTool(zero, 5);
@@ -171,6 +174,6 @@ class LaserRayToolTest final : public AUniformToolTest<4, ETileType::Plain> {
     }
 };
 
-// Not run yet: the hill tool with the starting brush at (0, 0) paints off the map, so no hill melts.
+TERRARCH_SCENARIO("tools", LaserRayToolTest, LaserRayTool_Test, 0);
 
 }  // namespace terrarch::scenarios::tools

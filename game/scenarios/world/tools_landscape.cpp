@@ -86,8 +86,8 @@ class LandscapeToolsTest final : public AToolGameTest {
     }
 };
 
-// Not run yet: on the shipped map the centre is shallow water, which the deep-ocean tool leaves as it is.
-// Not run yet: the lower tool leaves the shallow-water centre of the shipped map as it is.
+// Not run yet (either): the harness's use returns once the game has taken the tap, one frame before the tool
+// applies it, so the check straight after the use still reads the old tile.
 
 class FingerToolTest final : public AUniformToolTest<32, ETileType::GroundDeepOcean> {
   public:
@@ -99,7 +99,10 @@ class FingerToolTest final : public AUniformToolTest<32, ETileType::GroundDeepOc
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
         co_yield TestUtils::ClickOnToolView(EToolType::Sand);
         co_yield TestUtils::SelectBrush("circle", 0);
-        co_yield TestUtils::UseTool(TestUtils::MapCenter());
+        // a size-0 stroke lands one tile down and left of the tap: the centre tile, which the finger will
+        // touch, is tapped one tile up and right of it
+        const core::Vector2Short center = TestUtils::MapCenter();
+        co_yield TestUtils::UseTool({center.x + 1, center.y + 1});
         co_yield TestUtils::ClickOnToolView(EToolType::Finger);
         co_yield TestUtils::SelectBrush("circle", 3);
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
@@ -109,7 +112,7 @@ class FingerToolTest final : public AUniformToolTest<32, ETileType::GroundDeepOc
     }
 };
 
-// Not run yet: rock is still left after the finger's stroke (3 s).
+TERRARCH_SCENARIO("tools", FingerToolTest, FingerTool_Test, 0);
 
 class SickleToolTest final : public AUniformToolTest<32, ETileType::Plain> {
   public:
@@ -156,7 +159,7 @@ class BucketToolTest final : public AUniformToolTest<32, ETileType::ShallowWater
 };
 
 TERRARCH_SCENARIO("tools", BucketToolTest, BucketWater_Test, 0);
-// Not run yet: since the default brush became a full square, the bucket at the centre leaves the yellow lava
-// of the ten lava drops as it is (not traced yet).
+// Not run yet: the lava drops of the last uses are still falling (0.5 to 0.9 s) when the bucket strikes, and
+// cover the scooped tiles again within the 0.1 s before the check.
 
 }  // namespace terrarch::scenarios::tools

@@ -1,7 +1,6 @@
 // The weather tools and what the world makes of them: rain puts a fire out, lets grass grow on bare plain
 // and fills dug basins, whose water spreads ring by ring; acid rain dissolves rock, turns to water under
 // rain and hurts and kills an animal standing in it.
-#include <cstdlib>
 #include <utility>
 
 #include "engine/scenario/scenario.hpp"
@@ -85,7 +84,8 @@ class RainToolTest final : public AUniformToolTest<16, ETileType::Plain> {
         co_yield TestUtils::ClickOnToolView(EToolType::GroundPlain);
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
         // the world is all grass: only the painted centre tells whether the rain made it grow
-        const world::map::MapEntity center = PaintedCenter();
+        const world::map::MapEntity center =
+            TestUtils::Get<world::map::IMapEntityHolder>().GetEntity(TestUtils::MapCenter());
         Check(center.TileType() == ETileType::GroundPlain, "The plain ground tool left no bare ground at the centre");
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::NaturePhenomena);
         co_yield TestUtils::ClickOnToolView(EToolType::Rain);
@@ -94,22 +94,11 @@ class RainToolTest final : public AUniformToolTest<16, ETileType::Plain> {
             "Grass grow condition", [center] { return center.TileType() == ETileType::Plain; }, 10);
         co_yield std::move(grown);
     }
-
-  private:
-    /// The painted tile nearest the map centre (brushes sit one tile down and left of the touch), which
-    /// must lie next to it.
-    static world::map::MapEntity PaintedCenter() {
-        const core::Vector2Short center = TestUtils::MapCenter();
-        const world::map::MapEntity painted = TestUtils::FindClosestTile(center, {ETileType::GroundPlain});
-        const bool near = painted != world::map::MapEntity::Empty && std::abs(painted.TilePosition().x - center.x) <= 1 &&
-                          std::abs(painted.TilePosition().y - center.y) <= 1;
-        Check(near, "The plain ground tool left no bare ground at the centre");
-        return painted;
-    }
 };
 
 TERRARCH_SCENARIO("tools", RainToolTest, FireExtinguishing_Test, 0);
-// Not run yet: the plain-ground tool with the starting brush turns no grass tile into bare ground.
+// Not run yet: the harness's use returns one frame before the tool applies its tap, so the centre is still
+// grass when the scenario checks the paint.
 TERRARCH_SCENARIO("tools", RainToolTest, WaterSpilling_Test, 80000);
 
 class AcidToolTest final : public AUniformToolTest<16, ETileType::Sand> {
@@ -172,6 +161,7 @@ class AcidToolTest final : public AUniformToolTest<16, ETileType::Sand> {
 };
 
 TERRARCH_SCENARIO("tools", AcidToolTest, AcidReaction_Test, 80000);
-// Not run yet: the pig is not damaged by the acid rain of the starting brush within 10 s.
+// Not run yet: the acid slimes that spawn on the acid take the pig out of the world within its first seconds,
+// and the damage flag, cleared in the frame it is set, is never there when the scenario looks.
 
 }  // namespace terrarch::scenarios::tools

@@ -6,6 +6,7 @@
 #include "engine/app/log.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/ecs/core/providers.hpp"
+#include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/settlements/grid/settlement_walkway_service.hpp"
@@ -225,7 +226,8 @@ std::vector<std::shared_ptr<GardenBedArea>> GardenBedSettlementService::RestoreG
     const std::vector<std::shared_ptr<GardenBedArea>>& saved) const {
     std::vector<std::shared_ptr<GardenBedArea>> restored;
     const core::RectPoints& size = _settings.GardenBedSize();
-    const core::RectPoints map = _mapEntityHolder.MapRect();
+    // the saved settlements are read right after the saved map, before the map's tile handles are rebuilt
+    const core::RectPoints map = _map.RectPoints();
     for (const auto& bed : saved) {
         if (!bed) continue;
         // In 32 bits: a zone near the 16-bit edge would wrap its last column into the map.

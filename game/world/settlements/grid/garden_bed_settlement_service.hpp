@@ -18,6 +18,7 @@ namespace terrarch::ecs::core {
 class IRandomProvider;
 }
 namespace terrarch::world::map {
+class IMap;
 class ITileLayersService;
 }
 
@@ -88,14 +89,16 @@ class GardenBedSettingsProvider final : public IGardenBedSettingsProvider {
 
 class GardenBedSettlementService final : public IGardenBedSettlementService {
   public:
-    using Inject = engine::di::Inject<const map::IMapEntityHolder&, ISettlementWalkwayService&,
+    using Inject = engine::di::Inject<const map::IMap&, const map::IMapEntityHolder&, ISettlementWalkwayService&,
                                       ISettlementGridService&, const map::ITileLayersService&,
                                       ecs::core::IRandomProvider&, const IGardenBedSettingsProvider&>;
     using Contracts = engine::di::Contracts<IGardenBedSettlementService>;
-    GardenBedSettlementService(const map::IMapEntityHolder& mapEntityHolder, ISettlementWalkwayService& walkways,
-                               ISettlementGridService& grid, const map::ITileLayersService& tileLayers,
-                               ecs::core::IRandomProvider& random, const IGardenBedSettingsProvider& settings)
-        : _mapEntityHolder(mapEntityHolder),
+    GardenBedSettlementService(const map::IMap& map, const map::IMapEntityHolder& mapEntityHolder,
+                               ISettlementWalkwayService& walkways, ISettlementGridService& grid,
+                               const map::ITileLayersService& tileLayers, ecs::core::IRandomProvider& random,
+                               const IGardenBedSettingsProvider& settings)
+        : _map(map),
+          _mapEntityHolder(mapEntityHolder),
           _walkways(walkways),
           _grid(grid),
           _tileLayers(tileLayers),
@@ -138,6 +141,8 @@ class GardenBedSettlementService final : public IGardenBedSettlementService {
     bool CanBuildGardenBed(core::Vector2Short position) const;
     map::MapEntity GetEntityFromIndex(int index, const core::RectPoints& rect) const;
 
+    // the map itself: a world being loaded has its map before the tile handles are rebuilt
+    const map::IMap& _map;
     const map::IMapEntityHolder& _mapEntityHolder;
     ISettlementWalkwayService& _walkways;
     ISettlementGridService& _grid;

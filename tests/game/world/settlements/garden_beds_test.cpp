@@ -90,8 +90,8 @@ class GardenBeds : public map::test::MapFixture, public ::testing::Test {
     Impls::SettlementGridService grid{margins, gridRandom, parameters};
     PlannedCells walkways;
     Impls::GardenBedSettingsProvider settings;
-    Impls::GardenBedSettlementService service{Holder(), walkways, grid, Get<map::ITileLayersService>(), random,
-                                              settings};
+    Impls::GardenBedSettlementService service{Map(), Holder(), walkways, grid, Get<map::ITileLayersService>(),
+                                              random, settings};
     ecs::core::Impls::SettlementUtils settlementUtils{contexts.Settlement()};
     SettlementEntity& settlement = settlementUtils.Create();
 };
@@ -308,6 +308,15 @@ TEST_F(GardenBeds, RestoringDropsBedsOffTheMapOrOfAnotherSizeAndRestartsBadIndic
             EXPECT_EQ(restored[0]->CurrentIndex, c.restoredIndex) << bed->ToString();
         }
     }
+}
+
+TEST_F(GardenBeds, RestoringKeepsABedOfTheLoadedMapBeforeItsTileHandlesAreBuilt) {
+    // a load reads the saved map, then the settlements, and rebuilds the tile handles only afterwards
+    map::Impls::MapEntityHolder notYetBuilt{Map()};
+    Impls::GardenBedSettlementService loading{Map(), notYetBuilt, walkways, grid, Get<map::ITileLayersService>(),
+                                              random, settings};
+    const auto restored = loading.RestoreGardenBeds({std::make_shared<GardenBedArea>(RectPoints(4, 4, 3, 5))});
+    EXPECT_EQ(restored.size(), 1u);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ class MeatConsumedTest final : public AUnitTest {
     }
 };
 
-// Not run yet: the fox needs four blows of 6 for the chicken's 20 health (about 3.8 s) and then its
-// 1 s meal, past its 5 s ("Fox Hunger greater than 1, but was: 0"); a harder fox changes the world's life.
+TERRARCH_SCENARIO("units", MeatConsumedTest, Unit_ConsumeMeat_Success, 0);
 
 class UnitConsumePlainTileTest final : public AUnitOnMapTest<4, ETileType::GroundPlain> {
   public:

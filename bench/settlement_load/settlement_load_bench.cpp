@@ -2,14 +2,15 @@
 // humans found their settlements by themselves, after 30 s at time scale 10, the floods and the rain),
 // played on at time scale 10 for the 900 frames of another 30 s of real time, as the scenario does; beside
 // it the same world, the same steps, without a human. Each frame is timed from its first phase to its last
-// (the runner's pacing of saving frames left out) and sampled every kSampleMicros on the main thread to
-// split it into the settlement bot, path finding and the automata, by the source file of the innermost
-// frame of the stack that lies in one of them (a path search the bot asks for counts as paths).
+// (the runner's pacing of saving frames left out). A second run of the same world (the seed is the same, so
+// are the frames) is sampled every kSampleMicros on the main thread to split the frame into the settlement
+// bot, path finding and the automata, by the source file of the innermost frame of the stack that lies in
+// one of them (a path search the bot asks for counts as paths); its times are not used.
 //
 // One benchmark iteration is a whole scenario run (about 2,500 frames); its reported time is the median
 // frame, so the closing ratio is the loaded frame's median over the empty world's. The cost per unit-frame
 // is the mean frame over the mean of the units on the map; the extra one is that less the empty world's
-// mean frame. The sampler's interruptions are inside the timed frames (about one a millisecond).
+// mean frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ using Clock = std::chrono::steady_clock;
 using engine::scenario::Routine;
 
 constexpr float kMeasuredRealSeconds = 30;  // the scenario's last stretch, 900 frames
-constexpr long kSampleMicros = 1000;
+constexpr long kSampleMicros = 100;
 constexpr std::size_t kSampleCapacity = 60000;
 
 const std::vector<bench::CodeArea> kAreas{
@@ -50,7 +51,8 @@ struct Measured {
     std::vector<double> frameUs;
     std::int64_t unitsBefore = 0, unitsAfter = 0, settlements = 0;
     std::int64_t unitFrames = 0;  // the units on the map summed over the measured frames
-    bool sampling = false;
+    bool sample = false;          // asked for: the run is sampled
+    bool sampling = false;        // the sampler ran
     bench::FrameShareSampler::Shares shares;
 };
 
@@ -79,7 +81,7 @@ class LoadWorldFrames final : public scenarios::settlements::ALoadWorldTest {
             sampler.InFrame(false);
             out_.unitFrames += UnitsOnMap();  // after the frame's time is taken
         });
-        out_.sampling = sampler.Start();
+        if (out_.sample) out_.sampling = sampler.Start();
         co_yield engine::scenario::WaitForSecondsRealtime{kMeasuredRealSeconds};
         sampler.Stop();
         begin.Dispose();
@@ -103,21 +105,30 @@ double Percentile(std::vector<double> values, double fraction) {
 
 double gEmptyMeanUs = 0;  // the world without units, when it ran first
 
+/// One run of the load world; false with `error` when it fails or measures no frame.
+bool Play(int humansPerSite, Measured& measured, std::string& error) {
+    engine::scenario::ScenarioInfo info;
+    info.className = "LoadWorldFrames";
+    info.methodName = "Body";
+    info.limitMs = 300000;
+    info.make = [&] { return std::make_unique<LoadWorldFrames>(humansPerSite, measured); };
+    info.run = [](engine::scenario::ScenarioFixture& f) { return static_cast<LoadWorldFrames&>(f).Body(); };
+    const auto result = engine::scenario::RunScenario(info, {});
+    if (!result.passed)
+        error = result.message;
+    else if (measured.frameUs.empty())
+        error = "no frame measured";
+    return error.empty();
+}
+
 void RunLoadWorld(benchmark::State& state, int humansPerSite) {
     auto quiet = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
     for (auto _ : state) {
-        Measured measured;
-        engine::scenario::ScenarioInfo info;
-        info.className = "LoadWorldFrames";
-        info.methodName = "Body";
-        info.limitMs = 300000;
-        info.make = [&] { return std::make_unique<LoadWorldFrames>(humansPerSite, measured); };
-        info.run = [](engine::scenario::ScenarioFixture& f) {
-            return static_cast<LoadWorldFrames&>(f).Body();
-        };
-        const auto result = engine::scenario::RunScenario(info, {});
-        if (!result.passed || measured.frameUs.empty()) {
-            state.SkipWithError(result.passed ? "no frame measured" : result.message.c_str());
+        Measured measured, sampled;
+        sampled.sample = true;
+        std::string error;
+        if (!Play(humansPerSite, measured, error) || !Play(humansPerSite, sampled, error)) {
+            state.SkipWithError(error.c_str());
             return;
         }
         const double p50 = Percentile(measured.frameUs, 0.5);
@@ -145,14 +156,14 @@ void RunLoadWorld(benchmark::State& state, int humansPerSite) {
         } else {
             gEmptyMeanUs = mean;
         }
-        if (measured.sampling && measured.shares.samples > 0) {
-            const auto samples = static_cast<double>(measured.shares.samples);
+        if (sampled.sampling && sampled.shares.samples > 0) {
+            const auto samples = static_cast<double>(sampled.shares.samples);
             state.counters["samples"] = samples;
-            for (const auto& [area, n] : measured.shares.byArea)
+            for (const auto& [area, n] : sampled.shares.byArea)
                 state.counters[area + "_pct"] = 100.0 * static_cast<double>(n) / samples;
             // where the rest goes, for the reader: the source folders of at least 3 % of the samples
             std::printf("%s, the rest by source folder:", humansPerSite > 0 ? "with units" : "without units");
-            for (const auto& [folder, n] : measured.shares.otherByFolder)
+            for (const auto& [folder, n] : sampled.shares.otherByFolder)
                 if (static_cast<double>(n) >= 0.03 * samples)
                     std::printf(" %s %.1f %%", folder.c_str(), 100.0 * static_cast<double>(n) / samples);
             std::printf("\n");

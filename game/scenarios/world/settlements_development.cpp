@@ -1,6 +1,6 @@
 // The game's own settlement logic, with no scripted bot: ten humans found a settlement that builds a main
-// hut and a hut; a hundred humans in five groups live through floods and rain on a large map.
-#include <array>
+// hut and a hut; a hundred humans in five groups live through floods and rain on a large map (the load
+// world, which the settlement-load benchmark also plays).
 #include <functional>
 #include <memory>
 
@@ -15,6 +15,7 @@
 #include "game/scenarios/harness/input.hpp"
 #include "game/scenarios/harness/world.hpp"
 #include "game/scenarios/world/settlements_building.hpp"
+#include "game/scenarios/world/settlements_development.hpp"
 
 namespace terrarch::scenarios::settlements {
 
@@ -51,47 +52,12 @@ class SettlementDevelopmentTest final : public harness::AGameTest {
 };
 
 /// A load run: it fails only on an error of the game or the harness.
-class ManySettlementCrashTest final : public harness::AGameTest {
+class ManySettlementCrashTest final : public ALoadWorldTest {
   public:
-    static constexpr std::array<core::Vector2Short, 5> SettlementPositions{
-        core::Vector2Short{0, 0}, core::Vector2Short{0, 127}, core::Vector2Short{127, 0},
-        core::Vector2Short{127, 127}, core::Vector2Short{64, 64}};
-
     Routine ManySettlementCrash_Test() {
-        co_yield TestUtils::RunGame();
-        co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Unit);
-        co_yield TestUtils::ClickOnToolView(EToolType::Human);
-        for (const core::Vector2Short position : SettlementPositions)
-            for (int i = 0; i < 20; ++i)
-                co_yield TestUtils::UseTool(position);
+        co_yield SettleAndFlood(20);
         SetTimeScale(10);
         co_yield WaitForSecondsRealtime{30};
-        SetTimeScale(1);
-        co_yield FillMap(EToolCategory::Landscape, EToolType::Ocean);
-        co_yield FillMap(EToolCategory::NaturePhenomena, EToolType::Rain);
-        SetTimeScale(10);
-        co_yield WaitForSecondsRealtime{30};
-    }
-
-  protected:
-    void SubstituteResources() override {
-        AGameTest::SubstituteResources();
-        Mock::MapWithSize(128, data::ETileType::Forest);
-        Mock::TechnologyState::Apply();
-        core::ResourceSubstitute::AddSubstitute<data::IUnitSettingsDatabase>(
-            std::make_shared<Mock::UnitSettingDatabase>());
-        core::ResourceSubstitute::AddSubstitute<data::IBrainActionsDatabase>(
-            std::make_shared<Mock::BrainActionDatabase>(data::EActionType::Eating));
-    }
-
-  private:
-    Routine FillMap(EToolCategory category, EToolType tool) {
-        co_yield TestUtils::ClickOnToolCategoryTab(category);
-        co_yield TestUtils::ClickOnToolView(tool);
-        co_yield TestUtils::SelectBrush("rect", 3);
-        for (const std::int16_t x : {15, 47, 79, 111})
-            for (const std::int16_t y : {15, 47, 79, 111})
-                co_yield TestUtils::UseTool(core::Vector2Short{x, y});
     }
 };
 
@@ -108,6 +74,39 @@ class ShipyardTest final : public harness::AGameTest {
 };
 
 }  // namespace
+
+void ALoadWorldTest::SubstituteResources() {
+    AGameTest::SubstituteResources();
+    Mock::MapWithSize(128, data::ETileType::Forest);
+    Mock::TechnologyState::Apply();
+    core::ResourceSubstitute::AddSubstitute<data::IUnitSettingsDatabase>(
+        std::make_shared<Mock::UnitSettingDatabase>());
+    core::ResourceSubstitute::AddSubstitute<data::IBrainActionsDatabase>(
+        std::make_shared<Mock::BrainActionDatabase>(data::EActionType::Eating));
+}
+
+Routine ALoadWorldTest::SettleAndFlood(int humansPerSite) {
+    co_yield TestUtils::RunGame();
+    co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Unit);
+    co_yield TestUtils::ClickOnToolView(EToolType::Human);
+    for (const core::Vector2Short position : SettlementPositions)
+        for (int i = 0; i < humansPerSite; ++i)
+            co_yield TestUtils::UseTool(position);
+    SetTimeScale(10);
+    co_yield WaitForSecondsRealtime{30};
+    SetTimeScale(1);
+    co_yield FillMap(EToolCategory::Landscape, EToolType::Ocean);
+    co_yield FillMap(EToolCategory::NaturePhenomena, EToolType::Rain);
+}
+
+Routine ALoadWorldTest::FillMap(EToolCategory category, EToolType tool) {
+    co_yield TestUtils::ClickOnToolCategoryTab(category);
+    co_yield TestUtils::ClickOnToolView(tool);
+    co_yield TestUtils::SelectBrush("rect", 3);
+    for (const std::int16_t x : {15, 47, 79, 111})
+        for (const std::int16_t y : {15, 47, 79, 111})
+            co_yield TestUtils::UseTool(core::Vector2Short{x, y});
+}
 
 // Not run yet: the main hut stands in time, but no hut follows within the 20 s: a hut costs straw, and no
 // straw grows in this world (the bush kind, which straw belongs to, spreads once in 1000 s here).

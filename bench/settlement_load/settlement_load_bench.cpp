@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/frame_shares.hpp"
 #include "bench/ratio_reporter.hpp"
-#include "bench/world_life/frame_shares.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
 #include "engine/scenario/scenario_runner.hpp"

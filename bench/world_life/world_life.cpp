@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/world_life/frame_shares.hpp"
+#include "bench/frame_shares.hpp"
 #include "game/ecs/core/context_utils.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/economy/reserve_items.hpp"

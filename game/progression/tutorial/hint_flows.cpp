@@ -81,6 +81,15 @@ void AHintFlow::Stop() {
     _state.Set(EHintFlowState::Canceled);
 }
 
+void AHintFlow::Check() {
+    if (Wanted()) {
+        StartIdleTimer();
+        return;
+    }
+    CancelIdleTimer();
+    _trigger.OnNext(false);
+}
+
 void AHintFlow::StartIdleTimer() {
     if (_tutorialService.IsFirstStart()) return;
     _idleTimer = engine::rx::Timer(WAIT_HINT, engine::rx::TimeKind::Unscaled).Subscribe([this](std::int64_t) {
@@ -99,14 +108,10 @@ void EarnCoinsHintFlow::Subscribe() {
     _disposables.Add(_balance.Coins().Subscribe([this](std::int32_t) { Check(); }));
 }
 
-void EarnCoinsHintFlow::Check() {
+bool EarnCoinsHintFlow::Wanted() const {
     // Sandbox shows no bonus panel, the only way to the slot machine
-    if (_gameMode.GameMode() != persistence::EGameMode::Sandbox && _balance.Energy().Value() > kEnergyAbove) {
-        StartIdleTimer();
-        return;
-    }
-    CancelIdleTimer();
-    _trigger.OnNext(false);
+    return _gameMode.GameMode() != persistence::EGameMode::Sandbox &&
+           _balance.Energy().Value() > kEnergyAbove;
 }
 
 void EarnCoinsHintFlow::PlaceFingers(const std::string& windowName) {
@@ -140,14 +145,9 @@ bool LearnTechnologyHintFlow::TechnologyToSuggest(data::TechnologyId& technology
     return false;
 }
 
-void LearnTechnologyHintFlow::Check() {
+bool LearnTechnologyHintFlow::Wanted() const {
     data::TechnologyId technology;
-    if (_gameMode.GameMode() != persistence::EGameMode::Sandbox && TechnologyToSuggest(technology)) {
-        StartIdleTimer();
-        return;
-    }
-    CancelIdleTimer();
-    _trigger.OnNext(false);
+    return _gameMode.GameMode() != persistence::EGameMode::Sandbox && TechnologyToSuggest(technology);
 }
 
 void LearnTechnologyHintFlow::PlaceFingers(const std::string& windowName) {

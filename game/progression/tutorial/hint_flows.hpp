@@ -75,8 +75,10 @@ class AHintFlow : public IHintFlow, public engine::di::IInitializable, public en
               ui::framework::IWindowState& windowState, ui::screens::FingersHintView& fingers);
     /// Places the fingers for the window called `windowName`.
     virtual void PlaceFingers(const std::string& windowName) = 0;
+    /// Whether the flow's condition holds now.
+    virtual bool Wanted() const = 0;
     /// Restarts the idle timer when the flow's condition holds, else cancels it and says false.
-    virtual void Check() = 0;
+    void Check();
     /// The flow's own subscriptions, made at initialization.
     virtual void Subscribe() = 0;
     void StartIdleTimer();
@@ -120,7 +122,7 @@ class EarnCoinsHintFlow final : public AHintFlow {
 
   protected:
     void PlaceFingers(const std::string& windowName) override;
-    void Check() override;
+    bool Wanted() const override;
     void Subscribe() override;
 
   private:
@@ -160,7 +162,7 @@ class LearnTechnologyHintFlow final : public AHintFlow {
 
   protected:
     void PlaceFingers(const std::string& windowName) override;
-    void Check() override;
+    bool Wanted() const override;
     void Subscribe() override;
 
   private:

@@ -23,19 +23,19 @@
 #include "engine/render/software_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/core/audio_engine.hpp"
 #include "game/core/canvas_holders.hpp"
 #include "game/core/signal_payloads.hpp"
-#include "engine/ui/text.hpp"
 #include "game/data/achievement_database.hpp"
 #include "game/data/energy_tables.hpp"
-#include "game/progression/services/era_reward_service.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/persistence/states/progress_states.hpp"
 #include "game/persistence/states/technologies_state.hpp"
+#include "game/progression/services/era_reward_service.hpp"
 #include "game/ui/framework/windows_controller.hpp"
 #include "game/ui/screens/achievements_tab.hpp"
 #include "game/ui/screens/bonus_panel.hpp"
@@ -43,6 +43,7 @@
 #include "game/ui/screens/daily_bonus_tab.hpp"
 #include "game/ui/screens/era_progress.hpp"
 #include "game/ui/screens/era_task_tab.hpp"
+#include "tests/engine/scene/find_active.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
@@ -92,7 +93,8 @@ class BonusScene {
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 30 + 0.5f)); }
     engine::scene::GameObject* Find(const std::string& name) {
-        return FindIn(Get<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
+        return engine::scene::testing::FindActiveIn(
+            Get<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
     }
     void Press(const std::string& name) {
         engine::scene::GameObject* object = Find(name);
@@ -133,13 +135,6 @@ class BonusScene {
     }
 
   private:
-    static engine::scene::GameObject* FindIn(engine::scene::GameObject& object, const std::string& name) {
-        if (!object.ActiveInHierarchy()) return nullptr;
-        if (object.Name() == name) return &object;
-        for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
-            if (auto* found = FindIn(object.GetTransform().GetChild(i).GetGameObject(), name)) return found;
-        return nullptr;
-    }
     struct Seeded {
         Seeded() { engine::app::Random::InitState(42); }
     };

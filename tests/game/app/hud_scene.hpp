@@ -18,6 +18,7 @@
 #include "game/persistence/states/game_mode_service.hpp"
 #include "game/ui/framework/windows_controller.hpp"
 #include "game/world/map/touch/draw_view.hpp"
+#include "tests/engine/scene/find_active.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 
@@ -50,7 +51,8 @@ class HudScene {
     }
     /// The active object called `name` under the game canvas.
     engine::scene::GameObject* Find(const std::string& name) {
-        return FindIn(Container().Resolve<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
+        return engine::scene::testing::FindActiveIn(
+            Container().Resolve<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
     }
     /// A tap on the object called `name`, given straight to it as a finger's press and release.
     void Press(const std::string& name) {
@@ -89,13 +91,6 @@ class HudScene {
     }
 
   private:
-    static engine::scene::GameObject* FindIn(engine::scene::GameObject& object, const std::string& name) {
-        if (!object.ActiveInHierarchy()) return nullptr;
-        if (object.Name() == name) return &object;
-        for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
-            if (auto* found = FindIn(object.GetTransform().GetChild(i).GetGameObject(), name)) return found;
-        return nullptr;
-    }
     struct Seeded {
         Seeded() { engine::app::Random::InitState(42); }
     };

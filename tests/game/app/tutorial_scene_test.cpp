@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/app/random.hpp"
-#include "engine/input/synthetic_input.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/synthetic_input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
@@ -28,14 +28,15 @@
 #include "game/ecs/generated/tutorial_entity.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/technologies_state.hpp"
-#include "game/ui/framework/ui_filter.hpp"
-#include "game/world/map/storage/map.hpp"
 #include "game/platform/analytics.hpp"
+#include "game/ui/framework/ui_filter.hpp"
 #include "game/ui/framework/windows_controller.hpp"
 #include "game/ui/screens/bonus_window.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
 #include "game/ui/screens/tutorial_windows.hpp"
+#include "game/world/map/storage/map.hpp"
 #include "game/world/map/touch/draw_view.hpp"
+#include "tests/engine/scene/find_active.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 #include "tests/game/app/temp_data_folder.hpp"
 #include "tests/game/platform/recording_wrapper.hpp"
@@ -82,7 +83,8 @@ struct FirstSession {
         return false;
     }
     engine::scene::GameObject* Find(const std::string& name) {
-        return FindIn(Get<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
+        return engine::scene::testing::FindActiveIn(
+            Get<core::IGameCanvasHolder>().CanvasTransform().GetGameObject(), name);
     }
     /// The object called `name` once it shows (the player waits for it, up to 10 s), or null.
     engine::scene::GameObject* Await(const std::string& name) {
@@ -157,13 +159,6 @@ struct FirstSession {
     }
 
   private:
-    static engine::scene::GameObject* FindIn(engine::scene::GameObject& object, const std::string& name) {
-        if (!object.ActiveInHierarchy()) return nullptr;
-        if (object.Name() == name) return &object;
-        for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
-            if (auto* found = FindIn(object.GetTransform().GetChild(i).GetGameObject(), name)) return found;
-        return nullptr;
-    }
 };
 
 TEST(TutorialScene, ANewClassicPlayerIsGuidedThroughTheFourteenStepsToTheDailyBonus) {

@@ -53,11 +53,12 @@
 #include "game/ui/screens/unlock_windows.hpp"
 #include "game/ui/screens/world_info_panel.hpp"
 #include "game/ui/shell/settings_panels.hpp"
-#include "tests/game/progression/tutorial_service_fake.hpp"
 #include "game/ui/shell/shell_templates.hpp"
 #include "game/world/tools/flow/brush_service_impl.hpp"
 #include "game/world/tools/flow/tool_lock_service.hpp"
 #include "game/world/tools/flow/tool_service_impl.hpp"
+#include "tests/engine/scene/find_active.hpp"
+#include "tests/game/progression/tutorial_service_fake.hpp"
 
 namespace terrarch::ui::screens::test {
 
@@ -141,11 +142,13 @@ class ScreensStage {
 
     /// The active object called `name`, depth first from the canvas; std::runtime_error without one.
     engine::scene::GameObject& Find(const std::string& name) {
-        engine::scene::GameObject* found = FindIn(*canvas, name);
+        engine::scene::GameObject* found = engine::scene::testing::FindActiveIn(*canvas, name);
         if (!found) throw std::runtime_error("no active object " + name);
         return *found;
     }
-    bool Has(const std::string& name) { return FindIn(*canvas, name) != nullptr; }
+    bool Has(const std::string& name) {
+        return engine::scene::testing::FindActiveIn(*canvas, name) != nullptr;
+    }
     /// A player's tap at the centre of the object called `name`, through the input.
     void Press(const std::string& name) {
         const engine::ui::Rect r = engine::ui::RectTransform::Of(Find(name)).WorldRect();
@@ -192,15 +195,6 @@ class ScreensStage {
     engine::scene::GameObject* canvas = nullptr;
 
   private:
-    static engine::scene::GameObject* FindIn(engine::scene::GameObject& object, const std::string& name) {
-        if (!object.ActiveInHierarchy()) return nullptr;
-        if (object.Name() == name) return &object;
-        engine::scene::Transform& t = object.GetTransform();
-        for (std::size_t i = 0; i < t.ChildCount(); ++i)
-            if (auto* found = FindIn(t.GetChild(i).GetGameObject(), name)) return found;
-        return nullptr;
-    }
-
     void BindGround() {
         namespace fw = ui::framework;
         c.InstallSignalBus();

@@ -39,15 +39,16 @@ class FrameShareSampler {
     static constexpr int kDepth = 128;  // frames kept a sample
 
     struct Shares {
-        std::int64_t samples = 0;                    // taken in frames
-        std::int64_t truncated = 0;                  // whose stack was deeper than kDepth
-        std::int64_t unresolved = 0;                 // with no frame addr2line could place
-        std::map<std::string, std::int64_t> byArea;  // every area named, "other" the rest
+        std::int64_t samples = 0;                           // taken in frames
+        std::int64_t truncated = 0;                         // whose stack was deeper than kDepth
+        std::int64_t unresolved = 0;                        // with no frame addr2line could place
+        std::map<std::string, std::int64_t> byArea;         // every area named, "other" the rest
         std::map<std::string, std::int64_t> otherByFolder;  // "other" by the innermost source folder of ours
     };
 
     /// Room for `capacity` samples, mapped now and given back when the sampler goes.
-    FrameShareSampler(long intervalMicros, std::size_t capacity) : intervalMicros_(intervalMicros), capacity_(capacity) {
+    FrameShareSampler(long intervalMicros, std::size_t capacity)
+        : intervalMicros_(intervalMicros), capacity_(capacity) {
         bytes_ = capacity_ * (kDepth * sizeof(void*) + sizeof(std::int32_t));
         void* memory = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) {
@@ -175,7 +176,8 @@ class FrameShareSampler {
     /// address is not the program's (the C library, the sampler's own signal frames).
     static std::uintptr_t Offset(void* address, std::uintptr_t base) {
         Dl_info info{};
-        if (::dladdr(address, &info) == 0 || reinterpret_cast<std::uintptr_t>(info.dli_fbase) != base) return 0;
+        if (::dladdr(address, &info) == 0 || reinterpret_cast<std::uintptr_t>(info.dli_fbase) != base)
+            return 0;
         const auto a = reinterpret_cast<std::uintptr_t>(address);
         return a > base ? a - base - 1 : 0;
     }
@@ -183,7 +185,8 @@ class FrameShareSampler {
     /// Resolves every offset with addr2line (inlined frames included) and marks it with the first area
     /// any of its source files lies in.
     static void Place(std::unordered_map<std::uintptr_t, int>& areaOf,
-                      std::unordered_map<std::uintptr_t, std::string>& folderOf, const std::vector<CodeArea>& areas) {
+                      std::unordered_map<std::uintptr_t, std::string>& folderOf,
+                      const std::vector<CodeArea>& areas) {
         const std::filesystem::path list =
             std::filesystem::temp_directory_path() / ("terrarch-frame-shares-" + std::to_string(::getpid()));
         {

@@ -16,9 +16,9 @@
 #include "engine/app/random.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "game/app/game_scene.hpp"
-#include "tests/game/app/game_scene_fixture.hpp"
 #include "game/data/static_databases.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
+#include "tests/game/app/game_scene_fixture.hpp"
 
 namespace {
 
@@ -43,39 +43,49 @@ void RunFrames(benchmark::State& state, bool withAutosave) {
         engine::app::Random::InitState(kSeed);
         engine::app::FrameLoop loop(engine::app::ClockMode::Virtual);
         loop.SetVirtualFrameSeconds(kFrameSeconds);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "terrarch-bench-autosave";
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / "terrarch-bench-autosave";
         std::filesystem::remove_all(folder);
         app::testing::WritePastTutorial(folder);
-        app::testing::GameSceneFixture game(loop, data::DefaultDataFolder(), folder);
-        // the crash flag refuses every autosave: the run without one
-        if (!withAutosave) engine::app::Log::Exception(std::runtime_error("bench: no autosave in this run"));
-        engine::render::SoftwareRenderer screen(kScreenWidth, kScreenHeight);
-        for (int i = 0; i < kWarmUpFrames; ++i) {
-            loop.RunFrame();
-            game.Render(screen);
+        {
+            app::testing::GameSceneFixture game(loop, data::DefaultDataFolder(), folder);
+            // the crash flag refuses every autosave: the run without one
+            if (!withAutosave)
+                engine::app::Log::Exception(std::runtime_error("bench: no autosave in this run"));
+            engine::render::SoftwareRenderer screen(kScreenWidth, kScreenHeight);
+            for (int i = 0; i < kWarmUpFrames; ++i) {
+                loop.RunFrame();
+                game.Render(screen);
+            }
+            auto& progress = game.Container().Resolve<persistence::IProgressService>();
+            std::vector<double> frameMs;
+            frameMs.reserve(kMeasuredFrames);
+            int savingFrames = 0;
+            for (int i = 0; i < kMeasuredFrames; ++i) {
+                const Clock::time_point start = Clock::now();
+                loop.RunFrame();
+                game.Render(screen);
+                frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                savingFrames += progress.IsSaveInProgress() ? 1 : 0;
+                benchmark::DoNotOptimize(screen.Frame().Data());
+            }
+            state.counters["p50_ms"] = Percentile(frameMs, 0.50);
+            state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+            state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+            // frames after which the save was still in flight
+            state.counters["saving_frames"] = savingFrames;
         }
-        auto& progress = game.Container().Resolve<persistence::IProgressService>();
-        std::vector<double> frameMs;
-        frameMs.reserve(kMeasuredFrames);
-        int savingFrames = 0;
-        for (int i = 0; i < kMeasuredFrames; ++i) {
-            const Clock::time_point start = Clock::now();
-            loop.RunFrame();
-            game.Render(screen);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            savingFrames += progress.IsSaveInProgress() ? 1 : 0;
-            benchmark::DoNotOptimize(screen.Frame().Data());
-        }
-        state.counters["p50_ms"] = Percentile(frameMs, 0.50);
-        state.counters["p99_ms"] = Percentile(frameMs, 0.99);
-        state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
-        state.counters["saving_frames"] = savingFrames;  // frames after which the save was still in flight
+        // only once the scene has ended: until then an autosave in flight writes and renames files there
         std::filesystem::remove_all(folder);
     }
 }
 
-void BM_FramesWithOneAutosave(benchmark::State& state) { RunFrames(state, true); }
-void BM_FramesWithoutAutosave(benchmark::State& state) { RunFrames(state, false); }
+void BM_FramesWithOneAutosave(benchmark::State& state) {
+    RunFrames(state, true);
+}
+void BM_FramesWithoutAutosave(benchmark::State& state) {
+    RunFrames(state, false);
+}
 
 BENCHMARK(BM_FramesWithOneAutosave)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_FramesWithoutAutosave)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

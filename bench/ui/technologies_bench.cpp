@@ -38,6 +38,7 @@ struct PlainNode {
 
 void BM_PlainTreeFill(benchmark::State& state) {
     TechnologyStage tech;
+    tech.stage.Start();  // the tree tables answer once initialized
     std::vector<std::vector<progression::PreviewData>> eras;
     for (data::EEraType era : tech.stage.Get<data::ITechnologyTreeDatabase>().EraToLearn())
         eras.push_back(tech.stage.Get<progression::IEraService>().GetData(era));

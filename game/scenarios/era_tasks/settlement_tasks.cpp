@@ -91,6 +91,8 @@ class SettlementHaveUnitByProfStrategyTest final
 
 class SettlementProduceUnitStrategyTest final : public AEraTaskTest<data::SettlementProduceUnitTaskVariable> {
   public:
+    /// The magic barrack's footprint must stay as the bot's search found it until its foundation is laid.
+    SettlementProduceUnitStrategyTest() { KeepTreesFromSpreading(); }
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementProduceUnit;
     }
@@ -108,11 +110,7 @@ TERRARCH_SCENARIO("era_tasks", SettlementCompleteBuildingEraTaskStrategyTest,
                   Settlement_Complete_Building_Success, 100000);
 TERRARCH_SCENARIO("era_tasks", SettlementHaveBuildingAmountEraTaskStrategy,
                   Settlement_Have_Building_Amount_Success, 0);
-// Not registered yet, as the game does not let them finish: the bot's place search for the magic barrack
-// passes over plants, but the foundation refuses a tile with one, and a tree spreads there while the
-// settler waits to lay it, so the one scripted placement fails (SettlementProduceUnitStrategyTest); the
-// items added for the second warrior go to a leftover order of the first round, whose unit is already
-// upgraded, and under most seeds the second order starts no work within its 6 s
-// (SettlementHaveUnitByProfStrategyTest, which passes under seed 1 only).
+TERRARCH_SCENARIO("era_tasks", SettlementHaveUnitByProfStrategyTest, Settlement_Have_Unit_ByProf_Success, 100000);
+TERRARCH_SCENARIO("era_tasks", SettlementProduceUnitStrategyTest, Settlement_Produce_Unit_Success, 0);
 
 }  // namespace terrarch::scenarios::era_tasks

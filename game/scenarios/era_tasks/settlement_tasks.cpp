@@ -1,5 +1,7 @@
 // The settlement era tasks: a building finished, a number of buildings, warriors, and a unit trained, each
-// ordered through the scripted settlement bot with the items it costs.
+// ordered through the scripted settlement bot with the items it costs. Each building is one scripted
+// placement, so no tree spreads in these worlds (a tree that spreads into the site while the settler
+// waits to lay the foundation would make it fail).
 #include "engine/scenario/scenario.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/ecs/core/contexts.hpp"
@@ -35,6 +37,7 @@ Routine PlaceHuman() {
 class SettlementCompleteBuildingEraTaskStrategyTest final
     : public AEraTaskTest<data::SettlementCompleteBuildingTaskVariable> {
   public:
+    SettlementCompleteBuildingEraTaskStrategyTest() { KeepTreesFromSpreading(); }
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementCompleteBuilding;
     }
@@ -57,6 +60,7 @@ class SettlementCompleteBuildingEraTaskStrategyTest final
 class SettlementHaveBuildingAmountEraTaskStrategy final
     : public AEraTaskTest<data::SettlementHaveBuildingAmountTaskVariable> {
   public:
+    SettlementHaveBuildingAmountEraTaskStrategy() { KeepTreesFromSpreading(); }
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementHaveBuildingAmount;
     }
@@ -74,6 +78,7 @@ class SettlementHaveBuildingAmountEraTaskStrategy final
 class SettlementHaveUnitByProfStrategyTest final
     : public AEraTaskTest<data::SettlementHaveWarriorsTaskVariable> {
   public:
+    SettlementHaveUnitByProfStrategyTest() { KeepTreesFromSpreading(); }
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementHaveUnitByProfessionType;
     }
@@ -91,7 +96,6 @@ class SettlementHaveUnitByProfStrategyTest final
 
 class SettlementProduceUnitStrategyTest final : public AEraTaskTest<data::SettlementProduceUnitTaskVariable> {
   public:
-    /// The magic barrack's footprint must stay as the bot's search found it until its foundation is laid.
     SettlementProduceUnitStrategyTest() { KeepTreesFromSpreading(); }
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::SettlementProduceUnit;

@@ -207,8 +207,6 @@ class HarvestingWheatWithUnitConsumedWheatTest final : public AWheatHarvestTest 
 
 }  // namespace
 
-// Not run yet: straw may now stand on forest, but only one bush-kind plant is allowed near the centre, and
-// the bush kind picks a bush or a straw at random: about half the seeds (1, 3, 6) grow a bush there.
 // Not run yet: straw may stand on forest now, but near the centre only one bush-kind plant is allowed, and
 // the bush kind draws a bush or straw at random: under about half the seeds (1, 3, 6) it is a bush.
 // TERRARCH_SCENARIO("settlements", HarvestingStrawAndMoveItToWarehouseTest,

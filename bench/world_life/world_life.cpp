@@ -18,7 +18,10 @@
 
 #include "bench/frame_shares.hpp"
 #include "game/ecs/core/context_utils.hpp"
+#include "game/world/map/storage/map_entity.hpp"
+#include "game/world/settlements/bot/building_work_actions.hpp"
 #include "game/world/settlements/bot/settlement_bot.hpp"
+#include "game/world/settlements/bot/unit_work_actions.hpp"
 #include "game/world/settlements/economy/reserve_items.hpp"
 #include "game/world/units/contracts/brain.hpp"
 #include "tests/game/app/world_life_census.hpp"
@@ -87,6 +90,13 @@ class SettlementTrace {
                 if (!u->IsUnit() || u->IsDestroyed()) continue;
                 ++kinds[std::string(terrarch::data::EnumToString(u->ObjectType().Value))];
                 if (u->HasAction() && u->Action().Value == terrarch::data::EActionType::AttackEnemySettlement) ++attacking;
+                if (std::getenv("WORLD_LIFE_UNITS"))
+                    std::cout << "unit " << terrarch::data::EnumToString(u->ObjectType().Value) << '#'
+                              << static_cast<std::int32_t>(u->Uid().Value) << " hunger "
+                              << (u->HasHunger() ? u->Hunger().Value : -1) << " action "
+                              << (u->HasAction() ? terrarch::data::EnumToString(u->Action().Value) : "-") << " work "
+                              << (u->HasBrain() && u->Brain().Value ? u->Brain().Value->WorkName() : "-")
+                              << (u->HasInside() ? " inside" : "") << (u->HasMapPosition() ? "" : " off-map") << '\n';
                 if (u->HasHunger() && u->HasMaxHunger() && u->Hunger().Value * 4 < u->MaxHunger().Value) {
                     ++hungry;
                     if (std::getenv("WORLD_LIFE_HUNGRY"))
@@ -116,7 +126,7 @@ class SettlementTrace {
                 std::cout << " bot: free wheat " << free << " food reserve "
                           << bot->FoodReserve().GetReservedCount(terrarch::data::EItemType::Wheat) << " reserved wheat "
                           << reservedWheat << " reservations " << bot->ReserveItemsActions().size() << " works "
-                          << bot->WorkActions().size();
+                          << bot->WorkActions().size() << " (" << WorkKinds(*bot) << ')';
             }
             std::cout << " deaths:";
             for (const auto& [cause, n] : deaths_[static_cast<std::int32_t>(uid)])
@@ -163,6 +173,34 @@ class SettlementTrace {
     }
 
   private:
+    /// The bot's works by kind, "kind started/all".
+    static std::string WorkKinds(terrarch::world::settlements::ISettlementBotContext& bot) {
+        namespace s = terrarch::world::settlements;
+        std::map<std::string, std::pair<int, int>> kinds;
+        std::map<std::string, std::string> started;
+        for (const auto& w : bot.WorkActions()) {
+            const s::IWorkAction* a = w.get();
+            const char* kind = dynamic_cast<const s::BuildingConstructionWorkAction*>(a) ? "construct"
+                               : dynamic_cast<const s::BuildingPlacementWorkAction*>(a) ? "place"
+                               : dynamic_cast<const s::BuildingProduceResourceWorkAction*>(a) ? "produce"
+                               : dynamic_cast<const s::BuildingUpgradeWorkAction*>(a) ? "upgrade"
+                               : dynamic_cast<const s::GardenBedCreationWorkAction*>(a) ? "bed"
+                               : dynamic_cast<const s::PlantWorkAction*>(a) ? "plant"
+                               : dynamic_cast<const s::UnitCreateWorkAction*>(a) ? "create"
+                               : dynamic_cast<const s::UnitEatWorkAction*>(a) ? "eat"
+                               : dynamic_cast<const s::UnitUpgradeWorkAction*>(a) ? "unitUpgrade"
+                                                                                   : "other";
+            auto& k = kinds[kind];
+            k.first += w->InProgress() ? 1 : 0;
+            ++k.second;
+            if (w->InProgress()) started[kind] += '#' + std::to_string(w->Id());
+        }
+        std::ostringstream out;
+        for (const auto& [kind, n] : kinds)
+            out << kind << ' ' << n.first << '/' << n.second << started[kind] << ' ';
+        return out.str();
+    }
+
     std::map<std::int32_t, std::int32_t> ledger_;
     std::map<std::int32_t, std::int32_t> hunger_;
 
@@ -183,6 +221,22 @@ class SettlementTrace {
 
     void OnDead(terrarch::ecs::generated::GameEntity& e) {
         if (!e.IsUnit() || !e.HasInSettlement()) return;
+        if (std::getenv("WORLD_LIFE_BOATS") && e.ObjectType().Value == terrarch::data::EObjectType::FishingBoat) {
+            auto& holder = run_.Container().Resolve<terrarch::world::map::IMapEntityHolder>();
+            std::cout << "boat dead: health " << (e.HasHealth() ? e.Health().Value : -1) << '/'
+                      << (e.HasMaxHealth() ? e.MaxHealth().Value : -1) << " tile "
+                      << (e.HasMapPosition() ? terrarch::data::EnumToString(holder.GetEntity(e.MapPosition().Value).TileType())
+                                             : "-")
+                      << " action " << (e.HasAction() ? terrarch::data::EnumToString(e.Action().Value) : "-") << " work "
+                      << (e.HasBrain() && e.Brain().Value ? e.Brain().Value->WorkName() : "-") << " aimed at by";
+            if (e.HasUid())
+                for (terrarch::ecs::generated::GameEntity* h :
+                     run_.Container().Resolve<terrarch::ecs::core::IGameUtils>().GetEntitiesWithTarget(e.Uid().Value))
+                    if (h != &e)
+                        std::cout << ' ' << terrarch::data::EnumToString(h->ObjectType().Value) << '/'
+                                  << static_cast<int>(h->Target().TaskType);
+            std::cout << '\n';
+        }
         const auto own = e.InSettlement().Uid;
         std::string cause = std::string(terrarch::data::EnumToString(e.ObjectType().Value)) + "." + run_.Cause(e);
         if (cause.ends_with(".killed") && e.HasUid()) {

@@ -2,6 +2,7 @@
 // action shares.
 #include "game/world/settlements/bot/building_work_actions.hpp"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,7 +28,8 @@ namespace detail {
 
 void HandOverUnitAction(units::IActionLibrary& actionLibrary, GameEntity& unit, data::EActionType type,
                         engine::rx::CompositeDisposable& disposables, std::function<void()> onBegin,
-                        std::function<void(ETaskStatus)> onEnd, std::function<bool()> mayTakeBack) {
+                        std::function<void(ETaskStatus)> onEnd, std::function<void()> onRemoved,
+                        std::function<bool()> mayTakeBack) {
     units::IAction* action = actionLibrary.Get(type);
     if (action == nullptr)
         throw std::logic_error("[WorkAction] No " + std::string(terrarch::core::EnumName(type)) +
@@ -36,7 +38,12 @@ void HandOverUnitAction(units::IActionLibrary& actionLibrary, GameEntity& unit, 
     // a unit without a brain takes no work: its death watch ends the work action
     if (!work) return;
     disposables.Add(work->BeginWork().Subscribe([begin = std::move(onBegin)](engine::rx::Unit) { begin(); }));
-    disposables.Add(work->EndWork().Subscribe([end = std::move(onEnd)](ETaskStatus status) { end(status); }));
+    // The end stream completes when the unit's work is removed. Something else may take the work off the
+    // unit before its tree has begun or ended (a newer job given the same worker): the unit is off the job
+    // then, and without this the work action would wait for an end that never comes.
+    disposables.Add(work->EndWork().Subscribe([end = std::move(onEnd)](ETaskStatus status) { end(status); },
+                                              [](std::exception_ptr) {},
+                                              [removed = std::move(onRemoved)] { removed(); }));
     GameEntity* entity = &unit;
     disposables.Add(engine::rx::Disposable([entity, type, take = std::move(mayTakeBack)] {
         if (take()) ecs::core::GameEntityExtensions::RemoveWorkIfAction(*entity, type);

@@ -43,11 +43,12 @@ class AWorkAction : public IWorkAction {
 namespace detail {
 /// Adds the unit action of `type` to the unit as a work of its brain and follows that work: the begin
 /// and end reactions, and on Dispose of `disposables` the unit action is taken back while it is still
-/// of that type (unless `unitGone` says the unit died). Throws when the library has no such action.
+/// of that type (unless `unitGone` says the unit died). `onRemoved` runs when the unit's work is removed
+/// by anything else. Throws when the library has no such action.
 void HandOverUnitAction(units::IActionLibrary& actionLibrary, ecs::generated::GameEntity& unit,
                         data::EActionType type, engine::rx::CompositeDisposable& disposables,
                         std::function<void()> onBegin, std::function<void(units::ETaskStatus)> onEnd,
-                        std::function<bool()> mayTakeBack);
+                        std::function<void()> onRemoved, std::function<bool()> mayTakeBack);
 }  // namespace detail
 
 template <typename TAction>
@@ -83,11 +84,17 @@ class AUnitWorkAction : public AWorkAction<TAction> {
     virtual void WorkAttachedToUnit(ecs::generated::GameEntity& unitEntity) = 0;
 
     /// Marks the work in progress and hands the unit action over; the subscriptions go into `_disposables`.
+    /// Once the unit's work is taken off it by anything but this work's Dispose, the work is complete (the
+    /// unit is no longer on it, so the bot may plan it anew).
     void HandOver(units::IActionLibrary& actionLibrary, ecs::generated::GameEntity& unit, data::EActionType type,
                   std::function<void()> onBegin, std::function<void(units::ETaskStatus)> onEnd) {
         this->_inProgress = true;
-        detail::HandOverUnitAction(actionLibrary, unit, type, _disposables, std::move(onBegin), std::move(onEnd),
-                                   [this] { return _disposing && !IsUnitDestroyed; });
+        detail::HandOverUnitAction(
+            actionLibrary, unit, type, _disposables, std::move(onBegin), std::move(onEnd),
+            [this] {
+                if (!_disposing) this->_isComplete = true;
+            },
+            [this] { return _disposing && !IsUnitDestroyed; });
     }
 
     /// The concrete Dispose's common start: not in progress any more, the unit action taken back.

@@ -304,6 +304,41 @@ TEST_F(BuildingWorkActionsTest, DisposalTakesBackOnlyTheActionItHandedOver) {
     EXPECT_EQ(worker.Brain().Value->Works()[0]->ActionType(), EActionType::HarvestTree);
 }
 
+// The bot may hand the same worker a newer job (a collector taken for another work loses its work, whatever
+// it is): the first work must end then, before its run has begun or in the middle of it, or it would wait
+// for ever for an end that never comes and the bot would never plan that job again.
+TEST_F(BuildingWorkActionsTest, AWorkTakenOffItsWorkerByAnythingElseIsComplete) {
+    GameEntity& hut = Building();
+    positions.position = core::Vector2Short(5, 5);
+    const Uid target = hut.Uid().Value;
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<IWorkAction>()>>> kinds = {
+        {"construction", [&] { return Construction(target); }},
+        {"placement", [&] { return Placement(); }},
+        {"produce", [&] { return Produce(target); }},
+        {"upgrade", [&] { return Upgrade(target); }},
+        {"garden bed", [&] { return GardenBed({3, 3}); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        for (const bool running : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (running ? " while running" : " before its run"));
+            GameEntity& worker = Worker();
+            units.free = &worker;
+            auto work = make();
+            Tick(*work);
+            ASSERT_TRUE(work->InProgress());
+            if (running) {
+                Step(worker, worker.Action().Value, ETaskStatus::Continue);
+                ASSERT_FALSE(work->IsComplete());
+            }
+            ecs::core::GameEntityExtensions::RemoveWork(worker);
+            ecs::core::GameEntityExtensions::AddWork(worker, library.Action(EActionType::HarvestTree));
+            EXPECT_TRUE(work->IsComplete());
+            work->Dispose();
+            EXPECT_TRUE(HasAction(worker, EActionType::HarvestTree));  // the newer job stays
+        }
+    }
+}
+
 // The container of a scene: every service a work action asks for, and the nine factories.
 class WorkActionBindingsTest : public BuildingWorkActionsTest {
   protected:

@@ -131,8 +131,8 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: the twenty humans' settlement gets its grid and lays the 3 x 5 bed at (0, 11), but only 12 of
-// its 15 tiles are farmland when the 20 s pass.
+// Not run yet: on bare plain the twenty humans find no wood for their first main hut, so their settlement
+// never gets its grid.
 // TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);

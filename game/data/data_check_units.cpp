@@ -234,7 +234,8 @@ void CheckBrain(const StaticDatabases& s, std::vector<DataFault>& out) {
             for (const auto& b : s.buildingParameters->GetData().parametersBuilding)
                 if (b.hasBrain) thinkingBuildings.push_back(b.type);
         const auto thinks = [&thinkingBuildings](EObjectType t) {
-            return std::find(thinkingBuildings.begin(), thinkingBuildings.end(), t) != thinkingBuildings.end();
+            return std::find(thinkingBuildings.begin(), thinkingBuildings.end(), t) !=
+                   thinkingBuildings.end();
         };
         CheckNoDuplicateKeys(f, "datas", rows, [](const auto& r) { return r.unitType; });
         const auto hasRow = [&rows](EObjectType t) {
@@ -246,7 +247,8 @@ void CheckBrain(const StaticDatabases& s, std::vector<DataFault>& out) {
         for (EObjectType unit : ObjectTypesIn(200, 399))
             if (!hasRow(unit)) f.At("datas", "has no row for {}", EnumToString(unit));
         for (EObjectType building : thinkingBuildings)
-            if (!hasRow(building)) f.At("datas", "has no row for {}, whose buildings have a brain", EnumToString(building));
+            if (!hasRow(building))
+                f.At("datas", "has no row for {}, whose buildings have a brain", EnumToString(building));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string where = Row("datas", i, rows[i].unitType);
             if (rows[i].actions.empty()) f.At(where, "gives the unit a brain without works");

@@ -131,8 +131,10 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: on bare plain the twenty humans find no wood for their first main hut, so their settlement
-// never gets its grid.
+// Not run yet: its bed is farmed one tile at a time, and the worker that finishes a tile while its work
+// waits for the bot's next pass starts it again, fails on the finished tile and skips its next bed job
+// until it has wandered; when the grid appears on a farming frame (seed 1) the settlement lays a bed of
+// its own first, and twenty inhabitants ask for only twenty bed tiles, five of them in this bed.
 // TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);

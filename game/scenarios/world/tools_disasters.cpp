@@ -103,9 +103,7 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
     std::shared_ptr<world::settlements::GardenBedArea> _gardenBedArea;
 };
 
-// Not run yet: on bare plain the twenty people find no wood for their first main hut, so their settlement
-// never gets its grid.
-// TERRARCH_SCENARIO("tools", CheckBugsAfterMeteoriteToolTest, Check_Bugs_After_MeteoriteTool_Test, 180000);
+TERRARCH_SCENARIO("tools", CheckBugsAfterMeteoriteToolTest, Check_Bugs_After_MeteoriteTool_Test, 180000);
 
 class BlackHoleToolTest final : public AUniformToolTest<16, ETileType::ShallowWater> {
   public:

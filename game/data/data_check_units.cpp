@@ -228,7 +228,27 @@ void CheckBrain(const StaticDatabases& s, std::vector<DataFault>& out) {
     if (s.brainActions) {
         FaultSink f(out, Impls::BrainActionsDatabase::kTable);
         const auto& rows = s.brainActions->GetData().datas;
-        CheckEveryUnitOnce(f, "datas", rows, [](const auto& r) { return r.unitType; });
+        // besides every unit, the buildings whose parameters give them a brain take their works from here
+        std::vector<EObjectType> thinkingBuildings;
+        if (s.buildingParameters)
+            for (const auto& b : s.buildingParameters->GetData().parametersBuilding)
+                if (b.hasBrain) thinkingBuildings.push_back(b.type);
+        const auto thinks = [&thinkingBuildings](EObjectType t) {
+            return std::find(thinkingBuildings.begin(), thinkingBuildings.end(), t) !=
+                   thinkingBuildings.end();
+        };
+        CheckNoDuplicateKeys(f, "datas", rows, [](const auto& r) { return r.unitType; });
+        const auto hasRow = [&rows](EObjectType t) {
+            return std::any_of(rows.begin(), rows.end(), [t](const auto& r) { return r.unitType == t; });
+        };
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!core::ObjectUtils::IsUnit(rows[i].unitType) && !thinks(rows[i].unitType))
+                f.At(Row("datas", i, rows[i].unitType), "is not a unit type or a building with a brain");
+        for (EObjectType unit : ObjectTypesIn(200, 399))
+            if (!hasRow(unit)) f.At("datas", "has no row for {}", EnumToString(unit));
+        for (EObjectType building : thinkingBuildings)
+            if (!hasRow(building))
+                f.At("datas", "has no row for {}, whose buildings have a brain", EnumToString(building));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string where = Row("datas", i, rows[i].unitType);
             if (rows[i].actions.empty()) f.At(where, "gives the unit a brain without works");

@@ -201,12 +201,8 @@ class WarriorAttackEnemySettlementTest final : public ASettlementFightTest {
 
 }  // namespace
 
-// Not run yet: the barrack still stands after the 30 s: the human tapped at (3, 2) has a settlement without
-// a grid, so it never walks, and the barrack at (8, 8) lies outside its 7-tile sight.
-// TERRARCH_SCENARIO("settlements", AttackEnemyBuildingTest, Attack_Enemy_Building_Success, 0);
-// Not run yet: the tower never shoots the zombie (the shipped data gives it no brain actions; given
-// TowerDefence it still does not).
-// TERRARCH_SCENARIO("settlements", ArcherTowerDefenceSettlementTest, ArcherTower_Defence_Success, 0);
+TERRARCH_SCENARIO("settlements", AttackEnemyBuildingTest, Attack_Enemy_Building_Success, 0);
+TERRARCH_SCENARIO("settlements", ArcherTowerDefenceSettlementTest, ArcherTower_Defence_Success, 0);
 TERRARCH_SCENARIO("settlements", WarriorProtectSettlementTest, Warrior_Protect_Success, 0);
 TERRARCH_SCENARIO_CASES("settlements", WarriorAttackEnemySettlementTest, Warrior_Attack_Success, 0, Source);
 

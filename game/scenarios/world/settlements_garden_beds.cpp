@@ -131,8 +131,10 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: the twenty humans' settlement gets its grid and lays the 3 x 5 bed at (0, 11), but only 12 of
-// its 15 tiles are farmland when the 20 s pass.
+// Not run yet: its bed is farmed one tile at a time, and the worker that finishes a tile while its work
+// waits for the bot's next pass starts it again, fails on the finished tile and skips its next bed job
+// until it has wandered; when the grid appears on a farming frame (seed 1) the settlement lays a bed of
+// its own first, and twenty inhabitants ask for only twenty bed tiles, five of them in this bed.
 // TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);

@@ -103,8 +103,7 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
     std::shared_ptr<world::settlements::GardenBedArea> _gardenBedArea;
 };
 
-// Not run yet: the garden bed laid for the twenty people's settlement is not completed within its 20 s (one
-// worker farms it tile by tile: 10 of its 15 tiles by then).
+TERRARCH_SCENARIO("tools", CheckBugsAfterMeteoriteToolTest, Check_Bugs_After_MeteoriteTool_Test, 180000);
 
 class BlackHoleToolTest final : public AUniformToolTest<16, ETileType::ShallowWater> {
   public:

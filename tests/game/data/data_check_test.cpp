@@ -141,6 +141,10 @@ TEST_F(BrokenCopy, NamesTheTableAndRowOfEachFault) {
         {"unit_settings", [](auto& j) { j["settings"][0]["levels"][2]["hungry"] = 0; },
          "unit_settings: settings[0] (Chicken).levels[2]: hungry must be greater than 0 for a unit that "
          "eats"},
+        {"brain_actions", [](auto& j) { j["datas"][42]["unitType"] = "HumanMainHut"; },
+         "brain_actions: datas[42] (HumanMainHut): is not a unit type or a building with a brain"},
+        {"brain_actions", [](auto& j) { j["datas"].erase(42); },
+         "brain_actions: datas: has no row for HumanArcherTower, whose buildings have a brain"},
         {"combat", [](auto& j) { j["settings"][3]["levels"].erase(4); },
          "combat: settings[3] (Wolf): has 4 levels but the unit has 5"},
         {"unit_sprite_packs", [](auto& j) { j["unitSpritesArray"][0]["type"] = "Chickens"; },

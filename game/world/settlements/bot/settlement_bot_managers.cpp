@@ -100,10 +100,14 @@ std::pair<data::EItemType, GameEntity*> ItemsManager::GetFreeCollector(ISettleme
     for (auto& [type, collectors] : context.ItemsCollectors()) {
         // Dead members still count: a set's size is what it was sent, not what is left of it.
         if (collectors.size() <= bestCount) continue;
-        // a held worker whose entity the framework has destroyed has no flags left to say so: it is disabled
-        const auto living = std::find_if(collectors.begin(), collectors.end(), [](const GameEntity* worker) {
-            return worker->IsEnabled() && !worker->IsDead() && !worker->IsDestroyed();
-        });
+        // a held worker whose entity the framework has destroyed has no flags left to say so: it is disabled;
+        // one the set still holds but that was handed another job since is not collecting, and taking it
+        // would drop that job (its work action would wait for it for ever)
+        const auto living =
+            std::find_if(collectors.begin(), collectors.end(), [this](const GameEntity* worker) {
+                return worker->IsEnabled() && !worker->IsDead() && !worker->IsDestroyed() &&
+                       IsUnitHarvestItem(*worker);
+            });
         if (living == collectors.end()) continue;
         best = {type, *living};
         bestCount = collectors.size();

@@ -144,6 +144,14 @@ TEST_F(CollectorsFixture, TheLargestSetWithALivingMemberGivesItsFirstLivingOneTi
     EXPECT_NE(wood, &gone);
     EXPECT_TRUE(wood->IsEnabled());
 
+    // a member handed another job since is no collector to take: taking it would drop that job
+    bot.collectors.clear();
+    GameEntity& placing = Collector(EItemType::Wood);
+    ecs::core::GameEntityExtensions::ReplaceWork(placing, library.wander);
+    EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::None, static_cast<GameEntity*>(nullptr)));
+    GameEntity& harvesting = Collector(EItemType::Wood);
+    EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::Wood, &harvesting));
+
     bot.collectors.clear();
     EXPECT_EQ(itemsManager.GetFreeCollector(bot), std::make_pair(EItemType::None, static_cast<GameEntity*>(nullptr)));
 }

@@ -210,6 +210,31 @@ Routine SetBrainStopped(data::EObjectType type, bool value) {
         if (rule(*entity)) entity->Brain().Value->SetStop(value);
 }
 
+NewBrainsHeld::NewBrainsHeld() {
+    auto& brains = Contexts().Game().GetGroup(ecs::generated::GameMatcher::Brain());
+    _added = brains.OnEntityAdded().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity& entity, int, engine::ecs::IComponent*) {
+            auto& unit = static_cast<GameEntity&>(entity);
+            const auto& brain = unit.Brain().Value;
+            if (!unit.HasUid() || !brain || brain->IsStopped()) return;
+            brain->SetStop(true);
+            _held.push_back({unit.Uid().Value, brain});
+        });
+}
+
+NewBrainsHeld::~NewBrainsHeld() { _added.Dispose(); }
+
+void NewBrainsHeld::Release() {
+    _added.Dispose();
+    for (const Held& held : _held) {
+        GameEntity* unit = Contexts().Game().GetEntityWithUid(held.Uid);
+        if (!unit || unit->IsDestroyed() || unit->IsDead() || !unit->HasBrain() || unit->Brain().Value != held.Brain)
+            continue;
+        held.Brain->SetStop(false);
+    }
+    _held.clear();
+}
+
 void SpawnUnit(data::EObjectType objectType, engine::scene::Vector2 position, std::int32_t level) {
     Get<world::units::IUnitService>().Spawn(objectType, position, level);
 }

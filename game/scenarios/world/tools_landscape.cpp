@@ -86,8 +86,8 @@ class LandscapeToolsTest final : public AToolGameTest {
     }
 };
 
-// Not run yet (either): the harness's use returns once the game has taken the tap, one frame before the tool
-// applies it, so the check straight after the use still reads the old tile.
+TERRARCH_SCENARIO("tools", LandscapeToolsTest, SimpleTileTools_Test, 0);
+TERRARCH_SCENARIO("tools", LandscapeToolsTest, UpDownTools_Test, 0);
 
 class FingerToolTest final : public AUniformToolTest<32, ETileType::GroundDeepOcean> {
   public:

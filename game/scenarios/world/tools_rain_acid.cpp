@@ -97,8 +97,7 @@ class RainToolTest final : public AUniformToolTest<16, ETileType::Plain> {
 };
 
 TERRARCH_SCENARIO("tools", RainToolTest, FireExtinguishing_Test, 0);
-// Not run yet: the harness's use returns one frame before the tool applies its tap, so the centre is still
-// grass when the scenario checks the paint.
+TERRARCH_SCENARIO("tools", RainToolTest, GrassGrowing_Test, 0);
 TERRARCH_SCENARIO("tools", RainToolTest, WaterSpilling_Test, 80000);
 
 class AcidToolTest final : public AUniformToolTest<16, ETileType::Sand> {

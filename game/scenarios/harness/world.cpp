@@ -1,6 +1,7 @@
 // World queries and operations of the scenarios.
 #include "game/scenarios/harness/world.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -233,6 +234,19 @@ void NewBrainsHeld::Release() {
         held.Brain->SetStop(false);
     }
     _held.clear();
+}
+
+DamageWatch::DamageWatch() {
+    auto& damaged = Contexts().Game().GetGroup(ecs::generated::GameMatcher::Damaged());
+    _added = damaged.OnEntityAdded().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity& entity, int, engine::ecs::IComponent*) {
+            auto& hit = static_cast<GameEntity&>(entity);
+            if (hit.HasUid() && !Saw(hit)) _damaged.push_back(hit.Uid().Value);
+        });
+}
+
+bool DamageWatch::Saw(const GameEntity& entity) const {
+    return entity.HasUid() && std::find(_damaged.begin(), _damaged.end(), entity.Uid().Value) != _damaged.end();
 }
 
 void SpawnUnit(data::EObjectType objectType, engine::scene::Vector2 position, std::int32_t level) {

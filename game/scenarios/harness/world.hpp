@@ -105,6 +105,22 @@ class NewBrainsHeld {
     std::vector<Held> _held;
 };
 
+/// Every game entity whose `Damaged` flag is raised while the watch lives. The flag is raised by the blow
+/// and cleared by the clean-up at the end of the same frame, so no scenario step, which runs between
+/// frames, could read it on the entity itself.
+class DamageWatch {
+  public:
+    DamageWatch();
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
+    /// Whether the entity was damaged since the watch began.
+    bool Saw(const GameEntity& entity) const;
+
+  private:
+    engine::app::Connection _added;
+    std::vector<ecs::core::Uid> _damaged;
+};
+
 /// Waits until the tile at the position (on the map) has the type.
 Routine AssertTileType(std::string conditionName, core::Vector2Short tilePosition, data::ETileType tileType,
                        float timeout = 2);

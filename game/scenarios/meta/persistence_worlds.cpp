@@ -266,8 +266,9 @@ class SaveLoadSettlementTest final : public AGameTest {
     }
 };
 
-// Not run yet: the people on bare forest ground gather no wood for the main hut's price of 10, so no building
-// rises in time; a free first main hut let it pass but kept the world-life settlement from ever raising its
-// main hut (not traced yet).
+// Not run yet: the forest world holds no tree at first; trees spread at random over the whole map (one every
+// 4-5 s of game time), and the ten people, who stand still until their settlement has a building zone, plan a
+// harvest only for a tree in their 9 x 9 sight. Such a tree grows there after about 170 s of game time
+// (seeds 1 to 3), and the first building a few seconds later: past the wait's 30 s at scale 5 (150 s).
 
 }  // namespace terrarch::scenarios::meta

@@ -108,6 +108,12 @@ void AEraTaskTestBase::SetTotalProgress(std::int32_t total) {
         task->SetTotalProgress(total);
 }
 
+void AEraTaskTestBase::KeepTreesFromSpreading() {
+    // spreading needs fewer plants of the kind around than the density: none is ever fewer than 0
+    for (data::PlantSpreadVo& row : _plantSpreadVos)
+        if (row.spreadType == data::ESpreadType::Tree) row.density = 0;
+}
+
 Routine AEraTaskTestBase::CreateBuilding(data::EObjectType buildingType, std::int32_t buildingLevel,
                                          int count) {
     return TestUtils::CreateBuilding(*PlanningProcessor, *_buildingsAvailableByEraDatabase, buildingType,

@@ -101,6 +101,11 @@ class AEraTaskTestBase : public harness::AToolGameTest {
     static std::vector<std::shared_ptr<progression::EraTask>> EraTasks();
     /// Sets the target of every era task of the running game to `total`.
     static void SetTotalProgress(std::int32_t total);
+    /// Called from a member's constructor (before set-up hands the rows to the plant-spread fake): no tree
+    /// spreads in its world. The bot's site search passes over plants and the settler clears the site, but
+    /// a tree that spreads into it while the settler waits to lay the foundation makes the one scripted
+    /// placement fail.
+    void KeepTreesFromSpreading();
 
     std::shared_ptr<harness::Mock::SettlementBot::PlanningSettlementBotProcessor> PlanningProcessor;
     std::shared_ptr<harness::Mock::BuildingsAvailableByEraDatabase> _buildingsAvailableByEraDatabase;

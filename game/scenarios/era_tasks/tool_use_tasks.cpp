@@ -217,6 +217,8 @@ class UseToolOnSquareEraTaskStrategyTest final : public AEraTaskTest<data::UseTo
 class ForceBuildingByInstrumentEraTaskStrategyTest final
     : public AEraTaskTest<data::ForceBuildingByInstrumentTaskVariable> {
   public:
+    /// Each hut's site must stay as the bot's search found it until its foundation is laid.
+    ForceBuildingByInstrumentEraTaskStrategyTest() { KeepTreesFromSpreading(); }
     data::EEraTaskStrategy EraTaskStrategy() const override {
         return data::EEraTaskStrategy::ForceBuildingByInstrument;
     }
@@ -281,9 +283,8 @@ TERRARCH_SCENARIO("era_tasks", UseToolOnRandomObjectEraTaskStrategyTest, Use_Too
                   0);
 TERRARCH_SCENARIO("era_tasks", UseToolOnSquareEraTaskStrategyTest, Use_Tool_On_Square_Success, 1000000);
 TERRARCH_SCENARIO("era_tasks", GrowPlantEraTaskStrategyTest, Grow_Plant_Success, 0);
-// Not registered yet, as the game or its data do not let it finish: the grenade reports no building
-// destroyed with its own tool (the ground it lowers counts as the Down tool), and on the 8-tile world a
-// tree spreads into the hut's site while the settler waits to lay its foundation
-// (ForceBuildingByInstrumentEraTaskStrategyTest).
+// Not registered yet (ForceBuildingByInstrumentEraTaskStrategyTest): the bot puts each hut anywhere within
+// its settlement's reach of the 8-tile world, and the one grenade tapped at the centre reaches only a hut
+// within a tile or so of where it lands, so under most seeds the first hut stands (150 health, 110 taken).
 
 }  // namespace terrarch::scenarios::era_tasks

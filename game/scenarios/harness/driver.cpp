@@ -83,6 +83,10 @@ void ClearContexts() {
 }
 
 void ClearPersistence() {
+    // an autosave still in flight would be finished when the world ends, writing the old world back into
+    // the emptied folder, and the next start would load it; the game's own new world stops it the same way
+    if (engine::di::Container* container = FindContainer())
+        if (auto* progress = container->TryResolve<persistence::IProgressService>()) progress->StopSave();
     ScenarioPrivateFolder::Clear();
 }
 

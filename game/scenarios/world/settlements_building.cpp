@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/frame_loop.hpp"
+#include "engine/app/log.hpp"
 #include "engine/scenario/scenario.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/core/substitution_registry.hpp"
@@ -23,6 +24,7 @@
 #include "game/scenarios/harness/fakes_states.hpp"
 #include "game/scenarios/harness/input.hpp"
 #include "game/scenarios/harness/stage.hpp"
+#include "game/world/map/storage/placement_service.hpp"
 #include "game/world/settlements/bot/planned_actions.hpp"
 #include "game/world/units/ai/tree_actions.hpp"
 #include "game/world/units/contracts/action_library.hpp"
@@ -176,8 +178,14 @@ class CreateAllBuildingsByEraTest final : public ABuildingTest {
                 GameEntity* human = humans.front();
                 human->ReplaceMaxHealth(10000);
                 human->ReplaceHealth(10000);
-                for (const EObjectType type : types)
+                for (const EObjectType type : types) {
+                    if (NeedsWater(type)) {
+                        engine::app::Log::Info("[CreateAllBuildingsByEraTest] {} skipped: the plain map has no water",
+                                               core::EnumToString(type));
+                        continue;
+                    }
                     co_yield CreateBuilding(type, technologies.GetBuildingLevelByEra(type, era));
+                }
             }
             if (e + 1 == eras.size()) break;
             TestUtils::ClearPersistence();
@@ -193,6 +201,13 @@ class CreateAllBuildingsByEraTest final : public ABuildingTest {
     }
 
   private:
+    /// A shipyard stands only beside three shore cells in a row, and a type that no plain tile suits (the
+    /// pier) only on water: neither has a place on this map.
+    static bool NeedsWater(EObjectType type) {
+        return type == EObjectType::Shipyard ||
+               !TestUtils::Get<world::map::IPlacementService>().IsTileSuitable(type, data::ETileType::Plain);
+    }
+
     void FindBuildingsAvailableByEraDatabase() {
         _buildingAvailableByEraDatabase =
             LoadDataAsset<data::Impls::BuildingsAvailableByEraDatabase>(kBuildingsAvailableByEraPath);
@@ -211,8 +226,9 @@ TERRARCH_SCENARIO("settlements", HumanArcherTowerBuildingTest, Human_Produce_Arc
 TERRARCH_SCENARIO("settlements", HumanMineBuildingTest, Human_Produce_Mine_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanQuarryBuildingTest, Human_Produce_Quarry_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanSawmillBuildingTest, Human_Produce_Sawmill_Success, 0);
-// Not run yet: the first era with a shipyard stops the sweep: the shipyard stands only beside three shore
-// cells in a row, and the plain map has no water.
-// TERRARCH_SCENARIO("settlements", CreateAllBuildingsByEraTest, Create_All_Buildings_By_Era_Success, 1000000);
+// Not run yet: the water buildings are skipped, and every era up to the magic one builds, but the last
+// era's fresh world starts with the previous era's buildings (IsLoaded: a save that outlived the
+// ClearPersistence), and a loaded wooden wall without a MapPosition then throws.
+TERRARCH_SCENARIO("settlements", CreateAllBuildingsByEraTest, Create_All_Buildings_By_Era_Success, 1000000);
 
 }  // namespace terrarch::scenarios::settlements

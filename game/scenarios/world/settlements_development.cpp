@@ -108,9 +108,7 @@ Routine ALoadWorldTest::FillMap(EToolCategory category, EToolType tool) {
             co_yield TestUtils::UseTool(core::Vector2Short{x, y});
 }
 
-// Not run yet: the main hut stands in time, but no hut follows within the 20 s: a hut costs straw, and no
-// straw grows in this world (the bush kind, which straw belongs to, spreads once in 1000 s here).
-// TERRARCH_SCENARIO("settlements", SettlementDevelopmentTest, SettlementDevelopment_Test, 80000);
+TERRARCH_SCENARIO("settlements", SettlementDevelopmentTest, SettlementDevelopment_Test, 80000);
 TERRARCH_SCENARIO("settlements", ManySettlementCrashTest, ManySettlementCrash_Test, 300000);
 TERRARCH_SCENARIO("settlements", ShipyardTest, Shipyard_Test, 280000);
 

@@ -160,8 +160,7 @@ class HumanArcherProduceTest final : public harness::AGameTest {
 }  // namespace
 
 TERRARCH_SCENARIO("settlements", HumanProduceIronOreInMineTest, Human_Produce_IronOre_In_Mine_Success, 0);
-// Not run yet: the shipped quarry produces Stone, not StoneBlock.
-// TERRARCH_SCENARIO("settlements", HumanProduceStoneInQuarryTest, Human_Produce_Stone_In_Quarry_Success, 0);
+TERRARCH_SCENARIO("settlements", HumanProduceStoneInQuarryTest, Human_Produce_Stone_In_Quarry_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanProduceWoodInSawmillTest, Human_Produce_Wood_In_Sawmill_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanArcherProduceTest, HumanArcherProduce_FromWorker_Test, 0);
 

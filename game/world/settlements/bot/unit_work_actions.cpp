@@ -209,18 +209,20 @@ UnitUpgradeWorkAction::UnitUpgradeWorkAction(std::int32_t id, const UnitUpgradeP
       _itemsManager(itemsManager) {}
 
 bool UnitUpgradeWorkAction::CanExecute() {
-    if (!_isReserved) {
-        _unitPrice = _unitPricesDatabase.GetPrice(Action.ObjectType, Action.Level);
-        _reserveNode = Reserve(_botContext, _unitPrice);
-        _isReserved = true;
-    }
-    if (!_reserveNode->IsSatisfied()) return false;
+    // Looked up before the price: an order whose unit or building is gone ends at once. Left waiting for
+    // its price, it would claim the settlement's next items ahead of every later order, for nobody.
     _buildingEntity = _game.GetEntityWithUid(Action.TargetUid);
     _unitEntity = _game.GetEntityWithUid(Action.UnitUid);
     if (_buildingEntity == nullptr || _unitEntity == nullptr) {
         _isComplete = true;
         return false;
     }
+    if (!_isReserved) {
+        _unitPrice = _unitPricesDatabase.GetPrice(Action.ObjectType, Action.Level);
+        _reserveNode = Reserve(_botContext, _unitPrice);
+        _isReserved = true;
+    }
+    if (!_reserveNode->IsSatisfied()) return false;
     if (_unitEntity->HasAction()) {
         if (!_itemsManager.IsUnitHarvestItem(*_unitEntity)) {
             _isComplete = true;

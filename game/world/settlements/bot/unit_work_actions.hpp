@@ -127,8 +127,8 @@ class UnitUpgradeWorkAction final : public AUnitWorkAction<UnitUpgradePlannedAct
                           IItemService& itemService, units::IActionLibrary& actionLibrary,
                           ISettlementSpawnService& spawnService, IItemsManager& itemsManager);
 
-    /// Reserves the price on the first call; then true once the reservation holds, the building and the
-    /// unit exist and the unit is free (a harvesting unit is taken off its harvest).
+    /// Complete at once when the building or the unit is gone; else reserves the price on the first call,
+    /// then true once the reservation holds and the unit is free (a harvesting unit is taken off its harvest).
     bool CanExecute() override;
     void Dispose() override;
 

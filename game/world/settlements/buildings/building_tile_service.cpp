@@ -116,6 +116,9 @@ std::int64_t BuildingTileService::GetBuildingLayerMask(Vector2Short tilePosition
 }
 
 void BuildingTileService::UpdateTileSprite(GameEntity& entity) {
+    // a building just loaded has no map position until its position is first turned into one; its cell is
+    // registered and drawn when its view is made
+    if (!entity.HasMapPosition()) return;
     UpdateTileSprite(entity.MapPosition().Value);
 }
 

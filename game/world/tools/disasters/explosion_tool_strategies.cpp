@@ -48,6 +48,15 @@ std::int32_t BurntOf(const map::MapEntity& tile) {
     return tile.HasBurnt() ? tile.Burnt() : 0;
 }
 
+/// An object the tool's damage has just brought to 0 health is reported as destroyed by that tool.
+void ReportDestroyed(const GameEntity& entity, data::EToolType tool) {
+    if (!entity.HasHealth() || entity.Health().Value != 0) return;
+    const data::EObjectType objectType = entity.HasObjectType() ? entity.ObjectType().Value : data::EObjectType::None;
+    const data::ERaceType race = entity.HasRace() ? entity.Race().Value : data::ERaceType::None;
+    progression::GameEventService::Push<progression::Events::ObjectDestroyedByToolEvent>(
+        [objectType, race, tool](progression::Events::ObjectDestroyedByToolEvent& e) { e.Set(objectType, race, tool); });
+}
+
 }  // namespace
 
 AExplosionBrushToolStrategy::AExplosionBrushToolStrategy(
@@ -107,7 +116,10 @@ bool GrenadeToolStrategy::ProcessExplosionOnTile(const map::MapEntity& tile, flo
 }
 
 void GrenadeToolStrategy::DamageEntity(GameEntity& entity, float power) {
-    _bomb.damage.Damage(&entity, static_cast<std::int32_t>(std::floor(220.0f * power)));
+    // reported as the mega bomb's kills are: the grenade's own ground changes count as the Down tool, so
+    // without this no building could ever count as destroyed by a grenade
+    if (_bomb.damage.Damage(&entity, static_cast<std::int32_t>(std::floor(220.0f * power))))
+        ReportDestroyed(entity, data::EToolType::Grenade);
 }
 
 NapalmExplosionStrategy::NapalmExplosionStrategy(const BrushToolServices& services,
@@ -156,14 +168,7 @@ bool MegaExplosionStrategy::ProcessExplosionOnTile(const map::MapEntity& tile, f
 
 void MegaExplosionStrategy::DamageEntity(GameEntity& entity, float /*power*/) {
     if (!entity.HasMaxHealth()) return;
-    if (!_bomb.damage.Damage(&entity, entity.MaxHealth().Value)) return;
-    if (!entity.HasHealth() || entity.Health().Value != 0) return;
-    const data::EObjectType objectType = entity.HasObjectType() ? entity.ObjectType().Value : data::EObjectType::None;
-    const data::ERaceType race = entity.HasRace() ? entity.Race().Value : data::ERaceType::None;
-    progression::GameEventService::Push<progression::Events::ObjectDestroyedByToolEvent>(
-        [objectType, race](progression::Events::ObjectDestroyedByToolEvent& e) {
-            e.Set(objectType, race, data::EToolType::MegaBomb);
-        });
+    if (_bomb.damage.Damage(&entity, entity.MaxHealth().Value)) ReportDestroyed(entity, data::EToolType::MegaBomb);
 }
 
 BlackHoleExplosionToolStrategy::BlackHoleExplosionToolStrategy(

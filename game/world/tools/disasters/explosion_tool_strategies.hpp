@@ -80,7 +80,8 @@ struct BombServices {
     map::IMapService& mapService;
 };
 
-/// Burns dry land (and lowers grass or snow near the centre); never touches liquid; hurts by 220 × power.
+/// Burns dry land (and lowers grass or snow near the centre); never touches liquid; hurts by 220 × power and
+/// reports what that brings to 0 health as destroyed by the grenade.
 class GrenadeToolStrategy final : public AExplosionBrushToolStrategy {
   public:
     GrenadeToolStrategy(const BrushToolServices& services, const data::IParticleToolSettingsDatabase& particleSettings,

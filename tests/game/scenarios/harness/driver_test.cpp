@@ -18,6 +18,7 @@
 #include "game/persistence/records/game_state.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "game/scenarios/harness/game_test.hpp"
+#include "game/scenarios/harness/world.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
 #include "game/ui/shell/loading_window.hpp"
 #include "game/world/map/storage/map_state.hpp"
@@ -171,6 +172,32 @@ TEST(Driver, RunGameSaveAndLoadOnTheRealGame) {
     EXPECT_EQ(gDriver.skipped, 0);
     EXPECT_GT(gDriver.mapCenter.x, 0);
     EXPECT_EQ(gDriver.worldCenter, gDriver.mapCenter);  // a map at the origin
+}
+
+bool gSaveWasInFlight = false;
+
+/// A world restarted while its autosave is in flight: the fresh world must not be the saved one.
+class DriverRestartAmidSave final : public AGameTest {
+  public:
+    Routine Body() {
+        co_yield TestUtils::RunGame();
+        TestUtils::SpawnUnit(data::EObjectType::Human, {8, 8}, 0);
+        co_yield TestUtils::HasGameEntityType(data::EObjectType::Human, 1, 2);
+        auto& progress = TestUtils::Get<persistence::IProgressService>();
+        progress.SaveProgress();
+        gSaveWasInFlight = progress.IsSaveInProgress();
+        TestUtils::ClearPersistence();
+        TestUtils::ClearContexts();
+        co_yield TestUtils::RunGame();
+        co_yield TestUtils::HasGameEntityType(data::EObjectType::Human, 0, 0);
+    }
+};
+
+TEST(Driver, ClearPersistenceStopsAnAutosaveInFlightSoTheNextStartIsAFreshWorld) {
+    auto quiet = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    auto r = testing::RunOne(&DriverRestartAmidSave::Body, 120000);
+    EXPECT_TRUE(gSaveWasInFlight);
+    EXPECT_TRUE(r.passed) << r.message << " at frame " << r.frames;
 }
 
 }  // namespace

@@ -105,6 +105,16 @@ TEST_F(TileFixture, CreateRegistersTypeAndWidenedMaskWithoutDrawing) {
     EXPECT_EQ(service.GetBuildingLayerMask({0, 0}), std::int64_t{0x80000001});
 }
 
+TEST_F(TileFixture, ALoadedWallWithoutAMapPositionYetDrawsNothingAndDoesNotThrow) {
+    Place(kWall, {3, 2});
+    auto& loaded = contexts.Game().CreateEntity();
+    loaded.AddObjectType(kWall);
+    loaded.AddPosition(core::Vector2{4.0f, 2.0f});
+    view.drawn.clear();
+    EXPECT_NO_THROW(service.UpdateTileSprite(loaded));
+    EXPECT_TRUE(view.drawn.empty());
+}
+
 TEST_F(TileFixture, EachNeighbourMaskDrawsItsConnectionTile) {
     struct Row {
         std::int32_t mask;

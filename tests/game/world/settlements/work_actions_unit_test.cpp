@@ -385,6 +385,30 @@ TEST_F(UnitWorkActionsTest, AnUpgradeEndsWhenItsBuildingOrUnitIsGoneOrTheUnitIsB
     EXPECT_EQ(bot.reserves.size(), 1u);
 }
 
+TEST_F(UnitWorkActionsTest, AnUpgradeWaitingForItsPriceEndsWhenItsUnitIsGoneAndLeavesTheItemsToTheNext) {
+    GameEntity& barrack = Building(EObjectType::HumanBarrack);
+    GameEntity& gone = Worker();
+    GameEntity& next = Worker();
+    auto orphan = Upgrade(barrack.Uid().Value, gone.Uid().Value);
+    auto later = Upgrade(barrack.Uid().Value, next.Uid().Value);
+    Tick(*orphan);  // reserves first, nothing in stock yet
+    Tick(*later);
+    EXPECT_FALSE(orphan->IsComplete());
+    EXPECT_FALSE(later->InProgress());
+
+    gone.Destroy();  // e.g. upgraded or killed while its order waits
+    Tick(*orphan);
+    EXPECT_TRUE(orphan->IsComplete());
+    orphan->Dispose();
+
+    Stock({{EItemType::Wood, 3}, {EItemType::Stone, 2}});
+    Tick(*later);
+    ASSERT_TRUE(later->InProgress());  // the price went to the order whose unit is there
+    Step(next, EActionType::MoveToGameEntity, ETaskStatus::Success);
+    EXPECT_EQ(spawns.births.size(), 1u);
+    later->Dispose();
+}
+
 /// Queues the requests; Run() makes each unit and calls its completion, as the unit spawn system does.
 class QueuedUnits final : public units::IUnitService {
   public:

@@ -223,6 +223,29 @@ TEST_F(Explosions, AMegaBombKillsWhatHasMaximumHealthAndIgnoresTheRest) {
     subscription.Dispose();
 }
 
+TEST_F(Explosions, AGrenadeReportsWhatItsBlastBringsToZeroHealthAsDestroyedByTheGrenade) {
+    std::vector<Events::ObjectDestroyedByToolEvent> destroyed;
+    auto subscription = progression::GameEventService::OnEventObservable<Events::ObjectDestroyedByToolEvent>().Subscribe(
+        [&destroyed](const Events::ObjectDestroyedByToolEvent& e) { destroyed.push_back(e); });
+    GameEntity& hut = Object(3, 3);
+    hut.AddHealth(150);
+    hut.AddObjectType(data::EObjectType::HumanHut);
+    hut.AddRace(data::ERaceType::Human);
+    GameEntity& barrack = Object(3, 3);
+    barrack.AddHealth(400);
+    GameEntity& rock = Object(3, 3);  // no health: nothing to destroy
+    rock.AddObjectType(data::EObjectType::Tree);
+    for (GameEntity* object : {&hut, &barrack, &rock})
+        grenade.ProcessExplosionOnObject(*object, 0.75f);  // 165 damage
+    EXPECT_EQ(hut.Health().Value, 0);
+    EXPECT_EQ(barrack.Health().Value, 235);
+    ASSERT_EQ(destroyed.size(), 1u);
+    EXPECT_EQ(destroyed[0].ObjectType, data::EObjectType::HumanHut);
+    EXPECT_EQ(destroyed[0].RaceType, data::ERaceType::Human);
+    EXPECT_EQ(destroyed[0].ToolType, EToolType::Grenade);
+    subscription.Dispose();
+}
+
 TEST_F(Explosions, NapalmSetsTheGroundOnFireAndHurtsNobody) {
     for (const map::MapEntity& tile : Holder().Entities())
         tile.ReplaceTileType(ETileType::Forest);

@@ -12,6 +12,8 @@
 #include "game/app/game_host.hpp"
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/enum_traits.hpp"
+#include "game/ecs/core/contexts.hpp"
+#include "game/ecs/generated/input_entity.hpp"
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/ui_assertions.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
@@ -119,9 +121,20 @@ Routine Click(engine::scene::Vector2 screen, float duration) {
     InWorldTouch(screen, EventKind::PointerUp);
 }
 
+bool ToolRequestPending() {
+    const auto& requests =
+        ecs::core::Contexts::SharedInstance().Input().GetGroup(ecs::generated::InputMatcher::UseTool());
+    for (const ecs::generated::InputEntity* request : requests)
+        if (!request->IsDestroyed()) return true;
+    return false;
+}
+
 Routine UseTool(core::Vector2Short tile) {
-    // the tap's own frame after the up is the one frame a use waits
     co_yield Click(TileToScreen(tile));
+    // the tap is handed to the tool at the end of the frame after the up and applied in the next frame:
+    // the use ends once the tool has applied it, so a check straight after it reads the changed world
+    Routine applied = AssertThat("Tool request applied", [] { return !ToolRequestPending(); }, kToolRequestTimeout);
+    co_yield std::move(applied);
 }
 
 Routine UseTool(core::Vector2Short tile, float duration) {

@@ -43,6 +43,8 @@ namespace TestUtils {
 constexpr int kTouchPointerId = 1;
 /// Drag events come once per this many seconds of game time.
 constexpr float kDragStep = 1.0f / 30.0f;
+/// How long a use waits for the tool to apply its tap (seconds of real time).
+constexpr float kToolRequestTimeout = 2.0f;
 constexpr const char* kDrawModeToggle = "[BrushButtonView] Toggle - DrawMode";
 constexpr const char* kBrushButton = "[BrushButtonView] Button - Brush";
 /// Rings searched around the centre by FindClosestTile: Chebyshev radii 0 to 29.
@@ -75,7 +77,10 @@ Routine Click(engine::scene::Vector2 screen);
 /// the position never moves and nothing waits after the up.
 Routine Click(engine::scene::Vector2 screen, float duration);
 
-/// World tap at the tile with the current tool, then one frame.
+/// Whether a tool request of the Input context waits for the tool to apply it.
+bool ToolRequestPending();
+/// World tap at the tile with the current tool, then the frames until the tool has applied the tap (the
+/// frame after the hand-over; "Tool request applied" fails after 2 s).
 Routine UseTool(core::Vector2Short tile);
 /// Draw mode flipped, a world drag at the tile for `duration`, 0.1 s of game time, draw mode flipped back.
 Routine UseTool(core::Vector2Short tile, float duration);

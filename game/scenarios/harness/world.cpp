@@ -1,6 +1,7 @@
 // World queries and operations of the scenarios.
 #include "game/scenarios/harness/world.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -208,6 +209,44 @@ Routine SetBrainStopped(data::EObjectType type, bool value) {
     co_yield std::move(found);
     for (auto* entity : Contexts().Game().Entities())
         if (rule(*entity)) entity->Brain().Value->SetStop(value);
+}
+
+NewBrainsHeld::NewBrainsHeld() {
+    auto& brains = Contexts().Game().GetGroup(ecs::generated::GameMatcher::Brain());
+    _added = brains.OnEntityAdded().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity& entity, int, engine::ecs::IComponent*) {
+            auto& unit = static_cast<GameEntity&>(entity);
+            const auto& brain = unit.Brain().Value;
+            if (!unit.HasUid() || !brain || brain->IsStopped()) return;
+            brain->SetStop(true);
+            _held.push_back({unit.Uid().Value, brain});
+        });
+}
+
+NewBrainsHeld::~NewBrainsHeld() { _added.Dispose(); }
+
+void NewBrainsHeld::Release() {
+    _added.Dispose();
+    for (const Held& held : _held) {
+        GameEntity* unit = Contexts().Game().GetEntityWithUid(held.Uid);
+        if (!unit || unit->IsDestroyed() || unit->IsDead() || !unit->HasBrain() || unit->Brain().Value != held.Brain)
+            continue;
+        held.Brain->SetStop(false);
+    }
+    _held.clear();
+}
+
+DamageWatch::DamageWatch() {
+    auto& damaged = Contexts().Game().GetGroup(ecs::generated::GameMatcher::Damaged());
+    _added = damaged.OnEntityAdded().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity& entity, int, engine::ecs::IComponent*) {
+            auto& hit = static_cast<GameEntity&>(entity);
+            if (hit.HasUid() && !Saw(hit)) _damaged.push_back(hit.Uid().Value);
+        });
+}
+
+bool DamageWatch::Saw(const GameEntity& entity) const {
+    return entity.HasUid() && std::find(_damaged.begin(), _damaged.end(), entity.Uid().Value) != _damaged.end();
 }
 
 void SpawnUnit(data::EObjectType objectType, engine::scene::Vector2 position, std::int32_t level) {

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/app/connection.hpp"
 #include "engine/scene/vector.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/building_upgrades.hpp"
@@ -31,6 +33,9 @@ class SettlementEntity;
 }  // namespace terrarch::ecs::generated
 namespace terrarch::world::settlements {
 class IGardenBedSettlementService;
+}
+namespace terrarch::world::units {
+class IBrain;
 }
 
 namespace terrarch::scenarios::harness {
@@ -76,6 +81,45 @@ bool HasEffect(data::EEffectType type);
 /// Every settlement entity with a Uid.
 std::vector<SettlementEntity*> GetSettlements();
 world::settlements::IGardenBedSettlementService& GetGardenBedSettlementService();
+
+/// While it lives, every entity that gets a brain has it stopped at once; `Release` lets those brains run
+/// again. A unit a tool places is configured and may think in the very frame the tool applies the tap,
+/// before any scenario step can see it: held until the steps that follow the placing have set it up (a
+/// hunger set right after it is found), the unit first weighs what those steps left.
+class NewBrainsHeld {
+  public:
+    NewBrainsHeld();
+    NewBrainsHeld(const NewBrainsHeld&) = delete;
+    NewBrainsHeld& operator=(const NewBrainsHeld&) = delete;
+    ~NewBrainsHeld();
+    /// Each held brain runs again, unless its entity is gone or dead or has another brain by now; the
+    /// brains that get one later are no longer held.
+    void Release();
+
+  private:
+    struct Held {
+        ecs::core::Uid Uid;
+        std::shared_ptr<world::units::IBrain> Brain;
+    };
+    engine::app::Connection _added;
+    std::vector<Held> _held;
+};
+
+/// Every game entity whose `Damaged` flag is raised while the watch lives. The flag is raised by the blow
+/// and cleared by the clean-up at the end of the same frame, so no scenario step, which runs between
+/// frames, could read it on the entity itself.
+class DamageWatch {
+  public:
+    DamageWatch();
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
+    /// Whether the entity was damaged since the watch began.
+    bool Saw(const GameEntity& entity) const;
+
+  private:
+    engine::app::Connection _added;
+    std::vector<ecs::core::Uid> _damaged;
+};
 
 /// Waits until the tile at the position (on the map) has the type.
 Routine AssertTileType(std::string conditionName, core::Vector2Short tilePosition, data::ETileType tileType,

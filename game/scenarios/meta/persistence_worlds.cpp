@@ -266,8 +266,6 @@ class SaveLoadSettlementTest final : public AGameTest {
     }
 };
 
-// Not run yet: the people on bare forest ground gather no wood for the main hut's price of 10, so no building
-// rises in time; a free first main hut let it pass but kept the world-life settlement from ever raising its
-// main hut (not traced yet).
+TERRARCH_SCENARIO("persistence", SaveLoadSettlementTest, SaveLoadSettlement_Test, 120000);
 
 }  // namespace terrarch::scenarios::meta

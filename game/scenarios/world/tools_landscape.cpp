@@ -14,6 +14,7 @@
 #include "game/scenarios/world/tools_common.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/map/storage/tile_layers_service.hpp"
+#include "game/world/tools/particles/drop_particle_strategies.hpp"
 
 namespace terrarch::scenarios::tools {
 
@@ -86,8 +87,8 @@ class LandscapeToolsTest final : public AToolGameTest {
     }
 };
 
-// Not run yet (either): the harness's use returns once the game has taken the tap, one frame before the tool
-// applies it, so the check straight after the use still reads the old tile.
+TERRARCH_SCENARIO("tools", LandscapeToolsTest, SimpleTileTools_Test, 0);
+TERRARCH_SCENARIO("tools", LandscapeToolsTest, UpDownTools_Test, 0);
 
 class FingerToolTest final : public AUniformToolTest<32, ETileType::GroundDeepOcean> {
   public:
@@ -149,6 +150,12 @@ class BucketToolTest final : public AUniformToolTest<32, ETileType::ShallowWater
         co_yield TestUtils::ClickOnToolView(EToolType::LavaRain);
         for (int i = 0; i < 10; ++i)
             co_yield TestUtils::UseTool(TestUtils::MapCenter());
+        // the uses are finished once their lava has landed: the drops of the last ones fall for a while
+        Routine landed = TestUtils::AssertThat("Lava drops landed", [] {
+            const auto& drops = TestUtils::Get<world::tools::FlyLavaDropParticleStrategySystem>();
+            return drops.WaitingCount() == 0 && drops.FallingCount() == 0;
+        });
+        co_yield std::move(landed);
         co_yield TestUtils::ClickOnToolCategoryTab(EToolCategory::Landscape);
         co_yield TestUtils::ClickOnToolView(EToolType::Bucket);
         CheckTrue(!TestUtils::HasTile(ETileType::GroundForest));
@@ -159,7 +166,6 @@ class BucketToolTest final : public AUniformToolTest<32, ETileType::ShallowWater
 };
 
 TERRARCH_SCENARIO("tools", BucketToolTest, BucketWater_Test, 0);
-// Not run yet: the lava drops of the last uses are still falling (0.5 to 0.9 s) when the bucket strikes, and
-// cover the scooped tiles again within the 0.1 s before the check.
+TERRARCH_SCENARIO("tools", BucketToolTest, BucketLava_Test, 0);
 
 }  // namespace terrarch::scenarios::tools

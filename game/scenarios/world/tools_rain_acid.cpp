@@ -97,8 +97,7 @@ class RainToolTest final : public AUniformToolTest<16, ETileType::Plain> {
 };
 
 TERRARCH_SCENARIO("tools", RainToolTest, FireExtinguishing_Test, 0);
-// Not run yet: the harness's use returns one frame before the tool applies its tap, so the centre is still
-// grass when the scenario checks the paint.
+TERRARCH_SCENARIO("tools", RainToolTest, GrassGrowing_Test, 0);
 TERRARCH_SCENARIO("tools", RainToolTest, WaterSpilling_Test, 80000);
 
 class AcidToolTest final : public AUniformToolTest<16, ETileType::Sand> {
@@ -141,14 +140,18 @@ class AcidToolTest final : public AUniformToolTest<16, ETileType::Sand> {
         co_yield TestUtils::ClickOnToolView(EToolType::Pig);
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
         TestUtils::SetTimeScale(5);
-        co_yield TestUtils::AssertEntityMatch<GameEntity>("Pig damaging condition")
-            .SetTimeout(10)
-            .SetEntityMatch([](GameEntity& entity) {
-                return entity.IsUnit() && entity.IsDamaged() && entity.HasObjectType() &&
-                       entity.ObjectType().Value == EObjectType::Pig;
-            })
-            .SetCount(1)
-            .Build();
+        // the damage flag lives only within the frame of the blow: the pig counts as damaged once the flag
+        // was raised on it
+        const TestUtils::DamageWatch damaged;
+        Routine hurt = TestUtils::AssertEntityMatch<GameEntity>("Pig damaging condition")
+                           .SetTimeout(10)
+                           .SetEntityMatch([watch = &damaged](GameEntity& entity) {
+                               return entity.IsUnit() && watch->Saw(entity) && entity.HasObjectType() &&
+                                      entity.ObjectType().Value == EObjectType::Pig;
+                           })
+                           .SetCount(1)
+                           .Build();
+        co_yield std::move(hurt);
         co_yield TestUtils::AssertEntityMatch<GameEntity>("Pig is dead condition")
             .SetTimeout(10)
             .SetEntityMatch([](GameEntity& entity) {
@@ -161,7 +164,6 @@ class AcidToolTest final : public AUniformToolTest<16, ETileType::Sand> {
 };
 
 TERRARCH_SCENARIO("tools", AcidToolTest, AcidReaction_Test, 80000);
-// Not run yet: the acid slimes that spawn on the acid take the pig out of the world within its first seconds,
-// and the damage flag, cleared in the frame it is set, is never there when the scenario looks.
+TERRARCH_SCENARIO("tools", AcidToolTest, AcidUnitReaction_Test, 80000);
 
 }  // namespace terrarch::scenarios::tools

@@ -12,6 +12,7 @@
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/fakes_settings.hpp"
 #include "game/scenarios/harness/input.hpp"
+#include "game/scenarios/harness/world.hpp"
 #include "game/scenarios/world/units_base.hpp"
 
 namespace terrarch::scenarios::units {
@@ -25,12 +26,14 @@ using TestUtils::GameEntity;
 
 namespace {
 
-/// Finds the eater (the first of its type at level index 0) and leaves it nearly empty.
-Routine FindHungryEater(EObjectType type, GameEntity*& eater) {
+/// Finds the eater (the first of its type at level index 0) and leaves it nearly empty; then lets the
+/// brains held since its placing run, so that the eater's first thought weighs that hunger.
+Routine FindHungryEater(EObjectType type, GameEntity*& eater, TestUtils::NewBrainsHeld& placed) {
     std::vector<GameEntity*> found;
     co_yield TestUtils::FindEntity(type, 0, found);
     eater = found.front();
     eater->ReplaceHunger(1);
+    placed.Release();
 }
 
 /// `seconds` of game time at the time scale, then the eater must be fuller than it was left.
@@ -58,9 +61,10 @@ class FishConsumedTest final : public AUnitOnMapTest<8, ETileType::Ocean> {
         co_yield TestUtils::RunGame();
         co_yield PlaceStillFood(EToolType::Fish, EObjectType::Fish);
         co_yield TestUtils::ClickOnToolView(EToolType::Shark);
+        TestUtils::NewBrainsHeld placed;
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
         GameEntity* eater = nullptr;
-        co_yield FindHungryEater(EObjectType::Shark, eater);
+        co_yield FindHungryEater(EObjectType::Shark, eater, placed);
         co_yield AssertAteWithin(*eater, 10, 1);
     }
 };
@@ -73,9 +77,10 @@ class MeatConsumedTest final : public AUnitTest {
         co_yield TestUtils::RunGame();
         co_yield PlaceStillFood(EToolType::Chicken, EObjectType::Chicken);
         co_yield TestUtils::ClickOnToolView(EToolType::Fox);
+        TestUtils::NewBrainsHeld placed;
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
         GameEntity* eater = nullptr;
-        co_yield FindHungryEater(EObjectType::Fox, eater);
+        co_yield FindHungryEater(EObjectType::Fox, eater, placed);
         co_yield AssertAteWithin(*eater, 5, 1);
     }
 
@@ -99,10 +104,11 @@ class UnitConsumePlainTileTest final : public AUnitOnMapTest<4, ETileType::Groun
         co_yield TestUtils::UseTool(TestUtils::MapCenter());
         // the watered ground grows grass meanwhile
         co_yield WaitForSeconds{5};
+        TestUtils::NewBrainsHeld placed;
         co_yield units::UseUnitToolOnMapCenter(EToolType::Sheep);
         co_yield TestUtils::SkipFrames(1);
         GameEntity* eater = nullptr;
-        co_yield FindHungryEater(EObjectType::Sheep, eater);
+        co_yield FindHungryEater(EObjectType::Sheep, eater, placed);
         co_yield AssertAteWithin(*eater, 10, 1);
     }
 };
@@ -139,9 +145,10 @@ class UnitConsumedPlantTest final : public AUnitOnMapTest<8, ETileType::GroundPl
         co_yield TestUtils::FindEntity(data.PlantType, 0, plants);
         plants.front()->IsGrowing(false);
 
+        TestUtils::NewBrainsHeld placed;
         co_yield units::UseUnitToolOnMapCenter(data.ToolType);
         GameEntity* eater = nullptr;
-        co_yield FindHungryEater(data.ConsumerType, eater);
+        co_yield FindHungryEater(data.ConsumerType, eater, placed);
         co_yield AssertAteWithin(*eater, 10, 5);
     }
 };

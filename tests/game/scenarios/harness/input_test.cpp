@@ -15,6 +15,8 @@
 #include "engine/ui/toggle.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ecs/core/buffer_commands.hpp"
+#include "game/ecs/core/contexts.hpp"
+#include "game/ecs/generated/input_entity.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/entity_match.hpp"
@@ -42,6 +44,20 @@ TEST(Input, DragCountsWholeStepsBelowThirtyADuration) {
     } cases[] = {{1.0f, 30}, {0.05f, 2}, {0.0f, 0}, {0.1f, 3}, {-1.0f, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(TestUtils::DragEventCount(c.duration), c.drags) << c.duration;
+}
+
+TEST(Input, AToolRequestIsPendingUntilTheToolHasTakenIt) {
+    auto& input = ecs::core::Contexts::SharedInstance().Input();
+    ecs::core::Contexts::SharedInstance().Reset();
+    EXPECT_FALSE(TestUtils::ToolRequestPending());
+    auto& request = input.CreateEntity();
+    request.AddUseTool(data::EToolType::Rain, {1.0f, 2.0f});
+    EXPECT_TRUE(TestUtils::ToolRequestPending());
+    request.IsDestroyed(true);  // what the use system does with a request it hands on
+    EXPECT_FALSE(TestUtils::ToolRequestPending());
+    input.CreateEntity().AddStopUseTool(data::EToolType::Rain);  // a stop is no use to wait for
+    EXPECT_FALSE(TestUtils::ToolRequestPending());
+    ecs::core::Contexts::SharedInstance().Reset();
 }
 
 TEST(Input, ToggleClicksAnObjectWithoutAToggleAndPasses) {

@@ -1,7 +1,8 @@
 // World queries and operations: the availability fake and the plain queries on their own, and on the real
 // game (a 16 x 16 plain with the scripted bot) a unit unseen in the frame of its spawn, then found; a
 // settlement's resources and brains; a settlement that builds one hut through the scripted bot, and a second
-// call that times out because the world already holds a finished hut.
+// call that times out because the world already holds a finished hut; the brains held from their spawn until
+// released, and the damage watch that sees a flag the frame's clean-up has cleared.
 #include "game/scenarios/harness/world.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "game/ecs/core/contexts.hpp"
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/entity_match.hpp"
+#include "game/world/units/combat/damage_service.hpp"
+#include "game/world/units/contracts/brain.hpp"
 #include "tests/game/scenarios/harness/scenario_run.hpp"
 #include "tests/game/scenarios/harness/small_world.hpp"
 #include "tests/game/scenarios/harness/stage_fixture.hpp"
@@ -163,6 +166,66 @@ TEST(World, ASettlementBuildsOneHutThroughTheScriptedBotOnTheRealGame) {
                              "actual count: "),
               std::string::npos)
         << r.message;
+}
+
+struct HeldSeen {
+    bool stoppedWhileHeld = false, runsAfterRelease = false, laterNotHeld = false;
+    bool flagLeft = true, damagedSeen = false, otherSeen = true;
+    bool ended = false;
+};
+HeldSeen gHeld;
+
+class HeldBrainsGame final : public testing::ASmallWorldTest {
+  public:
+    Routine Body() {
+        co_yield TestUtils::RunGame();
+        const core::Vector2Short centre = TestUtils::MapCenter();
+        const engine::scene::Vector2 at{float(centre.x), float(centre.y)};
+        std::vector<GameEntity*> pigs;
+        {
+            TestUtils::NewBrainsHeld held;
+            TestUtils::SpawnUnit(EObjectType::Pig, at, 0);
+            co_yield TestUtils::FindEntity(EObjectType::Pig, 0, pigs);
+            co_yield TestUtils::SkipFrames(4);  // a brain runs every fourth frame
+            gHeld.stoppedWhileHeld = pigs.front()->Brain().Value->IsStopped();
+            held.Release();
+            // the appearance stops a new brain too, until it has played
+            GameEntity* pig = pigs.front();
+            Routine runs = TestUtils::AssertThat("Pig thinks", [pig] { return !pig->Brain().Value->IsStopped(); }, 5);
+            co_yield std::move(runs);
+            gHeld.runsAfterRelease = true;
+            TestUtils::SpawnUnit(EObjectType::Sheep, at, 0);
+            std::vector<GameEntity*> sheep;
+            co_yield TestUtils::FindEntity(EObjectType::Sheep, 0, sheep);
+            GameEntity* later = sheep.front();
+            Routine free = TestUtils::AssertThat("Sheep thinks", [later] { return !later->Brain().Value->IsStopped(); }, 5);
+            co_yield std::move(free);
+            gHeld.laterNotHeld = true;
+        }
+        TestUtils::SpawnUnit(EObjectType::Chicken, at, 0);
+        std::vector<GameEntity*> chickens;
+        co_yield TestUtils::FindEntity(EObjectType::Chicken, 0, chickens);
+        const TestUtils::DamageWatch watch;
+        TestUtils::Get<world::units::IDamageService>().Damage(pigs.front()->Uid().Value, 1);
+        co_yield TestUtils::SkipFrames(1);
+        gHeld.flagLeft = pigs.front()->IsDamaged();
+        gHeld.damagedSeen = watch.Saw(*pigs.front());
+        gHeld.otherSeen = watch.Saw(*chickens.front());
+        gHeld.ended = true;
+    }
+};
+
+TEST(World, NewBrainsHeldUntilReleasedAndTheDamageWatchSeesAClearedFlag) {
+    auto quiet = engine::app::Log::AddSink([](engine::app::LogLevel, std::string_view) {});
+    auto r = testing::RunOne(&HeldBrainsGame::Body, 60000);
+    ASSERT_TRUE(r.passed) << r.message;
+    ASSERT_TRUE(gHeld.ended);
+    EXPECT_TRUE(gHeld.stoppedWhileHeld);
+    EXPECT_TRUE(gHeld.runsAfterRelease);
+    EXPECT_TRUE(gHeld.laterNotHeld);
+    EXPECT_FALSE(gHeld.flagLeft);  // cleared at the end of the frame of the blow
+    EXPECT_TRUE(gHeld.damagedSeen);
+    EXPECT_FALSE(gHeld.otherSeen);
 }
 
 }  // namespace

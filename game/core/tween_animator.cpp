@@ -27,11 +27,20 @@ IAnimation& TweenAnimator::Animation::Empty() {
 }
 
 TweenAnimator& TweenAnimator::AddState(std::string name, std::unique_ptr<IAnimation> animation) {
-    for (const auto& state : _animations) {
-        if (state.Name == name) throw std::logic_error("[TweenAnimator] State already added: " + name);
-    }
     if (!animation) throw std::logic_error("[TweenAnimator] State without animation: " + name);
-    _animations.push_back({std::move(name), std::move(animation)});
+    return Add({std::move(name), std::move(animation), {}});
+}
+
+TweenAnimator& TweenAnimator::AddState(std::string name, AnimationMaker make) {
+    if (!make) throw std::logic_error("[TweenAnimator] State without animation: " + name);
+    return Add({std::move(name), nullptr, std::move(make)});
+}
+
+TweenAnimator& TweenAnimator::Add(AnimationState state) {
+    for (const auto& added : _animations) {
+        if (added.Name == state.Name) throw std::logic_error("[TweenAnimator] State already added: " + state.Name);
+    }
+    _animations.push_back(std::move(state));
     return *this;
 }
 
@@ -45,6 +54,10 @@ IAnimation& TweenAnimator::Play(std::string_view name) {
     }
     for (auto& state : _animations) {
         if (state.Name != name) continue;
+        if (!state.Animation) {
+            state.Animation = state.Make();
+            if (!state.Animation) throw std::logic_error("[TweenAnimator] State without animation: " + state.Name);
+        }
         _currentPlayed = state.Animation.get();
         _currentPlayed->Play();
         return *_currentPlayed;

@@ -1,6 +1,7 @@
 // A small named-state player for world object views: one animation per state name, one playing at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +24,13 @@ class IAnimation {
     virtual void Stop() = 0;
 };
 
+/// Makes a state's animation when it first plays.
+using AnimationMaker = std::function<std::unique_ptr<IAnimation>()>;
+
 struct AnimationState {
     std::string Name;
-    std::unique_ptr<IAnimation> Animation;
+    std::unique_ptr<IAnimation> Animation;  // null until the first play of a state added with a maker
+    AnimationMaker Make;
 };
 
 /// Owns its states. Inactive after construction; only an active animator plays.
@@ -43,6 +48,10 @@ class TweenAnimator {
     /// Registers `animation` under `name`; a name already registered throws std::logic_error
     /// "[TweenAnimator] State already added: <name>". Returns the animator, so registrations chain.
     TweenAnimator& AddState(std::string name, std::unique_ptr<IAnimation> animation);
+    /// The same with an animation made by `make` when the state first plays: views of which most never
+    /// play a state (a map's thousands of plants) hold no animation for it. A maker that makes none throws
+    /// std::logic_error "[TweenAnimator] State without animation: <name>" then.
+    TweenAnimator& AddState(std::string name, AnimationMaker make);
     /// Stops what played and plays the state `name`; returns it, or Animation::Empty() when the animator is
     /// inactive or has no such state.
     IAnimation& Play(std::string_view name);
@@ -55,6 +64,8 @@ class TweenAnimator {
     IAnimation* Current() const { return _currentPlayed; }
 
   private:
+    TweenAnimator& Add(AnimationState state);
+
     std::vector<AnimationState> _animations;
     IAnimation* _currentPlayed = nullptr;
     bool _isActive = false;

@@ -172,14 +172,15 @@ void BuildingView::Subscribe(GameEntity& entity) {
 
 void PlantView::Awake() {
     StaticObjectView::Awake();
-    auto& transform = GetTransform();
+    // made when they first play: most of a map's plants never play one
+    auto* transform = &GetTransform();
     TweenAnimator
         .AddState(std::string(AnimationKeys::PLANT_APPEAR),
-                  std::make_unique<terrarch::core::PlantAppearAnimation>(transform))
+                  [transform] { return std::make_unique<terrarch::core::PlantAppearAnimation>(*transform); })
         .AddState(std::string(AnimationKeys::PLANT_INTERACT),
-                  std::make_unique<terrarch::core::PlantInteractAnimation>(transform))
+                  [transform] { return std::make_unique<terrarch::core::PlantInteractAnimation>(*transform); })
         .AddState(std::string(AnimationKeys::DESTROY_ANIMATION),
-                  std::make_unique<terrarch::core::DestroyAnimation>(transform));
+                  [transform] { return std::make_unique<terrarch::core::DestroyAnimation>(*transform); });
 }
 
 }  // namespace terrarch::ecs::core::Impls

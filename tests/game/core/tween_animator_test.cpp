@@ -106,6 +106,36 @@ TEST_F(TweenAnimatorTest, ADuplicateStateThrows) {
     EXPECT_NO_THROW(Add("idle"));
 }
 
+TEST_F(TweenAnimatorTest, AStateWithAMakerMakesItsAnimationAtItsFirstPlayOnly) {
+    int made = 0;
+    RecordingAnimation* appear = nullptr;
+    animator.AddState("Appear", [&] {
+        ++made;
+        auto animation = std::make_unique<RecordingAnimation>("Appear", journal);
+        appear = animation.get();
+        return animation;
+    });
+    animator.Play("Appear");  // inactive: nothing is made
+    animator.SetActive(true);
+    animator.Play("Idle");
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(&animator.Play("Appear"), appear);
+    EXPECT_EQ(&animator.Play("Appear"), appear);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(animator.Current(), appear);
+    EXPECT_EQ(journal, (Journal{"play Idle", "stop Idle", "play Appear", "stop Appear", "play Appear"}));
+    EXPECT_THROW(animator.AddState("Appear", [] { return std::unique_ptr<IAnimation>(); }), std::logic_error);
+
+    EXPECT_THROW(animator.AddState("Null", AnimationMaker()), std::logic_error);
+    animator.AddState("Nothing", [] { return std::unique_ptr<IAnimation>(); });
+    try {
+        animator.Play("Nothing");
+        FAIL() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "[TweenAnimator] State without animation: Nothing");
+    }
+}
+
 TEST_F(TweenAnimatorTest, DeactivationStopsOnceAndOnlyOnChange) {
     animator.SetActive(true);
     animator.SetActive(true);

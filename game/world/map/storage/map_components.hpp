@@ -247,18 +247,24 @@ class MapIndexedComponents {
     std::unordered_map<T, TileList> dictionary_;  // lookups only; GetState orders the values
 };
 
-/// A value on every tile, each value on one tile only, with the lookup from a value to its tile.
+/// A value on every tile, each value on one tile only, with the lookup from a value to its tile. The
+/// values are integral identities handed out in sequence, so the lookup keeps a window of as many
+/// consecutive values as there are tiles, from the lowest loaded value (or the first one set), as one
+/// array of tiles; a value outside it goes to a hash map, which a world made in one pass leaves empty.
 template <typename T>
 class MapMandatoryComponents {
   public:
     MapMandatoryComponents(std::int32_t width, std::int32_t height)
-        : width_(width), values_(static_cast<std::size_t>(width) * height) {
-        dictionary_.reserve(values_.size());
-    }
+        : width_(width), values_(static_cast<std::size_t>(width) * height) {}
     /// Adopts `values`; a value on two tiles throws std::logic_error.
     MapMandatoryComponents(std::int32_t width, std::int32_t height, std::vector<T> values)
         : width_(width), values_(std::move(values)) {
-        dictionary_.reserve(values_.size());
+        if (!values_.empty()) {
+            base_ = Key(values_.front());
+            for (const T& value : values_)
+                base_ = std::min(base_, Key(value));
+            hasBase_ = true;
+        }
         for (std::int32_t y = 0; y < height; ++y)
             for (std::int32_t x = 0; x < width; ++x)
                 AddToLookup(values_[TileIndex({x, y}, width_)], {x, y});
@@ -272,24 +278,53 @@ class MapMandatoryComponents {
     T Get(core::Vector2Short v) const { return values_[Index(v)]; }
     /// The tile holding the value, or nullptr.
     const core::Vector2Short* GetByValue(T value) const {
-        return dictionary_.find(value);
+        if (const std::size_t at = WindowIndex(value); at < window_.size())
+            return window_[at] == kNoTile ? nullptr : &window_[at];
+        return others_.find(value);
     }
     std::vector<T> GetState() const { return values_; }
     void GetState(std::vector<T>& state) const { state.assign(values_.begin(), values_.end()); }
 
   private:
+    static constexpr core::Vector2Short kNoTile{INT16_MIN, INT16_MIN};
+
+    static std::int64_t Key(const T& value) { return static_cast<std::int32_t>(value); }
+    /// The value's place in the window, or the window's size when it lies outside.
+    std::size_t WindowIndex(const T& value) const {
+        const std::int64_t offset = Key(value) - base_;
+        return hasBase_ && offset >= 0 && offset < static_cast<std::int64_t>(window_.size())
+                   ? static_cast<std::size_t>(offset)
+                   : window_.size();
+    }
     std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
     void AddToLookup(T value, core::Vector2Short v) {
-        const auto [at, added] = dictionary_.try_emplace(value, v);
-        if (!added) {
-            throw std::logic_error(fmt::format("[MapMandatoryComponents] Value {} is on tiles {} and {}",
-                                               value, at->ToString(), v.ToString()));
+        if (!hasBase_) {
+            base_ = Key(value);
+            hasBase_ = true;
         }
+        if (window_.empty()) window_.assign(values_.size(), kNoTile);
+        const core::Vector2Short* at = nullptr;
+        if (const std::size_t i = WindowIndex(value); i < window_.size()) {
+            if (window_[i] == kNoTile) {
+                window_[i] = v;
+                return;
+            }
+            at = &window_[i];
+        } else {
+            const auto [found, added] = others_.try_emplace(value, v);
+            if (added) return;
+            at = found;
+        }
+        throw std::logic_error(fmt::format("[MapMandatoryComponents] Value {} is on tiles {} and {}", value,
+                                           at->ToString(), v.ToString()));
     }
 
     std::int32_t width_;
     std::vector<T> values_;
-    engine::app::FlatHashMap<T, core::Vector2Short> dictionary_;  // one array: no allocation per tile
+    std::int64_t base_ = 0;  // the window's first value
+    bool hasBase_ = false;
+    std::vector<core::Vector2Short> window_;                      // per value from base_: its tile, or kNoTile
+    engine::app::FlatHashMap<T, core::Vector2Short> others_;  // the values outside the window
 };
 
 /// An int per tile, 0 by default.

@@ -71,6 +71,28 @@ TEST(UidGenerator, WrapsAfterTheLargestValueToTwo) {
     EXPECT_EQ(Take(reservedAbove, 2), (std::vector<std::int32_t>{INT_MAX, 3}));
 }
 
+TEST(UidGenerator, TheSetKeepsIdentitiesOnEitherSideOfItsPages) {
+    UidBitSet set;
+    const std::vector<std::int32_t> values{1, 65535, 65536, 65537, INT_MAX, -1, INT_MIN, 131072 * 3 + 5};
+    for (std::int32_t v : values)
+        EXPECT_TRUE(set.insert(Uid(v))) << v;
+    EXPECT_FALSE(set.insert(Uid(65536)));
+    EXPECT_EQ(set.size(), values.size());
+    for (std::int32_t v : {0, 2, 65534, 65538, INT_MAX - 1, -2, INT_MIN + 1})
+        EXPECT_FALSE(set.contains(Uid(v))) << v;
+    EXPECT_TRUE(set.erase(Uid(65536)));
+    EXPECT_FALSE(set.erase(Uid(65536)));
+    EXPECT_FALSE(set.erase(Uid(12345678)));  // on a page never made
+    EXPECT_FALSE(set.contains(Uid(65536)));
+    for (std::int32_t v : {1, 65535, 65537, INT_MAX, -1, INT_MIN})
+        EXPECT_TRUE(set.contains(Uid(v))) << v;
+    EXPECT_EQ(set.size(), values.size() - 1);
+    set.clear();
+    EXPECT_TRUE(set.empty());
+    EXPECT_FALSE(set.contains(Uid(1)));
+    EXPECT_TRUE(set.insert(Uid(1)));
+}
+
 TEST(UidGenerator, TheProcessWideSequenceClearsForANewWorld) {
     UidGenerator::Clear();
     UidGenerator::Reserve(Uid(1));

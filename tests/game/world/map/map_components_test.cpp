@@ -148,6 +148,26 @@ TEST(MapMandatoryComponents, AValueOnTwoTilesIsRefused) {
     ASSERT_NE(loaded.GetByValue(Uid(6)), nullptr);
     EXPECT_EQ(*loaded.GetByValue(Uid(6)), (Vector2Short{1, 0}));
     EXPECT_EQ(loaded.GetByValue(Uid(8)), nullptr);
+
+    // values far from the first ones and below them are found as well, and refused on a second tile
+    MapMandatoryComponents<Uid> spread(2, 2);
+    const std::vector<std::pair<Vector2Short, int>> placed{{{0, 0}, 10}, {{1, 0}, 11}, {{0, 1}, 3}, {{1, 1}, 99999}};
+    for (const auto& [tile, value] : placed)
+        spread.Set(tile, Uid(value));
+    for (const auto& [tile, value] : placed) {
+        ASSERT_NE(spread.GetByValue(Uid(value)), nullptr) << value;
+        EXPECT_EQ(*spread.GetByValue(Uid(value)), tile) << value;
+    }
+    for (int absent : {9, 12, 13, 4, -1, 0})
+        EXPECT_EQ(spread.GetByValue(Uid(absent)), nullptr) << absent;
+    EXPECT_THROW(spread.Set({1, 1}, Uid(3)), std::logic_error);
+    EXPECT_THROW(spread.Set({1, 1}, Uid(11)), std::logic_error);
+    EXPECT_THROW(spread.Set({0, 0}, Uid(99999)), std::logic_error);
+    const MapMandatoryComponents<Uid> reloaded(2, 2, {Uid(40), Uid(7), Uid(8), Uid(-3)});
+    EXPECT_EQ(*reloaded.GetByValue(Uid(7)), (Vector2Short{1, 0}));
+    EXPECT_EQ(*reloaded.GetByValue(Uid(40)), (Vector2Short{0, 0}));
+    EXPECT_EQ(*reloaded.GetByValue(Uid(-3)), (Vector2Short{1, 1}));
+    EXPECT_EQ(reloaded.GetByValue(Uid(9)), nullptr);
 }
 
 TEST(MapFlagComponents, AFourByTwoMapSavesOneWordWithTileOneOneAtBitFive) {

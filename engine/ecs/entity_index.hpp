@@ -131,21 +131,33 @@ class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     std::size_t KeyCount() const { return sets_.size(); }
 
   private:
+    using Sets = std::unordered_map<TKey, std::unique_ptr<EntitySet>, THash>;
+
     void AddEntity(TEntity& entity, const TKey& key) override {
-        auto& set = sets_[key];
-        if (!set) set = std::make_unique<EntitySet>();
-        set->Add(&entity);
+        auto it = sets_.find(key);
+        if (it == sets_.end()) it = FileKey(key);
+        it->second->Add(&entity);
     }
     void RemoveEntity(TEntity& entity, const TKey& key) override {
         auto it = sets_.find(key);
         if (it == sets_.end()) return;
         it->second->Remove(&entity);
         // Keys are never reused: a set kept for every key ever filed would grow with the world's turnover.
-        // One emptied while a loop runs over it stays, so that loop stays valid.
-        if (it->second->Empty() && !it->second->Leased()) sets_.erase(it);
+        // One emptied while a loop runs over it stays, so that loop stays valid. A dropped key's node and
+        // its emptied set, with their storage, serve the next new key, so a reset world filed again
+        // allocates nothing; the spares never outnumber the keys once held at the same time.
+        if (it->second->Empty() && !it->second->Leased()) spare_.push_back(sets_.extract(it));
+    }
+    typename Sets::iterator FileKey(const TKey& key) {
+        if (spare_.empty()) return sets_.emplace(key, std::make_unique<EntitySet>()).first;
+        typename Sets::node_type node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = key;
+        return sets_.insert(std::move(node)).position;
     }
 
-    std::unordered_map<TKey, std::unique_ptr<EntitySet>, THash> sets_;  // lookups only, never iterated
+    Sets sets_;  // lookups only, never iterated; the sets live apart, so a range outlives others' changes
+    std::vector<typename Sets::node_type> spare_;  // dropped keys' nodes, each holding an empty set
 };
 
 }  // namespace terrarch::engine::ecs

@@ -48,6 +48,7 @@ class FlatHashMap {
         }
         return nullptr;
     }
+    V* find(const K& key) { return const_cast<V*>(std::as_const(*this).find(key)); }
     bool contains(const K& key) const { return find(key) != nullptr; }
 
     /// Removes `key`; false when it was not there.

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,40 +123,43 @@ class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     /// you make.
     EntityRange<TEntity> GetEntities(const TKey& key) const {
         static const EntitySet kNone;
-        auto it = sets_.find(key);
-        return EntityRange<TEntity>(it == sets_.end() ? kNone : *it->second);
+        const std::unique_ptr<EntitySet>* set = sets_.find(key);
+        return EntityRange<TEntity>(set == nullptr ? kNone : **set);
     }
     /// The number of keys that have a set.
     std::size_t KeyCount() const { return sets_.size(); }
 
   private:
-    using Sets = std::unordered_map<TKey, std::unique_ptr<EntitySet>, THash>;
-
     void AddEntity(TEntity& entity, const TKey& key) override {
-        auto it = sets_.find(key);
-        if (it == sets_.end()) it = FileKey(key);
-        it->second->Add(&entity);
+        std::unique_ptr<EntitySet>* set = sets_.find(key);
+        if (set == nullptr) set = sets_.try_emplace(key, TakeSet()).first;
+        (*set)->Add(&entity);
     }
     void RemoveEntity(TEntity& entity, const TKey& key) override {
-        auto it = sets_.find(key);
-        if (it == sets_.end()) return;
-        it->second->Remove(&entity);
+        std::unique_ptr<EntitySet>* set = sets_.find(key);
+        if (set == nullptr) return;
+        EntitySet& members = **set;
+        members.Remove(&entity);
         // Keys are never reused: a set kept for every key ever filed would grow with the world's turnover.
-        // One emptied while a loop runs over it stays, so that loop stays valid. A dropped key's node and
-        // its emptied set, with their storage, serve the next new key, so a reset world filed again
-        // allocates nothing; the spares never outnumber the keys once held at the same time.
-        if (it->second->Empty() && !it->second->Leased()) spare_.push_back(sets_.extract(it));
+        // One emptied while a loop runs over it stays, so that loop stays valid. A dropped key's emptied
+        // set, with its storage, serves the next new key, so a reset world filed again allocates nothing;
+        // the spares never outnumber the keys once held at the same time.
+        if (members.Empty() && !members.Leased()) {
+            spare_.push_back(std::move(*set));
+            sets_.erase(key);
+        }
     }
-    typename Sets::iterator FileKey(const TKey& key) {
-        if (spare_.empty()) return sets_.emplace(key, std::make_unique<EntitySet>()).first;
-        typename Sets::node_type node = std::move(spare_.back());
+    std::unique_ptr<EntitySet> TakeSet() {
+        if (spare_.empty()) return std::make_unique<EntitySet>();
+        std::unique_ptr<EntitySet> set = std::move(spare_.back());
         spare_.pop_back();
-        node.key() = key;
-        return sets_.insert(std::move(node)).position;
+        return set;
     }
 
-    Sets sets_;  // lookups only, never iterated; the sets live apart, so a range outlives others' changes
-    std::vector<typename Sets::node_type> spare_;  // dropped keys' nodes, each holding an empty set
+    // lookups only, never iterated, in one array (no node per key); the sets live apart, so a range
+    // stays valid while other keys come and go
+    app::FlatHashMap<TKey, std::unique_ptr<EntitySet>, THash> sets_;
+    std::vector<std::unique_ptr<EntitySet>> spare_;  // dropped keys' sets, each empty
 };
 
 }  // namespace terrarch::engine::ecs

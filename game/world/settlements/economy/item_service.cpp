@@ -97,6 +97,7 @@ void ItemService::AddItems(Uid recipientUid, std::span<const ItemVo> items) {
             _itemUtils.CreateItem(recipientUid, entry.type, entry.amount);
         }
     }
+    if (_addItemListeners.empty()) return;  // most stores have no listener: no hashing for them
     const auto it = _addItemListeners.find(recipientUid);
     if (it == _addItemListeners.end()) return;
     // a copy: a listener may add or remove listeners of this owner

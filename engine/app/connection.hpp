@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace terrarch::engine::app {
@@ -13,15 +14,23 @@ namespace terrarch::engine::app {
 /// A subscription: disconnects when destroyed or when Dispose() is called. Safe to outlive its source.
 class Connection {
 public:
+    /// Detaches subscription `id` from the list whose shared state is `source`.
+    using Detach = void (*)(void* source, std::uint64_t id);
+
     Connection() = default;
-    explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
+    explicit Connection(std::function<void()> disconnect) : how_(std::move(disconnect)) {}
+    /// The form of a list that detaches by id: nothing to allocate (a disconnecting function holding the
+    /// list's weak pointer and the id would not fit a function's own storage). `detach` is called only
+    /// while the list's state lives.
+    Connection(std::weak_ptr<void> source, Detach detach, std::uint64_t id) noexcept
+        : how_(ById{std::move(source), detach, id}) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
+    Connection(Connection&& other) noexcept : how_(std::exchange(other.how_, How())) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Dispose();
-            disconnect_ = std::exchange(other.disconnect_, nullptr);
+            how_ = std::exchange(other.how_, How());
         }
         return *this;
     }
@@ -29,14 +38,30 @@ public:
 
     /// Disconnects now; later calls do nothing.
     void Dispose() {
-        if (auto d = std::exchange(disconnect_, nullptr)) d();
+        if (auto* disconnect = std::get_if<std::function<void()>>(&how_)) {
+            if (auto d = std::exchange(*disconnect, nullptr)) d();
+            return;
+        }
+        ById byId = std::move(std::get<ById>(how_));
+        how_ = How();
+        if (!byId.detach) return;
+        if (auto source = byId.source.lock()) byId.detach(source.get(), byId.id);
     }
     /// Forgets the source without disconnecting: the callback stays for the source's lifetime.
-    void Release() { disconnect_ = nullptr; }
-    bool Connected() const { return static_cast<bool>(disconnect_); }
+    void Release() { how_ = How(); }
+    bool Connected() const {
+        const auto* disconnect = std::get_if<std::function<void()>>(&how_);
+        return disconnect == nullptr || static_cast<bool>(*disconnect);
+    }
 
 private:
-    std::function<void()> disconnect_;
+    struct ById {
+        std::weak_ptr<void> source;
+        Detach detach;
+        std::uint64_t id;
+    };
+    using How = std::variant<std::function<void()>, ById>;  // an empty function: not connected
+    How how_;
 };
 
 /// Ordered callbacks that may be added or removed while the list is being invoked.

@@ -48,6 +48,7 @@ class FlatHashMap {
         }
         return nullptr;
     }
+    V* find(const K& key) { return const_cast<V*>(std::as_const(*this).find(key)); }
     bool contains(const K& key) const { return find(key) != nullptr; }
 
     /// Removes `key`; false when it was not there.
@@ -89,9 +90,11 @@ class FlatHashMap {
     };
 
     std::size_t Home(const K& key) const {
-        // Fibonacci hashing spreads keys that differ in their low bits only, such as consecutive identities
-        const std::uint64_t h = static_cast<std::uint64_t>(hash_(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+        // The keys are mostly identities, handed out one after another and looked up in about that order:
+        // kept next to each other they share cache lines and never collide, where a scrambling hash sent
+        // every lookup to a line of its own. The high bits folded in spread keys that differ only there.
+        const auto h = static_cast<std::uint64_t>(hash_(key));
+        return static_cast<std::size_t>(h ^ (h >> 16)) & (slots_.size() - 1);
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 

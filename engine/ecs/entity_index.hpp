@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,28 +123,43 @@ class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     /// you make.
     EntityRange<TEntity> GetEntities(const TKey& key) const {
         static const EntitySet kNone;
-        auto it = sets_.find(key);
-        return EntityRange<TEntity>(it == sets_.end() ? kNone : *it->second);
+        const std::unique_ptr<EntitySet>* set = sets_.find(key);
+        return EntityRange<TEntity>(set == nullptr ? kNone : **set);
     }
     /// The number of keys that have a set.
     std::size_t KeyCount() const { return sets_.size(); }
 
   private:
     void AddEntity(TEntity& entity, const TKey& key) override {
-        auto& set = sets_[key];
-        if (!set) set = std::make_unique<EntitySet>();
-        set->Add(&entity);
+        std::unique_ptr<EntitySet>* set = sets_.find(key);
+        if (set == nullptr) set = sets_.try_emplace(key, TakeSet()).first;
+        (*set)->Add(&entity);
     }
     void RemoveEntity(TEntity& entity, const TKey& key) override {
-        auto it = sets_.find(key);
-        if (it == sets_.end()) return;
-        it->second->Remove(&entity);
+        std::unique_ptr<EntitySet>* set = sets_.find(key);
+        if (set == nullptr) return;
+        EntitySet& members = **set;
+        members.Remove(&entity);
         // Keys are never reused: a set kept for every key ever filed would grow with the world's turnover.
-        // One emptied while a loop runs over it stays, so that loop stays valid.
-        if (it->second->Empty() && !it->second->Leased()) sets_.erase(it);
+        // One emptied while a loop runs over it stays, so that loop stays valid. A dropped key's emptied
+        // set, with its storage, serves the next new key, so a reset world filed again allocates nothing;
+        // the spares never outnumber the keys once held at the same time.
+        if (members.Empty() && !members.Leased()) {
+            spare_.push_back(std::move(*set));
+            sets_.erase(key);
+        }
+    }
+    std::unique_ptr<EntitySet> TakeSet() {
+        if (spare_.empty()) return std::make_unique<EntitySet>();
+        std::unique_ptr<EntitySet> set = std::move(spare_.back());
+        spare_.pop_back();
+        return set;
     }
 
-    std::unordered_map<TKey, std::unique_ptr<EntitySet>, THash> sets_;  // lookups only, never iterated
+    // lookups only, never iterated, in one array (no node per key); the sets live apart, so a range
+    // stays valid while other keys come and go
+    app::FlatHashMap<TKey, std::unique_ptr<EntitySet>, THash> sets_;
+    std::vector<std::unique_ptr<EntitySet>> spare_;  // dropped keys' sets, each empty
 };
 
 }  // namespace terrarch::engine::ecs

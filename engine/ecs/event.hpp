@@ -31,11 +31,8 @@ class Event {
     [[nodiscard]] Connection Add(Callback callback) {
         if (!core_) core_ = std::make_shared<Core>();
         const std::uint64_t id = ++core_->nextId;
-        core_->entries.push_back(std::make_unique<Entry>(Entry{id, std::move(callback), true}));
-        std::weak_ptr<Core> weak = core_;
-        return Connection([weak, id] {
-            if (auto core = weak.lock()) core->Remove(id);
-        });
+        core_->entries.push_back(core_->Take(id, std::move(callback)));
+        return Connection(std::weak_ptr<void>(core_), &Core::Detach, id);
     }
 
     /// Runs every live callback present when the call began, in subscription order.
@@ -80,9 +77,22 @@ class Event {
     };
     struct Core {
         std::vector<std::unique_ptr<Entry>> entries;
+        // removed entries, their callbacks dropped: a list whose subscribers come and go (an entity's, as
+        // the context hands the entity out again) subscribes without allocating
+        std::vector<std::unique_ptr<Entry>> spare;
         std::uint64_t nextId = 0;
         std::size_t dead = 0;
         int depth = 0;
+        static void Detach(void* core, std::uint64_t id) { static_cast<Core*>(core)->Remove(id); }
+        std::unique_ptr<Entry> Take(std::uint64_t id, Callback callback) {
+            if (spare.empty()) return std::make_unique<Entry>(Entry{id, std::move(callback), true});
+            std::unique_ptr<Entry> entry = std::move(spare.back());
+            spare.pop_back();
+            entry->id = id;
+            entry->callback = std::move(callback);
+            entry->alive = true;
+            return entry;
+        }
         void Remove(std::uint64_t id) {
             for (auto& e : entries) {
                 if (e->id == id && e->alive) {
@@ -95,8 +105,21 @@ class Event {
         }
         // Only outside invocations: a running callback must not be destroyed under its own feet.
         void Compact() {
-            std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+            const std::size_t firstSpare = spare.size();
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i]->alive) {
+                    if (kept != i) entries[kept] = std::move(entries[i]);
+                    ++kept;
+                } else {
+                    spare.push_back(std::move(entries[i]));
+                }
+            }
+            entries.resize(kept);
             dead = 0;
+            // the callbacks go last, with the list whole again: what they held may unsubscribe from it
+            for (std::size_t i = firstSpare; i < spare.size(); ++i)
+                spare[i]->callback = nullptr;
         }
     };
     std::shared_ptr<Core> core_;  // made on the first subscription, so silent lists cost nothing

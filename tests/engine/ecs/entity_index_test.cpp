@@ -106,5 +106,39 @@ TEST_F(EntityIndexTest, AKeyWhoseLastEntityLeavesIsDroppedUnlessALoopRunsOverIt)
     EXPECT_EQ(Members(index.GetEntities(2)), std::vector<TestEntity*>{&second});
 }
 
+TEST_F(EntityIndexTest, ANewKeyTakingADroppedKeysSetHoldsOnlyItsOwnEntities) {
+    auto& index =
+        static_cast<Multi&>(context.AddEntityIndex(std::make_unique<Multi>("Health", group, HealthKey)));
+    std::vector<TestEntity*> many;
+    for (int i = 0; i < 40; ++i)  // past the small-set walk, so the dropped set has its id pages
+        many.push_back(&Make(5));
+    TestEntity& small = Make(6);
+    for (TestEntity* e : many)
+        e->Destroy();
+    small.Destroy();
+    EXPECT_EQ(index.KeyCount(), 0u);
+
+    std::vector<TestEntity*> sevens, eights;
+    for (int i = 0; i < 20; ++i)
+        sevens.push_back(&Make(7));
+    eights.push_back(&Make(8));
+    eights.push_back(&Make(8));
+    sevens.push_back(&Make(7));
+    EXPECT_EQ(Members(index.GetEntities(7)), sevens);
+    EXPECT_EQ(Members(index.GetEntities(8)), eights);
+    EXPECT_TRUE(index.GetEntities(5).Empty());
+    EXPECT_TRUE(index.GetEntities(6).Empty());
+    EXPECT_EQ(index.KeyCount(), 2u);
+    for (TestEntity* e : sevens) {
+        EXPECT_TRUE(index.GetEntities(7).Contains(e));
+        EXPECT_FALSE(index.GetEntities(8).Contains(e));
+    }
+    sevens.back()->ReplaceHealth(8);
+    eights.push_back(sevens.back());
+    sevens.pop_back();
+    EXPECT_EQ(Members(index.GetEntities(7)), sevens);
+    EXPECT_EQ(Members(index.GetEntities(8)), eights);
+}
+
 }  // namespace
 }  // namespace terrarch::engine::ecs::test

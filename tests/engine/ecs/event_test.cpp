@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ecs/event.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::engine::ecs {
 namespace {
@@ -57,6 +58,34 @@ TEST(Event, ConnectionsOfClearedCallbacksAreInert) {
         gone.reset();
         outlives.Dispose();  // the list is gone: nothing to do
     }
+}
+
+TEST(Event, AnEntryGivenBackServesTheNextSubscriptionAndItsOldConnectionStaysInert) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = held;
+    Connection old = event.Add([&calls, held](int) { calls.push_back("old"); });
+    held.reset();
+    event.Clear();  // as when the entity it watched is destroyed: the connection is left stale
+    EXPECT_TRUE(watch.expired()) << "a removed callback lets go of what it held at once";
+    Connection fresh;
+    {
+        const terrarch::testing::AllocationScope scope;
+        fresh = event.Add([&calls](int v) { calls.push_back("fresh " + std::to_string(v)); });
+        EXPECT_EQ(scope.Count(), 0) << "the removed entry and a connection by id: nothing allocated";
+    }
+    old.Dispose();  // names the entry's former subscription only
+    EXPECT_FALSE(old.Connected());
+    EXPECT_TRUE(fresh.Connected());
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fresh 1"}));
+    Connection moved = std::move(fresh);
+    EXPECT_FALSE(fresh.Connected());
+    moved.Release();  // forgotten, not removed
+    event.Invoke(2);
+    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_EQ(calls.back(), "fresh 2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/world/settlements/economy/item_service.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "game/ecs/core/context_utils.hpp"
 
@@ -12,16 +13,20 @@ using ecs::generated::ItemEntity;
 
 namespace {
 
-/// The summed amount of every type of `items`, in first-appearance order (a handful of entries: no map).
-void SumByType(std::span<const ItemVo> items, std::vector<ItemVo>& sums) {
+/// The summed amount of every type of `items` into `sums` (room for as many entries as `items`), in
+/// first-appearance order (a handful of entries: no map); the number of types.
+std::size_t SumByType(std::span<const ItemVo> items, ItemVo* sums) {
+    std::size_t count = 0;
     for (const ItemVo& item : items) {
-        auto it = std::find_if(sums.begin(), sums.end(), [&item](const ItemVo& s) { return s.type == item.type; });
-        if (it == sums.end()) {
-            sums.push_back(item);
+        ItemVo* const end = sums + count;
+        ItemVo* it = std::find_if(sums, end, [&item](const ItemVo& s) { return s.type == item.type; });
+        if (it == end) {
+            sums[count++] = item;
         } else {
             it->amount += item.amount;
         }
     }
+    return count;
 }
 
 }  // namespace
@@ -42,9 +47,12 @@ std::vector<ItemVo> ItemService::GetItems(Uid ownerId) {
 }
 
 bool ItemService::HasItems(Uid ownerUid, std::span<const ItemVo> items) {
+    if (items.empty()) return true;
+    // only read here: one lookup of the owner's items serves every entry
+    const auto owned = _itemUtils.GetEntitiesWithOwner(ownerUid);
     for (const ItemVo& entry : items) {
         bool found = false;
-        for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(ownerUid)) {
+        for (ItemEntity* item : owned) {
             if (item->ItemType().Value == entry.type && item->Amount().Value >= entry.amount) {
                 found = true;
                 break;
@@ -56,9 +64,15 @@ bool ItemService::HasItems(Uid ownerUid, std::span<const ItemVo> items) {
 }
 
 bool ItemService::HasItemsSummed(Uid ownerUid, std::span<const ItemVo> items) {
-    std::vector<ItemVo> sums;
-    SumByType(items, sums);
-    return HasItems(ownerUid, sums);
+    // summed on the stack for the usual few entries, so a move or a removal allocates nothing
+    std::array<ItemVo, 8> local;
+    std::vector<ItemVo> longer;
+    ItemVo* sums = local.data();
+    if (items.size() > local.size()) {
+        longer.resize(items.size());
+        sums = longer.data();
+    }
+    return HasItems(ownerUid, std::span<const ItemVo>(sums, SumByType(items, sums)));
 }
 
 bool ItemService::HasItemWithType(Uid ownerUid, EItemType type) {
@@ -83,6 +97,7 @@ void ItemService::AddItems(Uid recipientUid, std::span<const ItemVo> items) {
             _itemUtils.CreateItem(recipientUid, entry.type, entry.amount);
         }
     }
+    if (_addItemListeners.empty()) return;  // most stores have no listener: no hashing for them
     const auto it = _addItemListeners.find(recipientUid);
     if (it == _addItemListeners.end()) return;
     // a copy: a listener may add or remove listeners of this owner

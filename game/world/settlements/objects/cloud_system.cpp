@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/matrix.hpp"
+#include "engine/scene/transform.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/game_settings.hpp"
@@ -66,10 +68,27 @@ void CloudSystem::Update() {
         }
     }
     const float step = _cloudDatabase.CloudSpeed() * _timeProvider.DeltaTime();
+    // Position and SetPosition would work out the parent's matrix and its inverse again for every cloud;
+    // the clouds share their parent, which stays put while they move, so the same matrices serve them all
+    // (the same arithmetic, so the same positions).
+    const engine::scene::Transform* parent = nullptr;
+    engine::scene::Matrix4x4 toWorld;
+    engine::scene::Matrix4x4 toLocal;
     for (map::Impls::CloudView* cloud : _clouds) {
         auto& transform = cloud->GetTransform();
-        const auto p = transform.Position();
-        transform.SetPosition({p.x + step, p.y, p.z});
+        const engine::scene::Transform* own = transform.Parent();
+        if (own == nullptr) {
+            const auto p = transform.LocalPosition();
+            transform.SetLocalPosition({p.x + step, p.y, p.z});
+            continue;
+        }
+        if (own != parent) {
+            parent = own;
+            toWorld = own->LocalToWorldMatrix();
+            toLocal = toWorld.Inverse();
+        }
+        const auto p = toWorld.MultiplyPoint(transform.LocalPosition());
+        transform.SetLocalPosition(toLocal.MultiplyPoint({p.x + step, p.y, p.z}));
     }
 }
 

@@ -13,6 +13,13 @@ namespace {
 constexpr std::string_view kClass = "EffectImplRepository";
 }
 
+EffectImplRepository::EffectImplRepository(std::vector<IEffect*> effects) : effects_(std::move(effects)) {
+    for (IEffect* effect : effects_) {
+        const auto slot = static_cast<std::size_t>(core::ToUnderlying(effect->Type()));
+        if (slot < byType_.size() && !byType_[slot]) byType_[slot] = effect;
+    }
+}
+
 void EffectImplRepository::Initialize() {
     for (std::size_t i = 0; i < effects_.size(); ++i)
         for (std::size_t j = i + 1; j < effects_.size(); ++j)
@@ -22,6 +29,8 @@ void EffectImplRepository::Initialize() {
 }
 
 IEffect& EffectImplRepository::Get(data::EEffectType type) {
+    const auto slot = static_cast<std::size_t>(core::ToUnderlying(type));
+    if (slot < byType_.size() && byType_[slot]) return *byType_[slot];
     for (IEffect* effect : effects_)
         if (effect->Type() == type) return *effect;
     throw std::out_of_range(

@@ -1,11 +1,13 @@
 // IEffectImplRepository: the implementation of each effect type, one object per type.
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "engine/di/inject.hpp"
 #include "engine/di/lifecycle.hpp"
+#include "game/core/enum_traits.hpp"
 #include "game/data/effect_type.hpp"
 
 namespace terrarch::world::units {
@@ -25,7 +27,7 @@ class EffectImplRepository final : public IEffectImplRepository, public engine::
   public:
     using Inject = engine::di::Inject<std::vector<IEffect*>>;
     using Contracts = engine::di::Contracts<IEffectImplRepository>;
-    explicit EffectImplRepository(std::vector<IEffect*> effects) : effects_(std::move(effects)) {}
+    explicit EffectImplRepository(std::vector<IEffect*> effects);
 
     /// Throws std::logic_error on the first two implementations of one type.
     void Initialize() override;
@@ -33,6 +35,8 @@ class EffectImplRepository final : public IEffectImplRepository, public engine::
 
   private:
     std::vector<IEffect*> effects_;
+    // by type value, the first implementation of each type: every applied effect asks once a frame
+    std::array<IEffect*, core::EnumSlotCount<data::EEffectType>()> byType_{};
 };
 
 }  // namespace Impls

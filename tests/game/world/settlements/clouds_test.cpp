@@ -130,6 +130,29 @@ TEST_F(Clouds, OneCloudEntersPerSpawnTimeAndTheOldestLeaves) {
     }
 }
 
+TEST_F(Clouds, CloudsUnderAMovedAndScaledParentDriftByTheStepInWorldUnits) {
+    auto system = Make(40.0f, 4.0f);
+    system->Initialize();
+    engine::scene::Transform& holder = scene.CreateObject("Sky").GetTransform();
+    holder.SetLocalPosition({10.0f, -3.0f, 0.0f});
+    holder.SetLocalScale({2.0f, 0.5f, 1.0f});
+    engine::scene::Transform& placed = system->Clouds()[1]->GetTransform();
+    engine::scene::Transform& other = system->Clouds()[2]->GetTransform();
+    placed.SetParent(&holder);
+    other.SetParent(&holder);
+    placed.SetPosition({50.0f, 20.0f, 0.0f});
+    const engine::scene::Vector3 before = other.Position();
+
+    time.time = 0.01f;
+    time.delta = 0.01f;
+    system->Update();
+    EXPECT_FLOAT_EQ(placed.Position().x, 50.04f);
+    EXPECT_FLOAT_EQ(placed.Position().y, 20.0f);
+    EXPECT_FLOAT_EQ(other.Position().x, before.x + 0.04f);
+    EXPECT_FLOAT_EQ(other.Position().y, before.y);
+    EXPECT_FLOAT_EQ(system->Clouds().back()->GetTransform().Position().x, -96.0f + 0.04f) << "the one entered";
+}
+
 TEST_F(Clouds, AResetTakesEveryCloudBackAndTheNextStartFillsTheSkyAgain) {
     auto system = Make(40.0f, 4.0f);
     system->Initialize();

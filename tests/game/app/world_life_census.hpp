@@ -46,6 +46,7 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/effect_entity.hpp"
 #include "game/ecs/generated/game_entity.hpp"
+#include "game/ecs/generated/input_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/technologies_state.hpp"
@@ -305,7 +306,10 @@ class WorldLifeRun {
         return std::nullopt;
     }
 
-    /// Chooses the Human tool and taps each tile of the row on the touch surface, a press and a release.
+    /// Chooses the Human tool and taps each tile of the row on the touch surface, a press and a release,
+    /// each tap followed by the frames until the tool has applied it. The touch surface hands a tap over at
+    /// the end of the frame of the release and the tool applies it in the next frame at the camera of that
+    /// frame: a tap still in flight when the camera moved on to the next site put that person there.
     void TapPeople(core::Vector2Short site) {
         auto& c = Container();
         auto& tools = c.Resolve<world::tools::IToolService>();
@@ -324,8 +328,19 @@ class WorldLifeRun {
             loop_.RunFrame();
             synthetic_.Deliver(view.GetGameObject(), engine::input::EventKind::PointerUp, data);
             loop_.RunFrame();
+            // as a player waits to see the person appear; a tap not applied in 2 s is given up
+            for (int f = 0; f < 2 * kFramesPerSecond && ToolRequestPending(); ++f)
+                loop_.RunFrame();
         }
         sites_.push_back(site);
+    }
+
+    /// Whether a use-tool request of the Input context waits for the tool to apply it.
+    static bool ToolRequestPending() {
+        const auto& requests = ecs::core::Contexts::SharedInstance().Input().GetGroup(ecs::generated::InputMatcher::UseTool());
+        for (const ecs::generated::InputEntity* request : requests)
+            if (!request->IsDestroyed()) return true;
+        return false;
     }
 
     /// What the purchase pop-up and the era button do, for the one technology the tree offers next while

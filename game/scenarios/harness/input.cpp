@@ -13,13 +13,13 @@
 #include "game/core/camera_interfaces.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/ecs/core/contexts.hpp"
-#include "game/ecs/generated/input_entity.hpp"
 #include "game/scenarios/harness/driver.hpp"
 #include "game/scenarios/harness/ui_assertions.hpp"
 #include "game/ui/framework/closing_handlers.hpp"
 #include "game/ui/screens/tool_panel_views.hpp"
 #include "game/world/map/touch/draw_view.hpp"
 #include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/flow/use_tool_systems.hpp"
 
 namespace terrarch::scenarios::harness {
 
@@ -121,13 +121,7 @@ Routine Click(engine::scene::Vector2 screen, float duration) {
     InWorldTouch(screen, EventKind::PointerUp);
 }
 
-bool ToolRequestPending() {
-    const auto& requests =
-        ecs::core::Contexts::SharedInstance().Input().GetGroup(ecs::generated::InputMatcher::UseTool());
-    for (const ecs::generated::InputEntity* request : requests)
-        if (!request->IsDestroyed()) return true;
-    return false;
-}
+bool ToolRequestPending() { return world::tools::UseToolRequestPending(ecs::core::Contexts::SharedInstance()); }
 
 Routine UseTool(core::Vector2Short tile) {
     co_yield Click(TileToScreen(tile));

@@ -46,7 +46,6 @@
 #include "game/ecs/core/game_utils.hpp"
 #include "game/ecs/generated/effect_entity.hpp"
 #include "game/ecs/generated/game_entity.hpp"
-#include "game/ecs/generated/input_entity.hpp"
 #include "game/ecs/generated/settlement_entity.hpp"
 #include "game/persistence/states/balance_state.hpp"
 #include "game/persistence/states/technologies_state.hpp"
@@ -58,6 +57,7 @@
 #include "game/world/settlements/core/settlement_diplomatic_service.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/tools/contracts/tool_service.hpp"
+#include "game/world/tools/flow/use_tool_systems.hpp"
 #include "game/world/units/movement/allow_for_moving_service.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
 
@@ -329,19 +329,12 @@ class WorldLifeRun {
             synthetic_.Deliver(view.GetGameObject(), engine::input::EventKind::PointerUp, data);
             loop_.RunFrame();
             // as a player waits to see the person appear; a tap not applied in 2 s is given up
-            for (int f = 0; f < 2 * kFramesPerSecond && ToolRequestPending(); ++f)
+            for (int f = 0; f < 2 * kFramesPerSecond && world::tools::UseToolRequestPending(ecs::core::Contexts::SharedInstance()); ++f)
                 loop_.RunFrame();
         }
         sites_.push_back(site);
     }
 
-    /// Whether a use-tool request of the Input context waits for the tool to apply it.
-    static bool ToolRequestPending() {
-        const auto& requests = ecs::core::Contexts::SharedInstance().Input().GetGroup(ecs::generated::InputMatcher::UseTool());
-        for (const ecs::generated::InputEntity* request : requests)
-            if (!request->IsDestroyed()) return true;
-        return false;
-    }
 
     /// What the purchase pop-up and the era button do, for the one technology the tree offers next while
     /// the coins pay for it.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/log.hpp"
+#include "game/ecs/core/contexts.hpp"
 #include "game/ecs/generated/input_components.hpp"
 #include "game/platform/analytics.hpp"
 
@@ -48,6 +49,12 @@ bool GuardedToolCall(const char* system, const char* call, data::EToolType tool,
 }
 
 }  // namespace
+
+bool UseToolRequestPending(ecs::core::Contexts& contexts) {
+    for (const InputEntity* request : contexts.Input().GetGroup(InputMatcher::UseTool()))
+        if (!request->IsDestroyed()) return true;
+    return false;
+}
 
 UseToolSystem::UseToolSystem(ecs::core::ICollectorFactory<InputEntity>& collectorFactory,
                              std::vector<IUseToolStrategy*> strategies, core::ISceneCamera& sceneCamera,

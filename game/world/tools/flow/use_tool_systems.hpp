@@ -15,7 +15,15 @@
 #include "game/world/tools/contracts/brush_service.hpp"
 #include "game/world/tools/flow/use_tool_strategy.hpp"
 
+namespace terrarch::ecs::core {
+class Contexts;
+}
+
 namespace terrarch::world::tools {
+
+/// Whether a use-tool request of the Input context still waits for `UseToolSystem` to apply it (a tap is
+/// handed over at the end of the frame of its release and applied in the next frame).
+bool UseToolRequestPending(ecs::core::Contexts& contexts);
 
 /// One slot per tool type; a later strategy of a type replaces an earlier one, a type without one stays
 /// empty (nullptr).

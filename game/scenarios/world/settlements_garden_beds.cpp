@@ -131,10 +131,9 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: its bed is farmed one tile at a time, and the worker that finishes a tile while its work
-// waits for the bot's next pass starts it again, fails on the finished tile and skips its next bed job
-// until it has wandered; when the grid appears on a farming frame (seed 1) the settlement lays a bed of
-// its own first, and twenty inhabitants ask for only twenty bed tiles, five of them in this bed.
+// Not run yet: on six seeds of 1-8 the first building's grid comes on a farming frame (its placement ends a
+// whole number of bot passes after the hand-over), so the settlement lays its own bed first and one bed tile
+// per inhabitant leaves this bed five; on the others the finished tile's restart sets its worker back.
 // TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);

@@ -103,8 +103,9 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
     std::shared_ptr<world::settlements::GardenBedArea> _gardenBedArea;
 };
 
-// Not registered: a first-level hut costs only wood now, so the settlement's people go building huts and
-// the bed is not completed within its 20 s.
+// Not registered: on seeds 2-5 and 7 the settlement lays its own bed first (its grid comes on a farming
+// frame) and one bed tile per inhabitant leaves this bed five; on seeds 1 and 8 the finished tile's restart
+// sets its worker back.
 // TERRARCH_SCENARIO("tools", CheckBugsAfterMeteoriteToolTest, Check_Bugs_After_MeteoriteTool_Test, 180000);
 
 class BlackHoleToolTest final : public AUniformToolTest<16, ETileType::ShallowWater> {

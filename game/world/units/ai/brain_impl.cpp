@@ -33,10 +33,6 @@ double SortKey(float weight) {
     return weight;
 }
 
-int CompareKeys(const RankedWork& a, const RankedWork& b) {
-    return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0);
-}
-
 // Sorts `works` highest first with the heap sort's own moves: the comparisons see the same weights, so
 // the order (ties included) is the one a sort of the works themselves gives.
 void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
@@ -47,7 +43,8 @@ void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
     const std::span<RankedWork> ranked(works.size() > kOnStack ? longer.data() : local.data(), works.size());
     for (std::size_t i = 0; i < works.size(); ++i)
         ranked[i] = {SortKey(works[i]->Weight()), works[i].release()};
-    terrarch::core::HeapSortExtensions::MaxHeapSort(ranked, CompareKeys);
+    terrarch::core::HeapSortExtensions::MaxHeapSort(
+        ranked, [](const RankedWork& a, const RankedWork& b) { return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0); });
     for (std::size_t i = 0; i < works.size(); ++i)
         works[i].reset(ranked[i].work);
 }

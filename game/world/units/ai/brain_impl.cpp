@@ -89,6 +89,10 @@ IWork& Brain::AddWork(IAction& action) {
 
 void Brain::UpdateWorkWeights() {
     const float time = time_.Time();
+    // every work is read below, each in a cache line of its own that a brain run seldom finds warm: asked
+    // for together first, they arrive side by side instead of one after another between the calls
+    for (const auto& work : works_)
+        __builtin_prefetch(work.get());
     bool changed = false;
     for (const auto& work : works_) {
         if (time < work->nextUpdateTime_) continue;

@@ -1,7 +1,10 @@
 // One brain run, ending and removing works, and the counted stop.
 #include "game/world/units/ai/brain_impl.hpp"
 
+#include <array>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "game/core/enum_traits.hpp"
 #include "game/core/heap_sort.hpp"
@@ -14,15 +17,36 @@ namespace {
 
 static_assert(terrarch::core::kEnumInfo<EActionType>.members.size() <= 64, "ActionTypeSet holds 64 types");
 
+// A work's weight beside it, so that the sort compares within one small array instead of reaching into
+// every work for its weight at every comparison.
+struct RankedWork {
+    double key;
+    Work* work;
+};
+
 // Weights compared as floats, a NaN below every number (and equal to another NaN), so that a broken
-// weight formula sinks to the end instead of breaking the heap's order.
-int CompareWeights(const std::unique_ptr<Work>& a, const std::unique_ptr<Work>& b) {
-    const bool aNaN = std::isnan(a->Weight());
-    const bool bNaN = std::isnan(b->Weight());
-    if (aNaN || bNaN) return aNaN == bNaN ? 0 : (aNaN ? -1 : 1);
-    if (a->Weight() < b->Weight()) return -1;
-    if (b->Weight() < a->Weight()) return 1;
-    return 0;
+// weight formula sinks to the end instead of breaking the heap's order: as a double, every float keeps
+// its order (-0 equal to 0), a float -infinity becomes the lowest double and a NaN the double -infinity.
+double SortKey(float weight) {
+    if (std::isnan(weight)) return -std::numeric_limits<double>::infinity();
+    if (weight == -std::numeric_limits<float>::infinity()) return std::numeric_limits<double>::lowest();
+    return weight;
+}
+
+// Sorts `works` highest first with the heap sort's own moves: the comparisons see the same weights, so
+// the order (ties included) is the one a sort of the works themselves gives.
+void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
+    constexpr std::size_t kOnStack = 64;
+    std::array<RankedWork, kOnStack> local;
+    std::vector<RankedWork> longer;
+    if (works.size() > kOnStack) longer.resize(works.size());
+    const std::span<RankedWork> ranked(works.size() > kOnStack ? longer.data() : local.data(), works.size());
+    for (std::size_t i = 0; i < works.size(); ++i)
+        ranked[i] = {SortKey(works[i]->Weight()), works[i].release()};
+    terrarch::core::HeapSortExtensions::MaxHeapSort(
+        ranked, [](const RankedWork& a, const RankedWork& b) { return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0); });
+    for (std::size_t i = 0; i < works.size(); ++i)
+        works[i].reset(ranked[i].work);
 }
 
 }  // namespace
@@ -65,6 +89,10 @@ IWork& Brain::AddWork(IAction& action) {
 
 void Brain::UpdateWorkWeights() {
     const float time = time_.Time();
+    // every work is read below, each in a cache line of its own that a brain run seldom finds warm: asked
+    // for together first, they arrive side by side instead of one after another between the calls
+    for (const auto& work : works_)
+        __builtin_prefetch(work.get());
     bool changed = false;
     for (const auto& work : works_) {
         if (time < work->nextUpdateTime_) continue;
@@ -72,7 +100,7 @@ void Brain::UpdateWorkWeights() {
         work->weight_ = work->Action().GetWeight(entity_);
         changed = true;
     }
-    if (changed) terrarch::core::HeapSortExtensions::MaxHeapSort(works_, CompareWeights);
+    if (changed) SortByWeight(works_);
 }
 
 void Brain::Execute() {

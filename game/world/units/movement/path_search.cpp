@@ -11,7 +11,9 @@ namespace terrarch::world::units {
 namespace {
 
 // A search touches at most 1 + 4 × 256 positions; four times that keeps the probes short.
-constexpr std::uint32_t kSlots = 4096;
+constexpr std::uint32_t kWindowBits = 6;
+constexpr std::uint32_t kWindow = 1u << kWindowBits;
+constexpr std::uint32_t kSlots = kWindow * kWindow;
 
 float Distance(core::Int2 from, core::Int2 to) {
     const float dx = static_cast<float>(to.x) - static_cast<float>(from.x);
@@ -19,13 +21,8 @@ float Distance(core::Int2 from, core::Int2 to) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The heap holds slot numbers, so a move tells its slot where it went without looking the position up.
-void Place(PathSearchScratch& scratch, std::size_t i, PathSearchScratch::Waiting entry) {
-    scratch.heap[i] = entry;
-    scratch[entry.slot].heapIndex = static_cast<std::int32_t>(i);
-}
-
 // Appends and moves up while strictly lighter than the parent: an equal weight stays below.
+// The slots only know whether they wait, so a heap move touches the heap alone.
 void Push(PathSearchScratch& scratch, PathSearchScratch::Waiting entry) {
     std::vector<PathSearchScratch::Waiting>& heap = scratch.heap;
     std::size_t i = heap.size();
@@ -33,10 +30,11 @@ void Push(PathSearchScratch& scratch, PathSearchScratch::Waiting entry) {
     while (i > 0) {
         const std::size_t parent = (i - 1) / 2;
         if (!(entry.weight < heap[parent].weight)) break;
-        Place(scratch, i, heap[parent]);
+        heap[i] = heap[parent];
         i = parent;
     }
-    Place(scratch, i, entry);
+    heap[i] = entry;
+    scratch[entry.slot].waiting = true;
 }
 
 // Takes the root and sifts the last entry down from the top; a child replaces it only when strictly
@@ -60,12 +58,12 @@ std::uint32_t PopMin(PathSearchScratch& scratch) {
             }
             if (right < size && heap[right].weight < lightest) j = right;
             if (j == i) break;
-            Place(scratch, i, heap[j]);
+            heap[i] = heap[j];
             i = j;
         }
-        Place(scratch, i, last);
+        heap[i] = last;
     }
-    scratch[root].heapIndex = -1;
+    scratch[root].waiting = false;
     return root;
 }
 
@@ -83,13 +81,15 @@ void PathSearchScratch::Clear() {
     }
 }
 
-std::uint32_t PathSearchScratch::Hash(core::Int2 p) const {
-    const std::uint32_t h =
-        static_cast<std::uint32_t>(p.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(p.y) * 0x85EBCA77u;
-    return (h ^ (h >> 15)) & (kSlots - 1);
+// A position's home is its place in a 64 × 64 window tiled over the map: neighbouring tiles are homed in
+// neighbouring slots, so a search's probes stay within a few cache lines (a scrambling hash sent every
+// probe to a line of its own); tiles 64 apart share a home and probe on.
+inline std::uint32_t PathSearchScratch::Hash(core::Int2 p) const {
+    return (static_cast<std::uint32_t>(p.x) & (kWindow - 1)) |
+           ((static_cast<std::uint32_t>(p.y) & (kWindow - 1)) << kWindowBits);
 }
 
-std::uint32_t PathSearchScratch::At(core::Int2 position) {
+inline std::uint32_t PathSearchScratch::At(core::Int2 position) {
     for (std::uint32_t i = Hash(position);; i = (i + 1) & (kSlots - 1)) {
         Slot& slot = slots_[i];
         if (slot.stamp != stamp_) {
@@ -136,13 +136,13 @@ std::uint32_t AStarPathFindingParallelJob::Search(core::Int2 start, core::Int2 t
             if (q.x < xMin || q.x > xMax || q.y < yMin || q.y > yMax) continue;
             const std::uint32_t s = scratch.At(q);
             PathSearchScratch::Slot& slot = scratch[s];
-            if (slot.closed) continue;
+            // Its weight depends on q alone, so a waiting entry cannot improve (and was allowed: no need to
+            // read the map again).
+            if (slot.closed || slot.waiting) continue;
             const auto index = static_cast<std::size_t>(q.x + q.y * width);
             const std::int64_t mask = index < _buildingLayerMasks.size() ? _buildingLayerMasks[index] : 0;
             if (!PathUtils::AllowForMove(_mapTileTypes[index], notAllowed, allowException, denyException, mask))
                 continue;
-            // Its weight depends on q alone, so a waiting entry cannot improve.
-            if (slot.heapIndex >= 0) continue;
             slot.from = n;
             slot.count = count + 1;
             Push(scratch, {Distance(q, target), s});

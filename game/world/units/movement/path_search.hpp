@@ -13,8 +13,8 @@
 namespace terrarch::world::units {
 
 /// The containers of one search, kept between requests so that a warm search allocates nothing. They
-/// hold the frontier (a binary min-heap by weight of slot numbers, each waiting slot knowing its index in
-/// it), the closed positions and the link from every reached position to the slot it was reached from.
+/// hold the frontier (a binary min-heap by weight of slot numbers), the waiting and closed positions and
+/// the link from every reached position to the slot it was reached from.
 class PathSearchScratch {
   public:
     PathSearchScratch();
@@ -26,9 +26,9 @@ class PathSearchScratch {
     struct Slot {
         core::Int2 position;
         std::uint32_t stamp = 0;        // the slot is in use in the search of this stamp
-        std::int32_t heapIndex = -1;    // index in the frontier, -1 when not waiting
         std::int32_t count = 0;         // steps from the start when it was reached
         std::uint32_t from = kNoSlot;   // the slot it was reached from; kNoSlot for the start
+        bool waiting = false;           // in the frontier
         bool closed = false;
     };
     /// The number of the slot of `position`, made empty when first asked for in this search.
@@ -51,7 +51,7 @@ class PathSearchScratch {
   private:
     std::uint32_t Hash(core::Int2 p) const;
 
-    std::vector<Slot> slots_;  // open addressing; far larger than one search can fill
+    std::vector<Slot> slots_;  // open addressing, homed by position; far larger than one search can fill
     std::uint32_t stamp_ = 1;
     std::uint64_t expanded_ = 0;
 };

@@ -221,5 +221,19 @@ TEST_F(BrainFixture, TheHeapSortDecidesTiesAndSinksNaNWeights) {
                                        A::HerbivorousWandering}));
 }
 
+TEST_F(BrainFixture, InfiniteAndSignedZeroWeightsKeepTheFloatOrder) {
+    const float inf = std::numeric_limits<float>::infinity();
+    // -0 ties with 0, -infinity sits below every number but above a NaN: the heap sort's order, pinned
+    Add(A::EnemyAvoiding, -inf, S::Failure);
+    Add(A::HerbivorousWandering, std::numeric_limits<float>::quiet_NaN(), S::Failure);
+    Add(A::ZombieHunting, 0.0f, S::Failure);
+    Add(A::Madness, -0.0f, S::Failure);
+    Add(A::CockroachHunting, 2.0f, S::Failure);
+    Add(A::HarvestTree, -inf, S::Failure);
+    brain.Execute();
+    EXPECT_EQ(Order(), (std::vector<A>{A::CockroachHunting, A::ZombieHunting, A::Madness, A::HarvestTree,
+                                       A::EnemyAvoiding, A::HerbivorousWandering}));
+}
+
 }  // namespace
 }  // namespace terrarch::world::units

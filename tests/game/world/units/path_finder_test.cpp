@@ -168,5 +168,24 @@ TEST(PathSearch, NeighboursBeyondTheEdgeAreNeverExamined) {
     EXPECT_EQ(path, P({{0, 3}, {1, 3}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}}));
 }
 
+TEST(PathSearch, TilesSixtyFourApartKeepTheirOwnSlots) {
+    // A straight run of 150 tiles, along a row and along a column: tiles 64 and 128 apart share a home
+    // slot in the search's table, and each must still keep its own link back to the tile it came from.
+    struct Case {
+        std::int32_t width, height;
+        core::Int2 start, target, step;
+    };
+    const Case cases[] = {{200, 3, {0, 1}, {150, 1}, {1, 0}}, {3, 200, {1, 0}, {1, 150}, {0, 1}}};
+    for (const Case& c : cases) {
+        SearchGrid grid(c.width, c.height);
+        std::uint8_t counter = 0;
+        const Path path = grid.Find(c.start, c.target, 255, &counter);
+        Path expected;
+        for (int i = 150; i >= 0; --i) expected.push_back({c.start.x + i * c.step.x, c.start.y + i * c.step.y});
+        EXPECT_EQ(path, expected) << c.width << " x " << c.height;
+        EXPECT_EQ(counter, 151);
+    }
+}
+
 }  // namespace
 }  // namespace terrarch::world::units

@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/app/random.hpp"
+#include "game/data/static_databases.hpp"
+#include "game/data/table_file.hpp"
 #include "game/platform/analytics.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/meta_events.hpp"
@@ -177,6 +180,35 @@ TEST_F(SlotMachine, MissingRowsAreConfigurationErrors) {
     data::Impls::SlotWinningDatabase beyond{{{testing::Pays(EReelSymbolType::Mana, {0, 0, 1})}}};
     Impls::SlotMachineService outside(tables.reels, beyond, tables.bets, balance);
     EXPECT_THROW(outside.Initialize(), std::out_of_range);
+}
+
+// A new player's spins are on the Default reels until the reel changes switch (6 spins at the earliest):
+// each of them turns its energy into coins, as the era bar's first earn-coins task relies on.
+TEST(ShippedSlotMachine, EverySpinOnTheDefaultReelsEarnsCoins) {
+    using data::Impls::SlotBetsDatabase;
+    using data::Impls::SlotReelDatabase;
+    using data::Impls::SlotWinningDatabase;
+    const auto read = []<typename Table>(std::type_identity<Table>) {
+        return Table(data::ReadTableFile<typename Table::Data>(
+            data::TableFile(data::DefaultDataFolder(), Table::kTable), Table::kTable));
+    };
+    const SlotReelDatabase reels = read(std::type_identity<SlotReelDatabase>{});
+    const SlotWinningDatabase winnings = read(std::type_identity<SlotWinningDatabase>{});
+    const SlotBetsDatabase bets = read(std::type_identity<SlotBetsDatabase>{});
+    testing::ClassicBalance account;
+    account.balance.Energy().Set(500);
+    Impls::SlotMachineService machine(reels, winnings, bets, account.balance);
+    machine.Initialize();
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        engine::app::Random::InitState(seed);
+        machine.SetReelsType(EReelGroupType::Default, true);  // fresh strip positions from this seed
+        const std::int32_t coins = account.balance.Coins().Value();
+        const SpinResult result = machine.Spin();
+        EXPECT_EQ(result.RewardType(), data::ESlotRewardType::None) << seed;
+        EXPECT_GT(result.WinningReward(), 0) << seed;
+        EXPECT_EQ(account.balance.Coins().Value(), coins + result.WinningReward()) << seed;
+    }
+    machine.Dispose();
 }
 
 }  // namespace

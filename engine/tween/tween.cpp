@@ -71,6 +71,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 Sequence Sequence::Create() {
     auto core = std::make_shared<detail::SequenceCore>();
     core->ease = Ease::Linear;
+    core->items.reserve(8);  // one allocation for a sequence of a few steps, not one at each doubling
     TweenManager::Require().Add(core);
     return Sequence(core);
 }

@@ -10,6 +10,7 @@ namespace terrarch::engine::ecs {
 namespace {
 constexpr std::size_t kFirstBlockObjects = 16;
 constexpr std::size_t kLargestBlockBytes = std::size_t{64} * 1024;
+constexpr std::size_t kFirstPoolRoom = 16;
 }  // namespace
 
 std::string IComponent::ToString() const {
@@ -17,7 +18,12 @@ std::string IComponent::ToString() const {
 }
 
 ComponentPools::ComponentPools(int totalComponents)
-    : pools_(static_cast<std::size_t>(totalComponents)), blocks_(static_cast<std::size_t>(totalComponents)) {}
+    : pools_(static_cast<std::size_t>(totalComponents)), blocks_(static_cast<std::size_t>(totalComponents)) {
+    // the first destructions of a running world fill their pools a few at a time: room for the first ones
+    // up front (128 bytes a component kind), not a new array at each doubling from one
+    for (auto& pool : pools_)
+        pool.reserve(kFirstPoolRoom);
+}
 
 ComponentPools::~ComponentPools() {
     for (Blocks& b : blocks_)

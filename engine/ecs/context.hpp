@@ -81,6 +81,12 @@ class ContextBase {
     ContextEntityEvent& OnEntityWillBeDestroyed() { return onWillBeDestroyed_; }
     /// (context, entity) once the entity is empty, before the entity's own destroyed event.
     ContextEntityEvent& OnEntityDestroyed() { return onDestroyed_; }
+    /// (entity, index, component) for a component added to any entity of the context: after its groups
+    /// heard of it, before the entity's own list. The removed and replaced lists are raised the same way.
+    Event<Entity&, int, IComponent*>& OnAnyComponentAdded() { return home_.anyAdded; }
+    Event<Entity&, int, IComponent*>& OnAnyComponentRemoved() { return home_.anyRemoved; }
+    /// (entity, index, previous, new).
+    Event<Entity&, int, IComponent*, IComponent*>& OnAnyComponentReplaced() { return home_.anyReplaced; }
 
   protected:
     Entity& CreateEntityBase();

@@ -65,6 +65,7 @@ void Entity::AddComponent(int index, IComponent* component) {
         throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
     slot = component;
     Home().context->HandleAddedOrRemoved(*this, index, component);
+    Home().anyAdded.Invoke(*this, index, component);
     if (EntityEvents* events = Watched()) events->added.Invoke(*this, index, component);
 }
 
@@ -82,15 +83,18 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
     if (replacement == previous) {
         Home().context->HandleReplaced(*this, index, previous, replacement);
+        Home().anyReplaced.Invoke(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
         return;
     }
     components_[index] = replacement;
     if (replacement) {
         Home().context->HandleReplaced(*this, index, previous, replacement);
+        Home().anyReplaced.Invoke(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
     } else {
         Home().context->HandleAddedOrRemoved(*this, index, previous);
+        Home().anyRemoved.Invoke(*this, index, previous);
         if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);
     }
     // Pooled only now: every listener above could still read the previous object.

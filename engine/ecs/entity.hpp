@@ -46,6 +46,11 @@ struct EntityHome {
     std::vector<int> creationIndices;
     std::vector<int> retainCounts;
     std::vector<std::unique_ptr<EntityEvents>> events;  // each made on the entity's first subscription
+    // Every entity's component changes, raised after the groups and before the entity's own lists: what
+    // follows all entities of a context subscribes once, not once per entity.
+    Event<Entity&, int, IComponent*> anyAdded;
+    Event<Entity&, int, IComponent*> anyRemoved;
+    Event<Entity&, int, IComponent*, IComponent*> anyReplaced;
 };
 
 /// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized

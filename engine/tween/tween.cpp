@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/app/log.hpp"
+#include "engine/app/recycling_allocator.hpp"
 #include "engine/tween/tween_manager.hpp"
 
 namespace terrarch::engine::tween {
@@ -69,8 +70,9 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 
 Sequence Sequence::Create() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = std::allocate_shared<detail::SequenceCore>(app::RecyclingAllocator<detail::SequenceCore>());
     core->ease = Ease::Linear;
+    core->items.reserve(8);  // one allocation for a sequence of a few steps, not one at each doubling
     TweenManager::Require().Add(core);
     return Sequence(core);
 }
@@ -137,7 +139,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
     detail::SequenceCore* seq = Open("InsertCallback");
     if (!seq) return *this;
-    auto core = std::make_shared<detail::CallbackCore>();
+    auto core = std::allocate_shared<detail::CallbackCore>(app::RecyclingAllocator<detail::CallbackCore>());
     core->callback = std::move(callback);
     core->parent = seq;
     core->manager = seq->manager;

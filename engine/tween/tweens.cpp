@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/recycling_allocator.hpp"
+
 namespace terrarch::engine::tween {
 
 namespace {
@@ -32,7 +34,7 @@ Tweener<float> MoveAxis(Transform& t, int axis, bool local, float to, float dura
 
 Tween MakeShake(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
                 std::function<void()> capture, std::function<void(Vector3)> apply) {
-    auto core = std::make_shared<detail::ShakeCore>();
+    auto core = std::allocate_shared<detail::ShakeCore>(app::RecyclingAllocator<detail::ShakeCore>());
     core->duration = std::max(duration, 0.0f);
     core->strength = strength;
     core->vibrato = vibrato;

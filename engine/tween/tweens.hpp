@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/recycling_allocator.hpp"
 #include "engine/render/color.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/quaternion.hpp"
@@ -23,7 +24,8 @@ namespace detail {
 template <typename T>
 Tweener<T> MakeValueTween(std::function<T()> get, std::function<void(const T&)> set, T to, float duration,
                           std::weak_ptr<const void> target = {}, bool hasTarget = false) {
-    auto core = std::make_shared<ValueTween<T>>();
+    // tweens come and go all the time (a plant appearing makes six): their blocks are reused
+    auto core = std::allocate_shared<ValueTween<T>>(app::RecyclingAllocator<ValueTween<T>>());
     core->getter = std::move(get);
     core->setter = std::move(set);
     core->end = to;

@@ -117,7 +117,8 @@ TEST(GeneratedModel, ListenersKeepOneListAcrossRegistrations) {
     auto list = item.AmountAddedListener().value;
     const IComponent* firstComponent = &item.AmountAddedListener();
     item.AddAmountAddedListener(&l1);
-    EXPECT_NE(&item.AmountAddedListener(), firstComponent) << "in a fresh component";
+    EXPECT_EQ(&item.AmountAddedListener(), firstComponent) << "the component is replaced by itself";
+    EXPECT_TRUE(context.Pools().Pool(ItemComponentsLookup::AmountAddedListener).empty()) << "nothing pooled";
     item.AddAmountAddedListener(&l2);
     EXPECT_EQ(item.AmountAddedListener().value, list) << "the same list object";
     EXPECT_EQ(*list, (std::vector<IAmountAddedListener*>{&l1, &l1, &l2}));

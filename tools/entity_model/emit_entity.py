@@ -35,7 +35,7 @@ def _data_accessors(w, ctx, comp, ns, members):
             w("}")
     if comp.is_listener:
         iface = qualify(ns, comp.listener_of.interface)
-        w(f"/// Registers one listener (duplicates allowed); the list component is replaced, keeping the list.")
+        w(f"/// Registers one listener (duplicates allowed); the list component is replaced by itself, keeping the list.")
         w(f"void Add{n}({iface}* value);")
         w(f"/// Unregisters the first occurrence of `value`. Error: the entity has no {n}.")
         w(f"void Remove{n}({iface}* value, bool removeComponentWhenEmpty = true);")
@@ -88,15 +88,33 @@ def _data_definitions(w, ctx, comp, ns, members):
 def _listener_definitions(w, ctx, comp, namespace):
     ent, n = ctx.entity, comp.name
     iface = qualify(namespace, comp.listener_of.interface)
+    cls = qualify(namespace, comp.class_name)
+    idx = f"{qualify(namespace, ctx.name + 'ComponentsLookup')}::{n}"
+    total = f"{qualify(namespace, ctx.name + 'ComponentsLookup')}::TotalComponents"
+    # The list changes in place and its component is replaced by itself (the replace events, nothing pooled);
+    # a first listener takes the list of a pooled component that nothing else holds: a view subscribing to
+    # a reused entity allocates nothing.
     w(f"void {ent}::Add{n}({iface}* value) {{")
-    w(f"    auto list = Has{n}() ? {n}().value : nullptr;")
-    w(f"    if (!list) list = std::make_shared<std::vector<{iface}*>>();")
-    w("    list->push_back(value);")
-    w(f"    Replace{n}(list);")
+    w(f"    if (Has{n}()) {{")
+    w(f"        auto* component = static_cast<{cls}*>(ComponentAt<{total}>({idx}));")
+    w(f"        if (!component->value) component->value = std::make_shared<std::vector<{iface}*>>();")
+    w("        component->value->push_back(value);")
+    w(f"        ReplaceComponent({idx}, component);")
+    w("        return;")
+    w("    }")
+    w(f"    auto* component = CreateComponent<{cls}>({idx});")
+    w("    if (component->value && component->value.use_count() == 1) {")
+    w("        component->value->clear();")
+    w("    } else {")
+    w(f"        component->value = std::make_shared<std::vector<{iface}*>>();")
+    w("    }")
+    w("    component->value->push_back(value);")
+    w(f"    AddComponent({idx}, component);")
     w("}")
     w()
     w(f"void {ent}::Remove{n}({iface}* value, bool removeComponentWhenEmpty) {{")
-    w(f"    auto list = {n}().value;")
+    w(f"    auto* component = static_cast<{cls}*>(ComponentAt<{total}>({idx}));")
+    w("    auto& list = component->value;")
     w("    if (list) {")
     w("        auto it = std::find(list->begin(), list->end(), value);")
     w("        if (it != list->end()) list->erase(it);")
@@ -104,7 +122,7 @@ def _listener_definitions(w, ctx, comp, namespace):
     w("    if (removeComponentWhenEmpty && (!list || list->empty())) {")
     w(f"        Remove{n}();")
     w("    } else {")
-    w(f"        Replace{n}(list);")
+    w(f"        ReplaceComponent({idx}, component);")
     w("    }")
     w("}")
     w()

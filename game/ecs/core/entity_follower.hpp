@@ -34,44 +34,50 @@ class EntityFollower {
     /// Nothing when active.
     void Activate() {
         if (created_.Connected()) return;
-        created_ = context_.OnEntityCreated().Add(
-            [this](engine::ecs::ContextBase&, engine::ecs::Entity& e) { Follow(static_cast<TEntity&>(e)); });
+        if (!added_.Connected()) Listen();
+        created_ = context_.OnEntityCreated().Add([this](engine::ecs::ContextBase&, engine::ecs::Entity& e) {
+            const auto id = static_cast<std::size_t>(e.Id());
+            if (followed_.size() <= id) followed_.resize(id + 1, false);
+            followed_[id] = true;
+        });
     }
     void Deactivate() { created_.Dispose(); }
     bool IsActive() const { return created_.Connected(); }
 
   private:
-    struct Following {
-        engine::app::Connection added, replaced, removed, destroyed;
-    };
-
-    void Follow(TEntity& entity) {
-        const auto id = static_cast<std::size_t>(entity.Id());
-        if (following_.size() <= id) following_.resize(id + 1);
-        Following& f = following_[id];
+    // One subscription to each of the context's lists for every entity, not four per followed entity:
+    // a followed entity is a flag by id. The context raises them first, before any subscriber of the
+    // entity itself, where the entity's own subscriptions made at its creation ran.
+    void Listen() {
         using engine::ecs::Entity;
         using engine::ecs::IComponent;
-        f.added = entity.OnComponentAdded().Add([this](Entity& e, int index, IComponent* c) {
-            onChange_(static_cast<TEntity&>(e), ComponentChange::Added, index, nullptr, c);
+        added_ = context_.OnAnyComponentAdded().Add([this](Entity& e, int index, IComponent* c) {
+            if (Follows(e)) onChange_(static_cast<TEntity&>(e), ComponentChange::Added, index, nullptr, c);
         });
-        f.replaced = entity.OnComponentReplaced().Add(
+        replaced_ = context_.OnAnyComponentReplaced().Add(
             [this](Entity& e, int index, IComponent* previous, IComponent* next) {
-                onChange_(static_cast<TEntity&>(e), ComponentChange::Replaced, index, previous, next);
+                if (Follows(e))
+                    onChange_(static_cast<TEntity&>(e), ComponentChange::Replaced, index, previous, next);
             });
-        f.removed = entity.OnComponentRemoved().Add([this](Entity& e, int index, IComponent* c) {
-            onChange_(static_cast<TEntity&>(e), ComponentChange::Removed, index, c, nullptr);
+        removed_ = context_.OnAnyComponentRemoved().Add([this](Entity& e, int index, IComponent* c) {
+            if (Follows(e)) onChange_(static_cast<TEntity&>(e), ComponentChange::Removed, index, c, nullptr);
         });
-        f.destroyed = entity.OnDestroyed().Add([this](Entity& e) {
-            following_[static_cast<std::size_t>(e.Id())] = Following{};  // drops the four subscriptions
+        destroyed_ = context_.OnEntityDestroyed().Add([this](engine::ecs::ContextBase&, Entity& e) {
+            if (!Follows(e)) return;
+            followed_[static_cast<std::size_t>(e.Id())] = false;
             onDestroyed_(static_cast<TEntity&>(e));
         });
+    }
+    bool Follows(const engine::ecs::Entity& e) const {
+        const auto id = static_cast<std::size_t>(e.Id());
+        return id < followed_.size() && followed_[id];
     }
 
     engine::ecs::Context<TEntity>& context_;
     ChangeFn onChange_;
     DestroyedFn onDestroyed_;
-    std::vector<Following> following_;  // by entity id
-    engine::app::Connection created_;
+    std::vector<bool> followed_;  // by entity id
+    engine::app::Connection created_, added_, replaced_, removed_, destroyed_;
 };
 
 }  // namespace terrarch::ecs::core

@@ -79,6 +79,37 @@ TEST(Context, ResetDestroysEverythingInCreationOrderAndRestartsNumbering) {
     EXPECT_EQ(context.Pools().Pool(kHealth).size(), 2u) << "the new component came from the pool";
 }
 
+TEST(Context, ContextWideListsHearEveryEntityAfterItsGroupsAndBeforeItsOwnLists) {
+    TestContext context;
+    auto& group = context.GetGroup(AllOf({kHealth}));
+    TestEntity& earlier = context.CreateEntity();  // made before the subscriptions: heard all the same
+    Journal journal;
+    auto added = context.OnAnyComponentAdded().Add([&](Entity& e, int i, IComponent* c) {
+        journal.Add(fmt::format("any added {} {} {} in group {}", e.CreationIndex(), i, c->ToString(),
+                                group.ContainsEntity(e)));
+    });
+    auto replaced = context.OnAnyComponentReplaced().Add([&](Entity& e, int i, IComponent* p, IComponent* n) {
+        journal.Add(
+            fmt::format("any replaced {} {} {} -> {}", e.CreationIndex(), i, p->ToString(), n->ToString()));
+    });
+    auto removed = context.OnAnyComponentRemoved().Add([&](Entity& e, int i, IComponent* c) {
+        journal.Add(fmt::format("any removed {} {} {}", e.CreationIndex(), i, c->ToString()));
+    });
+    TestEntity& later = context.CreateEntity();
+    auto own = later.OnComponentAdded().Add(
+        [&](Entity&, int i, IComponent*) { journal.Add(fmt::format("own added {}", i)); });
+    earlier.AddHealth(1);
+    later.AddHealth(2);
+    later.ReplaceHealth(3);
+    later.Destroy();  // its removals are heard too
+    replaced.Dispose();
+    earlier.ReplaceHealth(4);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{
+                  "any added 0 1 Health: 1 in group true", "any added 1 1 Health: 2 in group true",
+                  "own added 1", "any replaced 1 1 Health: 2 -> Health: 3", "any removed 1 1 Health: 3"}));
+}
+
 TEST(Context, EntitiesIterateInCreationOrder) {
     TestContext context;
     std::vector<TestEntity*> made;

@@ -14,48 +14,61 @@ core::Vector2Short PositionOf(const engine::ecs::IComponent* component) {
 }  // namespace
 
 ObjectsOnMapService::~ObjectsOnMapService() {
-    for (auto& [id, follow] : followed_)
-        if (follow.onGrid) follow.entity->Release();
+    for (GameEntity* entity : onGrid_)
+        if (entity) entity->Release();
+}
+
+void ObjectsOnMapService::Listen(engine::ecs::ContextBase& context) {
+    context_ = &context;
+    using engine::ecs::Entity;
+    using engine::ecs::IComponent;
+    added_ = context.OnAnyComponentAdded().Add([this](Entity& e, int index, IComponent*) {
+        if (index == GameComponentsLookup::MapPosition && StageOf(e) == Stage::WaitingForPosition)
+            Enter(static_cast<GameEntity&>(e));
+    });
+    replaced_ = context.OnAnyComponentReplaced().Add([this](Entity& e, int index, IComponent* previous,
+                                                           IComponent* current) {
+        if (index == GameComponentsLookup::MapPosition && StageOf(e) == Stage::OnGrid)
+            Move(static_cast<GameEntity&>(e), PositionOf(previous), PositionOf(current));
+    });
+    removed_ = context.OnAnyComponentRemoved().Add([this](Entity& e, int index, IComponent* component) {
+        if (index == GameComponentsLookup::MapPosition && StageOf(e) == Stage::OnGrid)
+            Leave(static_cast<GameEntity&>(e), PositionOf(component));
+    });
+    destroyed_ = context.OnEntityDestroyed().Add([this](engine::ecs::ContextBase&, Entity& e) {
+        Stage& stage = StageOf(e);
+        if (stage == Stage::None) return;
+        stage = Stage::None;
+        --followedCount_;
+    });
+}
+
+ObjectsOnMapService::Stage& ObjectsOnMapService::StageOf(const engine::ecs::Entity& entity) {
+    const auto id = static_cast<std::size_t>(entity.Id());
+    if (stages_.size() <= id) {
+        stages_.resize(id + 1, Stage::None);
+        onGrid_.resize(id + 1, nullptr);
+    }
+    return stages_[id];
 }
 
 void ObjectsOnMapService::RegisterEntity(GameEntity& entity) {
-    auto [at, added] = followed_.try_emplace(entity.Id());
-    if (!added) return;
-    Follow& follow = at->second;
-    follow.entity = &entity;
-    const int id = entity.Id();
-    follow.destroyed = entity.OnDestroyed().Add([this, id](engine::ecs::Entity&) { followed_.erase(id); });
+    if (context_ != &entity.GetContext()) Listen(entity.GetContext());
+    Stage& stage = StageOf(entity);
+    if (stage != Stage::None) return;
+    ++followedCount_;
     if (entity.HasMapPosition()) {
-        Enter(follow);
+        Enter(entity);
     } else {
-        WaitForPosition(follow);
+        stage = Stage::WaitingForPosition;
     }
 }
 
-void ObjectsOnMapService::WaitForPosition(Follow& follow) {
-    follow.added = follow.entity->OnComponentAdded().Add(
-        [this, &follow](engine::ecs::Entity&, int index, engine::ecs::IComponent*) {
-            if (index != GameComponentsLookup::MapPosition) return;
-            follow.added.Dispose();
-            Enter(follow);
-        });
-}
-
-void ObjectsOnMapService::Enter(Follow& follow) {
-    GameEntity& entity = *follow.entity;
+void ObjectsOnMapService::Enter(GameEntity& entity) {
     entity.Retain();
-    follow.onGrid = true;
+    StageOf(entity) = Stage::OnGrid;
+    onGrid_[static_cast<std::size_t>(entity.Id())] = &entity;
     mapGrid_.Add(entity.MapPosition().Value, &entity);
-    follow.replaced = entity.OnComponentReplaced().Add([this, &entity](engine::ecs::Entity&, int index,
-                                                                       engine::ecs::IComponent* previous,
-                                                                       engine::ecs::IComponent* current) {
-        if (index == GameComponentsLookup::MapPosition)
-            Move(entity, PositionOf(previous), PositionOf(current));
-    });
-    follow.removed = entity.OnComponentRemoved().Add(
-        [this, &follow](engine::ecs::Entity&, int index, engine::ecs::IComponent* component) {
-            if (index == GameComponentsLookup::MapPosition) Leave(follow, PositionOf(component));
-        });
     RequestVision(entity);
 }
 
@@ -65,13 +78,11 @@ void ObjectsOnMapService::Move(GameEntity& entity, core::Vector2Short previous, 
     RequestVision(entity);
 }
 
-void ObjectsOnMapService::Leave(Follow& follow, core::Vector2Short position) {
-    mapGrid_.Remove(position, follow.entity);
-    follow.replaced.Dispose();
-    follow.removed.Dispose();
-    follow.onGrid = false;
-    follow.entity->Release();
-    WaitForPosition(follow);
+void ObjectsOnMapService::Leave(GameEntity& entity, core::Vector2Short position) {
+    mapGrid_.Remove(position, &entity);
+    StageOf(entity) = Stage::WaitingForPosition;
+    onGrid_[static_cast<std::size_t>(entity.Id())] = nullptr;
+    entity.Release();
 }
 
 void ObjectsOnMapService::RequestVision(GameEntity& entity) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/app/connection.hpp"
 #include "engine/di/inject.hpp"
@@ -43,27 +43,27 @@ class ObjectsOnMapService final : public IObjectsOnMapService {
     }
     void RegisterEntity(ecs::generated::GameEntity& entity) override;
     /// Objects registered and not yet destroyed.
-    std::size_t FollowedCount() const { return followed_.size(); }
+    std::size_t FollowedCount() const { return followedCount_; }
 
   private:
-    struct Follow {
-        ecs::generated::GameEntity* entity = nullptr;
-        engine::app::Connection added;
-        engine::app::Connection replaced;
-        engine::app::Connection removed;
-        engine::app::Connection destroyed;
-        bool onGrid = false;
-    };
+    enum class Stage : std::uint8_t { None, WaitingForPosition, OnGrid };
 
-    void WaitForPosition(Follow& follow);
-    void Enter(Follow& follow);
+    void Listen(engine::ecs::ContextBase& context);
+    Stage& StageOf(const engine::ecs::Entity& entity);
+    void Enter(ecs::generated::GameEntity& entity);
     void Move(ecs::generated::GameEntity& entity, core::Vector2Short previous, core::Vector2Short current);
-    void Leave(Follow& follow, core::Vector2Short position);
+    void Leave(ecs::generated::GameEntity& entity, core::Vector2Short position);
     void RequestVision(ecs::generated::GameEntity& entity);
 
     IVisionService& visionService_;
     IMapGrid& mapGrid_;
-    std::unordered_map<int, Follow> followed_;  // by entity id; lookups only
+    // by entity id: one subscription to each of the context's lists follows every object, where four
+    // subscriptions of its own per object made each placed object allocate
+    std::vector<Stage> stages_;
+    std::vector<ecs::generated::GameEntity*> onGrid_;  // by entity id, for the holds given back at the end
+    std::size_t followedCount_ = 0;
+    engine::ecs::ContextBase* context_ = nullptr;
+    engine::app::Connection added_, replaced_, removed_, destroyed_;
 };
 
 }  // namespace Impls

@@ -268,6 +268,28 @@ TEST(GameModel, ListenerListsKeepOneListAcrossRegistrations) {
                                         "replaced " + i, "replaced " + i, "removed " + i}));
 }
 
+TEST(GameModel, AFirstListenerTakesThePooledListOnlyWhenNothingElseHoldsIt) {
+    GameContext game;
+    PositionListener first, second;
+    GameEntity& a = game.CreateEntity();
+    a.AddPositionAddedListener(&first);
+    const std::vector<IPositionAddedListener*>* pooledList = a.PositionAddedListener().value.get();
+    a.RemovePositionAddedListener(&first, true);
+
+    GameEntity& b = game.CreateEntity();
+    b.AddPositionAddedListener(&second);
+    EXPECT_EQ(b.PositionAddedListener().value.get(), pooledList);
+    EXPECT_EQ(*b.PositionAddedListener().value, std::vector<IPositionAddedListener*>{&second});
+
+    const auto held = b.PositionAddedListener().value;  // a list someone still holds is never handed on
+    b.RemovePositionAddedListener(&second, true);
+    GameEntity& c = game.CreateEntity();
+    c.AddPositionAddedListener(&first);
+    EXPECT_NE(c.PositionAddedListener().value, held);
+    EXPECT_TRUE(held->empty());
+    EXPECT_EQ(*c.PositionAddedListener().value, std::vector<IPositionAddedListener*>{&first});
+}
+
 TEST(GameModel, CopyToFailsAtTheFirstComponentTheReceiverHasAndKeepsWhatWasCopied) {
     GameContext game;
     GameEntity& source = game.CreateEntity();

@@ -207,10 +207,8 @@ class HarvestingWheatWithUnitConsumedWheatTest final : public AWheatHarvestTest 
 
 }  // namespace
 
-// Not run yet: straw may stand on forest now, but near the centre only one bush-kind plant is allowed, and
-// the bush kind draws a bush or straw at random: under about half the seeds (1, 3, 6) it is a bush.
-// TERRARCH_SCENARIO("settlements", HarvestingStrawAndMoveItToWarehouseTest,
-//                   Harvesting_Straw_And_Move_It_To_Warehouse_Success, 0);
+TERRARCH_SCENARIO("settlements", HarvestingStrawAndMoveItToWarehouseTest,
+                  Harvesting_Straw_And_Move_It_To_Warehouse_Success, 0);
 TERRARCH_SCENARIO("settlements", HarvestingWheatAndMoveItToWarehouseTest,
                   Harvesting_Wheat_And_Move_It_To_Warehouse_Success, 0);
 TERRARCH_SCENARIO("settlements", HarvestingWheatWithUnitConsumedWheatTest,

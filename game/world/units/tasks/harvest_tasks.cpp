@@ -187,7 +187,7 @@ ETaskStatus APlanHarvestingResourceByVision::OnUpdate(GameEntity& entity) {
 }
 
 bool APlanFreePlantHarvesting::TargetFilter(GameEntity& target, GameEntity&) {
-    return !target.IsDestroyed() && NoOneHarvests(gameUtils_, target);
+    return !target.IsDestroyed() && !target.HasDestroyAfterTime() && NoOneHarvests(gameUtils_, target);
 }
 
 ETaskStatus PlanWheatHarvestingTask::OnUpdate(GameEntity& entity) {

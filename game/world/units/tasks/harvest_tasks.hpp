@@ -164,7 +164,9 @@ class APlanHarvestingResourceByVision : public APlanHarvestingResource {
     virtual map::EVisibleObjectGroup VisibleObjectGroup() const = 0;
 };
 
-/// The seen plants that are not destroyed and that no unit has as a Harvesting target.
+/// The seen plants that are neither destroyed nor playing their destroy animation (a plant under a new
+/// building, say: it is gone before the settler gets there, and the harvest would give up) and that no unit
+/// has as a Harvesting target.
 class APlanFreePlantHarvesting : public APlanHarvestingResourceByVision {
   public:
     APlanFreePlantHarvesting(settlements::IItemService& itemService, ecs::core::IGameUtils& gameUtils)

@@ -217,7 +217,7 @@ TEST_F(PlantsTest, ADueKindTriesUpToTwentyRandomTilesUntilOneNeitherBurnsNorIsBu
     system.Initialize();
     // the scripted random gives the lower end of a float range: both wait 5 s
     EXPECT_EQ(system.Cooldowns(), (std::vector<float>{15, 15}));
-    EXPECT_EQ(bush.Plants(), (std::vector<EObjectType>{EObjectType::Bush, EObjectType::Straw}));
+    EXPECT_EQ(bush.Plants(), (std::vector<EObjectType>{EObjectType::Bush}));
 
     for (std::int32_t y = 0; y < Side; ++y)
         for (std::int32_t x = 0; x < Side; ++x) Tile(x, y).ReplaceFire(1);

@@ -124,6 +124,13 @@ TEST_F(PlanningFixture, TheNearestFittingPlantWithStockIsPlannedAndTheLaterOfEqu
              seen.push_back(&Plant(EObjectType::Tree, {2, 0}, {EItemType::Wood, 4}));
          },
          1},
+        {"a tree already playing its destroy animation is passed by: it is gone before the harvest",
+         [&](auto& seen) {
+             seen.push_back(&Plant(EObjectType::Tree, {1, 0}, {EItemType::Wood, 4}));
+             seen.back()->AddDestroyAfterTime(2.0f);
+             seen.push_back(&Plant(EObjectType::Tree, {2, 0}, {EItemType::Wood, 4}));
+         },
+         1},
         {"a tree another unit harvests is passed by",
          [&](auto& seen) {
              seen.push_back(&Plant(EObjectType::Tree, {1, 0}, {EItemType::Wood, 4}));
@@ -161,6 +168,16 @@ TEST_F(PlanningFixture, StrawIsPlannedFromAnyPlantThatHoldsIt) {
     EXPECT_EQ(straw.OnUpdate(settler), S::Success);  // the nearer tree has no straw
     EXPECT_EQ(settler.Target().Uid, UidOf(bush));
     EXPECT_EQ(settler.PlanedHarvest().Item, (ItemVo{EItemType::Straw, 3}));
+
+    // straw under a building just placed is on its way out: the settler takes the farther plant
+    GameEntity& doomed = Plant(EObjectType::Straw, {1, 0}, {EItemType::Straw, 4});
+    doomed.AddDestroyAfterTime(2.0f);
+    GameEntity& other = NewUnit(EObjectType::Human);
+    Sees(other, doomed);
+    Sees(other, bush);
+    settler.RemoveTarget();  // the bush is free again
+    EXPECT_EQ(straw.OnUpdate(other), S::Success);
+    EXPECT_EQ(other.Target().Uid, UidOf(bush));
 
     GameEntity& blind = NewUnit(EObjectType::Human);  // no vision at all
     EXPECT_EQ(straw.OnUpdate(blind), S::Failure);

@@ -23,6 +23,7 @@
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/bot/unit_work_actions.hpp"
 #include "game/world/settlements/economy/reserve_items.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "game/world/units/contracts/brain.hpp"
 #include "tests/game/app/world_life_census.hpp"
 
@@ -80,6 +81,39 @@ class SettlementTrace {
         for (terrarch::engine::ecs::ContextBase* context : terrarch::ecs::core::Contexts::SharedInstance().AllContexts())
             std::cout << ' ' << context->ToString() << ' ' << context->Count() << '/' << context->ReusableEntitiesCount()
                       << '/' << context->RetainedEntitiesCount();
+        {
+            // items by what owns them: a settlement's store, a unit, a plant, a building, else nothing alive
+            std::map<std::string, int> owners;
+            std::vector<terrarch::ecs::generated::ItemEntity*> items;
+            auto& contexts = terrarch::ecs::core::Contexts::SharedInstance();
+            auto& gameUtils = run_.Container().Resolve<terrarch::ecs::core::IGameUtils>();
+            auto& settlementUtils = run_.Container().Resolve<terrarch::ecs::core::ISettlementUtils>();
+            for (terrarch::ecs::generated::ItemEntity* item : contexts.Item().GetEntities(items)) {
+                if (!item->HasOwner()) { ++owners["none"]; continue; }
+                const auto owner = item->Owner().Uid;
+                if (settlementUtils.GetEntityWithUid(owner)) { ++owners["settlement"]; continue; }
+                auto* e = gameUtils.GetEntityWithUid(owner);
+                if (!e) {
+                    ++owners["gone." + std::string(item->HasItemType() ? terrarch::data::EnumToString(item->ItemType().Value) : "-")];
+                    continue;
+                }
+                ++owners[e->IsUnit() ? "unit" : e->IsPlant() ? "plant" : e->IsBuilding() ? "building" : "other"];
+            }
+            std::cout << " items by owner:";
+            for (const auto& [owner, n] : owners)
+                std::cout << ' ' << owner << ' ' << n;
+            int effectsOfNobody = 0;
+            std::vector<terrarch::ecs::generated::EffectEntity*> effects;
+            for (terrarch::ecs::generated::EffectEntity* effect : contexts.Effect().GetEntities(effects))
+                if (effect->HasOwner() && !gameUtils.GetEntityWithUid(effect->Owner().Uid) &&
+                    !settlementUtils.GetEntityWithUid(effect->Owner().Uid))
+                    ++effectsOfNobody;
+            std::cout << ", effects whose owner is gone " << effectsOfNobody;
+            if (auto* cooldowns = dynamic_cast<terrarch::world::settlements::Impls::CooldownService*>(
+                    &run_.Container().Resolve<terrarch::world::settlements::ICooldownService>())) {
+                std::cout << ", cooldown holders " << cooldowns->HolderCount();
+            }
+        }
         std::cout << '\n';
         auto& c = run_.Container();
         auto& game = c.Resolve<terrarch::ecs::core::IGameUtils>();

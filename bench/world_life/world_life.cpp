@@ -23,6 +23,7 @@
 #include "game/world/settlements/bot/settlement_bot.hpp"
 #include "game/world/settlements/bot/unit_work_actions.hpp"
 #include "game/world/settlements/economy/reserve_items.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "game/world/units/contracts/brain.hpp"
 #include "tests/game/app/world_life_census.hpp"
 
@@ -76,7 +77,44 @@ class SettlementTrace {
 
     void Print(std::int32_t seed, int minute) {
         std::cout << "trace seed " << seed << " minute " << minute << " heap in use "
-                  << static_cast<std::int64_t>(::mallinfo2().uordblks / 1024) << " kB\n";
+                  << static_cast<std::int64_t>(::mallinfo2().uordblks / 1024) << " kB, entities (live/reusable/retained):";
+        for (terrarch::engine::ecs::ContextBase* context : terrarch::ecs::core::Contexts::SharedInstance().AllContexts())
+            std::cout << ' ' << context->ToString() << ' ' << context->Count() << '/' << context->ReusableEntitiesCount()
+                      << '/' << context->RetainedEntitiesCount();
+        {
+            // items by what owns them: a settlement's store, a unit, a plant, a building, else nothing alive
+            std::map<std::string, int> owners;
+            std::vector<terrarch::ecs::generated::ItemEntity*> items;
+            auto& contexts = terrarch::ecs::core::Contexts::SharedInstance();
+            auto& gameUtils = run_.Container().Resolve<terrarch::ecs::core::IGameUtils>();
+            auto& settlementUtils = run_.Container().Resolve<terrarch::ecs::core::ISettlementUtils>();
+            for (terrarch::ecs::generated::ItemEntity* item : contexts.Item().GetEntities(items)) {
+                if (!item->HasOwner()) { ++owners["none"]; continue; }
+                const auto owner = item->Owner().Uid;
+                if (settlementUtils.GetEntityWithUid(owner)) { ++owners["settlement"]; continue; }
+                auto* e = gameUtils.GetEntityWithUid(owner);
+                if (!e) {
+                    ++owners["gone." + std::string(item->HasItemType() ? terrarch::data::EnumToString(item->ItemType().Value) : "-")];
+                    continue;
+                }
+                ++owners[e->IsUnit() ? "unit" : e->IsPlant() ? "plant" : e->IsBuilding() ? "building" : "other"];
+            }
+            std::cout << " items by owner:";
+            for (const auto& [owner, n] : owners)
+                std::cout << ' ' << owner << ' ' << n;
+            int effectsOfNobody = 0;
+            std::vector<terrarch::ecs::generated::EffectEntity*> effects;
+            for (terrarch::ecs::generated::EffectEntity* effect : contexts.Effect().GetEntities(effects))
+                if (effect->HasOwner() && !gameUtils.GetEntityWithUid(effect->Owner().Uid) &&
+                    !settlementUtils.GetEntityWithUid(effect->Owner().Uid))
+                    ++effectsOfNobody;
+            std::cout << ", effects whose owner is gone " << effectsOfNobody;
+            if (auto* cooldowns = dynamic_cast<terrarch::world::settlements::Impls::CooldownService*>(
+                    &run_.Container().Resolve<terrarch::world::settlements::ICooldownService>())) {
+                std::cout << ", cooldown holders " << cooldowns->HolderCount();
+            }
+        }
+        std::cout << '\n';
         auto& c = run_.Container();
         auto& game = c.Resolve<terrarch::ecs::core::IGameUtils>();
         auto& items = c.Resolve<terrarch::world::settlements::IItemService>();
@@ -271,6 +309,31 @@ class SettlementTrace {
 
 constexpr std::size_t kSampleCapacity = 60000;
 
+// by this minute each founded settlement lives and has built its main hut and at least two huts
+constexpr int kSettlementCheckMinute = 10;
+
+/// A line per settlement of the row: its main hut's level and huts built, and whether it meets the check;
+/// and a line for the founded settlements gone.
+std::string SettlementCheck(std::int32_t seed, const WorldLifeRow& row) {
+    std::ostringstream out;
+    const auto& s = row.figures.at("settlements");
+    const auto value = [&s](const std::string& key) {
+        const auto it = s.find(key);
+        return it == s.end() ? std::int64_t{-1} : it->second;
+    };
+    for (std::int64_t i = 0; i < value("alive"); ++i) {
+        const std::string name = "s" + std::to_string(i);
+        const bool met = value(name + ".members") > 0 && value(name + ".mainHutLevel") >= 0 && value(name + ".huts") >= 2;
+        out << "seed " << seed << " minute " << row.minute << " settlement " << name << ": members "
+            << value(name + ".members") << ", main hut level " << value(name + ".mainHutLevel") << ", huts "
+            << value(name + ".huts") << (met ? ": met" : ": not met") << '\n';
+    }
+    if (value("alive") < value("founded"))
+        out << "seed " << seed << " minute " << row.minute << ' ' << value("founded") - value("alive")
+            << " founded settlement(s) gone: not met\n";
+    return out.str();
+}
+
 // the areas a frame's time is split into: path search, units' brains, the settlement bot, the map's
 // environment automata
 const std::vector<terrarch::bench::CodeArea> kAreas{
@@ -340,7 +403,8 @@ int main(int argc, char** argv) {
         std::cout << "seed " << seed << ": " << sites << " settlement sites tapped\n";
         WorldLifeRow first = run.Census();
         std::cout << WorldLifeRun::Printed(seed, first) << std::flush;
-        csv << WorldLifeRun::CsvLines(seed, first) << seed << ",0,memory,residentKb," << first.residentKb << '\n';
+        csv << WorldLifeRun::CsvLines(seed, first) << seed << ",0,memory,residentKb," << first.residentKb << '\n'
+            << seed << ",0,memory,heapKb," << first.heapKb << '\n';
         for (int minute = 1; minute <= options.minutes; ++minute) {
             const WorldLifeRow row = run.RunMinute();
             if (trace) trace->Print(seed, row.minute);
@@ -348,7 +412,8 @@ int main(int argc, char** argv) {
             if (const char* quit = std::getenv("WORLD_LIFE_QUIT_AT"); quit && std::atoi(quit) == row.minute) std::exit(0);
             std::cout << WorldLifeRun::Printed(seed, row) << std::flush;
             csv << WorldLifeRun::CsvLines(seed, row) << seed << ',' << row.minute << ",memory,residentKb,"
-                << row.residentKb << '\n';
+                << row.residentKb << '\n' << seed << ',' << row.minute << ",memory,heapKb," << row.heapKb << '\n';
+            if (row.minute == kSettlementCheckMinute) std::cout << SettlementCheck(seed, row);
             csv.flush();
         }
         // the frame cost at the end: one more minute played, outside the table, its frames timed and

@@ -295,6 +295,7 @@ void EcsGameSystems::Low(SystemBinder& binder) {
     binder.Bind<world::settlements::DisposeSettlementSystem>();
     binder.BindDebug<debug::DebugRestoreEnergySystem>();
     binder.BindDebug<debug::DebugLocalPushNotificationSystem>();
+    binder.Bind<world::settlements::DestroyedOwnerCleanupSystem>();  // a cleanup system, before the Game one
     binder.Bind<GameEntityCleanupSystem>();  // always the last of Low
 }
 

@@ -5,6 +5,7 @@
 // seeds) and the golden-table test (five minutes of seed 42).
 #pragma once
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +69,7 @@ struct WorldLifeRow {
     int minute = 0;
     std::map<std::string, std::map<std::string, std::int64_t>> figures;
     std::int64_t residentKb = 0;  // not part of the deterministic table
+    std::int64_t heapKb = 0;      // the allocator's kB in use (small and mapped chunks); not in the table either
 };
 
 class WorldLifeRun {
@@ -180,16 +182,6 @@ class WorldLifeRun {
             for (ecs::generated::GameEntity* e : plants.List())
                 if (!e->IsDestroyed()) ++all["plants"][std::string(data::EnumToString(e->ObjectType().Value))];
         }
-        {
-            auto buildings = game.BuildingsGroup();
-            for (ecs::generated::GameEntity* e : buildings.List()) {
-                if (e->IsDestroyed() || !e->HasInSettlement()) continue;
-                const bool finished = !e->HasProgress() || e->Progress().Value == 0;
-                std::string key = std::string(data::EnumToString(e->ObjectType().Value)) + "/" +
-                                  std::to_string(e->HasLevel() ? e->Level().Index : 0) + (finished ? "" : "/building");
-                ++all["buildings"][key];
-            }
-        }
         for (const auto& [cause, n] : deaths_)
             all["deaths"][cause] = n;
         for (const char* cause : {"hunger", "killed", "burnt", "drowned", "age"})
@@ -200,6 +192,7 @@ class WorldLifeRun {
             all["meals"][kind] = n;
         auto& settlements = Container().Resolve<ecs::core::ISettlementUtils>();
         std::int64_t settlementDeaths = 0, alive = 0, peacePairs = 0;
+        std::map<std::int32_t, std::string> names;  // settlement uid -> "s0", "s1", ...
         auto& diplomacy = Container().Resolve<world::settlements::ISettlementDiplomaticService>();
         {
             auto list = settlements.SettlementsGroup();
@@ -208,6 +201,11 @@ class WorldLifeRun {
                 if (s->IsDestroyed()) continue;
                 ++alive;
                 const std::string name = "s" + std::to_string(index++);
+                if (s->HasUid()) {
+                    names[static_cast<std::int32_t>(s->Uid().Value)] = name;
+                    all["settlements"][name + ".mainHutLevel"] = -1;
+                    all["settlements"][name + ".huts"] = 0;
+                }
                 all["settlements"][name + ".members"] = s->HasPopulation() ? s->Population().Value : 0;
                 all["settlements"][name + ".maxPopulation"] = s->HasMaxPopulation() ? s->MaxPopulation().Value : 0;
                 if (s->HasUid()) {
@@ -220,6 +218,28 @@ class WorldLifeRun {
                     for (const auto& attitude : diplomacy.GetAttitudes(s->Uid().Value))
                         peacePairs += attitude.Attitude >= 0.0f ? 1 : 0;
                 settlementDeaths += s->HasDeaths() ? s->Deaths().Value : 0;
+            }
+        }
+        {
+            // by type and level, and per settlement the highest level of its main hut that stands built
+            // (-1: none yet) and its huts built; a building being upgraded stands at the level below
+            auto buildings = game.BuildingsGroup();
+            for (ecs::generated::GameEntity* e : buildings.List()) {
+                if (e->IsDestroyed() || !e->HasInSettlement()) continue;
+                const bool finished = !e->HasProgress() || e->Progress().Value == 0;
+                const std::int32_t level = e->HasLevel() ? e->Level().Index : 0;
+                const data::EObjectType type = e->ObjectType().Value;
+                ++all["buildings"][std::string(data::EnumToString(type)) + "/" + std::to_string(level) +
+                                   (finished ? "" : "/building")];
+                const auto owner = names.find(static_cast<std::int32_t>(e->InSettlement().Uid));
+                const std::int32_t built = finished ? level : level - 1;
+                if (owner == names.end() || built < 0) continue;
+                if (type == data::EObjectType::HumanMainHut) {
+                    auto& best = all["settlements"][owner->second + ".mainHutLevel"];
+                    best = std::max<std::int64_t>(best, built);
+                } else if (type == data::EObjectType::HumanHut) {
+                    ++all["settlements"][owner->second + ".huts"];
+                }
             }
         }
         all["settlements"]["alive"] = alive;
@@ -235,6 +255,7 @@ class WorldLifeRun {
             static_cast<std::int64_t>(Container().Resolve<progression::ITechnologyService>().GetLearnedTechnologies().size());
         all["life"]["era"] = static_cast<std::int64_t>(Container().Resolve<persistence::ITechnologiesState>().Era().Value());
         row.residentKb = ResidentKb();
+        row.heapKb = HeapKb();
         return row;
     }
 
@@ -249,7 +270,8 @@ class WorldLifeRun {
     /// One readable line per category.
     static std::string Printed(std::int32_t seed, const WorldLifeRow& row) {
         std::ostringstream out;
-        out << "seed " << seed << " minute " << row.minute << " resident " << row.residentKb << " kB\n";
+        out << "seed " << seed << " minute " << row.minute << " resident " << row.residentKb << " kB, heap in use "
+            << row.heapKb << " kB\n";
         for (const auto& [category, values] : row.figures) {
             out << "  " << category << ':';
             for (const auto& [key, value] : values)
@@ -264,6 +286,12 @@ class WorldLifeRun {
         std::int64_t size = 0, resident = 0;
         statm >> size >> resident;
         return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+    }
+
+    /// What the allocator holds for the program now, over all its arenas: chunks in use and mapped ones.
+    static std::int64_t HeapKb() {
+        const struct mallinfo2 info = ::mallinfo2();
+        return static_cast<std::int64_t>((info.uordblks + info.hblkhd) / 1024);
     }
 
   private:

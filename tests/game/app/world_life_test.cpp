@@ -1,6 +1,7 @@
 // The world-life run on seed 42 as bench/world_life runs it, shorter: its census of the first five
 // minutes equals the golden table beside this file (a data change that kills the world changes it), and
-// after ten minutes every species alive at minute 2 still lives and a predator has eaten. A second run of
+// after ten minutes every species alive at minute 2 still lives, a predator has eaten and each founded
+// settlement lives with its main hut and two huts. A second run of
 // one settlement alone, with Architecture1 learned, keeps its people alive and builds its huts.
 // TERRARCH_UPDATE_GOLDEN=1 writes the table anew from the run (say why in the commit).
 #include <gtest/gtest.h>
@@ -86,6 +87,19 @@ TEST_F(WorldLife, AfterTenMinutesEverySpeciesOfMinuteTwoLivesAndAPredatorHasEate
     EXPECT_GT(predatorMeals, 0) << "no predator ate";
 }
 
+TEST_F(WorldLife, ByMinuteTenEachFoundedSettlementLivesWithItsMainHutAndTwoHuts) {
+    ASSERT_EQ(sites_, 2);
+    const auto& settlements = Minute(10).figures.at("settlements");
+    EXPECT_EQ(settlements.at("alive"), 2) << "a founded settlement is gone by minute 10";
+    for (const char* name : {"s0", "s1"}) {
+        const std::string s = name;
+        ASSERT_TRUE(settlements.count(s + ".members")) << s;
+        EXPECT_GT(settlements.at(s + ".members"), 0) << s << ": the settlers died out";
+        EXPECT_GE(settlements.at(s + ".mainHutLevel"), 0) << s << ": no main hut built";
+        EXPECT_GE(settlements.at(s + ".huts"), 2) << s << ": fewer than two huts built";
+    }
+}
+
 // The settlement half: five people tapped with the Human tool on seed 42, Architecture1 bought as the
 // purchase pop-up does and nothing else learned; after ten minutes of game time the settlement lives with
 // its main hut and two huts built.
@@ -102,15 +116,8 @@ TEST(WorldLifeSettlement, FivePeopleWithArchitecture1LiveTenMinutesAndBuildTheMa
     EXPECT_EQ(settlements.at("alive"), 1);
     ASSERT_TRUE(settlements.count("s0.members"));
     EXPECT_GT(settlements.at("s0.members"), 0) << "the settlers died out";
-    const auto& buildings = row.figures["buildings"];
-    const auto finished = [&buildings](const std::string& type) {
-        std::int64_t n = 0;
-        for (const auto& [key, count] : buildings)
-            if (key.rfind(type + "/", 0) == 0 && key.find("/building") == std::string::npos) n += count;
-        return n;
-    };
-    EXPECT_GE(finished("HumanMainHut"), 1);
-    EXPECT_GE(finished("HumanHut"), 2);
+    EXPECT_GE(settlements.at("s0.mainHutLevel"), 0) << "no main hut built";
+    EXPECT_GE(settlements.at("s0.huts"), 2);
 }
 
 }  // namespace

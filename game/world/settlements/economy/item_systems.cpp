@@ -1,6 +1,8 @@
 // The item systems.
 #include "game/world/settlements/economy/item_systems.hpp"
 
+#include "game/world/settlements/rules/cooldown_service.hpp"
+
 #include <vector>
 
 #include "game/data/item_type.hpp"
@@ -118,6 +120,18 @@ void ItemCleanSystem::Execute(std::span<GameEntity* const> entities) {
         }
         for (ItemEntity* item : owned) item->IsDestroyed(true);
     }
+}
+
+void DestroyedOwnerCleanupSystem::Cleanup() {
+    _owned.clear();
+    auto destroyed = _gameUtils.DestroyedGroup();
+    for (GameEntity* entity : destroyed.List()) {
+        if (!entity->HasUid()) continue;
+        for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(entity->Uid().Value))
+            if (!item->IsDestroyed()) _owned.push_back(item);
+        _cooldowns.ClearEntityCooldowns(entity->Uid().Value);
+    }
+    for (ItemEntity* item : _owned) item->IsDestroyed(true);
 }
 
 std::unique_ptr<engine::ecs::Collector> RemoveItemViewSystem::GetTrigger(ItemCollectorFactory& factory) {

@@ -1,11 +1,13 @@
 // The item systems: the view of a carried item, the carrier's sprite pack, empty items flagged for
-// removal, the items of a dead owner, and plants that ran out of their wood or food.
+// removal, the items of a dead or destroyed owner, and plants that ran out of their wood or food.
 #pragma once
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/di/inject.hpp"
+#include "engine/ecs/systems.hpp"
 #include "game/ecs/core/reactive_system_with_pool.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/ecs/generated/item_entity.hpp"
@@ -18,6 +20,7 @@ class IItemUtils;
 namespace terrarch::world::settlements {
 
 class IItemFactory;
+class ICooldownService;
 class IDestroyingVisualizeService;
 
 using ItemReactiveSystem = ecs::core::AReactiveSystemWithPool<ecs::generated::ItemEntity>;
@@ -120,8 +123,8 @@ class SwitchSpritePackDeliveringAddedSystem final : public ItemReactiveSystem {
     ecs::core::IGameUtils& _gameUtils;
 };
 
-/// A destroyed or dead object that lost its target loses every item it owned, but for the meat and fish of
-/// a dead body that is not yet destroyed: that is the kill its hunter eats.
+/// A dead object that lost its target, and any object destroyed, loses every item it owned, but for the
+/// meat and fish of a dead body that is not yet destroyed: that is the kill its hunter eats.
 class ItemCleanSystem final : public ecs::core::AReactiveSystemWithPool<ecs::generated::GameEntity> {
   public:
     using Inject = engine::di::Inject<ecs::core::ICollectorFactory<ecs::generated::GameEntity>&, ecs::core::IItemUtils&>;
@@ -136,6 +139,25 @@ class ItemCleanSystem final : public ecs::core::AReactiveSystemWithPool<ecs::gen
 
   private:
     ecs::core::IItemUtils& _itemUtils;
+};
+
+/// At the end of a frame, just before the destroyed Game objects go, what each of them owned goes too: its
+/// items (of an object flagged after the item clean-up ran, a body kept for its meat, a plant) and its
+/// cooldowns (a unit upgraded or gone into nothing, a building). Left, they would stay for good, owned by
+/// nobody, and grow with every object the world turns over.
+class DestroyedOwnerCleanupSystem final : public engine::ecs::ICleanupSystem {
+  public:
+    using Inject = engine::di::Inject<ecs::core::IGameUtils&, ecs::core::IItemUtils&, ICooldownService&>;
+    DestroyedOwnerCleanupSystem(ecs::core::IGameUtils& gameUtils, ecs::core::IItemUtils& itemUtils,
+                                ICooldownService& cooldowns)
+        : _gameUtils(gameUtils), _itemUtils(itemUtils), _cooldowns(cooldowns) {}
+    void Cleanup() override;
+
+  private:
+    ecs::core::IGameUtils& _gameUtils;
+    ecs::core::IItemUtils& _itemUtils;
+    ICooldownService& _cooldowns;
+    std::vector<ecs::generated::ItemEntity*> _owned;  // reused
 };
 
 /// A load no longer carried but still held loses its view.

@@ -471,16 +471,17 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
     // The table's cleanups (the Game cleanup last of them), the features (whose cleanup does nothing),
     // then one cleaner for each context with a Destroyed flag but Game.
     const auto& cleanup = runner.CleanupSystems();
-    ASSERT_EQ(cleanup.size(), 4u + 8u + 6u);
+    ASSERT_EQ(cleanup.size(), 5u + 8u + 6u);
     EXPECT_TRUE(Is<world::settlements::RemoveDamagedSystem>(cleanup[0]));
     EXPECT_TRUE(Is<world::map::DestroyObjectsOnTileSystem>(cleanup[1]));
     EXPECT_TRUE(Is<world::map::MapEntityTileChangeCollectorSystem>(cleanup[2]));
-    EXPECT_TRUE(Is<GameEntityCleanupSystem>(cleanup[3]));
+    EXPECT_TRUE(Is<world::settlements::DestroyedOwnerCleanupSystem>(cleanup[3]));
+    EXPECT_TRUE(Is<GameEntityCleanupSystem>(cleanup[4]));
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[12])),
+        (dynamic_cast<DestroyedCleaner<generated::EffectContext, generated::EffectEntity>*>(cleanup[13])),
         nullptr);
     EXPECT_NE(
-        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[17])),
+        (dynamic_cast<DestroyedCleaner<generated::SkillContext, generated::SkillEntity>*>(cleanup[18])),
         nullptr);
 
     // a Release build: of the debug systems only the path overlay, which draws in no pass of its own
@@ -510,7 +511,7 @@ TEST(SystemRegistration, TheGameTableBindsTheWrittenSystemsIntoTheRunner) {
 
     auto& item = Contexts::SharedInstance().Item().CreateEntity();
     item.IsDestroyed(true);
-    cleanup[13]->Cleanup();
+    cleanup[14]->Cleanup();
     EXPECT_EQ(Contexts::SharedInstance().Item().Count(), 0u);
 }
 

@@ -9,6 +9,7 @@
 #include "game/world/settlements/economy/item_factory.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/economy/item_systems.hpp"
+#include "game/world/settlements/rules/cooldown_service_impl.hpp"
 #include "tests/game/world/settlements/settlements_fixture.hpp"
 
 namespace terrarch::world::settlements::test {
@@ -61,6 +62,8 @@ class ItemSystemsTest : public SettlementsFixture {
     SwitchSpritePackDeliveringAddedSystem packAdded{itemFactory, GameUtils()};
     ItemCleanSystem clean{gameFactory, itemUtils};
     RemoveItemViewSystem removeView{itemFactory};
+    Impls::CooldownService cooldowns{time};
+    DestroyedOwnerCleanupSystem ownerGone{GameUtils(), itemUtils, cooldowns};
 };
 
 TEST_F(ItemSystemsTest, OnlyAPlantItemAtExactlyZeroDestroysItsPlant) {
@@ -161,6 +164,46 @@ TEST_F(ItemSystemsTest, AnOwnerThatDiesAndLosesItsTargetLosesItsLoadButKeepsItsM
     Update();
     EXPECT_TRUE(kept.IsDestroyed());
     EXPECT_TRUE(fish.IsDestroyed());
+}
+
+// A body kept for its meat has lost its target already, a plant never had one, and an upgraded unit or a
+// building is destroyed without dying: at the end of the frame each still loses its items and cooldowns,
+// so what is left stays as much however many owners the world turns over.
+TEST_F(ItemSystemsTest, AnOwnerDestroyedWithoutATargetToLoseLosesItsItemsAndCooldowns) {
+    const auto standing = [this] {
+        std::vector<ItemEntity*> all;
+        std::size_t n = 0;
+        for (ItemEntity* item : contexts.Item().GetEntities(all)) n += item->IsDestroyed() ? 0 : 1;
+        return n;
+    };
+    GameEntity& keeper = Unit(EObjectType::Human, {6, 6});  // lives on, and keeps what it has
+    itemUtils.CreateItem(keeper.Uid().Value, EItemType::Wood, 2);
+    cooldowns.AddCooldown(keeper.Uid().Value, ECooldownType::Attack, 100.0f);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        GameEntity& body = Unit(EObjectType::Cow, {2, 2});
+        GameEntity& upgraded = Unit(EObjectType::Human, {3, 3});
+        GameEntity& bush = GameUtils().CreatePlant(EObjectType::Bush, {4, 4});
+        ItemEntity& meat = itemUtils.CreateItem(body.Uid().Value, EItemType::Meat, 5);
+        itemUtils.CreateItem(bush.Uid().Value, EItemType::Berry, 3);
+        cooldowns.AddCooldown(upgraded.Uid().Value, ECooldownType::Interaction, 100.0f);
+        cooldowns.AddCooldown(bush.Uid().Value, ECooldownType::Regeneration, 100.0f);
+        Update();
+        body.IsDead(true);
+        Update();
+        EXPECT_FALSE(meat.IsDestroyed()) << "the kill is still there to eat";
+        body.IsDestroyed(true);
+        upgraded.IsDestroyed(true);
+        bush.IsDestroyed(true);
+        Update();
+        ownerGone.Cleanup();  // the end of the frame, before the destroyed objects go
+        EXPECT_EQ(standing(), 1u);
+        EXPECT_EQ(cooldowns.HolderCount(), 1u);
+        body.Destroy();
+        upgraded.Destroy();
+        bush.Destroy();
+    }
+    EXPECT_TRUE(cooldowns.HasCooldown(keeper.Uid().Value, ECooldownType::Attack));
 }
 
 }  // namespace

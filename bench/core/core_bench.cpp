@@ -1,10 +1,13 @@
-// Core utilities beside plain loops on the same data: pooled lists, heap sort, tile walks, the stack.
+// Core utilities beside plain loops on the same data: pooled lists, heap sort, tile walks, the stack, the
+// flat hash map's removal from a run of consecutive identities.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
+#include "engine/app/flat_hash_map.hpp"
 #include "game/core/heap_sort.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/quicker_stack.hpp"
@@ -117,5 +120,23 @@ void BM_Baseline_VectorPushPop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Baseline_VectorPushPop);
+
+// Identities handed out one after another sit at their homes in one long run; removing them all, as a world
+// reset does, must not walk the rest of the run for each.
+void BM_FlatHashMapEraseConsecutive(benchmark::State& state) {
+    const auto count = static_cast<std::int32_t>(state.range(0));
+    terrarch::engine::app::FlatHashMap<std::int32_t, std::int32_t> map;
+    for (auto _ : state) {
+        state.PauseTiming();
+        map.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i)
+            map.try_emplace(i, i);
+        state.ResumeTiming();
+        for (std::int32_t i = 0; i < count; ++i)
+            benchmark::DoNotOptimize(map.erase(i));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FlatHashMapEraseConsecutive)->Arg(1 << 12)->Arg(1 << 16);
 
 }  // namespace

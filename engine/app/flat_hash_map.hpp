@@ -10,8 +10,11 @@
 
 namespace terrarch::engine::app {
 
-/// Open addressing with linear probing in a power-of-two array at most half full; removal shifts the
-/// following entries back, so no tombstones pile up. Insertions allocate only when the array doubles.
+/// Open addressing with linear probing in a power-of-two array at most half full. Entries are kept in
+/// order of their distance from home (an insertion takes the place of an entry nearer its home), so a
+/// lookup stops at the first entry nearer its home than the key would be, and a removal shifts back only
+/// the entries after it that are away from home: no tombstones pile up, and removing from a long run of
+/// consecutive keys, each at its home, touches one slot. Insertions allocate only when the array doubles.
 /// Pointers to values stay valid until the next insertion or removal. No iteration: lookups only.
 template <typename K, typename V, typename Hash = std::hash<K>, typename KeyEqual = std::equal_to<K>>
 class FlatHashMap {
@@ -32,41 +35,32 @@ class FlatHashMap {
     std::pair<V*, bool> try_emplace(const K& key, V value = V()) {
         if ((size_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? kMinCapacity : slots_.size() * 2);
         std::size_t i = Home(key);
-        for (; slots_[i].used; i = Next(i)) {
+        std::size_t distance = 0;
+        for (; slots_[i].used && Distance(i) >= distance; i = Next(i), ++distance) {
             if (equal_(slots_[i].key, key)) return {&slots_[i].value, false};
         }
-        slots_[i] = {key, std::move(value), true};
+        V* const placed = &slots_[i].value;
+        Place(i, distance, Slot{key, std::move(value), true});
         ++size_;
-        return {&slots_[i].value, true};
+        return {placed, true};
     }
 
     /// The value of `key`, or null.
     const V* find(const K& key) const {
-        if (slots_.empty()) return nullptr;
-        for (std::size_t i = Home(key); slots_[i].used; i = Next(i)) {
-            if (equal_(slots_[i].key, key)) return &slots_[i].value;
-        }
-        return nullptr;
+        const std::size_t i = IndexOf(key);
+        return i == kNone ? nullptr : &slots_[i].value;
     }
     V* find(const K& key) { return const_cast<V*>(std::as_const(*this).find(key)); }
     bool contains(const K& key) const { return find(key) != nullptr; }
 
     /// Removes `key`; false when it was not there.
     bool erase(const K& key) {
-        if (slots_.empty()) return false;
-        std::size_t hole = Home(key);
-        for (;; hole = Next(hole)) {
-            if (!slots_[hole].used) return false;
-            if (equal_(slots_[hole].key, key)) break;
-        }
-        // pull back every later entry of the run that may sit at or before the hole
-        for (std::size_t i = Next(hole); slots_[i].used; i = Next(i)) {
-            const std::size_t home = Home(slots_[i].key);
-            const bool reachable = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
-            if (reachable) {
-                slots_[hole] = std::move(slots_[i]);
-                hole = i;
-            }
+        std::size_t hole = IndexOf(key);
+        if (hole == kNone) return false;
+        // the entries after it that are away from home each move one slot nearer
+        for (std::size_t i = Next(hole); slots_[i].used && Distance(i) > 0; i = Next(i)) {
+            slots_[hole] = std::move(slots_[i]);
+            hole = i;
         }
         slots_[hole] = Slot{};
         --size_;
@@ -82,6 +76,7 @@ class FlatHashMap {
 
   private:
     static constexpr std::size_t kMinCapacity = 16;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     struct Slot {
         K key{};
@@ -97,6 +92,30 @@ class FlatHashMap {
         return static_cast<std::size_t>(h ^ (h >> 16)) & (slots_.size() - 1);
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+    // How far the entry in slot i sits past its home.
+    std::size_t Distance(std::size_t i) const { return (i - Home(slots_[i].key)) & (slots_.size() - 1); }
+
+    std::size_t IndexOf(const K& key) const {
+        if (slots_.empty()) return kNone;
+        std::size_t i = Home(key);
+        for (std::size_t distance = 0; slots_[i].used && Distance(i) >= distance; i = Next(i), ++distance) {
+            if (equal_(slots_[i].key, key)) return i;
+        }
+        return kNone;
+    }
+
+    // Puts `slot` at i, `distance` past its home; each entry it displaces goes on to the next slot whose
+    // entry is nearer its home, until an empty one.
+    void Place(std::size_t i, std::size_t distance, Slot slot) {
+        for (; slots_[i].used; i = Next(i), ++distance) {
+            const std::size_t held = Distance(i);
+            if (held < distance) {
+                std::swap(slot, slots_[i]);
+                distance = held;
+            }
+        }
+        slots_[i] = std::move(slot);
+    }
 
     void Rehash(std::size_t capacity) {
         std::vector<Slot> old(capacity);
@@ -104,8 +123,10 @@ class FlatHashMap {
         for (Slot& s : old) {
             if (!s.used) continue;
             std::size_t i = Home(s.key);
-            while (slots_[i].used) i = Next(i);
-            slots_[i] = std::move(s);
+            std::size_t distance = 0;
+            for (; slots_[i].used && Distance(i) >= distance; i = Next(i), ++distance) {
+            }
+            Place(i, distance, std::move(s));
         }
     }
 

@@ -1,8 +1,6 @@
 // The item systems.
 #include "game/world/settlements/economy/item_systems.hpp"
 
-#include "game/world/settlements/rules/cooldown_service.hpp"
-
 #include <vector>
 
 #include "game/data/item_type.hpp"
@@ -12,6 +10,7 @@
 #include "game/ecs/generated/item_context.hpp"
 #include "game/world/settlements/contracts/destroying_visualize_service.hpp"
 #include "game/world/settlements/economy/item_factory.hpp"
+#include "game/world/settlements/rules/cooldown_service.hpp"
 
 namespace terrarch::world::settlements {
 

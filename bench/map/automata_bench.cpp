@@ -1,7 +1,10 @@
-// The environment automata on a 256 x 256 map with 1,000, 10,000 and 65,536 awake (or burning) tiles: one
-// pass of each rule per visited tile (every tile in one slice), one sliced pass per awake tile, the
-// snapshot alone, and a plain loop that applies the same neighbour test to the same tile indices; and the
-// awakening of 1,000 queued changes. Each counter x_goal is the rate against 50 M tile updates a second.
+// The environment automata on a 512 x 512 map with 1,000, 10,000 and 65,536 awake (or burning) tiles, one
+// in every fourth column: one pass of each rule per visited tile (every tile in one slice), one sliced pass
+// per awake tile, the snapshot alone, and a plain loop that applies the same neighbour test to the same
+// tiles; and the awakening of 1,000 queued changes. Every rule makes its writes: each spilling tile has
+// the tile its rule spreads onto beside it (the last neighbour it scans), each sleep rule finds nothing
+// and puts its tile to sleep, each fire burns; the tiles are put back between passes, outside the timing.
+// Each counter x_goal is the rate against 50 M tile updates a second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -34,7 +37,9 @@ using namespace terrarch;
 using data::ETileType;
 using world::map::MapEntity;
 
-constexpr std::int32_t kSide = 256;
+constexpr std::int32_t kSide = 512;
+constexpr std::int32_t kColumnStep = 4;                            // a painted tile in every fourth column
+constexpr std::int32_t kSlots = kSide / kColumnStep * kSide;       // 65,536 places for painted tiles
 constexpr double kGoal = 50e6;  // awake-tile updates a second
 
 class StillTime final : public ecs::core::ITimeProvider {
@@ -61,7 +66,7 @@ class NoEffects final : public world::units::IEffectService {
     bool HasEffect(ecs::core::Uid, data::EEffectType) override { return false; }
 };
 
-/// A 256 x 256 map of hill with the services the automata write through.
+/// A 512 x 512 map of hill with the services the automata write through.
 struct World {
     std::unique_ptr<data::StaticDatabases> tables = data::StaticDatabases::Load(data::DefaultDataFolder());
     ecs::core::Contexts contexts;
@@ -101,29 +106,29 @@ struct World {
             tile.ReplaceTileType(ETileType::Hill);
     }
 
-    /// `count` tiles spread evenly over the map, in index order.
+    /// `count` tiles spread evenly over the places (x a multiple of four), in index order.
     static std::vector<std::int32_t> Spread(std::int32_t count) {
         std::vector<std::int32_t> indices;
-        const std::int64_t tiles = std::int64_t{kSide} * kSide;
-        for (std::int32_t i = 0; i < count; ++i)
-            indices.push_back(static_cast<std::int32_t>(i * tiles / count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            const auto slot = static_cast<std::int32_t>(std::int64_t{i} * kSlots / count);
+            indices.push_back(slot % (kSide / kColumnStep) * kColumnStep + slot / (kSide / kColumnStep) * kSide);
+        }
         return indices;
     }
-    /// Paints the tiles with `type` and wakes them; `beside`, when set, goes to the right neighbour of each
-    /// (where the tile is not itself painted), so that a sleep rule scans all four and keeps the tile awake.
+    /// Paints the tiles with `type` and wakes them; `beside`, when set, goes to the right neighbour of each,
+    /// asleep: the last neighbour a rule scans, so a spill rule scans all four and writes there.
     void Paint(const std::vector<std::int32_t>& indices, ETileType type, std::optional<ETileType> beside) {
         for (const std::int32_t i : indices) {
             const MapEntity tile = holder.Entities()[static_cast<std::size_t>(i)];
             tile.ReplaceTileType(type);
             tile.SetSleep(false);
+            if (!beside) continue;
+            const MapEntity right = holder.Entities()[static_cast<std::size_t>(i + 1)];
+            right.ReplaceTileType(*beside);
+            right.SetSleep(true);
         }
-        if (!beside) return;
-        for (const std::int32_t i : indices) {
-            const core::Vector2Short p = holder.Entities()[static_cast<std::size_t>(i)].TilePosition();
-            if (p.x + 1 >= kSide) continue;
-            const MapEntity right = holder.GetEntity(p.x + 1, p.y);
-            if (right.TileType() != type) right.ReplaceTileType(*beside);
-        }
+        commands.Clear<ecs::core::ChangeTile>();
+        map.ClearEventGroups();
     }
 };
 
@@ -155,15 +160,17 @@ void Report(benchmark::State& state, std::int64_t itemsPerIteration) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
-/// Makes the rule for a world and paints its tiles.
+/// Makes the rule for a world.
 template <template <typename> class Mode, typename TSystem>
-using Maker = std::function<std::unique_ptr<Mode<TSystem>>(World&, const std::vector<std::int32_t>&)>;
+using Maker = std::function<std::unique_ptr<Mode<TSystem>>(World&)>;
 
 template <template <typename> class Mode, typename TSystem>
-void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, bool perVisited) {
+void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, ETileType type,
+             std::optional<ETileType> beside, bool perVisited) {
     World world;
     const std::vector<std::int32_t> indices = World::Spread(static_cast<std::int32_t>(state.range(0)));
-    auto rule = make(world, indices);
+    world.Paint(indices, type, beside);
+    auto rule = make(world);
     rule->Initialize();
     std::int64_t visited = 0;
     std::int64_t passes = 0;
@@ -171,13 +178,10 @@ void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, bool per
         rule->Pass();
         visited += rule->Visited();
         ++passes;
-        // a sleep rule on a map full of its type puts every tile to sleep: wake them for the next pass
-        if (world.map.NotSleeps().Group().Count() < indices.size()) {
-            state.PauseTiming();
-            for (const std::int32_t i : indices)
-                world.holder.Entities()[static_cast<std::size_t>(i)].SetSleep(false);
-            state.ResumeTiming();
-        }
+        // the pass spilled, slept or flowed: the same tiles, as they were, for the next one
+        state.PauseTiming();
+        world.Paint(indices, type, beside);
+        state.ResumeTiming();
     }
     // per visited tile for the unsliced form; per awake tile of the collection for the sliced one
     const std::int64_t items = perVisited ? (passes > 0 ? visited / passes : 0) : state.range(0);
@@ -185,29 +189,23 @@ void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, bool per
 }
 
 template <typename TSystem>
-void Register(const std::string& name, const Maker<Unsliced, TSystem>& unsliced,
-              const Maker<Sliced, TSystem>& sliced, std::vector<bench::RatioLine>& pairs) {
-    benchmark::RegisterBenchmark(("BM_" + name + "Visit").c_str(), [unsliced](benchmark::State& s) {
-        RunRule<Unsliced, TSystem>(s, unsliced, true);
+void Register(const std::string& name, ETileType type, std::optional<ETileType> beside,
+              const Maker<Unsliced, TSystem>& unsliced, const Maker<Sliced, TSystem>& sliced,
+              std::vector<bench::RatioLine>& pairs) {
+    benchmark::RegisterBenchmark(("BM_" + name + "Visit").c_str(), [=](benchmark::State& s) {
+        RunRule<Unsliced, TSystem>(s, unsliced, type, beside, true);
     })->Arg(1000)->Arg(10000)->Arg(65536);
-    benchmark::RegisterBenchmark(("BM_" + name + "Pass").c_str(), [sliced](benchmark::State& s) {
-        RunRule<Sliced, TSystem>(s, sliced, false);
+    benchmark::RegisterBenchmark(("BM_" + name + "Pass").c_str(), [=](benchmark::State& s) {
+        RunRule<Sliced, TSystem>(s, sliced, type, beside, false);
     })->Arg(1000)->Arg(10000)->Arg(65536);
     pairs.push_back({name + "Visit", "BM_" + name + "Visit", "BM_FlatNeighbourBaseline"});
 }
 
 #define TERRARCH_RULE(NAME, TYPE, PAINT_TYPE, BESIDE, ...)                                                      \
     Register<world::map::TYPE>(                                                                                  \
-        NAME,                                                                                                    \
-        [](World& w, const std::vector<std::int32_t>& at) {                                                      \
-            w.Paint(at, PAINT_TYPE, BESIDE);                                                                      \
-            return std::make_unique<Unsliced<world::map::TYPE>>(__VA_ARGS__);                                    \
-        },                                                                                                       \
-        [](World& w, const std::vector<std::int32_t>& at) {                                                      \
-            w.Paint(at, PAINT_TYPE, BESIDE);                                                                      \
-            return std::make_unique<Sliced<world::map::TYPE>>(__VA_ARGS__);                                      \
-        },                                                                                                       \
-        pairs)
+        NAME, PAINT_TYPE, BESIDE,                                                                                \
+        [](World& w) { return std::make_unique<Unsliced<world::map::TYPE>>(__VA_ARGS__); },                      \
+        [](World& w) { return std::make_unique<Sliced<world::map::TYPE>>(__VA_ARGS__); }, pairs)
 
 // The fire automaton over burning forest; each pass starts from the same fires (set outside the timing).
 template <template <typename> class Mode>
@@ -255,12 +253,15 @@ void BM_AwakeSnapshot(benchmark::State& state) {
     Report(state, state.range(0));
 }
 
-// The baseline: the same tiles, the same four-neighbour mask test, over a plain array of types.
+// The baseline: the same tiles, the same four-neighbour mask test, over a plain array of types (it only
+// finds the tile a spill would write).
 void BM_FlatNeighbourBaseline(benchmark::State& state) {
     std::vector<ETileType> types(static_cast<std::size_t>(kSide) * kSide, ETileType::Hill);
     const std::vector<std::int32_t> indices = World::Spread(static_cast<std::int32_t>(state.range(0)));
-    for (const std::int32_t i : indices)
+    for (const std::int32_t i : indices) {
         types[static_cast<std::size_t>(i)] = ETileType::Acid;
+        types[static_cast<std::size_t>(i) + 1] = ETileType::GroundOcean;  // found last, as the rules find it
+    }
     constexpr std::int64_t mask = 21;  // the sea beds
     static constexpr std::int32_t dx[] = {0, 0, -1, 1};
     static constexpr std::int32_t dy[] = {1, -1, 0, 0};
@@ -319,17 +320,17 @@ BENCHMARK(BM_FirePass)->Arg(1000)->Arg(10000)->Arg(65536);
 
 int main(int argc, char** argv) {
     std::vector<bench::RatioLine> pairs;
-    TERRARCH_RULE("AcidSpills", AcidSpillsSystem, ETileType::Acid, std::nullopt, w.time, *w.service, w.holder);
-    TERRARCH_RULE("AcidSleep", AcidSleepSystem, ETileType::Acid, ETileType::GroundOcean, w.time, w.holder);
-    TERRARCH_RULE("WaterSpills", WaterSpillsSystem, ETileType::ShallowWater, std::nullopt, w.time, w.holder, *w.water,
+    TERRARCH_RULE("AcidSpills", AcidSpillsSystem, ETileType::Acid, ETileType::GroundOcean, w.time, *w.service, w.holder);
+    TERRARCH_RULE("AcidSleep", AcidSleepSystem, ETileType::Acid, std::nullopt, w.time, w.holder);
+    TERRARCH_RULE("WaterSpills", WaterSpillsSystem, ETileType::ShallowWater, ETileType::GroundOcean, w.time, w.holder, *w.water,
                   *w.service, *w.tables->tileLayers);
-    TERRARCH_RULE("WaterSleep", WaterTileSleepSystem, ETileType::ShallowWater, ETileType::GroundOcean, w.time,
+    TERRARCH_RULE("WaterSleep", WaterTileSleepSystem, ETileType::ShallowWater, std::nullopt, w.time,
                   w.holder, *w.tables->tileLayers);
-    TERRARCH_RULE("LavaSpills", LavaSpillsSystem, ETileType::YellowLava, ETileType::Rock, w.time, w.holder,
+    TERRARCH_RULE("LavaSpills", LavaSpillsSystem, ETileType::YellowLava, ETileType::Plain, w.time, w.holder,
                   *w.service, w.random, w.layers);
-    TERRARCH_RULE("GrassDistribution", GrassDistributionSystem, ETileType::Plain, std::nullopt, w.time, w.holder,
+    TERRARCH_RULE("GrassDistribution", GrassDistributionSystem, ETileType::Plain, ETileType::GroundPlain, w.time, w.holder,
                   *w.grass, *w.tables->tileLayers);
-    TERRARCH_RULE("GrassSleep", GrassTileSleepSystem, ETileType::Plain, ETileType::GroundPlain, w.time, w.holder,
+    TERRARCH_RULE("GrassSleep", GrassTileSleepSystem, ETileType::Plain, std::nullopt, w.time, w.holder,
                   *w.tables->tileLayers);
     pairs.push_back({"FireVisit", "BM_FireVisit", "BM_FlatNeighbourBaseline"});
     return bench::RunWithRatios(argc, argv, pairs);

@@ -7,6 +7,7 @@
 // Each counter x_goal is the rate against 50 M tile updates a second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -174,18 +175,24 @@ void RunRule(benchmark::State& state, const Maker<Mode, TSystem>& make, ETileTyp
     rule->Initialize();
     std::int64_t visited = 0;
     std::int64_t passes = 0;
+    std::int64_t writes = 0;
     for (auto _ : state) {
         rule->Pass();
         visited += rule->Visited();
         ++passes;
         // the pass spilled, slept or flowed: the same tiles, as they were, for the next one
         state.PauseTiming();
+        const auto awake = static_cast<std::int64_t>(world.map.NotSleeps().Group().Count());
+        writes += static_cast<std::int64_t>(world.commands.GetCommands<ecs::core::ChangeTile>().Array().size()) +
+                  std::max<std::int64_t>(static_cast<std::int64_t>(indices.size()) - awake, 0);
         world.Paint(indices, type, beside);
         state.ResumeTiming();
     }
     // per visited tile for the unsliced form; per awake tile of the collection for the sliced one
     const std::int64_t items = perVisited ? (passes > 0 ? visited / passes : 0) : state.range(0);
     Report(state, items);
+    // the tile changes and the tiles put to sleep of a pass (a spill also wakes the tile it writes)
+    state.counters["writes"] = benchmark::Counter(passes > 0 ? static_cast<double>(writes) / passes : 0.0);
 }
 
 template <typename TSystem>

@@ -24,10 +24,39 @@ std::int32_t RoundHalfToEven(float value) {
     return static_cast<std::int32_t>(std::nearbyint(value));  // the default rounding mode: to nearest even
 }
 
+void FireDistributionSystem::ReadTables() {
+    for (std::size_t t = 0; t < kTypes; ++t) {
+        const auto type = static_cast<ETileType>(t);
+        pass_.fireResistant[t] = _tileLayersService.IsFireResistantLayer(type);
+        pass_.fireDistribute[t] = _tileLayersService.IsFireDistributeLayer(type);
+    }
+    pass_.settings.fill(nullptr);
+    pass_.maxFire = _fireDatabase.MaxFire();
+    pass_.burntForDistribute = _fireDatabase.BurntForDistribute();
+    pass_.distributionBonus = RoundHalfToEven(_fireDatabase.FireDistributionBonusByTemperatureCoeff());
+    IMap& map = _mapEntityHolder.Map();
+    pass_.types = &map.TileTypes();
+    pass_.fires = &map.Fires();
+    pass_.burnts = &map.Burnts();
+    pass_.placedOnTile = &map.PlacedOnTile();
+}
+
+void FireDistributionSystem::ProcessEntity(const MapEntity& entity) {
+    ReadTables();
+    const core::Vector2Short p = entity.TilePosition();
+    Burn(entity, p.x + _mapEntityHolder.MapRect().width * p.y);
+}
+
+void FireDistributionSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    ReadTables();
+    VisitEach(share, [this](const MapEntity& tile, std::int32_t index) { Burn(tile, index); });
+}
+
 std::int32_t FireDistributionSystem::FireGoesOut(const MapEntity& entity, std::int32_t goesOut) {
-    std::int32_t fire = std::min(entity.Fire(), _fireDatabase.MaxFire());
-    if (entity.HasPlacedOnTile()) {
-        const ecs::core::Uid uid = entity.PlacedOnTile();
+    const core::Vector2Short p = entity.TilePosition();
+    std::int32_t fire = std::min(pass_.fires->Get(p), pass_.maxFire);
+    if (pass_.placedOnTile->Has(p)) {
+        const ecs::core::Uid uid = pass_.placedOnTile->Get(p);
         // a burning object feeds the fire
         if (_gameUtils.GetEntityWithUid(uid) != nullptr && _effectService.HasEffect(uid, data::EEffectType::Burning))
             fire += goesOut;
@@ -35,44 +64,48 @@ std::int32_t FireDistributionSystem::FireGoesOut(const MapEntity& entity, std::i
     const std::int32_t next = std::max(fire - goesOut, 0);
     const std::int32_t lost = next > 0 ? goesOut : fire;
     if (lost >= 1) {
-        entity.ReplaceFire(next);  // a fire at 0 stays until its next visit removes it
+        pass_.fires->Replace(p, next);  // a fire at 0 stays until its next visit removes it
     } else {
         _mapService.RemoveFire(entity);
     }
     return lost;
 }
 
-void FireDistributionSystem::ProcessEntity(const MapEntity& entity) {
-    const ETileType type = entity.TileType();
-    if (_tileLayersService.IsFireResistantLayer(type)) {
+void FireDistributionSystem::Burn(const MapEntity& entity, std::int32_t index) {
+    const core::Vector2Short p = entity.TilePosition();
+    const ETileType type = pass_.types->Get(p);
+    if (IsFireResistant(type)) {
         _mapService.RemoveFire(entity);
         return;
     }
-    const data::TileFireDistributionSettingVo& settings = _settings.Get(type);
+    const data::TileFireDistributionSettingVo& settings = Settings(type);
     const std::int32_t lost = FireGoesOut(entity, settings.fireGoesOut);
     const std::int32_t gain = RoundHalfToEven(settings.fireBurningCoeff * static_cast<float>(lost));
-    std::int32_t burnt = std::min(gain + (entity.HasBurnt() ? entity.Burnt() : 0), kMaxBurnt);
+    MapComponents<std::int32_t>& burnts = *pass_.burnts;
+    std::int32_t burnt = std::min(gain + (burnts.Has(p) ? burnts.Get(p) : 0), kMaxBurnt);
     if (burnt == kMaxBurnt && settings.isDestroyable) {
         _mapService.BurnTile(entity);
         burnt = gain;  // also when the type has no lower layer
     }
-    entity.ReplaceBurnt(burnt);
-    _particleEffectService.Play(data::EParticleEffectType::Burnt, At(entity.TilePosition()));
-    if (entity.HasFire()) Spread(entity.TilePosition(), entity.Fire(), burnt, settings.isCanDistribute);
+    burnts.Replace(p, burnt);
+    _particleEffectService.Play(data::EParticleEffectType::Burnt, At(p));
+    if (pass_.fires->Has(p)) Spread(p, index, pass_.fires->Get(p), burnt, settings.isCanDistribute);
 }
 
-void FireDistributionSystem::Spread(core::Vector2Short position, std::int32_t fire, std::int32_t burnt,
-                                    bool canPass) {
+void FireDistributionSystem::Spread(core::Vector2Short position, std::int32_t index, std::int32_t fire,
+                                    std::int32_t burnt, bool canPass) {
     const TileNeighbours& scan = Neighbours();
-    const MapComponents<std::int32_t>& fires = _mapEntityHolder.Map().Fires();
-    const std::int32_t burntForDistribute = _fireDatabase.BurntForDistribute();
-    scan.ForEach(position, [&, fire, burnt, canPass](const Neighbour& n) {
-        if (_tileLayersService.IsFireResistantLayer(n.type)) return;
-        const data::TileFireDistributionSettingVo& neighbour = _settings.Get(n.type);
-        if (!canPass || !_tileLayersService.IsFireDistributeLayer(n.type) || fires.Has(n.position)) return;
+    if (scan.Empty()) return;
+    MapComponents<std::int32_t>& fires = *pass_.fires;
+    const std::int32_t burntForDistribute = pass_.burntForDistribute;
+    const std::int32_t handed = pass_.distributionBonus + fire;
+    scan.FirstOnMap(index, position, [&, fire, burnt, canPass](const Neighbour& n) {
+        if (IsFireResistant(n.type)) return false;
+        const data::TileFireDistributionSettingVo& neighbour = Settings(n.type);
+        if (!canPass || !IsFireDistribute(n.type) || fires.Has(n.position)) return false;
         if (burnt >= burntForDistribute && fire >= neighbour.fireDistributionThreshold)
-            EntityAt(n.index).ReplaceFire(
-                RoundHalfToEven(_fireDatabase.FireDistributionBonusByTemperatureCoeff()) + fire);
+            fires.Replace(n.position, handed);
+        return false;
     });
 }
 

@@ -2,8 +2,11 @@
 // heals; objects on new fires catch fire; the fire and burn particles follow the frame's changes.
 #pragma once
 
+#include <array>
+
 #include "engine/di/inject.hpp"
 #include "engine/ecs/systems.hpp"
+#include "game/core/enum_traits.hpp"
 #include "game/data/tile_fire.hpp"
 #include "game/ecs/core/game_utils.hpp"
 #include "game/world/map/automata/map_data_block_system.hpp"
@@ -51,12 +54,51 @@ class FireDistributionSystem : public AMapDataBlockSystem {
 
   protected:
     const TileSet* GetCollection() override { return Collect(FireTilesCollector{}); }
+    /// One tile alone: the tables are read again for it.
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
   private:
+    static constexpr std::size_t kTypes = core::kEnumCount<data::ETileType>;
+
+    /// What a pass reads per tile, read once at its start: the layer tests and constants as flat values,
+    /// the settings rows as they are first asked (so that a missing row throws where it did), the map's
+    /// containers.
+    struct PassTables {
+        std::array<bool, kTypes> fireResistant{};
+        std::array<bool, kTypes> fireDistribute{};
+        std::array<const data::TileFireDistributionSettingVo*, kTypes> settings{};
+        std::int32_t maxFire = 0;
+        std::int32_t burntForDistribute = 0;
+        std::int32_t distributionBonus = 0;
+        MapTileTypeComponents* types = nullptr;
+        MapComponents<std::int32_t>* fires = nullptr;
+        MapComponents<std::int32_t>* burnts = nullptr;
+        MapIndexedComponents<ecs::core::Uid>* placedOnTile = nullptr;
+    };
+    void ReadTables();
+    bool IsFireResistant(data::ETileType type) const {
+        const auto at = static_cast<std::size_t>(type);
+        return at < kTypes ? pass_.fireResistant[at] : _tileLayersService.IsFireResistantLayer(type);
+    }
+    bool IsFireDistribute(data::ETileType type) const {
+        const auto at = static_cast<std::size_t>(type);
+        return at < kTypes ? pass_.fireDistribute[at] : _tileLayersService.IsFireDistributeLayer(type);
+    }
+    const data::TileFireDistributionSettingVo& Settings(data::ETileType type) {
+        const auto at = static_cast<std::size_t>(type);
+        if (at >= kTypes) return _settings.Get(type);
+        if (pass_.settings[at] == nullptr) pass_.settings[at] = &_settings.Get(type);
+        return *pass_.settings[at];
+    }
+    /// The rule on one tile, with the tables of the pass.
+    void Burn(const MapEntity& entity, std::int32_t index);
     /// Weakens the tile's fire by `goesOut`; the amount of fire lost.
     std::int32_t FireGoesOut(const MapEntity& entity, std::int32_t goesOut);
-    void Spread(core::Vector2Short position, std::int32_t fire, std::int32_t burnt, bool canPass);
+    void Spread(core::Vector2Short position, std::int32_t index, std::int32_t fire, std::int32_t burnt,
+                bool canPass);
+
+    PassTables pass_;
 
     ITileLayersService& _tileLayersService;
     const data::ITileFireDistributionSettingsDatabase& _settings;

@@ -10,6 +10,11 @@ TileNeighbours TileNeighbours::Take(const IMapEntityHolder& holder) {
     return {holder.Map().TileTypes().ValueArray(), holder.MapRect()};
 }
 
+void AMapDataBlockSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    for (const core::Vector2Short v : share)
+        ProcessEntity(_mapEntityHolder.GetEntity(v));
+}
+
 void AMapDataBlockSystem::UpdateInterval() {
     const TileSet* set = GetCollection();
     neighbours_ = TileNeighbours::Take(_mapEntityHolder);
@@ -28,12 +33,8 @@ void AMapDataBlockSystem::UpdateInterval() {
     visiting_.clear();
     if (set)
         set->SelectEvery(static_cast<std::size_t>(_block + _slice), static_cast<std::size_t>(step), visiting_);
-    std::int32_t visited = 0;
-    for (const core::Vector2Short v : visiting_) {
-        ProcessEntity(_mapEntityHolder.GetEntity(v));
-        ++visited;
-    }
-    lastVisited_ = visited;
+    if (!visiting_.empty()) ProcessShare(visiting_);
+    lastVisited_ = static_cast<std::int32_t>(visiting_.size());
     if (++_slice >= slices) {
         _slice = 0;
         ++_block;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/assert.hpp"
 #include "game/core/rect_points.hpp"
 #include "game/data/tile_type.hpp"
 #include "game/ecs/core/interval_systems.hpp"
@@ -50,6 +51,21 @@ class TileNeighbours {
     data::ETileType TypeAt(std::int32_t index) const { return types_[static_cast<std::size_t>(index)]; }
     core::Vector2Short PositionOf(std::int32_t index) const {
         return {index % rect_.width, index / rect_.width};
+    }
+
+    /// As First for a tile `p` on the map at `index`: the neighbours are reached by the row stride.
+    template <typename Test>
+    std::int32_t FirstOnMap(std::int32_t index, core::Vector2Short p, Test&& test) const {
+        const std::int32_t width = rect_.width;
+        const std::array<std::int32_t, 4> step{width, -width, -1, 1};
+        const std::array<bool, 4> onMap{p.y < rect_.yMax(), p.y > rect_.y, p.x > rect_.x, p.x < rect_.xMax()};
+        for (std::size_t d = 0; d < step.size(); ++d) {
+            if (!onMap[d]) continue;
+            const std::int32_t at = index + step[d];
+            const core::Vector2Short position(p.x + kDx[d], p.y + kDy[d]);
+            if (test(Neighbour{TypeAt(at), at, position})) return at;
+        }
+        return -1;
     }
 
     /// The index of the first neighbour of `p` in scan order, skipping those off the map, for which
@@ -125,6 +141,23 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
     /// in it does not move the share); nullptr when the map has no tiles.
     virtual const TileSet* GetCollection() = 0;
     virtual void ProcessEntity(const MapEntity& entity) = 0;
+    /// Visits the pass's share in its order; by default each tile through ProcessEntity. A rule overrides
+    /// it with VisitEach to call its own visit without a virtual call per tile.
+    virtual void ProcessShare(std::span<const core::Vector2Short> share);
+    /// Calls `visit(tile, index)` for each tile of the share, in order, where `index` is its tile index.
+    /// The handles are made from the positions: reading them from the holder would cost a cache miss a tile.
+    template <typename Visit>
+    void VisitEach(std::span<const core::Vector2Short> share, Visit&& visit) const {
+        IMap& map = _mapEntityHolder.Map();
+        const std::int32_t width = _mapEntityHolder.MapRect().width;
+        [[maybe_unused]] const std::size_t tiles = _mapEntityHolder.Entities().size();
+        for (const core::Vector2Short v : share) {
+            const std::int32_t index = v.x + width * v.y;
+            TERRARCH_ASSERT(v.x >= 0 && v.x < width && static_cast<std::size_t>(index) < tiles,
+                            "[AMapDataBlockSystem] A tile of the share lies off the map");
+            visit(MapEntity(v, map), index);
+        }
+    }
 
     void UpdateInterval() override;
 
@@ -139,6 +172,8 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
     MapEntity EntityAt(std::int32_t index) const {
         return _mapEntityHolder.Entities()[static_cast<std::size_t>(index)];
     }
+    /// The same handle made from its position, without reading the holder's array.
+    MapEntity TileAt(core::Vector2Short position) const { return MapEntity(position, _mapEntityHolder.Map()); }
 
     IMapEntityHolder& _mapEntityHolder;
 

@@ -34,17 +34,49 @@ std::int32_t ASpillMaskSystem::FirstSpillTarget(const MapEntity& entity) const {
                               [mask](const Neighbour& n) { return InMask64(mask, n.type); });
 }
 
+void ASpillSystem::SpillOnto(const MapEntity& tile, ETileType type) {
+    _mapService.UpdateTileType(tile, type, EReasonType::World, std::nullopt);
+    tile.SetSleep(false);
+}
+
 void ASpillSystem::ProcessEntity(const MapEntity& entity) {
     if (entity.TileType() != SpillTileType()) return;
     const std::int32_t target = FirstSpillTarget(entity);
-    if (target < 0) return;
-    const MapEntity tile = EntityAt(target);
-    _mapService.UpdateTileType(tile, SpillTileType(), EReasonType::World, std::nullopt);
-    tile.SetSleep(false);
+    if (target >= 0) SpillOnto(EntityAt(target), SpillTileType());
+}
+
+void ASpillSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    const TileNeighbours& scan = Neighbours();
+    if (scan.Empty()) return;  // no neighbour to spill onto
+    const ETileType type = SpillTileType();
+    const std::int64_t mask = SpillOnTiles;
+    VisitEach(share, [&](const MapEntity& tile, std::int32_t index) {
+        if (scan.TypeAt(index) != type) return;
+        core::Vector2Short target;
+        if (scan.FirstOnMap(index, tile.TilePosition(), [mask, &target](const Neighbour& n) {
+                target = n.position;
+                return InMask64(mask, n.type);
+            }) >= 0)
+            SpillOnto(TileAt(target), type);
+    });
 }
 
 void ATileSleepSystem::ProcessEntity(const MapEntity& entity) {
     if (entity.TileType() == SpillTileType() && FirstSpillTarget(entity) < 0) entity.SetSleep(true);
+}
+
+void ATileSleepSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    const TileNeighbours& scan = Neighbours();
+    if (scan.Empty()) return AAwakeTilesSystem::ProcessShare(share);
+    const ETileType type = SpillTileType();
+    const std::int64_t mask = SpillOnTiles;
+    MapFlagComponents& awake = _mapEntityHolder.Map().NotSleeps();
+    VisitEach(share, [&](const MapEntity& tile, std::int32_t index) {
+        if (scan.TypeAt(index) != type) return;
+        const core::Vector2Short p = tile.TilePosition();
+        if (scan.FirstOnMap(index, p, [mask](const Neighbour& n) { return InMask64(mask, n.type); }) < 0)
+            awake.Remove(p);  // asleep
+    });
 }
 
 void WaterSpillsSystem::Initialize() {
@@ -56,8 +88,25 @@ void WaterSpillsSystem::ProcessEntity(const MapEntity& entity) {
     if (!InMask32(waterLayers_, entity.TileType())) return;
     const std::int32_t target = Neighbours().First(
         entity.TilePosition(), [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); });
-    if (target < 0) return;
-    const MapEntity tile = EntityAt(target);
+    if (target >= 0) Flood(EntityAt(target));
+}
+
+void WaterSpillsSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    const TileNeighbours& scan = Neighbours();
+    if (scan.Empty()) return;  // nothing beside to flood
+    const std::int32_t water = waterLayers_;
+    VisitEach(share, [&](const MapEntity& tile, std::int32_t index) {
+        if (!InMask32(water, scan.TypeAt(index))) return;
+        core::Vector2Short target;
+        if (scan.FirstOnMap(index, tile.TilePosition(), [&target](const Neighbour& n) {
+                target = n.position;
+                return InMask64(kWaterSpillsOnTiles, n.type);
+            }) >= 0)
+            Flood(TileAt(target));
+    });
+}
+
+void WaterSpillsSystem::Flood(const MapEntity& tile) {
     tile.SetSleep(false);
     if (!_waterService.TryPlaceWater(tile, EReasonType::World, std::nullopt) && tile.TileType() == ETileType::Acid)
         _mapService.UpdateTileType(tile, ETileType::ShallowWater, EReasonType::World, std::nullopt);
@@ -73,6 +122,19 @@ void WaterTileSleepSystem::ProcessEntity(const MapEntity& entity) {
     if (!Neighbours().Any(entity.TilePosition(),
                           [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); }))
         entity.SetSleep(true);
+}
+
+void WaterTileSleepSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    const TileNeighbours& scan = Neighbours();
+    if (scan.Empty()) return AAwakeTilesSystem::ProcessShare(share);
+    const std::int32_t water = waterLayers_;
+    MapFlagComponents& awake = _mapEntityHolder.Map().NotSleeps();
+    VisitEach(share, [&](const MapEntity& tile, std::int32_t index) {
+        if (!InMask32(water, scan.TypeAt(index))) return;
+        const core::Vector2Short p = tile.TilePosition();
+        if (scan.FirstOnMap(index, p, [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); }) < 0)
+            awake.Remove(p);  // asleep
+    });
 }
 
 void LavaSpillsSystem::ProcessEntity(const MapEntity& entity) {

@@ -54,8 +54,13 @@ class ASpillSystem : public ASpillMaskSystem {
                  std::string_view className)
         : ASpillMaskSystem(time, holder, className), _mapService(mapService) {}
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
     IMapService& _mapService;
+
+  private:
+    /// Turns the tile into `type` and wakes it.
+    void SpillOnto(const MapEntity& tile, data::ETileType type);
 };
 
 /// A tile of SpillTileType with no neighbour of a listed type falls asleep.
@@ -63,6 +68,7 @@ class ATileSleepSystem : public ASpillMaskSystem {
   protected:
     using ASpillMaskSystem::ASpillMaskSystem;
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 };
 
 /// Acid runs into empty sea beds.
@@ -108,8 +114,12 @@ class WaterSpillsSystem : public AAwakeTilesSystem {
 
   protected:
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
   private:
+    /// Wakes the tile and floods it, or turns its acid into shallow water.
+    void Flood(const MapEntity& tile);
+
     IWaterService& _waterService;
     IMapService& _mapService;
     const data::ITileLayersDatabase& _layers;
@@ -128,6 +138,7 @@ class WaterTileSleepSystem : public AAwakeTilesSystem {
 
   protected:
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
   private:
     const data::ITileLayersDatabase& _layers;

@@ -105,16 +105,20 @@ void MapService::SetTile(ETileType fromType, ETileType toType, core::Vector2Shor
                          const SpriteRef& sprite) {
     tileMapView_.SetTile(fromType, toType, position, sprite);
     static const SpriteRef kNone;
+    // the handles of the tiles beside are made, not read from the holder: a read would miss the cache
+    const core::RectPoints rect = mapEntityHolder_.MapRect();
     if (tileLayersService_.IsUnderShadowLayer(toType)) {
         tileMapView_.SetShadow(position, kNone);
-        const MapEntity upper = mapEntityHolder_.GetEntityOrEmpty(position + core::Vector2Short::up);
-        if (upper == MapEntity::Empty) return;
-        tileMapView_.SetShadow(upper.TilePosition(), tileLayersService_.IsUnderShadowLayer(upper.TileType())
-                                                         ? kNone
-                                                         : tileProvider_.ShadowTile());
+        const core::Vector2Short above = position + core::Vector2Short::up;
+        if (!rect.Contains(above)) return;
+        const MapEntity upper(above, mapEntityHolder_.Map());
+        tileMapView_.SetShadow(above, tileLayersService_.IsUnderShadowLayer(upper.TileType())
+                                          ? kNone
+                                          : tileProvider_.ShadowTile());
     } else {
-        const MapEntity lower = mapEntityHolder_.GetEntityOrEmpty(position + core::Vector2Short::down);
-        if (lower == MapEntity::Empty) return;
+        const core::Vector2Short below = position + core::Vector2Short::down;
+        if (!rect.Contains(below)) return;
+        const MapEntity lower(below, mapEntityHolder_.Map());
         tileMapView_.SetShadow(position, tileLayersService_.IsUnderShadowLayer(lower.TileType())
                                              ? tileProvider_.ShadowTile()
                                              : kNone);

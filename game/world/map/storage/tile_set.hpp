@@ -71,8 +71,8 @@ class TileSet {
     }
     /// Removes the tile; false when it was not in.
     bool Remove(core::Vector2Short v) {
-        const std::size_t tile = Index(v);  // tested also while the set has no storage yet
-        if (slots_.empty()) return false;
+        const std::size_t tile = Index(v);  // tested also while the set is empty
+        if (count_ == 0) return false;
         const std::int32_t slot = slots_[tile];
         if (slot == kAbsent) return false;
         slots_[tile] = kAbsent;
@@ -90,7 +90,7 @@ class TileSet {
     }
     bool Contains(core::Vector2Short v) const {
         const std::size_t tile = Index(v);
-        return !slots_.empty() && slots_[tile] != kAbsent;
+        return count_ != 0 && slots_[tile] != kAbsent;
     }
     /// Empties the set; its storage is kept for the next frame.
     void Clear() {
@@ -112,12 +112,20 @@ class TileSet {
             for (std::size_t place = first; place < count_; place += step) out.push_back(items_[place]);
             return;
         }
+        // the places rise, so the walk keeps its word and the bits of it not yet passed
         std::size_t word = 0;
         std::size_t before = 0;  // tiles in the words before `word`
+        std::size_t inWord = static_cast<std::size_t>(std::popcount(live_[0]));
+        std::uint64_t bits = live_[0];  // the live bits of `word` from the place last taken on
+        std::size_t passed = 0;          // live bits of `word` cleared from `bits`
         for (std::size_t place = first; place < count_; place += step) {
-            for (std::size_t in = 0; before + (in = std::popcount(live_[word])) <= place; ++word) before += in;
-            std::uint64_t bits = live_[word];
-            for (std::size_t skip = place - before; skip > 0; --skip) bits &= bits - 1;
+            while (before + inWord <= place) {
+                before += inWord;
+                bits = live_[++word];
+                inWord = static_cast<std::size_t>(std::popcount(bits));
+                passed = 0;
+            }
+            for (; passed < place - before; ++passed) bits &= bits - 1;
             out.push_back(items_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
         }
     }

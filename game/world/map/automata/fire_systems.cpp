@@ -99,12 +99,13 @@ void FireDistributionSystem::Spread(core::Vector2Short position, std::int32_t in
     MapComponents<std::int32_t>& fires = *pass_.fires;
     const std::int32_t burntForDistribute = pass_.burntForDistribute;
     const std::int32_t handed = pass_.distributionBonus + fire;
-    scan.FirstOnMap(index, position, [&, fire, burnt, canPass](const Neighbour& n) {
+    // a tile not burnt enough hands no fire on: its neighbours' fires need not be looked up
+    const bool hands = canPass && burnt >= burntForDistribute;
+    scan.FirstOnMap(index, position, [&, fire, hands](const Neighbour& n) {
         if (IsFireResistant(n.type)) return false;
-        const data::TileFireDistributionSettingVo& neighbour = Settings(n.type);
-        if (!canPass || !IsFireDistribute(n.type) || fires.Has(n.position)) return false;
-        if (burnt >= burntForDistribute && fire >= neighbour.fireDistributionThreshold)
-            fires.Replace(n.position, handed);
+        const data::TileFireDistributionSettingVo& neighbour = Settings(n.type);  // a missing row throws here
+        if (!hands || !IsFireDistribute(n.type) || fires.Has(n.position)) return false;
+        if (fire >= neighbour.fireDistributionThreshold) fires.Replace(n.position, handed);
         return false;
     });
 }

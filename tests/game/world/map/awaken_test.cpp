@@ -65,6 +65,30 @@ TEST_F(Awaken, ADirectionOrderMatchesTheSharedConstants) {
     }
 }
 
+TEST(TileNeighboursScan, TheStrideScanFindsWhatTheCoordinateScanFinds) {
+    // a 5 x 4 map of cycling types: every edge, corner and inner tile, each type tested as the target
+    constexpr std::int32_t kWidth = 5;
+    constexpr std::int32_t kHeight = 4;
+    std::vector<data::ETileType> types;
+    for (std::int32_t i = 0; i < kWidth * kHeight; ++i) types.push_back(static_cast<data::ETileType>(i * 7 % 25));
+    const TileNeighbours scan(types, core::RectPoints(0, 0, kWidth, kHeight));
+    for (std::int32_t y = 0; y < kHeight; ++y)
+        for (std::int32_t x = 0; x < kWidth; ++x)
+            for (std::int32_t target = 0; target < 25; ++target) {
+                const core::Vector2Short p(x, y);
+                std::vector<std::pair<std::int32_t, core::Vector2Short>> byCoordinates, byStride;
+                const auto test = [target](std::vector<std::pair<std::int32_t, core::Vector2Short>>& seen) {
+                    return [target, &seen](const Neighbour& n) {
+                        seen.emplace_back(n.index, n.position);
+                        return static_cast<std::int32_t>(n.type) == target;
+                    };
+                };
+                EXPECT_EQ(scan.FirstOnMap(x + kWidth * y, p, test(byStride)), scan.First(p, test(byCoordinates)))
+                    << "at " << p.ToString() << " for type " << target;
+                EXPECT_EQ(byStride, byCoordinates) << "at " << p.ToString();
+            }
+}
+
 TEST_F(Awaken, TwoHundredFiftyAwakeTilesAreAllVisitedWithinFourIntervals) {
     ProbeSystem probe(time, Holder());
     WakeFirst(250);

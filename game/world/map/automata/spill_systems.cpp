@@ -173,6 +173,24 @@ void GrassDistributionSystem::ProcessEntity(const MapEntity& entity) {
     _grassService.TryPlaceGrass(EntityAt(target), EReasonType::World, std::nullopt);
 }
 
+void GrassDistributionSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    const TileNeighbours& scan = Neighbours();
+    if (scan.Empty()) return;  // no neighbour to grow onto
+    const MapComponents<std::int32_t>& burnts = _mapEntityHolder.Map().Burnts();
+    const std::int32_t grass = grassLayers_;
+    const std::int32_t ground = grassGroundLayers_;
+    VisitEach(share, [&](const MapEntity& tile, std::int32_t index) {
+        const core::Vector2Short p = tile.TilePosition();
+        if (!InMask32(grass, scan.TypeAt(index)) || burnts.Has(p)) return;
+        core::Vector2Short target;
+        if (scan.FirstOnMap(index, p, [&burnts, ground, &target](const Neighbour& n) {
+                target = n.position;
+                return InMask32(ground, n.type) && !burnts.Has(n.position);
+            }) >= 0)
+            _grassService.TryPlaceGrass(TileAt(target), EReasonType::World, std::nullopt);
+    });
+}
+
 void GrassTileSleepSystem::Initialize() {
     grassLayers_ = _layers.GrassLayers();
     grassGroundLayers_ = _layers.GrassGroundLayers();
@@ -189,6 +207,23 @@ void GrassTileSleepSystem::ProcessEntity(const MapEntity& entity) {
             return InMask32(ground, n.type) || burnts.Has(n.position);
         }))
         entity.SetSleep(true);
+}
+
+void GrassTileSleepSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    const TileNeighbours& scan = Neighbours();
+    if (scan.Empty()) return AAwakeTilesSystem::ProcessShare(share);
+    const MapComponents<std::int32_t>& burnts = _mapEntityHolder.Map().Burnts();
+    MapFlagComponents& awake = _mapEntityHolder.Map().NotSleeps();
+    const std::int32_t grass = grassLayers_;
+    const std::int32_t ground = grassGroundLayers_;
+    VisitEach(share, [&](const MapEntity& tile, std::int32_t index) {
+        if (!InMask32(grass, scan.TypeAt(index))) return;
+        const core::Vector2Short p = tile.TilePosition();
+        if (scan.FirstOnMap(index, p, [&burnts, ground](const Neighbour& n) {
+                return InMask32(ground, n.type) || burnts.Has(n.position);
+            }) < 0)
+            awake.Remove(p);  // asleep
+    });
 }
 
 void LavaTimeoutSetSystem::Update() {

@@ -178,6 +178,7 @@ class GrassDistributionSystem : public AAwakeTilesSystem {
 
   protected:
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
   private:
     IGrassService& _grassService;
@@ -198,6 +199,7 @@ class GrassTileSleepSystem : public AAwakeTilesSystem {
 
   protected:
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
   private:
     const data::ITileLayersDatabase& _layers;

@@ -1,6 +1,7 @@
 // The sound views and their pool.
 #include "game/platform/audio_views.hpp"
 
+#include "engine/app/frame_loop.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/rx/frame_streams.hpp"
 #include "engine/scene/game_object.hpp"
@@ -37,12 +38,18 @@ void AudioView::Play(const std::string& name, std::shared_ptr<const engine::audi
         audioSource->SetClip(std::move(clip));
         audioSource->Play();
     }
-    _disposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnFrame(); });
+    // one watch for the view's life: a pooled view plays again and again, and a watch made per play was
+    // several allocations each time; it looks from the frame after the play on, as a new one would
+    playFrame_ = engine::app::FrameLoop::Current()->GetClock().FrameCount();
+    watching_ = true;
+    if (!_disposable.Connected())
+        _disposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnFrame(); });
 }
 
 void AudioView::OnFrame() {
+    if (!watching_ || engine::app::FrameLoop::Current()->GetClock().FrameCount() <= playFrame_) return;
     if (IsPlaying()) return;
-    _disposable.Dispose();
+    watching_ = false;
     if (_despawn) _despawn();
     _onDespawn.OnNext(this);
 }

@@ -166,7 +166,9 @@ inline void MeasureFrames(benchmark::State& state, Program& program, int warmUpF
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         const terrarch::testing::ThreadAllocationScope frame;
+        terrarch::testing::tTraceAllocations = true;  // the frame's own allocations, for a debugger's trace
         program.Loop().RunFrame();
+        terrarch::testing::tTraceAllocations = false;
         frameAllocations += frame.Count();
         allocatingFrames += frame.Count() > 0 ? 1 : 0;
         frameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();

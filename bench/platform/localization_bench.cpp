@@ -1,6 +1,7 @@
 // Localization beside plain loops: a nested pattern and a simple one evaluated 100,000 times over a table
 // of 1,000 keys against hash look-ups and formats of the same texts, and a language change that rewrites
-// 2,000 view fields against a loop that looks up and assigns 2,000 texts.
+// 2,000 view fields against a loop that looks up and assigns 2,000 texts; and the allocations of a timer's
+// text localized again at every rewrite.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "game/platform/localization_provider.hpp"
 #include "game/platform/localization_value.hpp"
 #include "game/platform/text_access.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
@@ -38,6 +40,8 @@ data::LocalizationData Table() {
     d.keys.push_back({"k", {{ELanguage::English, "K"}, {ELanguage::German, "K"}}});
     d.keys.push_back({"n", {{ELanguage::English, "<{0}>"}, {ELanguage::German, "<{0}>"}}});
     d.keys.push_back({"fmt", {{ELanguage::English, "{0}, {1}, {2}"}, {ELanguage::German, "{0}; {1}; {2}"}}});
+    d.keys.push_back({"timer", {{ELanguage::English, "Energy comes back in {0}"},
+                                {ELanguage::German, "Energie kommt in {0} zurück"}}});
     return d;
 }
 
@@ -118,22 +122,32 @@ struct ManyFields final : engine::scene::Component, platform::ILocalizable {
     }
 };
 
+/// What makes the localized objects of a view's fields, over the shared provider, and a scene for views.
+struct Localizing {
+    engine::di::Container container;
+    bool bound = Bind(container);  // before the factories
+    platform::Impls::UiTextAccessStrategy strategy;
+    platform::Impls::StaticLocalizableObject::Factory statics{container};
+    platform::Impls::DynamicLocalizableObject::Factory dynamics{container};
+    platform::Impls::LocalizableObjectFactory factory{{&strategy}, statics, dynamics};
+    engine::scene::Scene scene;
+
+    static bool Bind(engine::di::Container& c) {
+        c.Bind<platform::ILocalizationProvider>().FromInstance(static_cast<platform::ILocalizationProvider&>(Provider()));
+        return true;
+    }
+};
+
 void BM_LanguageChange(benchmark::State& state) {
     auto& provider = Provider();
-    engine::di::Container container;
-    container.Bind<platform::ILocalizationProvider>().FromInstance(static_cast<platform::ILocalizationProvider&>(provider));
-    platform::Impls::UiTextAccessStrategy strategy;
-    platform::Impls::StaticLocalizableObject::Factory statics(container);
-    platform::Impls::DynamicLocalizableObject::Factory dynamics(container);
-    platform::Impls::LocalizableObjectFactory factory({&strategy}, statics, dynamics);
-    engine::scene::Scene scene;
-    auto& view = scene.CreateObject("View").AddComponent<ManyFields>();
+    Localizing l;
+    auto& view = l.scene.CreateObject("View").AddComponent<ManyFields>();
     for (int i = 0; i < kFields; ++i) {
-        auto& text = scene.CreateObject("Text").AddComponent<engine::ui::Text>();
+        auto& text = l.scene.CreateObject("Text").AddComponent<engine::ui::Text>();
         text.SetText(i % 2 == 0 ? "" : fmt::format("#key.{}#", i % (kKeys - 3)));
         view.texts.push_back(&text);
     }
-    platform::Impls::LocalizationInjector injector({&view}, factory);
+    platform::Impls::LocalizationInjector injector({&view}, l.factory);
     injector.Initialize();
     for (auto _ : state) provider.NextLanguage();
     state.SetItemsProcessed(state.iterations() * kFields);
@@ -159,6 +173,37 @@ void BM_PlainLanguageChange(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFields);
 }
 BENCHMARK(BM_PlainLanguageChange)->Unit(benchmark::kMillisecond);
+
+/// One dynamic text, as the energy panel's timer: a new "#mm:ss#" written into it every second.
+struct TimerField final : engine::scene::Component, platform::ILocalizable {
+    engine::ui::Text* text = nullptr;
+    std::vector<platform::LocalizableField> LocalizableFields() const override {
+        return {platform::LocalizedDynamic("text", text, "timer")};
+    }
+};
+
+/// A timer's text localized again at each of its rewrites; reported: allocations per rewrite once warm.
+void BM_TimerText(benchmark::State& state) {
+    Localizing l;
+    auto& view = l.scene.CreateObject("View").AddComponent<TimerField>();
+    view.text = &l.scene.CreateObject("Text").AddComponent<engine::ui::Text>();
+    view.text->SetText("#59:59#");
+    platform::Impls::LocalizationInjector injector({&view}, l.factory);
+    injector.Initialize();
+    int second = 0;
+    const auto rewrite = [&] {
+        second = (second + 1) % 3600;
+        view.text->SetText(fmt::format("#{:02}:{:02}#", second / 60, second % 60));
+    };
+    rewrite();  // the first rewrite makes the room the later ones reuse
+    const long before = terrarch::testing::gAllocations.load();
+    for (auto _ : state) rewrite();
+    state.counters["allocs_per_rewrite"] =
+        static_cast<double>(terrarch::testing::gAllocations.load() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(view.text->GetText().data());
+    injector.Dispose();
+}
+BENCHMARK(BM_TimerText);
 
 }  // namespace
 

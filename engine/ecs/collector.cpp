@@ -6,6 +6,7 @@
 namespace terrarch::engine::ecs {
 
 Collector::Collector(std::vector<Trigger> triggers) : triggers_(std::move(triggers)) {
+    collected_.ReserveSmall();
     Activate();
 }
 

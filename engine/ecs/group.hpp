@@ -20,7 +20,7 @@ using GroupUpdatedEvent = Event<GroupBase&, Entity&, int, IComponent*, IComponen
 /// the order they joined.
 class GroupBase {
   public:
-    explicit GroupBase(Matcher matcher) : matcher_(std::move(matcher)) {}
+    explicit GroupBase(Matcher matcher) : matcher_(std::move(matcher)) { entities_.ReserveSmall(); }
     GroupBase(const GroupBase&) = delete;
     GroupBase& operator=(const GroupBase&) = delete;
     virtual ~GroupBase() = default;

@@ -50,7 +50,9 @@ class ReactiveSystem : public IReactiveSystem {
 
   protected:
     /// Takes the collector that feeds the system (make it with the context's CreateCollector).
-    explicit ReactiveSystem(std::unique_ptr<Collector> collector) : collector_(std::move(collector)) {}
+    explicit ReactiveSystem(std::unique_ptr<Collector> collector) : collector_(std::move(collector)) {
+        buffer_.reserve(16);  // as its collector's set: the first frames' few entities grow it no more
+    }
 
     /// Whether a collected entity is to be processed (typically: it still has what the trigger named).
     virtual bool Filter(TEntity& entity) = 0;

@@ -72,7 +72,6 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 Sequence Sequence::Create() {
     auto core = std::allocate_shared<detail::SequenceCore>(app::RecyclingAllocator<detail::SequenceCore>());
     core->ease = Ease::Linear;
-    core->items.reserve(8);  // one allocation for a sequence of a few steps, not one at each doubling
     TweenManager::Require().Add(core);
     return Sequence(core);
 }

@@ -86,8 +86,51 @@ void TweenCore::Rewind() {
     last_ = -1;
 }
 
+namespace {
+// The emptied step lists of ended sequences, for the next ones made on the same thread: a list of its own
+// was an allocation for every sequence. Held from a pointer so that a sequence released late at exit
+// still finds it.
+std::vector<std::vector<SequenceCore::Item>>& SpareItemLists() {
+    thread_local auto* lists = new std::vector<std::vector<SequenceCore::Item>>();
+    return *lists;
+}
+constexpr std::size_t kFirstItems = 8;  // a sequence of a few steps grows its list once, not at each doubling
+constexpr std::size_t kInPlaceSort = 32;
+}  // namespace
+
+SequenceCore::SequenceCore() {
+    std::vector<std::vector<Item>>& spare = SpareItemLists();
+    if (spare.empty()) {
+        items.reserve(kFirstItems);
+        return;
+    }
+    items = std::move(spare.back());
+    spare.pop_back();
+}
+
+SequenceCore::~SequenceCore() {
+    items.clear();  // the children go first, in order: a nested sequence hands its own list back
+    try {
+        SpareItemLists().push_back(std::move(items));
+    } catch (...) {  // no room to keep it: it goes with the sequence
+    }
+}
+
 void SequenceCore::Startup() {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.at < b.at; });
+    // by position, ties in insertion order; a sequence of a few steps is sorted in place, as the library's
+    // stable sort takes a buffer from the heap at each start
+    const auto before = [](const Item& a, const Item& b) { return a.at < b.at; };
+    if (items.size() > kInPlaceSort) {
+        std::stable_sort(items.begin(), items.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!before(items[i], items[i - 1])) continue;
+        Item item = std::move(items[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j) items[j] = std::move(items[j - 1]);
+        items[j] = std::move(item);
+    }
 }
 
 void SequenceCore::Rewind() {

@@ -134,6 +134,8 @@ class SequenceCore : public TweenCore {
     std::vector<Item> items;
     double lastInsert = 0;  // where Join puts the next child
 
+    SequenceCore();
+    ~SequenceCore() override;
     void Rewind() override;
 
   protected:

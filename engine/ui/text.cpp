@@ -91,6 +91,12 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
+void Text::AssignText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    Changed();
+}
+
 void Text::SetFontSize(float size) {
     if (size == fontSize_) return;
     fontSize_ = size;

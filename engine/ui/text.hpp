@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/image.hpp"
@@ -47,6 +48,8 @@ class Text final : public Graphic {
     const std::string& GetText() const { return text_; }
     /// A real change marks the properties changed and the mesh dirty; the same text does nothing.
     void SetText(std::string text);
+    /// The same, copied into the text's own room: a text rewritten often (a timer) allocates only to grow.
+    void AssignText(std::string_view text);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
     Alignment GetAlignment() const { return alignment_; }

@@ -1,6 +1,8 @@
 // The sound views and their pool.
 #include "game/platform/audio_views.hpp"
 
+#include "engine/app/frame_loop.hpp"
+#include "engine/rx/frame_scheduler.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/rx/frame_streams.hpp"
 #include "engine/scene/game_object.hpp"
@@ -10,6 +12,13 @@
 #include "game/platform/shell_services.hpp"
 
 namespace terrarch::platform::Impls {
+
+namespace {
+/// The frame the frame streams count (none without a frame loop: that throws, as a new stream does).
+std::int64_t FrameNow() {
+    return engine::rx::FrameScheduler::Current().Loop().GetClock().FrameCount();
+}
+}  // namespace
 
 void AudioView::Awake() {
     if (!audioSource) audioSource = GetGameObject().GetComponent<engine::audio::AudioSource>();
@@ -37,12 +46,18 @@ void AudioView::Play(const std::string& name, std::shared_ptr<const engine::audi
         audioSource->SetClip(std::move(clip));
         audioSource->Play();
     }
-    _disposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnFrame(); });
+    // one watch for the view's life: a pooled view plays again and again, and a watch made per play was
+    // several allocations each time; it looks from the frame after the play on, as a new one would
+    playFrame_ = FrameNow();
+    watching_ = true;
+    if (!_disposable.Connected())
+        _disposable = engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { OnFrame(); });
 }
 
 void AudioView::OnFrame() {
+    if (!watching_ || FrameNow() <= playFrame_) return;
     if (IsPlaying()) return;
-    _disposable.Dispose();
+    watching_ = false;
     if (_despawn) _despawn();
     _onDespawn.OnNext(this);
 }

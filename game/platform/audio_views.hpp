@@ -79,7 +79,9 @@ class AudioView final : public engine::scene::Component, public IAudioView {
     std::string name_;
     engine::rx::Subject<IAudioView*> _onDespawn;
     std::function<void()> _despawn;
-    engine::rx::Disposable _disposable;  // the per-frame watch
+    engine::rx::Disposable _disposable;  // the per-frame watch, made at the first play
+    std::int64_t playFrame_ = 0;         // the frame of the latest play: its end is looked for after it
+    bool watching_ = false;              // a play whose end has not been told yet
     engine::rx::Disposable volume_;
 };
 

@@ -52,15 +52,17 @@ void DynamicLocalizableObject::Localize() {
         if (!_previousLocalizationPattern) return;
         pattern = *_previousLocalizationPattern;
     }
+    // the tree stands on where the marks are: a timer's pattern changes its digits, not its shape
+    if (!_previousLocalizationPattern || !LocalizationValue::SameShape(*_previousLocalizationPattern, pattern))
+        root_ = LocalizationValue::Build(pattern, 0, static_cast<int>(pattern.size()));
     _previousLocalizationPattern = pattern;
-    const LocalizationValue root = LocalizationValue::Build(pattern, 0, static_cast<int>(pattern.size()));
-    const std::string text = root.Localize(_attribute.Key, pattern, _localizationProvider);
+    root_.LocalizeInto(text_, arguments_, _attribute.Key, pattern, _localizationProvider);
     writing_ = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{writing_};
-    _textAccessStrategy.SetText(text, *element);
+    _textAccessStrategy.SetText(text_, *element);
 }
 
 std::unique_ptr<ILocalizableObject> LocalizableObjectFactory::Create(const LocalizableField& field, ILocalizable&) {

@@ -12,6 +12,7 @@
 #include "engine/di/inject.hpp"
 #include "engine/rx/disposable.hpp"
 #include "game/platform/localization.hpp"
+#include "game/platform/localization_value.hpp"
 
 namespace terrarch::platform {
 
@@ -90,6 +91,9 @@ class DynamicLocalizableObject final : public ALocalizableObject {
 
   private:
     std::optional<std::string> _previousLocalizationPattern;
+    LocalizationValue root_;                 // read from the previous pattern
+    std::vector<std::string> arguments_;     // its parts' values, and
+    std::string text_;                       // the text: their room is reused
     bool writing_ = false;  // the change our own write raises needs no second evaluation
     std::shared_ptr<engine::rx::Disposable> change_;
     engine::rx::Disposable tie_;

@@ -65,13 +65,39 @@ std::string LocalizationValue::Localize(std::string_view key, std::string_view p
     return FormatOrKeep(key, provider.Find(key), Arguments(pattern, provider, 0));
 }
 
+void LocalizationValue::LocalizeInto(std::string& out, std::vector<std::string>& arguments, std::string_view key,
+                                     std::string_view pattern, const ILocalizationProvider& provider) const {
+    arguments.resize(values_.size());
+    for (std::size_t i = 0; i < values_.size(); ++i) arguments[i] = values_[i].Evaluate(pattern, provider);
+    // a found translation is read where it stands; a missing one goes through Find, which tells of it
+    const std::optional<std::string_view> found = provider.TryFind(key);
+    const std::string missing = found ? std::string() : provider.Find(key);
+    const std::string_view format = found ? *found : std::string_view(missing);
+    if (!FormatTranslationInto(out, format, arguments)) out = FormatOrKeep(key, format, arguments);
+}
+
+bool LocalizationValue::SameShape(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool markA = a[i] == '#' || a[i] == '|', markB = b[i] == '#' || b[i] == '|';
+        if (markA != markB || (markA && a[i] != b[i])) return false;
+    }
+    return true;
+}
+
 std::optional<std::string> FormatTranslation(std::string_view format, std::span<const std::string> arguments) {
     std::string out;
+    if (!FormatTranslationInto(out, format, arguments)) return std::nullopt;
+    return out;
+}
+
+bool FormatTranslationInto(std::string& out, std::string_view format, std::span<const std::string> arguments) {
+    out.clear();
     out.reserve(format.size());
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (c == '}') {
-            if (i + 1 >= format.size() || format[i + 1] != '}') return std::nullopt;
+            if (i + 1 >= format.size() || format[i + 1] != '}') return false;
             out += '}';
             ++i;
             continue;
@@ -89,11 +115,11 @@ std::optional<std::string> FormatTranslation(std::string_view format, std::span<
         std::size_t index = 0;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9' && j - i <= 9)
             index = index * 10 + static_cast<std::size_t>(format[j++] - '0');
-        if (j == i + 1 || j >= format.size() || format[j] != '}' || index >= arguments.size()) return std::nullopt;
+        if (j == i + 1 || j >= format.size() || format[j] != '}' || index >= arguments.size()) return false;
         out += arguments[index];
         i = j;
     }
-    return out;
+    return true;
 }
 
 std::string FormatOrKeep(std::string_view key, std::string_view format, std::span<const std::string> arguments) {

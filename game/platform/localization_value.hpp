@@ -21,6 +21,13 @@ class LocalizationValue {
 
     /// The translation of `key` as the format, filled with every child of this node in order.
     std::string Localize(std::string_view key, std::string_view pattern, const ILocalizationProvider& provider) const;
+    /// The same text written into `out`, the children's values into `arguments`: a text localized again
+    /// and again (a timer) reuses their room.
+    void LocalizeInto(std::string& out, std::vector<std::string>& arguments, std::string_view key,
+                      std::string_view pattern, const ILocalizationProvider& provider) const;
+    /// Whether Build reads both patterns into the same tree: the same length, the marks ("#", "|") in the
+    /// same places. The parts between them may differ.
+    static bool SameShape(std::string_view a, std::string_view b);
 
     int StartIndex() const { return startIndex_; }
     int Lenght() const { return lenght_; }
@@ -46,6 +53,9 @@ class LocalizationValue {
 /// Composite formatting of our translations: {n} takes argument n, "{{" and "}}" are single braces.
 /// nullopt when the format names an argument that is not given or holds any other brace.
 std::optional<std::string> FormatTranslation(std::string_view format, std::span<const std::string> arguments);
+/// The same into `out`, whose room is reused; false (`out` then holds a part) where FormatTranslation
+/// answers nullopt.
+bool FormatTranslationInto(std::string& out, std::string_view format, std::span<const std::string> arguments);
 
 /// `format` filled with `arguments`; a format that does not fill is given back as it is, and logged once
 /// for `key` in the run.

@@ -20,7 +20,7 @@ std::string ATextComponentAccessStrategy::GetText(const engine::scene::Component
 }
 
 void ATextComponentAccessStrategy::SetText(const std::string& text, engine::scene::Component& element) const {
-    AsText(element).SetText(text);
+    AsText(element).AssignText(text);
 }
 
 engine::rx::Observable<engine::rx::Unit> ATextComponentAccessStrategy::OnChange(engine::scene::Component& element) const {

@@ -31,11 +31,13 @@ void MirelWorldAudioEngine::Play(const std::string& name, engine::scene::Vector3
     if (!clip) return;
     AudioView* view = _audioViewPool.Spawn();
     view->Play(name, std::move(clip), position);
-    Executed& executed = _eventsExecuted.emplace_back(Executed{view, {}});
-    executed.despawn = view->OnDespawn().Subscribe([this](IAudioView* ended) {
-        // erased from within its own notification: the handle goes with the entry, which the stream allows
+    _eventsExecuted.push_back(Executed{view});
+    // each pooled view is heard once for the engine's life: a subscription per play allocated each time
+    if (std::find(_watchedViews.begin(), _watchedViews.end(), view) != _watchedViews.end()) return;
+    _watchedViews.push_back(view);
+    _despawns.Add(view->OnDespawn().Subscribe([this](IAudioView* ended) {
         std::erase_if(_eventsExecuted, [ended](const Executed& e) { return e.view == ended; });
-    });
+    }));
 }
 
 }  // namespace terrarch::platform::Impls

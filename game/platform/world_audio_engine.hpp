@@ -42,13 +42,14 @@ class MirelWorldAudioEngine final : public core::IWorldAudioEngine {
   private:
     struct Executed {
         IAudioView* view;
-        engine::rx::Disposable despawn;
     };
 
     IAudioViewPool& _audioViewPool;
     const data::IAudioPacksDatabase& _audioPacksDatabase;
     IAudioEngineService& _audioEngineService;
     std::vector<Executed> _eventsExecuted;  // in start order
+    std::vector<const IAudioView*> _watchedViews;  // the views whose despawn `_despawns` hears
+    engine::rx::CompositeDisposable _despawns;
     std::mt19937 random_{0x3a0d10u};
 };
 

@@ -168,11 +168,13 @@ GameState* GameStateByteConverter::FromBytes(std::span<const std::uint8_t> bytes
     return state;
 }
 
-/// One save in flight: what its continuations on the main thread need, alive as long as its handle.
+/// One save in flight: what its continuations on the main thread need, alive as long as its handle. The
+/// DAO outlives the handle (its owner lets the handle go first), so the run reads the DAO's own services,
+/// file and key instead of copies of them.
 struct GameStateDao::SaveRun {
-    GameStateDaoServices services;
-    BytesStorageAsyncDao storage;
-    std::string versionKey;
+    const GameStateDaoServices& services;
+    BytesStorageAsyncDao& storage;
+    const std::string& versionKey;
     std::shared_ptr<Version> currentVersion;
     std::function<void(bool)> onComplete;
     const GameState* state = nullptr;
@@ -239,6 +241,8 @@ void LogConversionError(const std::exception_ptr& error) {
 }  // namespace
 
 Connection GameStateDao::Save(const GameState& state, std::function<void(bool)> onComplete) {
+    // read again as a new DAO reads it: one kept from an earlier save may know an older key
+    *_currentVersion = StoredVersion(_services.playerPrefs, _versionKey).value_or(Version());
     auto run = std::make_shared<SaveRun>(
         SaveRun{_services, _bytesStorage, _versionKey, _currentVersion, std::move(onComplete), &state, {}, {}});
     _lastRun = run;
@@ -430,6 +434,13 @@ std::pair<std::string_view, std::string_view> AutoSaveGameStateDaoFactory::GetVa
 std::unique_ptr<IGameStateDao> AutoSaveGameStateDaoFactory::Create() {
     const auto [fileName, key] = GetVariables();
     return std::make_unique<GameStateDao>(_services, fileName, std::string(key), true);
+}
+
+std::unique_ptr<IGameStateDao> AutoSaveGameStateDaoFactory::Reuse(std::unique_ptr<IGameStateDao> previous) {
+    // each mode's file has a key of its own, and every DAO of this factory shares its folder
+    const auto* dao = dynamic_cast<const GameStateDao*>(previous.get());
+    if (dao && dao->VersionKey() == GetVariables().second) return previous;
+    return Create();
 }
 
 }  // namespace terrarch::persistence

@@ -183,6 +183,9 @@ class IAutoSaveGameStateDaoFactory {
   public:
     virtual ~IAutoSaveGameStateDaoFactory() = default;
     virtual std::unique_ptr<IGameStateDao> Create() = 0;
+    /// `previous` (a DAO this factory made) again while it is the file of the game mode of this moment,
+    /// else a new one: a save after save needs no new DAO.
+    virtual std::unique_ptr<IGameStateDao> Reuse(std::unique_ptr<IGameStateDao> previous) = 0;
 };
 
 using GameStateDaoFactoryInject =
@@ -231,6 +234,7 @@ class AutoSaveGameStateDaoFactory final : public IAutoSaveGameStateDaoFactory {
                                 engine::app::FileWorkQueue& queue, const PrivateDataFolder& folder);
 
     std::unique_ptr<IGameStateDao> Create() override;
+    std::unique_ptr<IGameStateDao> Reuse(std::unique_ptr<IGameStateDao> previous) override;
     std::pair<std::string_view, std::string_view> GetVariables() const;
 
   private:

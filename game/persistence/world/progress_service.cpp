@@ -40,12 +40,15 @@ void StartSave(std::optional<WorldSaveInFlight>& save, IAccess<GameState>& acces
     save->handle = save->dao->Save(*state, std::move(onComplete));
 }
 
-/// The save is over: its record goes back to the pool and its handle goes.
-void EndSave(std::optional<WorldSaveInFlight>& save, IGameStatePool& pool) {
+/// The save is over: its record goes back to the pool and its handle goes; its DAO is answered, for the
+/// next save of the same file.
+std::unique_ptr<IGameStateDao> EndSave(std::optional<WorldSaveInFlight>& save, IGameStatePool& pool) {
     GameState* state = save->state;
     const engine::app::Connection handle = std::move(save->handle);  // disposed on return, not from inside it
+    std::unique_ptr<IGameStateDao> dao = std::move(save->dao);
     save.reset();
     pool.Despawn(state);
+    return dao;
 }
 
 /// The scene ends: a save in flight is finished now; its completion runs before this returns.
@@ -129,7 +132,7 @@ void ProgressService::LoadProgress() {
 
 void ProgressService::SaveProgress() {
     if (_crashChecker.HasExceptions() || _save) return;
-    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Create(),
+    StartSave(_save, _gameStateAccess, _gameStatePool, _gameStateDaoFactory.Reuse(std::move(_spareDao)),
               [this](bool ok) { OnSaved(ok); });
 }
 
@@ -154,7 +157,7 @@ void ProgressService::StopSave() {
     if (!_save) return;
     _queue.WaitIdle();
     _save->handle.Dispose();  // a conversion still running stops; a completed write's completion is dropped
-    EndSave(_save, _gameStatePool);
+    _spareDao = EndSave(_save, _gameStatePool);
 }
 
 void ProgressService::Dispose() {
@@ -163,7 +166,7 @@ void ProgressService::Dispose() {
 
 void ProgressService::OnSaved(bool ok) {
     if (!ok) engine::app::Log::Error("[ProgressService] The autosave was not written; the next one tries again");
-    EndSave(_save, _gameStatePool);
+    _spareDao = EndSave(_save, _gameStatePool);
 }
 
 SaveOrLoadWorldService::SaveOrLoadWorldService(IAccess<GameState>& gameStateAccess, IGameStatePool& gameStatePool,

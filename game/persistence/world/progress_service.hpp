@@ -68,6 +68,7 @@ class ProgressService final : public IProgressService, public engine::di::IDispo
     ICrashChecker& _crashChecker;
     engine::app::FileWorkQueue& _queue;
     std::optional<WorldSaveInFlight> _save;
+    std::unique_ptr<IGameStateDao> _spareDao;  // the last autosave's, for the next one
     bool _worldCreated = false;  // a new world replaced the saved one: its backup is the world left
 };
 

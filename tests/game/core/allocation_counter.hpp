@@ -11,6 +11,10 @@ inline std::atomic<long> gAllocations{0};
 // The calling thread's share of gAllocations: work threads (a save written in the background) allocate
 // while the main thread runs, and a count of the whole program would blame the main thread's code.
 inline thread_local long tThreadAllocations = 0;
+// While set on a thread, each of its allocations also calls terrarch_allocation_traced() (an empty
+// function), where a debugger's breakpoint takes the stack of every allocation a measured stretch makes:
+// `gdb -ex 'break terrarch_allocation_traced' -ex 'commands' -ex 'bt 40' -ex 'c' -ex 'end' -ex run ...`.
+inline thread_local bool tTraceAllocations = false;
 
 /// Allocations made while it is alive.
 class AllocationScope {

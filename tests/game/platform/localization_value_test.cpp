@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/platform/localization.hpp"
 #include "tests/game/platform/localization_fixture.hpp"
 
@@ -14,8 +16,15 @@ using data::ELanguage;
 using test::Provider;
 using test::Table;
 
+/// The pattern's text; written into a used text and argument list, it must come out the same.
 std::string Evaluate(const ILocalizationProvider& provider, std::string_view key, std::string_view pattern) {
-    return LocalizationValue::Build(pattern, 0, static_cast<int>(pattern.size())).Localize(key, pattern, provider);
+    const LocalizationValue root = LocalizationValue::Build(pattern, 0, static_cast<int>(pattern.size()));
+    std::string into = "a text shown before";
+    std::vector<std::string> arguments{"stale", "stale", "stale", "stale"};
+    root.LocalizeInto(into, arguments, key, pattern, provider);
+    std::string text = root.Localize(key, pattern, provider);
+    EXPECT_EQ(into, text) << pattern;
+    return text;
 }
 
 TEST(Patterns, PatternsAreMadeAndRecognizedAsWritten) {
@@ -50,6 +59,13 @@ TEST(Patterns, APatternIsReadIntoItsPartsNestedOnesAsParents) {
     const LocalizationValue lone = LocalizationValue::Build("#", 0, 1);  // nothing to read, and no fault
     ASSERT_EQ(lone.Values().size(), 1u);
     EXPECT_EQ(lone.Values()[0].Lenght(), 0);
+}
+
+TEST(Patterns, PatternsOfOneShapeAreTheOnesWithTheirMarksInTheSamePlaces) {
+    const std::tuple<const char*, const char*, bool> rows[] = {
+        {"#00:59#", "#01:07#", true}, {"#k|#n|x#|y#", "#a|#b|c#|d#", true}, {"#a|b#", "#a#b#", false},
+        {"#ab#", "#a|#", false},      {"#a#", "#ab#", false},               {"", "", true}};
+    for (const auto& [a, b, same] : rows) EXPECT_EQ(LocalizationValue::SameShape(a, b), same) << a << " " << b;
 }
 
 TEST(Patterns, PartsAreTranslatedWhenTheyAreKeysAndFillTheFormatOfTheOutsideKey) {

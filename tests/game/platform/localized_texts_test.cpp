@@ -76,6 +76,8 @@ TEST_F(LocalizedTexts, StaticFieldsTakeTheirTranslationAndDynamicOnesTheirPatter
     EXPECT_EQ(view->counter->GetText(), "");  // nothing written yet
     view->counter->SetText("#3|10#");
     EXPECT_EQ(view->counter->GetText(), "3 of 10");
+    view->counter->SetText("#4|11#");  // read into the same tree as the last one: the new parts show
+    EXPECT_EQ(view->counter->GetText(), "4 of 11");
     view->counter->SetText("#2|apples#");
     EXPECT_EQ(view->counter->GetText(), "2 of apples");
     provider.NextLanguage();

@@ -46,7 +46,8 @@ void FishPlaceService::AddFishPlace(GameEntity& entity) {
 
 void FishPlaceService::ClearExpiredFishPlaces() {
     const float now = _timeProvider.Time();
-    std::vector<ecs::core::Uid> expired;
+    std::vector<ecs::core::Uid> expired = std::move(_expired);  // taken: a flag below may clear again
+    expired.clear();
     for (std::size_t i = 0; i < _fishPlaces.size();) {
         if (_fishPlaces[i].Time <= now) {
             expired.push_back(_fishPlaces[i].Target);
@@ -61,6 +62,7 @@ void FishPlaceService::ClearExpiredFishPlaces() {
         GameEntity* entity = _gameUtils.GetEntityWithUid(uid);
         if (entity && !entity->IsDestroyed()) entity->IsDestroyed(true);
     }
+    _expired = std::move(expired);
 }
 
 void FishPlaceService::OnDestroyedAdded(GameEntity& entity) {

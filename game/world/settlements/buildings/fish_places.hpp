@@ -75,6 +75,7 @@ class FishPlaceService final : public IFishPlaceService, public ecs::generated::
     const ecs::core::IRandomProvider& _randomProvider;
     IBuildingPlacementService& _buildingPlacementService;
     std::vector<FishPlaceData> _fishPlaces;
+    std::vector<ecs::core::Uid> _expired;  // the room of the last clearing's list, for the next one
     std::unique_ptr<PlacementBuilder> _builder;  // the tile-type test only: occupants are not tested
     core::Vector2Short _temp;
 };

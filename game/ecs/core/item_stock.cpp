@@ -131,6 +131,7 @@ ItemStock::ItemStock(generated::ItemContext& context) : context_(context) {
 }
 
 void ItemStock::File(Uid owner, ItemEntity& item) {
+    found_ = nullptr;
     std::uint32_t list = ListOf(owner);
     if (list == 0) {
         if (spare_.empty()) {
@@ -152,6 +153,7 @@ void ItemStock::File(Uid owner, ItemEntity& item) {
 }
 
 void ItemStock::Unfile(Uid owner, const ItemEntity& item) {
+    found_ = nullptr;
     const std::uint32_t list = ListOf(owner);
     if (list == 0) return;
     const std::span<OwnedItem> items = Items(list - 1);
@@ -169,6 +171,7 @@ void ItemStock::Unfile(Uid owner, const ItemEntity& item) {
 }
 
 OwnedItem* ItemStock::Filed(const ItemEntity& item) {
+    if (found_ != nullptr && found_->Item() == &item) return found_;
     const auto id = static_cast<std::size_t>(item.Id());
     if (id >= listOf_.size() || listOf_[id] == 0) return nullptr;
     for (OwnedItem& owned : Items(listOf_[id] - 1)) {

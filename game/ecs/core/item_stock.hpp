@@ -78,9 +78,16 @@ class ItemStock {
         return list == 0 ? std::span<OwnedItem>() : Items(list - 1);
     }
     /// The owner's first item of the type, or nullptr.
-    OwnedItem* Find(Uid owner, data::EItemType type) {
+    const OwnedItem* Peek(Uid owner, data::EItemType type) {
         for (OwnedItem& item : Of(owner)) {
             if (item.Type() == type) return &item;
+        }
+        return nullptr;
+    }
+    /// The same, for an item about to be changed: its change then finds it at once.
+    const OwnedItem* Find(Uid owner, data::EItemType type) {
+        for (OwnedItem& item : Of(owner)) {
+            if (item.Type() == type) return found_ = &item;
         }
         return nullptr;
     }
@@ -132,6 +139,9 @@ class ItemStock {
     std::vector<std::vector<OwnedItem>> more_;  // by list: every item of a list past its inline places
     std::vector<std::uint32_t> spare_;          // lists of owners that hold nothing now
     std::vector<std::uint32_t> listOf_;         // by entity id: its owner's list + 1, 0 when not filed
+    // The item found last, most often the next one changed: its change needs no search. Forgotten
+    // whenever an item is filed or leaves, which may move the others.
+    OwnedItem* found_ = nullptr;
     engine::app::Connection added_, replaced_, removed_;
 };
 

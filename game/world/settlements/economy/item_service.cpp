@@ -35,7 +35,7 @@ std::size_t SumByType(std::span<const ItemVo> items, ItemVo* sums) {
 ItemService::ItemService(ecs::core::IItemUtils& itemUtils) : _itemUtils(itemUtils), _stock(itemUtils.Stock()) {}
 
 ItemEntity* ItemService::GetItemEntity(Uid owner, EItemType type) {
-    const OwnedItem* item = _stock.Find(owner, type);
+    const OwnedItem* item = _stock.Peek(owner, type);
     return item ? item->Item() : nullptr;
 }
 
@@ -83,7 +83,7 @@ bool ItemService::HasItemWithType(Uid ownerUid, EItemType type) {
 }
 
 std::int32_t ItemService::GetItemAmount(Uid ownerUid, EItemType type) {
-    const OwnedItem* item = _stock.Find(ownerUid, type);
+    const OwnedItem* item = _stock.Peek(ownerUid, type);
     return item ? item->Amount() : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/di/inject.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/ecs/core/entity_lists.hpp"
+#include "game/ecs/core/item_stock.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
 #include "game/ecs/generated/effect_context.hpp"
 #include "game/ecs/generated/item_context.hpp"
@@ -52,6 +53,8 @@ class IItemUtils {
     /// A new item with, in this order, a fresh Uid, Owner, ItemType and Amount.
     virtual generated::ItemEntity& CreateItem(Uid ownerUid, data::EItemType type, std::int32_t amount) = 0;
     virtual engine::ecs::EntityRange<generated::ItemEntity> GetEntitiesWithOwner(Uid uid) = 0;
+    /// The same items of each owner, in the same order, with their types and amounts beside them.
+    virtual ItemStock& Stock() = 0;
 };
 
 class ISkillUtils {
@@ -115,14 +118,16 @@ class ItemUtils final : public IItemUtils, public IContextAccess<generated::Item
   public:
     using Inject = di::Inject<generated::ItemContext&>;
     using Contracts = di::Contracts<IItemUtils>;
-    explicit ItemUtils(generated::ItemContext& item) : item_(item) {}
+    explicit ItemUtils(generated::ItemContext& item) : item_(item), stock_(item) {}
     generated::ItemEntity& CreateItem(Uid ownerUid, data::EItemType type, std::int32_t amount) override;
     engine::ecs::EntityRange<generated::ItemEntity> GetEntitiesWithOwner(Uid uid) override {
         return item_.GetEntitiesWithOwner(uid);
     }
+    ItemStock& Stock() override { return stock_; }
 
   private:
     generated::ItemContext& item_;
+    ItemStock stock_;
 };
 
 class SkillUtils final : public ISkillUtils, public IContextAccess<generated::SkillContext> {

@@ -8,6 +8,7 @@
 
 namespace terrarch::world::settlements::Impls {
 
+using ecs::core::OwnedItem;
 using ecs::core::Uid;
 using ecs::generated::ItemEntity;
 
@@ -31,29 +32,31 @@ std::size_t SumByType(std::span<const ItemVo> items, ItemVo* sums) {
 
 }  // namespace
 
+ItemService::ItemService(ecs::core::IItemUtils& itemUtils) : _itemUtils(itemUtils), _stock(itemUtils.Stock()) {}
+
 ItemEntity* ItemService::GetItemEntity(Uid owner, EItemType type) {
-    for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(owner)) {
-        if (item->ItemType().Value == type) return item;
-    }
-    return nullptr;
+    const OwnedItem* item = _stock.Peek(owner, type);
+    return item ? item->Item() : nullptr;
 }
 
 std::vector<ItemVo> ItemService::GetItems(Uid ownerId) {
     std::vector<ItemVo> items;
     if (ownerId == Uid::Empty) return items;
-    for (ItemEntity* item : _itemUtils.GetEntitiesWithOwner(ownerId))
-        items.push_back(GetItemVo(*item));
+    const std::span<const OwnedItem> owned = _stock.Of(ownerId);
+    items.reserve(owned.size());
+    for (const OwnedItem& item : owned)
+        items.push_back({item.Type(), item.Amount()});
     return items;
 }
 
 bool ItemService::HasItems(Uid ownerUid, std::span<const ItemVo> items) {
     if (items.empty()) return true;
     // only read here: one lookup of the owner's items serves every entry
-    const auto owned = _itemUtils.GetEntitiesWithOwner(ownerUid);
+    const std::span<const OwnedItem> owned = _stock.Of(ownerUid);
     for (const ItemVo& entry : items) {
         bool found = false;
-        for (ItemEntity* item : owned) {
-            if (item->ItemType().Value == entry.type && item->Amount().Value >= entry.amount) {
+        for (const OwnedItem& item : owned) {
+            if (item.Type() == entry.type && item.Amount() >= entry.amount) {
                 found = true;
                 break;
             }
@@ -80,8 +83,8 @@ bool ItemService::HasItemWithType(Uid ownerUid, EItemType type) {
 }
 
 std::int32_t ItemService::GetItemAmount(Uid ownerUid, EItemType type) {
-    const ItemEntity* item = GetItemEntity(ownerUid, type);
-    return item ? item->Amount().Value : 0;
+    const OwnedItem* item = _stock.Peek(ownerUid, type);
+    return item ? item->Amount() : 0;
 }
 
 void ItemService::AddItems(Uid recipientUid, ItemVo item) {
@@ -91,8 +94,9 @@ void ItemService::AddItems(Uid recipientUid, ItemVo item) {
 void ItemService::AddItems(Uid recipientUid, std::span<const ItemVo> items) {
     for (const ItemVo& entry : items) {
         if (entry.amount == 0) continue;
-        if (ItemEntity* item = GetItemEntity(recipientUid, entry.type)) {
-            item->ReplaceAmount(item->Amount().Value + entry.amount);
+        if (const OwnedItem* item = _stock.Find(recipientUid, entry.type)) {
+            // read before the replace: its listeners may change the owner's list
+            item->Item()->ReplaceAmount(item->Amount() + entry.amount);
         } else {
             _itemUtils.CreateItem(recipientUid, entry.type, entry.amount);
         }
@@ -121,18 +125,21 @@ bool ItemService::MoveItems(Uid ownerUid, Uid recipientUid, std::span<const Item
 }
 
 bool ItemService::RemoveItems(Uid ownerUid, ItemVo item) {
-    ItemEntity* entity = GetItemEntity(ownerUid, item.type);
-    if (!entity || entity->Amount().Value < item.amount) return false;
-    entity->ReplaceAmount(entity->Amount().Value - item.amount);
+    const OwnedItem* owned = _stock.Find(ownerUid, item.type);
+    if (!owned) return false;
+    const std::int32_t amount = owned->Amount();
+    if (amount < item.amount) return false;
+    owned->Item()->ReplaceAmount(amount - item.amount);
     return true;
 }
 
 bool ItemService::RemoveItems(Uid ownerUid, std::span<const ItemVo> items) {
     for (const ItemVo& entry : items) {
-        ItemEntity* entity = GetItemEntity(ownerUid, entry.type);
-        if (!entity) continue;
-        if (entity->Amount().Value < entry.amount) return false;
-        entity->ReplaceAmount(entity->Amount().Value - entry.amount);
+        const OwnedItem* owned = _stock.Find(ownerUid, entry.type);
+        if (!owned) continue;
+        const std::int32_t amount = owned->Amount();
+        if (amount < entry.amount) return false;
+        owned->Item()->ReplaceAmount(amount - entry.amount);
     }
     return true;
 }
@@ -153,11 +160,12 @@ void ItemService::RemoveAllItems(Uid ownerUid) {
 }
 
 std::int32_t ItemService::ConsumeItem(Uid ownerUid, ItemVo item) {
-    ItemEntity* entity = GetItemEntity(ownerUid, item.type);
+    const OwnedItem* owned = _stock.Find(ownerUid, item.type);
     // nothing of the type is nothing eaten: handing back the request would feed eaters from an empty store
-    if (!entity) return 0;
-    const std::int32_t taken = std::min(entity->Amount().Value, item.amount);
-    entity->ReplaceAmount(entity->Amount().Value - taken);
+    if (!owned) return 0;
+    const std::int32_t amount = owned->Amount();
+    const std::int32_t taken = std::min(amount, item.amount);
+    owned->Item()->ReplaceAmount(amount - taken);
     return taken;
 }
 

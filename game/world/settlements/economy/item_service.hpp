@@ -16,6 +16,7 @@
 
 namespace terrarch::ecs::core {
 class IItemUtils;
+class ItemStock;
 }
 namespace terrarch::ecs::generated {
 class ItemEntity;
@@ -78,7 +79,7 @@ class ItemService final : public IItemService {
   public:
     using Inject = engine::di::Inject<ecs::core::IItemUtils&>;
     using Contracts = engine::di::Contracts<IItemService>;
-    explicit ItemService(ecs::core::IItemUtils& itemUtils) : _itemUtils(itemUtils) {}
+    explicit ItemService(ecs::core::IItemUtils& itemUtils);
 
     std::vector<ItemVo> GetItems(ecs::core::Uid ownerId) override;
     bool HasItems(ecs::core::Uid ownerUid, std::span<const ItemVo> items) override;
@@ -106,6 +107,8 @@ class ItemService final : public IItemService {
     bool HasItemsSummed(ecs::core::Uid ownerUid, std::span<const ItemVo> items);
 
     ecs::core::IItemUtils& _itemUtils;
+    // each owner's items with their types and amounts, read instead of each item entity's components
+    ecs::core::ItemStock& _stock;
     // an owner has an entry only while it has a listener; listeners in the order they were added (only
     // looked up, never walked, so the hash order reaches nothing)
     std::unordered_map<ecs::core::Uid, std::vector<std::pair<ListenerId, ItemsAddedListener>>,

@@ -2,6 +2,7 @@
 #include "engine/ecs/context.hpp"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -23,7 +24,16 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, const Cont
     home_.totalComponents = totalComponents;
 }
 
-ContextBase::~ContextBase() = default;
+ContextBase::~ContextBase() {
+    // Slot records are the heap's: give back those of every entity object still holding one.
+    if (SlotStore::UsesRows(TotalComponents())) return;
+    constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
+    for (std::size_t id = 0; id < handedOut_; ++id) {
+        std::byte* block = entityBlocks_[id / (kPlaces - 1)].get();
+        auto* entity = std::launder(reinterpret_cast<Entity*>(block + (1 + id % (kPlaces - 1)) * sizeof(Entity)));
+        slots_.Free(entity->slots_);
+    }
+}
 
 int ContextBase::CheckedTotal(int totalComponents, const ContextInfo& info) {
     if (totalComponents < 0 || totalComponents > SlotStore::kMaxComponents) {

@@ -18,34 +18,31 @@ SlotStore::SlotStore(int totalComponents)
     empty_[1] = kEmptyClass;
 }
 
-SlotStore::~SlotStore() = default;
-
 std::size_t SlotStore::TailBytes(int places) const {
-    // header, table, the index held at each place; rounded to whole words so that the next record's places
-    // stay aligned
+    // header, table, the index held at each place; rounded to whole words so that the places before the
+    // next record's header stay aligned
     return (kHeaderBytes + static_cast<std::size_t>(total_) + static_cast<std::size_t>(places) + 7) &
            ~std::size_t{7};
 }
 
+SlotStore::~SlotStore() {
+    for (int c = 0; c < kClasses; ++c) {
+        while (std::uint8_t* record = kept_[c]) {
+            std::memcpy(&kept_[c], record, sizeof(std::uint8_t*));
+            ::operator delete(record - static_cast<std::size_t>(capacities_[c]) * sizeof(IComponent*));
+        }
+    }
+}
+
 std::uint8_t* SlotStore::Take(int sizeClass) {
-    if (std::uint8_t* record = free_[sizeClass]) {
-        std::memcpy(&free_[sizeClass], record, sizeof(std::uint8_t*));
+    if (std::uint8_t* record = kept_[sizeClass]) {
+        std::memcpy(&kept_[sizeClass], record, sizeof(std::uint8_t*));
+        --keptCount_[sizeClass];
         return record;
     }
     const auto places = static_cast<std::size_t>(capacities_[sizeClass]);
-    const std::size_t bytes = places * sizeof(IComponent*) + TailBytes(capacities_[sizeClass]);
-    if (left_ < bytes) {
-        // Slabs double up to 64 KiB: a context of few entities stays small, a large one allocates rarely.
-        const std::size_t slab = std::max(slabBytes_, bytes);
-        slabs_.push_back(std::make_unique_for_overwrite<std::uint64_t[]>(slab / sizeof(std::uint64_t)));
-        next_ = reinterpret_cast<std::uint8_t*>(slabs_.back().get());
-        left_ = slab;
-        slabBytes_ = std::min<std::size_t>(slabBytes_ * 2, 65536);
-    }
-    std::uint8_t* record = next_ + places * sizeof(IComponent*);
-    next_ += bytes;
-    left_ -= bytes;
-    return record;
+    auto* memory = static_cast<std::uint8_t*>(::operator new(places * sizeof(IComponent*) + TailBytes(capacities_[sizeClass])));
+    return memory + places * sizeof(IComponent*);
 }
 
 std::uint8_t* SlotStore::Grow(std::uint8_t* record) {
@@ -66,8 +63,13 @@ std::uint8_t* SlotStore::Grow(std::uint8_t* record) {
 void SlotStore::Free(std::uint8_t* record) {
     const std::uint8_t sizeClass = record[1];
     if (sizeClass == kEmptyClass) return;
-    std::memcpy(record, &free_[sizeClass], sizeof(std::uint8_t*));
-    free_[sizeClass] = record;
+    if (keptCount_[sizeClass] < kKeptPerClass) {
+        std::memcpy(record, &kept_[sizeClass], sizeof(std::uint8_t*));
+        kept_[sizeClass] = record;
+        ++keptCount_[sizeClass];
+        return;
+    }
+    ::operator delete(record - static_cast<std::size_t>(capacities_[sizeClass]) * sizeof(IComponent*));
 }
 
 void Entity::Initialize(IComponent** row, int id, int creationIndex) {
@@ -213,11 +215,6 @@ void Entity::RemoveComponent(int index) {
 void Entity::RemoveAllComponents() {
     for (int i = 0; i < TotalComponents(); ++i) {
         if (IComponent* c = Slot(i)) Replace(i, c, nullptr);
-    }
-    if (!rows_) {
-        // Nothing is held now (a disabled entity takes no component): the record serves another entity.
-        Home().slots->Free(slots_);
-        slots_ = Home().slots->Empty();
     }
 }
 

@@ -47,8 +47,12 @@ struct EntityEvents {
 /// its header (the number of components held, the record's size class), followed by a table of one byte
 /// per component index (0: not held, else the place + 1 of its object) and, per place, the index it
 /// holds; the objects' places lie just before the header, place k at k + 1 words before it, so that every
-/// offset is a constant of the context. An entity that holds nothing points at the shared empty record;
-/// the records of destroyed entities go back to their class's free list.
+/// offset is a constant of the context. An entity object that never held anything points at the shared
+/// empty record; a destroyed one keeps its emptied record for the entity it serves next, so that entities
+/// made again cost no allocation. Of the records outgrown, a few of each size are kept for the next
+/// entities to grow, the rest go back to the heap: entities often grow in passes (every plant gains one
+/// component, then the next), and a size outgrown is then one no entity asks for again, which the heap
+/// can give to anything else, where an unbounded free list per size would keep it.
 class SlotStore {
   public:
     static constexpr std::size_t kHeaderBytes = 2;
@@ -67,7 +71,7 @@ class SlotStore {
 
     std::uint8_t* Empty() { return empty_.data(); }
     int Capacity(std::uint8_t sizeClass) const { return sizeClass == kEmptyClass ? 0 : capacities_[sizeClass]; }
-    /// A record of the next class holding what `record` holds; `record` goes back to its free list.
+    /// A record of the next class holding what `record` holds; `record` is given back.
     std::uint8_t* Grow(std::uint8_t* record);
     /// Gives an empty record back (the shared empty one is kept).
     void Free(std::uint8_t* record);
@@ -76,14 +80,15 @@ class SlotStore {
     std::size_t TailBytes(int places) const;
     std::uint8_t* Take(int sizeClass);
 
+    // A few outgrown records of each size are kept for the entities that grow next (an entity gaining a
+    // component in a frame then costs no allocation); the rest go back to the heap.
+    static constexpr int kKeptPerClass = 64;
+
     int total_;
     int capacities_[kClasses] = {};
     std::vector<std::uint8_t> empty_;
-    std::uint8_t* free_[kClasses] = {};  // each free record's first bytes point at the next one
-    std::vector<std::unique_ptr<std::uint64_t[]>> slabs_;
-    std::uint8_t* next_ = nullptr;
-    std::size_t left_ = 0;
-    std::size_t slabBytes_ = 4096;
+    std::uint8_t* kept_[kClasses] = {};  // each kept record's first bytes point at the next one
+    int keptCount_[kClasses] = {};
 };
 
 /// What the entities of one context share, and what is read of an entity less often than its slots, kept

@@ -218,16 +218,37 @@ void Entity::RemoveAllComponents() {
     }
 }
 
+// Matchers test several indices per change: the slots' form is looked at once for all of them.
 bool Entity::HasComponents(std::span<const int> indices) const {
+    if (rows_) {
+        IComponent* const* row = Row();
+        for (int i : indices) {
+            CheckIndex(i);
+            if (!row[i]) return false;
+        }
+        return true;
+    }
+    const std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
     for (int i : indices) {
-        if (!HasComponent(i)) return false;
+        CheckIndex(i);
+        if (table[i] == 0) return false;
     }
     return true;
 }
 
 bool Entity::HasAnyComponent(std::span<const int> indices) const {
+    if (rows_) {
+        IComponent* const* row = Row();
+        for (int i : indices) {
+            CheckIndex(i);
+            if (row[i]) return true;
+        }
+        return false;
+    }
+    const std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
     for (int i : indices) {
-        if (HasComponent(i)) return true;
+        CheckIndex(i);
+        if (table[i] != 0) return true;
     }
     return false;
 }

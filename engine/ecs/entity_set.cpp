@@ -131,7 +131,11 @@ void EntitySet::MaybeCompact() {
         Entity* e = items_[r];
         if (!e) continue;
         items_[w] = e;
-        if (sparse_) SetPosition(IdOf(e), static_cast<std::uint32_t>(w + 1));
+        if (hash_) {
+            HashSet(IdOf(e), static_cast<std::uint32_t>(w + 1));
+        } else if (sparse_) {
+            PositionOf(IdOf(e)) = static_cast<std::uint32_t>(w + 1);
+        }
         ++w;
     }
     items_.resize(w);
@@ -173,9 +177,12 @@ bool EntitySet::Remove(Entity* entity) {
 }
 
 void EntitySet::Clear() {
-    if (sparse_) {
+    if (hash_) {
+        // every bucket empties: no member needs to be looked up
+        std::fill_n(hash_.get(), hashMask_ + 1, Bucket{0, 0});
+    } else if (sparse_) {
         for (Entity* e : items_) {
-            if (e) SetPosition(IdOf(e), 0);
+            if (e) PositionOf(IdOf(e)) = 0;
         }
     }
     if (leases_ > 0) {

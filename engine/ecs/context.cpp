@@ -2,6 +2,7 @@
 #include "engine/ecs/context.hpp"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,47 +13,75 @@ namespace terrarch::engine::ecs {
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
     : info_(info),
-      pools_(totalComponents),
+      pools_(CheckedTotal(totalComponents, info)),
+      slots_(totalComponents),
       startCreationIndex_(startCreationIndex),
       creationIndex_(startCreationIndex),
       groupsForIndex_(static_cast<std::size_t>(totalComponents)) {
     home_.context = this;
     home_.pools = &pools_;
+    home_.slots = &slots_;
     home_.totalComponents = totalComponents;
 }
 
-ContextBase::~ContextBase() = default;
+ContextBase::~ContextBase() {
+    // Slot records are the heap's: give back those of every entity object still holding one.
+    if (SlotStore::UsesRows(TotalComponents())) return;
+    constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
+    for (std::size_t id = 0; id < handedOut_; ++id) {
+        std::byte* block = entityBlocks_[id / (kPlaces - 1)].get();
+        auto* entity = std::launder(reinterpret_cast<Entity*>(block + (1 + id % (kPlaces - 1)) * sizeof(Entity)));
+        slots_.Free(entity->slots_);
+    }
+}
+
+int ContextBase::CheckedTotal(int totalComponents, const ContextInfo& info) {
+    if (totalComponents < 0 || totalComponents > SlotStore::kMaxComponents) {
+        throw std::invalid_argument(fmt::format("[Context] {} has {} components; a context holds 0..{}", info.name,
+                                                totalComponents, SlotStore::kMaxComponents));
+    }
+    return totalComponents;
+}
 
 void ContextBase::FreeEntityBlock::operator()(std::byte* block) const {
     ::operator delete(block, std::align_val_t{kEntityBlockBytes});
 }
 
 Entity* ContextBase::MakeEntity() {
-    // Entity objects: blocks aligned to their size; the first place of each holds the home and the block's
-    // slot rows, one per place in the order of the places, so that an entity finds its row from its address.
+    // Entity objects: blocks aligned to their size; the first place of each holds the home and, in a
+    // context of full rows, the block's slot rows, one per place in the order of the places, so that an
+    // entity finds both from its address.
     constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
     static_assert(sizeof(Entity) >= sizeof(EntityHome*) + sizeof(IComponent**) &&
                   kEntityBlockBytes % sizeof(Entity) == 0);
     const std::size_t place = 1 + handedOut_ % (kPlaces - 1);
     const auto total = static_cast<std::size_t>(TotalComponents());
+    const bool rows = SlotStore::UsesRows(TotalComponents());
     if (place == 1) {
         entityBlocks_.reserve(entityBlocks_.size() + 1);
-        slotBlocks_.reserve(slotBlocks_.size() + 1);
-        // left uncleared: a row is cleared when its entity is made, so pages of places never used stay
-        // untouched
-        slotBlocks_.push_back(
-            std::make_unique_for_overwrite<IComponent*[]>(std::max<std::size_t>(1, (kPlaces - 1) * total)));
+        IComponent** blockRows = nullptr;
+        if (rows) {
+            slotBlocks_.reserve(slotBlocks_.size() + 1);
+            // left uncleared: a row is cleared when its entity is made, so pages of places never used stay
+            // untouched
+            slotBlocks_.push_back(
+                std::make_unique_for_overwrite<IComponent*[]>(std::max<std::size_t>(1, (kPlaces - 1) * total)));
+            blockRows = slotBlocks_.back().get();
+        }
         auto* memory = static_cast<std::byte*>(::operator new(kEntityBlockBytes, std::align_val_t{kEntityBlockBytes}));
         ::new (memory) EntityHome*(&home_);
-        ::new (memory + sizeof(EntityHome*)) IComponent**(slotBlocks_.back().get());
+        ::new (memory + sizeof(EntityHome*)) IComponent**(blockRows);
         entityBlocks_.emplace_back(memory);
     }
     home_.creationIndices.push_back(0);
     home_.retainCounts.push_back(0);
     home_.events.emplace_back();
     std::byte* block = entityBlocks_.back().get();
-    IComponent** row = *reinterpret_cast<IComponent***>(block + sizeof(EntityHome*)) + (place - 1) * total;
-    std::fill_n(row, total, nullptr);
+    IComponent** row = nullptr;
+    if (rows) {
+        row = *reinterpret_cast<IComponent***>(block + sizeof(EntityHome*)) + (place - 1) * total;
+        std::fill_n(row, total, nullptr);
+    }
     Entity* entity = ConstructEntity(block + place * sizeof(Entity));
     entity->Initialize(row, static_cast<int>(handedOut_), creationIndex_);
     ++handedOut_;

@@ -25,8 +25,8 @@ using ContextEntityEvent = Event<ContextBase&, Entity&>;
 
 /// The untyped context. Entities are made here and recycled (last released, first reused); a destroyed
 /// entity still retained elsewhere stays valid and empty and is reused only after its last release.
-/// Entity objects are made side by side in aligned blocks, their slot rows side by side in blocks of rows;
-/// they never move. Component pools live as long as the context, across resets.
+/// Entity objects are made side by side in aligned blocks and never move; their component slots are full
+/// rows in a context of few components, else records sized to what each entity holds. Component pools live as long as the context, across resets.
 class ContextBase {
   public:
     ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info);
@@ -101,6 +101,7 @@ class ContextBase {
     void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next);
     void HandleReleased(Entity& entity);
     Entity* MakeEntity();
+    static int CheckedTotal(int totalComponents, const ContextInfo& info);
     void DestroyEntity(Entity& entity);
 
     struct GroupChange {
@@ -110,6 +111,7 @@ class ContextBase {
 
     ContextInfo info_;
     ComponentPools pools_;
+    SlotStore slots_;
     EntityHome home_;
     int startCreationIndex_;
     int creationIndex_;
@@ -117,7 +119,7 @@ class ContextBase {
         void operator()(std::byte* block) const;
     };
     std::vector<std::unique_ptr<std::byte, FreeEntityBlock>> entityBlocks_;  // every entity object ever made
-    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;  // their component slots, a block's rows each
+    std::vector<std::unique_ptr<IComponent*[]>> slotBlocks_;  // a context of full rows: a block's rows each
     std::size_t handedOut_ = 0;  // entity objects made: Id() 0 .. handedOut_ - 1
     EntitySet entities_;                            // live entities in creation order
     std::vector<Entity*> reusable_;
@@ -137,7 +139,7 @@ template <typename TEntity>
 class Context : public ContextBase {
   public:
     /// Error (std::invalid_argument): another number of components than the lookup of the entity class's
-    /// accessors, which find their slot rows by that number and read them unchecked.
+    /// accessors, which place their slot records by that number and read them unchecked.
     Context(int totalComponents, int startCreationIndex, const ContextInfo& info)
         : ContextBase(totalComponents, startCreationIndex, info) {
         if constexpr (requires { TEntity::ComponentsLookup::TotalComponents; }) {

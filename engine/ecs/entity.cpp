@@ -1,6 +1,9 @@
 // Entities: component slots, events, retain count and destruction.
 #include "engine/ecs/entity.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "engine/ecs/context.hpp"
@@ -8,8 +11,70 @@
 
 namespace terrarch::engine::ecs {
 
-void Entity::Initialize(IComponent** slots, int id, int creationIndex) {
-    components_ = slots;
+SlotStore::SlotStore(int totalComponents)
+    : total_(totalComponents), empty_(TailBytes(0), 0) {
+    for (int c = 0; c < kClasses; ++c)
+        capacities_[c] = std::min(kPlaces[c], std::max(totalComponents, 1));
+    empty_[1] = kEmptyClass;
+}
+
+std::size_t SlotStore::TailBytes(int places) const {
+    // header, table, the index held at each place; rounded to whole words so that the places before the
+    // next record's header stay aligned
+    return (kHeaderBytes + static_cast<std::size_t>(total_) + static_cast<std::size_t>(places) + 7) &
+           ~std::size_t{7};
+}
+
+SlotStore::~SlotStore() {
+    for (int c = 0; c < kClasses; ++c) {
+        while (std::uint8_t* record = kept_[c]) {
+            std::memcpy(&kept_[c], record, sizeof(std::uint8_t*));
+            ::operator delete(record - static_cast<std::size_t>(capacities_[c]) * sizeof(IComponent*));
+        }
+    }
+}
+
+std::uint8_t* SlotStore::Take(int sizeClass) {
+    if (std::uint8_t* record = kept_[sizeClass]) {
+        std::memcpy(&kept_[sizeClass], record, sizeof(std::uint8_t*));
+        --keptCount_[sizeClass];
+        return record;
+    }
+    const auto places = static_cast<std::size_t>(capacities_[sizeClass]);
+    auto* memory = static_cast<std::uint8_t*>(::operator new(places * sizeof(IComponent*) + TailBytes(capacities_[sizeClass])));
+    return memory + places * sizeof(IComponent*);
+}
+
+std::uint8_t* SlotStore::Grow(std::uint8_t* record) {
+    const std::uint8_t sizeClass = record[1];
+    const int next = sizeClass == kEmptyClass ? 0 : sizeClass + 1;
+    TERRARCH_ASSERT(next < kClasses, "[Entity] Slot record past its largest class");
+    std::uint8_t* grown = Take(next);
+    const std::size_t held = record[0];
+    const auto table = static_cast<std::size_t>(total_);
+    std::memcpy(grown, record, kHeaderBytes + table);
+    grown[1] = static_cast<std::uint8_t>(next);
+    std::memcpy(grown - held * sizeof(IComponent*), record - held * sizeof(IComponent*), held * sizeof(IComponent*));
+    std::memcpy(grown + kHeaderBytes + table, record + kHeaderBytes + table, held);
+    Free(record);
+    return grown;
+}
+
+void SlotStore::Free(std::uint8_t* record) {
+    const std::uint8_t sizeClass = record[1];
+    if (sizeClass == kEmptyClass) return;
+    if (keptCount_[sizeClass] < kKeptPerClass) {
+        std::memcpy(record, &kept_[sizeClass], sizeof(std::uint8_t*));
+        kept_[sizeClass] = record;
+        ++keptCount_[sizeClass];
+        return;
+    }
+    ::operator delete(record - static_cast<std::size_t>(capacities_[sizeClass]) * sizeof(IComponent*));
+}
+
+void Entity::Initialize(IComponent** row, int id, int creationIndex) {
+    rows_ = row != nullptr;
+    slots_ = rows_ ? reinterpret_cast<std::uint8_t*>(row) : Home().slots->Empty();
     id_ = id;
     Reactivate(creationIndex);
 }
@@ -19,6 +84,40 @@ void Entity::Reactivate(int creationIndex) {
     home.creationIndices[static_cast<std::size_t>(id_)] = creationIndex;
     home.retainCounts[static_cast<std::size_t>(id_)] = 1;  // the context's own hold, given back at destruction
     enabled_ = true;
+}
+
+void Entity::Store(int index, IComponent* component) {
+    if (rows_) {
+        Row()[index] = component;
+        return;
+    }
+    const std::size_t held = slots_[0];
+    SlotStore& store = *Home().slots;
+    if (held == static_cast<std::size_t>(store.Capacity(slots_[1]))) slots_ = store.Grow(slots_);
+    const auto total = static_cast<std::size_t>(Home().totalComponents);
+    SetPlace(held + 1, component);
+    slots_[SlotStore::kHeaderBytes + total + held] = static_cast<std::uint8_t>(index);
+    slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(held + 1);
+    slots_[0] = static_cast<std::uint8_t>(held + 1);
+}
+
+void Entity::Vacate(int index) {
+    if (rows_) {
+        Row()[index] = nullptr;
+        return;
+    }
+    // The last place fills the one given up, so that the places held stay in one run.
+    std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
+    std::uint8_t* indices = table + Home().totalComponents;
+    const std::size_t place = table[index];
+    const std::size_t last = slots_[0];
+    if (place != last) {
+        SetPlace(place, PlaceAt(last));
+        indices[place - 1] = indices[last - 1];
+        table[indices[place - 1]] = static_cast<std::uint8_t>(place);
+    }
+    table[index] = 0;
+    slots_[0] = static_cast<std::uint8_t>(last - 1);
 }
 
 const ContextInfo& Entity::GetInfo() const {
@@ -54,8 +153,7 @@ void Entity::CheckEnabled(int index, std::string_view verb, std::string_view pre
 void Entity::AddComponent(int index, IComponent* component) {
     CheckIndex(index);
     CheckEnabled(index, "add", "to");
-    IComponent*& slot = components_[index];
-    if (slot) {
+    if (Slot(index)) {
         const std::string_view name = NameOf(index);
         throw EntityAlreadyHasComponentException(
             index, fmt::format("[Entity] Cannot add component '{}' to {}!", name, ToString()),
@@ -63,7 +161,7 @@ void Entity::AddComponent(int index, IComponent* component) {
     }
     if (!component)
         throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
-    slot = component;
+    Store(index, component);
     Home().context->HandleAddedOrRemoved(*this, index, component);
     Home().anyAdded.Invoke(*this, index, component);
     if (EntityEvents* events = Watched()) events->added.Invoke(*this, index, component);
@@ -72,7 +170,7 @@ void Entity::AddComponent(int index, IComponent* component) {
 void Entity::ReplaceComponent(int index, IComponent* component) {
     CheckIndex(index);
     CheckEnabled(index, "replace", "on");
-    IComponent* previous = components_[index];
+    IComponent* previous = Slot(index);
     if (previous) {
         Replace(index, previous, component);
     } else if (component) {
@@ -87,12 +185,17 @@ void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
         return;
     }
-    components_[index] = replacement;
     if (replacement) {
+        if (rows_) {
+            Row()[index] = replacement;
+        } else {
+            SetPlace(slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)], replacement);
+        }
         Home().context->HandleReplaced(*this, index, previous, replacement);
         Home().anyReplaced.Invoke(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
     } else {
+        Vacate(index);
         Home().context->HandleAddedOrRemoved(*this, index, previous);
         Home().anyRemoved.Invoke(*this, index, previous);
         if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);
@@ -104,34 +207,55 @@ void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
 void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     CheckEnabled(index, "remove", "from");
-    IComponent* previous = components_[index];
+    IComponent* previous = Slot(index);
     if (!previous) ThrowDoesNotHave(index, "remove", "from", "removing it");
     Replace(index, previous, nullptr);
 }
 
 void Entity::RemoveAllComponents() {
     for (int i = 0; i < TotalComponents(); ++i) {
-        if (IComponent* c = components_[i]) Replace(i, c, nullptr);
+        if (IComponent* c = Slot(i)) Replace(i, c, nullptr);
     }
 }
 
+// Matchers test several indices per change: the slots' form is looked at once for all of them.
 bool Entity::HasComponents(std::span<const int> indices) const {
+    if (rows_) {
+        IComponent* const* row = Row();
+        for (int i : indices) {
+            CheckIndex(i);
+            if (!row[i]) return false;
+        }
+        return true;
+    }
+    const std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
     for (int i : indices) {
-        if (!HasComponent(i)) return false;
+        CheckIndex(i);
+        if (table[i] == 0) return false;
     }
     return true;
 }
 
 bool Entity::HasAnyComponent(std::span<const int> indices) const {
+    if (rows_) {
+        IComponent* const* row = Row();
+        for (int i : indices) {
+            CheckIndex(i);
+            if (row[i]) return true;
+        }
+        return false;
+    }
+    const std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
     for (int i : indices) {
-        if (HasComponent(i)) return true;
+        CheckIndex(i);
+        if (table[i] != 0) return true;
     }
     return false;
 }
 
 void Entity::GetComponentIndices(std::vector<int>& out) const {
     for (int i = 0; i < TotalComponents(); ++i) {
-        if (components_[i]) out.push_back(i);
+        if (HasComponent(i)) out.push_back(i);
     }
 }
 
@@ -156,7 +280,7 @@ std::string Entity::ToString() const {
     std::string s = fmt::format("Entity_{}(", CreationIndex());
     bool first = true;
     for (int i = 0; i < TotalComponents(); ++i) {
-        if (const IComponent* c = components_[i]) {
+        if (const IComponent* c = Slot(i)) {
             if (!first) s += ", ";
             s += c->ToString();
             first = false;

@@ -1,8 +1,9 @@
-// Entities: one component slot per index, a creation index, an enabled flag and a plain retain count.
+// Entities: the components they hold, a creation index, an enabled flag and a plain retain count.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,11 +38,65 @@ struct EntityEvents {
     Event<Entity&> destroyed;
 };
 
+/// The component slots of the entities of one context. A context of at most kRowComponents components
+/// gives each entity a full row of slots, one per index, laid out by the context in blocks beside its
+/// entity block and found from the entity's address (the fastest to read, and a row that small costs no
+/// more than a record). In a context of more components most entities hold few of them, and an
+/// entity's slots are one record, sized to what it
+/// holds (4, 6, 8, 12 ... places, at most one per component of the context): the record's address points at
+/// its header (the number of components held, the record's size class), followed by a table of one byte
+/// per component index (0: not held, else the place + 1 of its object) and, per place, the index it
+/// holds; the objects' places lie just before the header, place k at k + 1 words before it, so that every
+/// offset is a constant of the context. An entity object that never held anything points at the shared
+/// empty record; a destroyed one keeps its emptied record for the entity it serves next, so that entities
+/// made again cost no allocation. Of the records outgrown, a few of each size are kept for the next
+/// entities to grow, the rest go back to the heap: entities often grow in passes (every plant gains one
+/// component, then the next), and a size outgrown is then one no entity asks for again, which the heap
+/// can give to anything else, where an unbounded free list per size would keep it.
+class SlotStore {
+  public:
+    static constexpr std::size_t kHeaderBytes = 2;
+    // places per record size: growing by half keeps what a record holds unused to a third at most
+    static constexpr int kClasses = 13;
+    static constexpr int kPlaces[kClasses] = {4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256};
+    static constexpr std::uint8_t kEmptyClass = 0xFF;
+    static constexpr int kMaxComponents = 255;  // a place + 1 must fit a byte
+    static constexpr int kRowComponents = 16;   // up to this many: full rows (two cache lines at most)
+    static constexpr bool UsesRows(int total) { return total <= kRowComponents; }
+
+    explicit SlotStore(int totalComponents);
+    SlotStore(const SlotStore&) = delete;
+    SlotStore& operator=(const SlotStore&) = delete;
+    ~SlotStore();
+
+    std::uint8_t* Empty() { return empty_.data(); }
+    int Capacity(std::uint8_t sizeClass) const { return sizeClass == kEmptyClass ? 0 : capacities_[sizeClass]; }
+    /// A record of the next class holding what `record` holds; `record` is given back.
+    std::uint8_t* Grow(std::uint8_t* record);
+    /// Gives an empty record back (the shared empty one is kept).
+    void Free(std::uint8_t* record);
+
+  private:
+    std::size_t TailBytes(int places) const;
+    std::uint8_t* Take(int sizeClass);
+
+    // A few outgrown records of each size are kept for the entities that grow next (an entity gaining a
+    // component in a frame then costs no allocation); the rest go back to the heap.
+    static constexpr int kKeptPerClass = 64;
+
+    int total_;
+    int capacities_[kClasses] = {};
+    std::vector<std::uint8_t> empty_;
+    std::uint8_t* kept_[kClasses] = {};  // each kept record's first bytes point at the next one
+    int keptCount_[kClasses] = {};
+};
+
 /// What the entities of one context share, and what is read of an entity less often than its slots, kept
 /// by the context (by entity id) so that each entity stays small.
 struct EntityHome {
     ContextBase* context = nullptr;
     ComponentPools* pools = nullptr;
+    SlotStore* slots = nullptr;
     int totalComponents = 0;
     std::vector<int> creationIndices;
     std::vector<int> retainCounts;
@@ -54,11 +109,12 @@ struct EntityHome {
 };
 
 /// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized
-/// place of a block holds its context's home and the block's slot rows, found from an entity's address.
+/// place of a block holds its context's home and, for a context of full rows, the block's slot rows, found
+/// from an entity's address.
 inline constexpr std::size_t kEntityBlockBytes = 16384;
 
-/// An entity of one context. Made and recycled only by its context, which lays its entities and their
-/// component slots out side by side; typed entity classes derive from it and add accessors, never data
+/// An entity of one context. Made and recycled only by its context, which lays its entities out side by
+/// side and keeps their component slots; typed entity classes derive from it and add accessors, never data
 /// (nor destructors: entity objects are never destroyed one by one, their blocks are freed).
 /// Every change goes through add, replace and remove by component index, which keep the context's groups
 /// current and raise the entity's component events.
@@ -90,13 +146,13 @@ class Entity {
     /// The object at `index`. Error: does not have.
     IComponent* GetComponent(int index) const {
         CheckIndex(index);
-        IComponent* c = components_[index];
+        IComponent* c = Slot(index);
         if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
         return c;
     }
     bool HasComponent(int index) const {
         CheckIndex(index);
-        return components_[index] != nullptr;
+        return Slot(index) != nullptr;
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
@@ -150,18 +206,28 @@ class Entity {
 
   protected:
     // For the generated accessors: `Total` and the indices come from the lookup their context is made with
-    // (a typed context refuses another number), so the row is found from the entity's place in its block,
-    // without reading the entity itself, and the index needs no range check.
+    // (a typed context refuses another number), so the places of the slot record are constants and the
+    // index needs no range check.
     /// The object at `index`. Error: does not have.
     template <int Total>
     IComponent* ComponentAt(int index) const {
-        IComponent* c = RowAt<Total>()[index];
-        if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
-        return c;
+        if constexpr (SlotStore::UsesRows(Total)) {
+            IComponent* c = RowAt<Total>()[index];
+            if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
+            return c;
+        } else {
+            const std::uint8_t place = slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)];
+            if (place == 0) ThrowDoesNotHave(index, "get", "from", "reading it");
+            return PlaceAt(place);
+        }
     }
     template <int Total>
     bool HasComponentAt(int index) const {
-        return RowAt<Total>()[index] != nullptr;
+        if constexpr (SlotStore::UsesRows(Total)) {
+            return RowAt<Total>()[index] != nullptr;
+        } else {
+            return slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)] != 0;
+        }
     }
 
   private:
@@ -171,6 +237,7 @@ class Entity {
         const auto block = reinterpret_cast<std::uintptr_t>(this) & ~(std::uintptr_t{kEntityBlockBytes} - 1);
         return **reinterpret_cast<EntityHome* const*>(block);
     }
+    // A row found from the entity's place in its block, without reading the entity itself.
     template <int Total>
     IComponent* const* RowAt() const {
         const auto address = reinterpret_cast<std::uintptr_t>(this);
@@ -178,6 +245,22 @@ class Entity {
         IComponent* const* rows = *reinterpret_cast<IComponent* const* const*>(block + sizeof(EntityHome*));
         return rows + ((address - block) / sizeof(Entity) - 1) * static_cast<std::size_t>(Total);
     }
+    IComponent** Row() const { return reinterpret_cast<IComponent**>(slots_); }
+    /// The object at `index`, nullptr when it is not held.
+    IComponent* Slot(int index) const {
+        if (rows_) return Row()[index];
+        const std::uint8_t place = slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)];
+        return place == 0 ? nullptr : PlaceAt(place);
+    }
+    /// The object at place `place` - 1 (`place` as the table holds it, never 0).
+    IComponent* PlaceAt(std::size_t place) const {
+        IComponent* c;
+        std::memcpy(&c, slots_ - place * sizeof(IComponent*), sizeof c);
+        return c;
+    }
+    void SetPlace(std::size_t place, IComponent* c) { std::memcpy(slots_ - place * sizeof(IComponent*), &c, sizeof c); }
+    void Store(int index, IComponent* component);
+    void Vacate(int index);
     int& RetainCountRef() { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
     EntityEvents& Events() {
         auto& events = Home().events[static_cast<std::size_t>(id_)];
@@ -192,7 +275,8 @@ class Entity {
         return watched_ ? Home().events[static_cast<std::size_t>(id_)].get() : nullptr;
     }
 
-    void Initialize(IComponent** slots, int id, int creationIndex);
+    /// `row`: the entity's full row in a context of rows, else nullptr (a record is taken on the first add).
+    void Initialize(IComponent** row, int id, int creationIndex);
     void Reactivate(int creationIndex);
     void RemoveAllComponents();
     void CheckIndex(int index) const {
@@ -208,11 +292,12 @@ class Entity {
     void Replace(int index, IComponent* previous, IComponent* replacement);
 
     // 16 bytes: four entities to a cache line.
-    IComponent** components_ = nullptr;  // this entity's row of its context's slot block
+    std::uint8_t* slots_ = nullptr;  // this entity's row of slots, or its slot record (see SlotStore)
     int id_ = -1;
     bool enabled_ = false;
     bool destroying_ = false;
     bool watched_ = false;  // its event lists exist
+    bool rows_ = false;     // slots_ is a full row
 };
 
 /// What copying an entity does with a component the receiver already has.

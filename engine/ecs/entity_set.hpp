@@ -15,8 +15,11 @@ namespace terrarch::engine::ecs {
 /// follows insertion order. An iteration sees the members present when it began that are still members when
 /// reached: entities removed meanwhile are skipped and entities added meanwhile are left for the next
 /// iteration, so changing the set inside a loop over it never invalidates the loop. Once the ordered list
-/// has grown past a few places, a sparse array indexed by the entity's Id() gives each member's position
-/// in it, in pages made as ids need them. Adding and removing allocate only when storage grows.
+/// has grown past a few places, each member's position in it is found by the entity's Id(): in a small
+/// hash table of (id, position) while the set holds few members or its members' ids lie far apart (a
+/// unit's sight: a few dozen plants among thousands of ids), so that it costs by the members it holds;
+/// once the members are many and close enough that pages cost no more, in a sparse array by id, in
+/// pages made as ids need them. Adding and removing allocate only when storage grows.
 class EntitySet {
   public:
     struct Sentinel {};
@@ -85,13 +88,17 @@ class EntitySet {
     /// Adds an entity; false when it was already a member.
     bool Add(Entity* entity) {
         if (!sparse_) return AddWhileSmall(entity);
-        std::uint32_t& position = PositionOf(static_cast<std::size_t>(entity->Id()));
-        if (position != 0) return false;
-        if (holes_ >= kMinHolesToCompact) MaybeCompact();  // moves the positions of other members only
-        items_.push_back(entity);
-        position = static_cast<std::uint32_t>(items_.size());
-        ++count_;
-        return true;
+        const auto id = static_cast<std::size_t>(entity->Id());
+        if (!hash_) {
+            std::uint32_t& position = PositionOf(id);
+            if (position != 0) return false;
+            if (holes_ >= kMinHolesToCompact) MaybeCompact();  // moves the positions of other members only
+            items_.push_back(entity);
+            position = static_cast<std::uint32_t>(items_.size());
+            ++count_;
+            return true;
+        }
+        return AddHashed(entity, id);
     }
     /// Removes an entity; false when it was not a member.
     bool Remove(Entity* entity);
@@ -103,7 +110,8 @@ class EntitySet {
             }
             return false;
         }
-        return PositionOf(static_cast<std::size_t>(entity->Id())) != 0;
+        const auto id = static_cast<std::size_t>(entity->Id());
+        return (hash_ ? HashedPositionOf(id) : PositionOf(id)) != 0;
     }
     /// Removes every member.
     void Clear();
@@ -151,10 +159,38 @@ class EntitySet {
     void MakePage(std::size_t page);
     bool AddWhileSmall(Entity* entity);
     void MaybeCompact();
+    /// Sets the position of a member (0: no member) in whichever index the set uses.
+    void SetPosition(std::size_t id, std::uint32_t position);
+
+    // The hash table: linear probing over a power of two of buckets, at most half of them full; a bucket
+    // holds id + 1 (0: empty) and the position.
+    struct Bucket {
+        std::uint32_t key;
+        std::uint32_t position;
+    };
+    std::size_t Home(std::size_t id) const {
+        return (static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> hashShift_;
+    }
+    std::uint32_t HashedPositionOf(std::size_t id) const {
+        const auto key = static_cast<std::uint32_t>(id + 1);
+        for (std::size_t b = Home(id);; b = (b + 1) & hashMask_) {
+            const Bucket& bucket = hash_[b];
+            if (bucket.key == key) return bucket.position;
+            if (bucket.key == 0) return 0;
+        }
+    }
+    bool AddHashed(Entity* entity, std::size_t id);
+    void HashSet(std::size_t id, std::uint32_t position);
+    void HashErase(std::size_t id);
+    /// Rebuilds the index for the members of items_: a hash table of `buckets`, or pages when 0.
+    void Reindex(std::size_t buckets);
 
     std::vector<Entity*> items_;                            // members in insertion order; nullptr marks a hole
+    std::unique_ptr<Bucket[]> hash_;                        // the index while hashed
+    std::size_t hashMask_ = 0;
+    int hashShift_ = 32;
     std::vector<std::unique_ptr<std::uint32_t[]>> pages_;  // kPageSize positions each, by entity id
-    bool sparse_ = false;  // the pages are in use: the list once grew past kSmallSet places
+    bool sparse_ = false;  // the list once grew past kSmallSet places: positions are indexed by id
     std::size_t count_ = 0;
     std::size_t holes_ = 0;
     mutable int leases_ = 0;  // live iterators

@@ -22,19 +22,23 @@ class EntitySetTest : public ::testing::Test {
             out.push_back(e);
         return out;
     }
-    /// Random adds and removes over the first `pool` entities, checked against an ordered list.
-    void CheckAgainstReference(EntitySet& target, std::size_t pool);
+    /// Random adds and removes over `pool` entities `stride` ids apart, checked against an ordered list.
+    void CheckAgainstReference(EntitySet& target, std::size_t pool, std::size_t stride);
     TestContext context;
     std::vector<Entity*> entities;
     EntitySet set;
 };
 
 TEST_F(EntitySetTest, MatchesAnOrderedReferenceUnderRandomChanges) {
-    // 12 entities keep the set small (walked, no pages); 300 take it past that, across two pages of ids.
-    for (const std::size_t pool : {std::size_t{12}, std::size_t{300}}) {
-        SCOPED_TRACE(pool);
+    // 12 entities keep the set small (walked); 300 take it past that into the hash table; 3,000 past the
+    // table into pages; 100 entities 29 ids apart keep a table over ids of a dozen pages.
+    struct Case {
+        std::size_t pool, stride;
+    };
+    for (const Case c : {Case{12, 1}, Case{300, 1}, Case{3000, 1}, Case{100, 29}}) {
+        SCOPED_TRACE(testing::Message() << c.pool << " every " << c.stride);
         EntitySet local;
-        CheckAgainstReference(local, pool);
+        CheckAgainstReference(local, c.pool, c.stride);
     }
 }
 
@@ -62,8 +66,8 @@ TEST_F(EntitySetTest, GrowingPastSmallDuringAnIterationKeepsTheIteration) {
     EXPECT_FALSE(set.Contains(entities[0]));
 }
 
-void EntitySetTest::CheckAgainstReference(EntitySet& target, std::size_t pool) {
-    if (entities.size() < pool) Make(static_cast<int>(pool - entities.size()));
+void EntitySetTest::CheckAgainstReference(EntitySet& target, std::size_t pool, std::size_t stride) {
+    if (entities.size() < pool * stride) Make(static_cast<int>(pool * stride - entities.size()));
     std::vector<Entity*> reference;
     std::mt19937 random(7);
     auto members = [&] {
@@ -73,7 +77,7 @@ void EntitySetTest::CheckAgainstReference(EntitySet& target, std::size_t pool) {
         return out;
     };
     for (int step = 0; step < 20000; ++step) {
-        Entity* e = entities[random() % pool];
+        Entity* e = entities[(random() % pool) * stride];
         auto it = std::find(reference.begin(), reference.end(), e);
         if (random() % 3 != 0) {
             EXPECT_EQ(target.Add(e), it == reference.end());

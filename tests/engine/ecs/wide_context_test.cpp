@@ -1,0 +1,163 @@
+// A context of many components, whose entities keep slot records sized to what they hold: every read,
+// add, replace, remove, destruction and reuse agrees with a plain table of slots, through record growth,
+// the filling of a vacated place and the reuse of records.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <stdexcept>
+
+#include "engine/ecs/errors.hpp"
+#include "tests/engine/ecs/test_model.hpp"
+
+namespace terrarch::engine::ecs::test {
+namespace {
+
+constexpr int kWide = 120;
+
+struct NumberComponent : IComponent {
+    int value = 0;
+    std::string ToString() const override { return fmt::format("N{}", value); }
+};
+
+const std::array<std::string_view, kWide>& WideNames() {
+    static const auto names = [] {
+        static std::array<std::string, kWide> texts;
+        std::array<std::string_view, kWide> views;
+        for (int i = 0; i < kWide; ++i) {
+            texts[static_cast<std::size_t>(i)] = fmt::format("C{}", i);
+            views[static_cast<std::size_t>(i)] = texts[static_cast<std::size_t>(i)];
+        }
+        return views;
+    }();
+    return names;
+}
+const std::array<const std::type_info*, kWide>& WideTypes() {
+    static const auto types = [] {
+        std::array<const std::type_info*, kWide> t;
+        t.fill(&typeid(NumberComponent));
+        return t;
+    }();
+    return types;
+}
+
+class WideEntity : public Entity {
+  public:
+    // as the generated accessors read: the slot place found by the context's number of components
+    int Number(int index) const { return static_cast<const NumberComponent*>(ComponentAt<kWide>(index))->value; }
+    bool HasNumber(int index) const { return HasComponentAt<kWide>(index); }
+    NumberComponent* Make(int index, int value) {
+        auto* c = CreateComponent<NumberComponent>(index);
+        c->value = value;
+        return c;
+    }
+};
+
+class WideContext : public Context<WideEntity> {
+  public:
+    WideContext() : Context(kWide, 0, ContextInfo{"Wide", WideNames(), WideTypes()}) {}
+};
+
+// What each live entity should hold: the value at each index, -1 for none.
+using Expected = std::array<int, kWide>;
+
+void ExpectHolds(const WideEntity& e, const Expected& expected) {
+    std::vector<int> indices;
+    e.GetComponentIndices(indices);
+    std::vector<int> wanted;
+    for (int i = 0; i < kWide; ++i) {
+        const int v = expected[static_cast<std::size_t>(i)];
+        ASSERT_EQ(e.HasComponent(i), v >= 0) << "index " << i;
+        ASSERT_EQ(e.HasNumber(i), v >= 0) << "index " << i;
+        if (v >= 0) {
+            ASSERT_EQ(e.Number(i), v) << "index " << i;
+            ASSERT_EQ(static_cast<const NumberComponent*>(e.GetComponent(i))->value, v);
+            wanted.push_back(i);
+        }
+    }
+    ASSERT_EQ(indices, wanted);
+}
+
+TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
+    WideContext context;
+    std::mt19937 random(1234);
+    std::vector<WideEntity*> live;
+    std::vector<Expected> expected;
+    int next = 0;
+    for (int step = 0; step < 20000; ++step) {
+        const unsigned roll = random() % 100;
+        if (live.empty() || roll < 3) {
+            live.push_back(&context.CreateEntity());
+            expected.emplace_back().fill(-1);
+            continue;
+        }
+        const std::size_t which = random() % live.size();
+        WideEntity& e = *live[which];
+        Expected& holds = expected[which];
+        if (roll < 5) {
+            e.Destroy();
+            EXPECT_FALSE(e.HasComponent(0));
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(which));
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(which));
+            continue;
+        }
+        // most entities hold a few components, some reach the largest records
+        const int index = static_cast<int>(random() % (which % 4 == 0 ? kWide : 12));
+        int& slot = holds[static_cast<std::size_t>(index)];
+        if (roll < 55) {
+            if (slot >= 0) {
+                EXPECT_THROW(e.AddComponent(index, e.Make(index, next)), EntityAlreadyHasComponentException);
+            } else {
+                e.AddComponent(index, e.Make(index, next));
+                slot = next;
+            }
+        } else if (roll < 75) {
+            e.ReplaceComponent(index, e.Make(index, next));
+            slot = next;
+        } else if (slot >= 0) {
+            e.RemoveComponent(index);
+            slot = -1;
+        } else {
+            EXPECT_THROW(e.RemoveComponent(index), EntityDoesNotHaveComponentException);
+        }
+        ++next;
+        ASSERT_NO_FATAL_FAILURE(ExpectHolds(e, holds)) << "step " << step;
+    }
+    for (std::size_t i = 0; i < live.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(ExpectHolds(*live[i], expected[i]));
+}
+
+TEST(WideContextTest, AFullEntityDestroyedInIndexOrderAndItsObjectReusedEmpty) {
+    WideContext context;
+    WideEntity& e = context.CreateEntity();
+    // added in reverse so that the places hold the indices out of order
+    for (int i = kWide - 1; i >= 0; --i)
+        e.AddComponent(i, e.Make(i, i * 10));
+    std::vector<int> removed;
+    Connection c = e.OnComponentRemoved().Add([&](Entity&, int i, IComponent*) { removed.push_back(i); });
+    EXPECT_EQ(e.ToString().substr(0, 20), "Entity_0(N0, N10, N2");
+    e.Destroy();
+    ASSERT_EQ(removed.size(), static_cast<std::size_t>(kWide));
+    for (int i = 0; i < kWide; ++i)
+        EXPECT_EQ(removed[static_cast<std::size_t>(i)], i);
+    WideEntity& again = context.CreateEntity();
+    ASSERT_EQ(&again, &e);
+    Expected none;
+    none.fill(-1);
+    ExpectHolds(again, none);
+    again.AddComponent(7, again.Make(7, 70));
+    none[7] = 70;
+    ExpectHolds(again, none);
+}
+
+TEST(WideContextTest, AContextOfMoreComponentsThanASlotRecordPlacesIsRefused) {
+    static const std::array<std::string_view, 1> names{"A"};
+    static const std::array<const std::type_info*, 1> types{&typeid(NumberComponent)};
+    struct Big : Context<Entity> {
+        Big() : Context(256, 0, ContextInfo{"Big", names, types}) {}
+    };
+    EXPECT_THROW(Big(), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace terrarch::engine::ecs::test

@@ -115,7 +115,7 @@ class EntitySet {
     }
     /// Removes every member.
     void Clear();
-    /// Room for the members a small set holds before it takes pages: a group or a collector grows to
+    /// Room for the members a small set holds before it indexes their positions: a group or a collector grows to
     /// its most at once in the frames, one doubling after another, and a set made with room grows less.
     void ReserveSmall() { items_.reserve(kSmallSet); }
 

@@ -37,8 +37,12 @@ struct ItemStockFixture : ::testing::Test {
             std::vector<ItemEntity*> listed;
             for (const OwnedItem& item : lists.Of(owner)) {
                 listed.push_back(item.Item());
-                if (item.Item()->HasItemType()) EXPECT_EQ(item.Type(), item.Item()->ItemType().Value) << step;
-                if (item.Item()->HasAmount()) EXPECT_EQ(item.Amount(), item.Item()->Amount().Value) << step;
+                if (item.Item()->HasItemType()) {
+                    EXPECT_EQ(item.Type(), item.Item()->ItemType().Value) << step;
+                }
+                if (item.Item()->HasAmount()) {
+                    EXPECT_EQ(item.Amount(), item.Item()->Amount().Value) << step;
+                }
             }
             EXPECT_EQ(listed, indexed) << step << ", owner " << static_cast<std::int32_t>(owner);
         }

@@ -58,6 +58,9 @@ class ObserverList {
         return taken;
     }
 
+    /// False when no observer was added since the list was last compacted: nothing to call, for certain.
+    bool HasEntries() const { return !entries_.empty(); }
+
     bool Empty() const {
         return std::none_of(entries_.begin(), entries_.end(),
                             [](const Entry& e) { return e.observer != nullptr; });

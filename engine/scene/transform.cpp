@@ -138,7 +138,7 @@ void Transform::TellMoved() {
     for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
         w->OnTransformMoved();
     for (Transform* child : children_)
-        child->TellMoved();
+        child->Moved();  // a child that no one watches and that has no children of its own is done here
 }
 
 void Transform::AddWatcher(TransformWatcher& watcher) {

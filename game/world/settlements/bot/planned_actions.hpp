@@ -23,6 +23,9 @@ class IPlannedAction {
     /// True only for a plan of the same kind that is the same job.
     virtual bool Equals(const IPlannedAction& other) const = 0;
     virtual std::int32_t GetHashCode() const = 0;
+    /// True when GetHashCode may give another value later in the plan's life; the identifying fields of
+    /// most kinds are fixed, so their hash is too.
+    virtual bool HashMayChange() const { return false; }
 };
 
 namespace PlannedActionHash {
@@ -129,6 +132,8 @@ class PlantPlannedAction final : public APlannedAction<PlantPlannedAction> {
     }
     /// Of the type alone once the bed has expired: equal plans hold one bed, so they expire together.
     std::int32_t GetHashCode() const override;
+    /// The bed may expire, and its zone may change.
+    bool HashMayChange() const override { return true; }
     const data::EObjectType ObjectType;
     const std::weak_ptr<GardenBedArea> Area;
 };

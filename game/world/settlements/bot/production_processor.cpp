@@ -15,7 +15,10 @@ namespace terrarch::world::settlements {
 const ProductionActionsComparer ProductionActionsComparer::Instance{};
 
 int ProductionActionsComparer::operator()(const IPlannedAction& a, const IPlannedAction& b) const {
-    const float x = a.Weight(), y = b.Weight();
+    return Compare(a.Weight(), b.Weight());
+}
+
+int ProductionActionsComparer::Compare(float x, float y) {
     const bool xn = std::isnan(x), yn = std::isnan(y);
     if (xn || yn) return xn == yn ? 0 : (xn ? -1 : 1);
     return x < y ? -1 : (x > y ? 1 : 0);
@@ -51,9 +54,18 @@ void ProductionSettlementBotProcessor::Execute(std::span<ISettlementBotContext* 
 }
 
 void ProductionSettlementBotProcessor::InternalExecute(ISettlementBotContext& context, PlannedActions& plannedActions) {
-    core::HeapSortExtensions::MinHeapSort(plannedActions, [](const auto& a, const auto& b) {
-        return ProductionActionsComparer::Instance(*a, *b);
+    // The heap sort's own moves over the weights: its comparisons see the same weights, so the order (ties
+    // included) is the one a sort of the plans themselves gives.
+    _ranked.clear();
+    for (const std::unique_ptr<IPlannedAction>& plan : plannedActions)
+        _ranked.push_back({plan->Weight(), plan.get()});
+    core::HeapSortExtensions::MinHeapSort(_ranked, [](const RankedPlan& a, const RankedPlan& b) {
+        return ProductionActionsComparer::Compare(a.weight, b.weight);
     });
+    for (std::unique_ptr<IPlannedAction>& plan : plannedActions)
+        plan.release();  // each is held in `_ranked`, and goes back in its sorted place
+    for (std::size_t i = 0; i < _ranked.size(); ++i)
+        plannedActions[i].reset(_ranked[i].plan);
     for (const std::unique_ptr<IPlannedAction>& plan : plannedActions) {
         if (_workManager.CreateWork(context, *plan)) continue;
         // A refused eating plan gives its food back to the settlement.

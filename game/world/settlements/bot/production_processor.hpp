@@ -16,6 +16,8 @@ class IWorkManager;
 struct ProductionActionsComparer {
     static const ProductionActionsComparer Instance;
     int operator()(const IPlannedAction& a, const IPlannedAction& b) const;
+    /// The order of two weights: negative, zero or positive.
+    static int Compare(float x, float y);
 };
 
 namespace Impls {
@@ -51,6 +53,13 @@ class ProductionSettlementBotProcessor final : public IProductionSettlementBotPr
     IPlanningSettlementBotManager& _planningSettlementBotManager;
     IWorkManager& _workManager;
     std::vector<IPlanningSettlementBotProcessor*> _planningProcessorsToExecute;  // reused every call
+    // A plan's weight beside it, so that the sort compares within one array instead of asking every plan
+    // for its weight at every comparison; reused every call.
+    struct RankedPlan {
+        float weight;
+        IPlannedAction* plan;
+    };
+    std::vector<RankedPlan> _ranked;
 };
 
 }  // namespace Impls

@@ -147,10 +147,21 @@ bool WorkManager::CreateWork(ISettlementBotContext& context, const IPlannedActio
     WorkActionList& works = context.WorkActions();
     // Equal plans have equal hashes: the hash is a cheap first test before the type comparison of Equals,
     // which every plan of a pass makes against every running work.
+    // A running work's plan hash is kept in the work once read, unless it may change, so that the test
+    // reads the plan itself only for a work whose hash matches.
     const std::int32_t hash = plannedAction.GetHashCode();
     for (const std::unique_ptr<IWorkAction>& work : works) {
+        if (work->planHashKept_) {
+            if (work->keptPlanHash_ == hash && work->PlannedAction().Equals(plannedAction)) return false;
+            continue;
+        }
         const IPlannedAction& running = work->PlannedAction();
-        if (running.GetHashCode() == hash && running.Equals(plannedAction)) return false;
+        const std::int32_t runningHash = running.GetHashCode();
+        if (!running.HashMayChange()) {
+            work->keptPlanHash_ = runningHash;
+            work->planHashKept_ = true;
+        }
+        if (runningHash == hash && running.Equals(plannedAction)) return false;
     }
     std::unique_ptr<IWorkAction> work = InternalCreateWork(context, plannedAction);
     works.push_back(std::move(work));

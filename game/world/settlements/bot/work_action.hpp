@@ -24,6 +24,10 @@ class UnitCreatePlannedAction;
 class UnitEatPlannedAction;
 class UnitUpgradePlannedAction;
 
+namespace Impls {
+class WorkManager;
+}
+
 class IWorkAction {
   public:
     virtual ~IWorkAction() = default;
@@ -40,6 +44,13 @@ class IWorkAction {
     virtual void Execute() = 0;
     /// Lets go of its unit, subscriptions and reservation; called once, before it is dropped.
     virtual void Dispose() = 0;
+
+  private:
+    friend class Impls::WorkManager;
+    // The hash of its plan, kept by the work manager's duplicate test once it has read it, when the plan's
+    // hash never changes: every new plan is held against every running work, and most differ by hash.
+    std::int32_t keptPlanHash_ = 0;
+    bool planHashKept_ = false;
 };
 
 /// A work that hands its unit a meal of the bot's wheat, told when the unit has eaten it (what it left is

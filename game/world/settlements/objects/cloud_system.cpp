@@ -1,6 +1,7 @@
 // The cloud system.
 #include "game/world/settlements/objects/cloud_system.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -46,8 +47,16 @@ void CloudSystem::Spawn(float x) {
     const auto index = _randomProvider.Range(static_cast<std::int32_t>(_sprites.size()));
     cloud->SetSprite(_sprites[static_cast<std::size_t>(index)]);
     const float y = _randomProvider.Range(-SAFE_DISTANCE, _mapSetting.MapSetting().height + SAFE_DISTANCE);
-    cloud->GetTransform().SetPosition({x, y, 0.0f});
+    engine::scene::Transform& transform = cloud->GetTransform();
+    transform.SetPosition({x, y, 0.0f});
     _clouds.push_back(cloud);
+    _placements.push_back({&transform, transform.ChildCount() > 0 ? &transform.GetChild(0) : nullptr});
+}
+
+void CloudSystem::DespawnOldest() {
+    _cloudPool.Despawn(_clouds.front());
+    _clouds.pop_front();
+    _placements.pop_front();
 }
 
 void CloudSystem::Initialize() {
@@ -62,10 +71,7 @@ void CloudSystem::Update() {
     if (now > _lastSpawnTime) {
         _lastSpawnTime = now + _spawnTime;
         Spawn(_xSpawnCoordinate);
-        if (static_cast<std::int32_t>(_clouds.size()) > _maxCloud) {
-            _cloudPool.Despawn(_clouds.front());
-            _clouds.pop_front();
-        }
+        if (static_cast<std::int32_t>(_clouds.size()) > _maxCloud) DespawnOldest();
     }
     const float step = _cloudDatabase.CloudSpeed() * _timeProvider.DeltaTime();
     // Position and SetPosition would work out the parent's matrix and its inverse again for every cloud;
@@ -74,8 +80,24 @@ void CloudSystem::Update() {
     const engine::scene::Transform* parent = nullptr;
     engine::scene::Matrix4x4 toWorld;
     engine::scene::Matrix4x4 toLocal;
-    for (map::Impls::CloudView* cloud : _clouds) {
-        auto& transform = cloud->GetTransform();
+    // The clouds' scene objects lie scattered in memory and each move is a chain of dependent reads (the
+    // transform, its children, theirs): the loop asks for the placements of the clouds a few ahead, so that
+    // their reads overlap instead of waiting one after another.
+    constexpr std::ptrdiff_t kAhead = 8;
+    const auto count = static_cast<std::ptrdiff_t>(_placements.size());
+    auto far = _placements.cbegin() + std::min(count, 2 * kAhead);
+    auto near = _placements.cbegin() + std::min(count, kAhead);
+    for (const Placement& placement : _placements) {
+        if (far != _placements.cend()) {
+            far->transform->PrefetchPlacement();
+            if (far->firstChild) far->firstChild->PrefetchPlacement();
+            ++far;
+        }
+        if (near != _placements.cend()) {
+            near->transform->PrefetchChildren();
+            ++near;
+        }
+        engine::scene::Transform& transform = *placement.transform;
         const engine::scene::Transform* own = transform.Parent();
         if (own == nullptr) {
             const auto p = transform.LocalPosition();
@@ -93,10 +115,8 @@ void CloudSystem::Update() {
 }
 
 void CloudSystem::Reset() {
-    while (!_clouds.empty()) {
-        _cloudPool.Despawn(_clouds.front());
-        _clouds.pop_front();
-    }
+    while (!_clouds.empty())
+        DespawnOldest();
 }
 
 }  // namespace terrarch::world::settlements

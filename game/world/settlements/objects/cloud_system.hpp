@@ -22,6 +22,10 @@ namespace terrarch::core {
 class PixelSpriteCatalogue;
 }
 
+namespace terrarch::engine::scene {
+class Transform;
+}
+
 namespace terrarch::world::map {
 class ICloudPool;
 namespace Impls {
@@ -62,6 +66,7 @@ class CloudSystem final : public engine::ecs::IInitializeSystem,
 
   private:
     void Spawn(float x);
+    void DespawnOldest();
 
     const ecs::core::ITimeProvider& _timeProvider;
     map::ICloudPool& _cloudPool;
@@ -70,6 +75,13 @@ class CloudSystem final : public engine::ecs::IInitializeSystem,
     const ecs::core::IRandomProvider& _randomProvider;
     std::vector<std::shared_ptr<const engine::render::Sprite>> _sprites;  // the database's, in its order
     std::deque<map::Impls::CloudView*> _clouds;
+    // beside each cloud of `_clouds`: its transform and its first child's as it was at the spawn (the
+    // child only to be fetched into the cache ahead of the move, which walks the children themselves)
+    struct Placement {
+        engine::scene::Transform* transform;
+        const engine::scene::Transform* firstChild;
+    };
+    std::deque<Placement> _placements;
     float _spawnTime = 0.0f;
     std::int32_t _maxCloud = 0;
     float _xSpawnCoordinate = -SAFE_DISTANCE;

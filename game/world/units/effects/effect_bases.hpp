@@ -107,7 +107,7 @@ class ATickableEffectWithVariables : public AEffectWithVariables<TVariables>, pu
             ++steps;
             delay += tick;
         }
-        effect.ReplaceNextTick(delay);
+        StoreNextTick(effect, delay);
         if (steps > 0) Tick(effect, owner, steps);
     }
 
@@ -118,6 +118,20 @@ class ATickableEffectWithVariables : public AEffectWithVariables<TVariables>, pu
     virtual void Tick(EffectEntity& effect, GameEntity& owner, std::int32_t steps) = 0;
 
   private:
+    // The delay changes every frame: its component is written where it is and replaced by itself (the
+    // replaced event names it as both the previous and the next), sparing a pooled object's swap per
+    // effect and frame. Nothing reads a delay from before its change.
+    static void StoreNextTick(EffectEntity& effect, float delay) {
+        constexpr int index = ecs::generated::EffectComponentsLookup::NextTick;
+        if (!effect.HasNextTick()) {
+            effect.ReplaceNextTick(delay);
+            return;
+        }
+        auto* component = static_cast<ecs::generated::NextTickComponent*>(effect.GetComponent(index));
+        component->Delay = delay;
+        effect.ReplaceComponent(index, component);
+    }
+
     ecs::core::ITimeProvider& time_;
 };
 

@@ -53,6 +53,10 @@ void UniqueEffectFilterSystem::Update() {
 
 void ExecuteEffectSystem::Update() {
     auto effects = effectUtils_.ExecutableGroup();
+    // effects of one type mostly come in runs: their implementation is looked up once a run
+    bool known = false;
+    EEffectType knownType{};
+    IEffectExecutable* executable = nullptr;
     for (EffectEntity* effect : effects.List()) {
         if (!effect->IsApplied() || effect->IsDestroyed()) continue;
         GameEntity* owner = OwnerOf(*effect, gameUtils_);
@@ -60,8 +64,13 @@ void ExecuteEffectSystem::Update() {
             effect->IsDestroyed(true);  // orphaned: its owner went without taking it along
             continue;
         }
-        if (IEffectExecutable* executable = repository_.Get(effect->EffectType().Value).Executable())
-            executable->Execute(*effect, *owner);
+        const EEffectType type = effect->EffectType().Value;
+        if (!known || type != knownType) {
+            executable = repository_.Get(type).Executable();
+            knownType = type;
+            known = true;
+        }
+        if (executable) executable->Execute(*effect, *owner);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/rect_points.hpp"
 #include "game/data/building_races.hpp"
 #include "game/ecs/core/game_entity_extensions.hpp"
 #include "game/ecs/fields/garden_bed_area.hpp"
@@ -293,6 +294,18 @@ TEST_F(WorkManagerFixture, APlanEqualToARunningWorksPlanIsRefusedAndUsesNoId) {
     // the same target and so the same hash, but another kind of job
     EXPECT_TRUE(works.CreateWork(bot, BuildingConstructionPlannedAction(Uid(5), 0.5f)));
     EXPECT_EQ(bot.works.size(), 3u);
+}
+
+TEST_F(WorkManagerFixture, ARunningPlantWorkRefusesItsBedAfterTheBedChangedOrWentAway) {
+    auto bed = std::make_shared<GardenBedArea>(core::RectPoints(10, 20, 3, 5));
+    EXPECT_TRUE(works.CreateWork(bot, PlantPlannedAction(EObjectType::Wheat, bed, 1.0f)));
+    EXPECT_TRUE(works.CreateWork(bot, BuildingUpgradePlannedAction(Uid(5), 0.5f)));  // reads the plant work's hash
+    bed->Zone = core::RectPoints(11, 20, 4, 5);  // a new zone: a new hash for the running plan too
+    EXPECT_FALSE(works.CreateWork(bot, PlantPlannedAction(EObjectType::Wheat, bed, 2.0f)));
+    const PlantPlannedAction onRemoved(EObjectType::Wheat, bed, 3.0f);
+    bed.reset();  // removed: both plans hash by their kind alone now
+    EXPECT_FALSE(works.CreateWork(bot, onRemoved));
+    EXPECT_EQ(bot.works.size(), 2u);
 }
 
 TEST_F(WorkManagerFixture, APlanOfAnUnknownKindUsesAnIdThenThrowsNamingIt) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "game/core/enum_traits.hpp"
+#include "game/core/heap_sort.hpp"
 #include "game/ecs/core/providers.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
@@ -37,33 +38,12 @@ std::int64_t SortKey(float weight) {
     return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
 }
 
-// Sifts ranked[i] down the min-heap of the first m entries as the heap sort does: a child replaces it
-// only when strictly lighter, the left one on a tie between the children. Done bottom-up with the same
-// result: the children that would replace it form one path of lighter children (the left one on a tie)
-// whose keys only grow downwards, so its place is below the last of them strictly lighter than it. The
-// hole runs down that path to its end choosing each child by a conditional move instead of a jump the
-// processor must guess, then climbs back while its parent is not lighter.
+// Sifts ranked[i] down the min-heap of the first m entries as the heap sort does, bottom-up.
 void SiftDown(std::span<RankedWork> ranked, std::size_t m, std::size_t i) {
     const RankedWork moving = ranked[i];
-    std::size_t hole = i;
-    std::size_t left = 2 * hole + 1;
-    while (left + 1 < m) {
-        const std::size_t child = left + (ranked[left + 1].key < ranked[left].key ? 1 : 0);
-        ranked[hole] = ranked[child];
-        hole = child;
-        left = 2 * hole + 1;
-    }
-    if (left < m) {  // a lone left child
-        ranked[hole] = ranked[left];
-        hole = left;
-    }
-    while (hole > i) {
-        const std::size_t parent = (hole - 1) / 2;
-        if (ranked[parent].key < moving.key) break;
-        ranked[hole] = ranked[parent];
-        hole = parent;
-    }
-    ranked[hole] = moving;
+    terrarch::core::HeapSortExtensions::SiftDownBottomUp(
+        ranked.data(), m, i, i, moving,
+        [](const RankedWork& a, const RankedWork& b) { return a.key < b.key; });
 }
 
 // The heap sort of terrarch::core::HeapSortExtensions::MaxHeapSort, highest first, move for move.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/core/heap_sort.hpp"
 #include "game/world/units/movement/path_utils.hpp"
 
 namespace terrarch::world::units {
@@ -80,24 +81,8 @@ inline std::uint32_t PopMin(Waiting* heap, std::size_t& size) {
         heap[child] = heap[grandchild];
         i = grandchild;
     }
-    std::size_t left = 2 * i + 1;
-    while (left + 1 < size) {
-        const std::size_t child = left + (heap[left + 1].weight < heap[left].weight ? 1 : 0);
-        heap[i] = heap[child];
-        i = child;
-        left = 2 * i + 1;
-    }
-    if (left < size) {  // a lone left child
-        heap[i] = heap[left];
-        i = left;
-    }
-    while (i > 0) {
-        const std::size_t parent = (i - 1) / 2;
-        if (heap[parent].weight < last.weight) break;
-        heap[i] = heap[parent];
-        i = parent;
-    }
-    heap[i] = last;
+    core::HeapSortExtensions::SiftDownBottomUp(
+        heap, size, 0, i, last, [](const Waiting& a, const Waiting& b) { return a.weight < b.weight; });
     return root;
 }
 

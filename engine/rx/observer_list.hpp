@@ -58,6 +58,9 @@ class ObserverList {
         return taken;
     }
 
+    /// True when the list holds no entry, live or dropped: notifying it would call nobody.
+    bool NoEntries() const { return entries_.empty(); }
+
     bool Empty() const {
         return std::none_of(entries_.begin(), entries_.end(),
                             [](const Entry& e) { return e.observer != nullptr; });

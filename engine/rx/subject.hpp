@@ -25,7 +25,8 @@ class Subject final : public IObserver<T>, public IObservable<T> {
     }
 
     void OnNext(const T& value) override {
-        if (state_->stopped || state_->disposed) return;
+        // with no one listening there is nobody to call, nor a reason to hold the state
+        if (state_->stopped || state_->disposed || state_->observers.NoEntries()) return;
         auto keep = state_;  // an observer may destroy the owner of this subject
         keep->observers.ForEach([&](IObserver<T>& o) { o.OnNext(value); });
     }

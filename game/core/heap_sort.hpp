@@ -52,6 +52,35 @@ void HeapSort(List& list, Better better) {
 
 }  // namespace detail
 
+/// The end of a sift-down in the min-heap list[0, m) by the strict order `lighter`, done bottom-up: the
+/// hole at `hole` (reached from `top` down the path of lighter children) runs on down that path, the left
+/// child on a tie, to its end, then climbs back, never above `top`, while its parent is not lighter than
+/// `moving`, which takes the hole. The entries end where sifting `moving` down from `top` leaves them (a
+/// child replacing it only when strictly lighter, the left one on a tie), since the path's keys only grow
+/// downwards; the descent picks each child by arithmetic, not by a jump the processor must guess.
+template <typename T, typename Lighter>
+void SiftDownBottomUp(T* list, std::size_t m, std::size_t top, std::size_t hole, const T& moving,
+                      Lighter lighter) {
+    std::size_t left = 2 * hole + 1;
+    while (left + 1 < m) {
+        const std::size_t child = left + (lighter(list[left + 1], list[left]) ? 1 : 0);
+        list[hole] = list[child];
+        hole = child;
+        left = 2 * hole + 1;
+    }
+    if (left < m) {  // a lone left child
+        list[hole] = list[left];
+        hole = left;
+    }
+    while (hole > top) {
+        const std::size_t parent = (hole - 1) / 2;
+        if (lighter(list[parent], moving)) break;
+        list[hole] = list[parent];
+        hole = parent;
+    }
+    list[hole] = moving;
+}
+
 /// Sorts `list` in descending order of `comparer` (greatest first); not stable.
 template <typename List, typename Comparer>
 void MaxHeapSort(List& list, Comparer comparer) {

@@ -2,9 +2,12 @@
 #include "game/world/units/ai/brain_impl.hpp"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "game/core/enum_traits.hpp"
 #include "game/core/heap_sort.hpp"
@@ -20,17 +23,40 @@ static_assert(terrarch::core::kEnumInfo<EActionType>.members.size() <= 64, "Acti
 // A work's weight beside it, so that the sort compares within one small array instead of reaching into
 // every work for its weight at every comparison.
 struct RankedWork {
-    double key;
+    std::int64_t key;
     Work* work;
 };
 
 // Weights compared as floats, a NaN below every number (and equal to another NaN), so that a broken
-// weight formula sinks to the end instead of breaking the heap's order: as a double, every float keeps
-// its order (-0 equal to 0), a float -infinity becomes the lowest double and a NaN the double -infinity.
-double SortKey(float weight) {
-    if (std::isnan(weight)) return -std::numeric_limits<double>::infinity();
-    if (weight == -std::numeric_limits<float>::infinity()) return std::numeric_limits<double>::lowest();
-    return weight;
+// weight formula sinks to the end instead of breaking the heap's order. Compared as whole numbers, which
+// the processor compares sooner: a float's bits read as an integer keep the order of the non-negative
+// floats and reverse that of the negative ones, whose lower 31 bits are flipped to turn it back; -0 is 0.
+std::int64_t SortKey(float weight) {
+    if (std::isnan(weight)) return std::numeric_limits<std::int64_t>::min();
+    if (weight == 0.0f) return 0;
+    const auto bits = std::bit_cast<std::int32_t>(weight);
+    return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
+}
+
+// Sifts ranked[i] down the min-heap of the first m entries as the heap sort does, bottom-up.
+void SiftDown(std::span<RankedWork> ranked, std::size_t m, std::size_t i) {
+    const RankedWork moving = ranked[i];
+    terrarch::core::HeapSortExtensions::SiftDownBottomUp(
+        ranked.data(), m, i, i, moving,
+        [](const RankedWork& a, const RankedWork& b) { return a.key < b.key; });
+}
+
+// The heap sort of terrarch::core::HeapSortExtensions::MaxHeapSort, highest first, move for move.
+void HeapSortHighestFirst(std::span<RankedWork> ranked) {
+    const std::size_t n = ranked.size();
+    if (n > 1) {
+        for (std::size_t i = n / 2; i-- > 0;)
+            SiftDown(ranked, n, i);
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        std::swap(ranked[0], ranked[i]);
+        SiftDown(ranked, i, 0);
+    }
 }
 
 // Sorts `works` highest first with the heap sort's own moves: the comparisons see the same weights, so
@@ -43,8 +69,7 @@ void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
     const std::span<RankedWork> ranked(works.size() > kOnStack ? longer.data() : local.data(), works.size());
     for (std::size_t i = 0; i < works.size(); ++i)
         ranked[i] = {SortKey(works[i]->Weight()), works[i].release()};
-    terrarch::core::HeapSortExtensions::MaxHeapSort(
-        ranked, [](const RankedWork& a, const RankedWork& b) { return a.key < b.key ? -1 : (b.key < a.key ? 1 : 0); });
+    HeapSortHighestFirst(ranked);
     for (std::size_t i = 0; i < works.size(); ++i)
         works[i].reset(ranked[i].work);
 }

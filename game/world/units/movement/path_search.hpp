@@ -12,47 +12,45 @@
 
 namespace terrarch::world::units {
 
-/// The containers of one search, kept between requests so that a warm search allocates nothing. They
-/// hold the frontier (a binary min-heap by weight of slot numbers), the waiting and closed positions and
-/// the link from every reached position to the slot it was reached from.
+/// The containers of one search, kept between requests so that a warm search allocates nothing: the
+/// frontier (a binary min-heap by weight of node numbers), the nodes in the order they were reached, and
+/// a window of one bit for every position the search has looked at.
 class PathSearchScratch {
   public:
     PathSearchScratch();
 
-    /// Forgets every position, in constant time.
-    void Clear();
-
-    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
-    struct Slot {
+    static constexpr std::uint32_t kNoNode = ~std::uint32_t{0};
+    struct Node {
         core::Int2 position;
-        std::uint32_t stamp = 0;        // the slot is in use in the search of this stamp
-        std::int32_t count = 0;         // steps from the start when it was reached
-        std::uint32_t from = kNoSlot;   // the slot it was reached from; kNoSlot for the start
-        bool waiting = false;           // in the frontier
-        bool closed = false;
+        std::int32_t count = 0;        // steps from the start when it was reached
+        std::uint32_t from = kNoNode;  // the node it was reached from; kNoNode for the start
     };
-    /// The number of the slot of `position`, made empty when first asked for in this search.
-    std::uint32_t At(core::Int2 position);
-    /// The number of the slot of `position`, or kNoSlot when this search never touched it.
-    std::uint32_t Find(core::Int2 position) const;
-    Slot& operator[](std::uint32_t slot) { return slots_[slot]; }
-    const Slot& operator[](std::uint32_t slot) const { return slots_[slot]; }
-
     struct Waiting {
-        float weight;        // straight-line distance to the target
-        std::uint32_t slot;  // the position's slot
+        float weight;        // straight-line distance to the target, or its square where that orders alike
+        std::uint32_t node;  // the position's node
     };
-    std::vector<Waiting> heap;  // the frontier, parent of i at (i - 1) / 2
+
+    /// Clears the bits the last search set, makes the window 2^sideBits positions a side and makes room
+    /// for `positions` positions looked at, nodes and frontier entries.
+    void Begin(std::uint32_t sideBits, std::size_t positions);
+    Node* Nodes() { return nodes_.data(); }
+    const Node& NodeAt(std::uint32_t node) const { return nodes_[node]; }
+    Waiting* Heap() { return heap_.data(); }
+    std::uint64_t* Seen() { return seen_.data(); }
+    /// Where a search lists the words of the window it sets, and how many it set.
+    std::uint32_t* Touched() { return touched_.data(); }
+    void SetTouched(std::size_t count) { touchedCount_ = count; }
 
     /// Nodes taken from the frontier by every search so far (what a benchmark counts).
     std::uint64_t Expanded() const { return expanded_; }
-    void CountExpanded() { ++expanded_; }
+    void CountExpanded(std::uint64_t nodes) { expanded_ += nodes; }
 
   private:
-    std::uint32_t Hash(core::Int2 p) const;
-
-    std::vector<Slot> slots_;  // open addressing, homed by position; far larger than one search can fill
-    std::uint32_t stamp_ = 1;
+    std::vector<Node> nodes_;             // every position allowed and reached, numbered in that order
+    std::vector<Waiting> heap_;           // the frontier, parent of i at (i - 1) / 2
+    std::vector<std::uint64_t> seen_;     // the window's bits, row after row
+    std::vector<std::uint32_t> touched_;  // the words set since Begin, to clear at the next
+    std::size_t touchedCount_ = 0;
     std::uint64_t expanded_ = 0;
 };
 
@@ -61,9 +59,9 @@ class PathSearchScratch {
 struct AStarPathFindingParallelJob {
     static constexpr std::int32_t kIterations = 256;
 
-    std::int32_t _iterations = kIterations;          // nodes taken at most per request
+    std::int32_t _iterations = kIterations;  // nodes taken at most per request
     core::RectPoints _mapRect;
-    std::span<const data::ETileType> _mapTileTypes;  // index x + y * width
+    std::span<const data::ETileType> _mapTileTypes;     // index x + y * width
     std::span<const std::int64_t> _buildingLayerMasks;  // same index; a shorter table reads as 0
     std::span<const core::Int2> _moveDirections;
     std::span<const std::uint8_t> _capacities;
@@ -81,9 +79,16 @@ struct AStarPathFindingParallelJob {
     void Run(PathSearchScratch& scratch) const;
 
   private:
-    /// The slot of the last node taken from the frontier, whether or not it is the target.
-    std::uint32_t Search(core::Int2 start, core::Int2 target, std::int64_t notAllowed, std::int64_t allowException,
-                    std::int64_t denyException, PathSearchScratch& scratch) const;
+    struct Window {
+        std::uint32_t bits;  // the side of the looked-at window, in bits of its power of two
+        std::int64_t reach;  // how far, on either axis, a position looked at can lie from the start
+    };
+    Window SearchWindow() const;
+    void Execute(std::int32_t index, const Window& window, PathSearchScratch& scratch) const;
+    /// The node of the last position taken from the frontier, whether or not it is the target.
+    std::uint32_t Search(core::Int2 start, core::Int2 target, std::int64_t notAllowed,
+                         std::int64_t allowException, std::int64_t denyException, const Window& window,
+                         PathSearchScratch& scratch) const;
 };
 
 }  // namespace terrarch::world::units

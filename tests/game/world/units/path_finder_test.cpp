@@ -168,6 +168,15 @@ TEST(PathSearch, NeighboursBeyondTheEdgeAreNeverExamined) {
     EXPECT_EQ(path, P({{0, 3}, {1, 3}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}}));
 }
 
+TEST(PathSearch, AFarTargetIsWeighedByItsRoundedDistances) {
+    // Nearly 3,000 tiles off, the float roots of different squared distances can round to one weight: the
+    // ties among them decide which tiles the exhausted search takes, and so the path to the last one.
+    SearchGrid grid(16, 16);
+    EXPECT_EQ(grid.Find({8, 5}, {2965, 2959}, 255),
+              P({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {7, 1}, {7, 2}, {7, 3}, {8, 3},
+                 {9, 3}, {10, 3}, {10, 4}, {10, 5}, {9, 5}, {8, 5}}));
+}
+
 TEST(PathSearch, TilesSixtyFourApartKeepTheirOwnSlots) {
     // A straight run of 150 tiles, along a row and along a column: tiles 64 and 128 apart share a home
     // slot in the search's table, and each must still keep its own link back to the tile it came from.

@@ -1,4 +1,4 @@
-// The program's parts as main.cpp makes them for a headless run (the frame loop, the input, the UI events,
+// The program's parts as main.cpp makes them for a headless run (the heap's page advice, the frame loop, the input, the UI events,
 // silent audio, the scenes and the project container, the start-up watch and the drawing of every frame),
 // for the benchmarks that run the program's own frame; and the shipped tables with another map size.
 #pragma once
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/frame_loop.hpp"
+#include "engine/app/process_memory.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/di/container.hpp"
 #include "engine/di/scene_context.hpp"
@@ -83,7 +84,8 @@ inline double ResidentBytes() {
 class Program {
   public:
     Program(const std::filesystem::path& tables, std::optional<app::PlayMode> mode)
-        : input_(kScreenWidth, kScreenHeight, &loop_),
+        : heapAdvised_(engine::app::AdviseLargeHeapPages()),
+          input_(kScreenWidth, kScreenHeight, &loop_),
           events_(&input_),
           audio_(&loop_, engine::audio::Backend::Silent),
           scenes_(std::make_unique<engine::scene::SceneManager>(loop_)),
@@ -140,6 +142,7 @@ class Program {
     const engine::render::SoftwareRenderer& Screen() const { return screen_; }
 
   private:
+    bool heapAdvised_;  // as main.cpp does first
     engine::app::FrameLoop loop_{engine::app::ClockMode::Virtual};
     engine::input::Input input_;
     engine::ui::EventSystem events_;

@@ -306,19 +306,17 @@ void* Container::Instance(detail::Binding& b) {
             "[Container] The binding of {} has no source: add To<T>() or a From... source", ContractList(b)));
     }
     const bool sharedByClass = b.scope == detail::Scope::Single && b.source == detail::Source::Construct;
+    if (b.scope != detail::Scope::Transient && b.instance) return b.instance;
     if (sharedByClass) {
+        // the class's object is kept on the binding once found: thousands of views resolving their
+        // injections each compared type names along this list
         for (const auto& [type, object] : singles_) {
-            if (type == b.concrete) return object;
+            if (type == b.concrete) return b.instance = object;
         }
-    } else if (b.scope != detail::Scope::Transient && b.instance) {
-        return b.instance;
     }
     void* object = Produce(b);
-    if (sharedByClass) {
-        singles_.emplace_back(b.concrete, object);
-    } else if (b.scope != detail::Scope::Transient) {
-        b.instance = object;
-    }
+    if (sharedByClass) singles_.emplace_back(b.concrete, object);
+    if (b.scope != detail::Scope::Transient) b.instance = object;
     return object;
 }
 

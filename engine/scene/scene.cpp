@@ -121,6 +121,10 @@ void Scene::RefreshActivation(GameObject& root) {
     visit(visit, root);
 
     std::vector<std::pair<Component*, std::weak_ptr<const void>>> todo;
+    std::size_t count = 0;
+    for (const GameObject* o : changed)
+        count += o->components_.size();
+    todo.reserve(count);
     for (GameObject* o : changed) {
         for (const auto& c : o->components_)
             todo.emplace_back(c.get(), c->life_);

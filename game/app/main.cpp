@@ -13,6 +13,7 @@
 #include "engine/app/file_io.hpp"
 #include "engine/app/frame_loop.hpp"
 #include "engine/app/log.hpp"
+#include "engine/app/process_memory.hpp"
 #include "engine/app/random.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/di/container.hpp"
@@ -43,6 +44,7 @@ namespace render = engine::render;
 namespace eapp = engine::app;
 
 int Run(const app::Options& options) {
+    eapp::AdviseLargeHeapPages();  // before the world fills the heap
     bool headless = options.headless;
     if (!headless && !render::DisplayAvailable()) {
         std::fprintf(stderr, "terrarch: no display found (DISPLAY is not set); running headless.\n");

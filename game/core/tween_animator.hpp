@@ -1,6 +1,7 @@
 // A small named-state player for world object views: one animation per state name, one playing at a time.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ class TweenAnimator {
     /// play a state (a map's thousands of plants) hold no animation for it. A maker that makes none throws
     /// std::logic_error "[TweenAnimator] State without animation: <name>" then.
     TweenAnimator& AddState(std::string name, AnimationMaker make);
+    /// Room for `count` states, so registering them allocates once.
+    TweenAnimator& ReserveStates(std::size_t count) {
+        _animations.reserve(count);
+        return *this;
+    }
     /// Stops what played and plays the state `name`; returns it, or Animation::Empty() when the animator is
     /// inactive or has no such state.
     IAnimation& Play(std::string_view name);

@@ -64,7 +64,7 @@ void AnimalUnitView::Awake() {
     auto& transform = GetTransform();
     auto& pack = _unitSpritePackProperty;
     auto& look = _lookDirectionProperty;
-    _tweenAnimator
+    _tweenAnimator.ReserveStates(8)
         .AddState(std::string(AnimationKeys::IDLE),
                   std::make_unique<anim::ChangeSpriteAnimation>(transform, spriteRenderer, pack))
         .AddState(std::string(AnimationKeys::MOVING),

@@ -174,7 +174,7 @@ void PlantView::Awake() {
     StaticObjectView::Awake();
     // made when they first play: most of a map's plants never play one
     auto* transform = &GetTransform();
-    TweenAnimator
+    TweenAnimator.ReserveStates(3)
         .AddState(std::string(AnimationKeys::PLANT_APPEAR),
                   [transform] { return std::make_unique<terrarch::core::PlantAppearAnimation>(*transform); })
         .AddState(std::string(AnimationKeys::PLANT_INTERACT),

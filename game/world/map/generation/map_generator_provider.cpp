@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -55,13 +56,19 @@ std::vector<ETileType>& MapGeneratorProvider::GenerateMap() {
 void MapGeneratorProvider::GroundPass() {
     const std::vector<double>& u = noise1_->Values();
     const std::vector<double>& v = noise2_->Values();
+    // m is a column's distance or a row's: their powers are taken once, not once a tile
+    std::vector<double> dx(static_cast<std::size_t>(width_)), dxPower(dx.size());
+    for (std::int32_t x = 0; x < width_; ++x) {
+        dx[x] = std::abs(static_cast<double>(x) / (width_ - 1) * 2.0 - 1.0);
+        dxPower[x] = std::pow(dx[x], 16.0);
+    }
     for (std::int32_t y = 0; y < height_; ++y) {
         const double dy = std::abs(static_cast<double>(y) / (height_ - 1) * 2.0 - 1.0);
+        const double dyPower = std::pow(dy, 16.0);
         for (std::int32_t x = 0; x < width_; ++x) {
-            const double dx = std::abs(static_cast<double>(x) / (width_ - 1) * 2.0 - 1.0);
-            const double m = std::max(dx, dy);
+            const double power = dx[x] >= dy ? dxPower[x] : dyPower;  // the power of max(dx, dy)
             const std::size_t i = static_cast<std::size_t>(x) + static_cast<std::size_t>(width_) * y;
-            const double value = (3.0 * std::abs(u[i] - v[i]) - 2.0) + 1.0 - 20.0 * std::pow(m, 16.0);
+            const double value = (3.0 * std::abs(u[i] - v[i]) - 2.0) + 1.0 - 20.0 * power;
             map_[i] = settings_.GroundTileFor(value);
         }
     }

@@ -36,18 +36,28 @@ void SiftDown(List& list, std::size_t m, std::size_t i, Better better) {
     }
 }
 
-template <typename List, typename Better>
-void HeapSort(List& list, Better better) {
-    const std::size_t n = list.size();
+// The heap sort's two phases over n entries: `sift(m, i)` sifts entry i down within the first m, and
+// `toEnd(i)` swaps the first entry with entry i.
+template <typename Sift, typename ToEnd>
+void HeapSortPhases(std::size_t n, Sift sift, ToEnd toEnd) {
     if (n > 1) {
         for (std::size_t i = n / 2; i-- > 0;)
-            SiftDown(list, n, i, better);
+            sift(n, i);
     }
     for (std::size_t i = n; i-- > 0;) {
-        using std::swap;
-        swap(list[0], list[i]);
-        SiftDown(list, i, 0, better);
+        toEnd(i);
+        sift(i, 0);
     }
+}
+
+template <typename List, typename Better>
+void HeapSort(List& list, Better better) {
+    HeapSortPhases(
+        list.size(), [&](std::size_t m, std::size_t i) { SiftDown(list, m, i, better); },
+        [&](std::size_t i) {
+            using std::swap;
+            swap(list[0], list[i]);
+        });
 }
 
 }  // namespace detail
@@ -79,6 +89,19 @@ void SiftDownBottomUp(T* list, std::size_t m, std::size_t top, std::size_t hole,
         hole = parent;
     }
     list[hole] = moving;
+}
+
+/// MaxHeapSort's own moves over `n` entries cheap to copy, by the strict order `lighter` (the comparer's
+/// "less than"), each sift done bottom-up: the same order, ties included, as MaxHeapSort gives.
+template <typename T, typename Lighter>
+void MaxHeapSortBottomUp(T* list, std::size_t n, Lighter lighter) {
+    detail::HeapSortPhases(
+        n,
+        [&](std::size_t m, std::size_t i) {
+            const T moving = list[i];
+            SiftDownBottomUp(list, m, i, i, moving, lighter);
+        },
+        [&](std::size_t i) { std::swap(list[0], list[i]); });
 }
 
 /// Sorts `list` in descending order of `comparer` (greatest first); not stable.

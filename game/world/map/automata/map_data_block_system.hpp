@@ -172,6 +172,11 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
     MapEntity EntityAt(std::int32_t index) const {
         return _mapEntityHolder.Entities()[static_cast<std::size_t>(index)];
     }
+    /// A rule whose ProcessShare holds its whole visit runs one tile through it, so the rule is written once.
+    void ProcessAlone(const MapEntity& entity) {
+        const core::Vector2Short position = entity.TilePosition();
+        ProcessShare(std::span<const core::Vector2Short>(&position, 1));
+    }
     /// The same handle made from its position, without reading the holder's array.
     MapEntity TileAt(core::Vector2Short position) const { return MapEntity(position, _mapEntityHolder.Map()); }
 

@@ -40,9 +40,7 @@ void ASpillSystem::SpillOnto(const MapEntity& tile, ETileType type) {
 }
 
 void ASpillSystem::ProcessEntity(const MapEntity& entity) {
-    if (entity.TileType() != SpillTileType()) return;
-    const std::int32_t target = FirstSpillTarget(entity);
-    if (target >= 0) SpillOnto(EntityAt(target), SpillTileType());
+    ProcessAlone(entity);
 }
 
 void ASpillSystem::ProcessShare(std::span<const core::Vector2Short> share) {
@@ -85,10 +83,7 @@ void WaterSpillsSystem::Initialize() {
 }
 
 void WaterSpillsSystem::ProcessEntity(const MapEntity& entity) {
-    if (!InMask32(waterLayers_, entity.TileType())) return;
-    const std::int32_t target = Neighbours().First(
-        entity.TilePosition(), [](const Neighbour& n) { return InMask64(kWaterSpillsOnTiles, n.type); });
-    if (target >= 0) Flood(EntityAt(target));
+    ProcessAlone(entity);
 }
 
 void WaterSpillsSystem::ProcessShare(std::span<const core::Vector2Short> share) {
@@ -161,16 +156,7 @@ void GrassDistributionSystem::Initialize() {
 }
 
 void GrassDistributionSystem::ProcessEntity(const MapEntity& entity) {
-    if (!InMask32(grassLayers_, entity.TileType()) || entity.HasBurnt()) return;
-    const MapComponents<std::int32_t>& burnts = _mapEntityHolder.Map().Burnts();
-    const TileNeighbours& scan = Neighbours();
-    const std::int32_t ground = grassGroundLayers_;
-    const std::int32_t target =
-        scan.First(entity.TilePosition(), [&burnts, ground](const Neighbour& n) {
-            return InMask32(ground, n.type) && !burnts.Has(n.position);
-        });
-    if (target < 0) return;
-    _grassService.TryPlaceGrass(EntityAt(target), EReasonType::World, std::nullopt);
+    ProcessAlone(entity);
 }
 
 void GrassDistributionSystem::ProcessShare(std::span<const core::Vector2Short> share) {

@@ -38,27 +38,6 @@ std::int64_t SortKey(float weight) {
     return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
 }
 
-// Sifts ranked[i] down the min-heap of the first m entries as the heap sort does, bottom-up.
-void SiftDown(std::span<RankedWork> ranked, std::size_t m, std::size_t i) {
-    const RankedWork moving = ranked[i];
-    terrarch::core::HeapSortExtensions::SiftDownBottomUp(
-        ranked.data(), m, i, i, moving,
-        [](const RankedWork& a, const RankedWork& b) { return a.key < b.key; });
-}
-
-// The heap sort of terrarch::core::HeapSortExtensions::MaxHeapSort, highest first, move for move.
-void HeapSortHighestFirst(std::span<RankedWork> ranked) {
-    const std::size_t n = ranked.size();
-    if (n > 1) {
-        for (std::size_t i = n / 2; i-- > 0;)
-            SiftDown(ranked, n, i);
-    }
-    for (std::size_t i = n; i-- > 0;) {
-        std::swap(ranked[0], ranked[i]);
-        SiftDown(ranked, i, 0);
-    }
-}
-
 // Sorts `works` highest first with the heap sort's own moves: the comparisons see the same weights, so
 // the order (ties included) is the one a sort of the works themselves gives.
 void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
@@ -69,7 +48,8 @@ void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
     const std::span<RankedWork> ranked(works.size() > kOnStack ? longer.data() : local.data(), works.size());
     for (std::size_t i = 0; i < works.size(); ++i)
         ranked[i] = {SortKey(works[i]->Weight()), works[i].release()};
-    HeapSortHighestFirst(ranked);
+    terrarch::core::HeapSortExtensions::MaxHeapSortBottomUp(
+        ranked.data(), ranked.size(), [](const RankedWork& a, const RankedWork& b) { return a.key < b.key; });
     for (std::size_t i = 0; i < works.size(); ++i)
         works[i].reset(ranked[i].work);
 }

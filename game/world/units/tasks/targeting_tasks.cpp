@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -54,6 +56,24 @@ ETaskStatus AttackFound(GameEntity& unit, const GameEntity* found) {
     if (found == nullptr) return ETaskStatus::Failure;
     unit.ReplaceTarget(found->Uid().Value, ETaskType::Attacking, ETargetType::GameEntity);
     return ETaskStatus::Success;
+}
+
+/// False only when `p` is out of reach of every point of the rectangle, its nearest one included, by a
+/// margin larger than the rounding of both distances: the border point the reach is measured to lies in
+/// the rectangle (up to that rounding), so it is out of reach too, and the square roots and divisions
+/// that find it are spared. With coordinates within ±4096 the two computed distances differ from the true
+/// ones by less than 0.01; the margin is 0.02 (squared: (r + m)² ≤ r²(1 + m) + m + m²). Anything larger,
+/// a negative size or a value that is not finite answers true and takes the full test.
+bool MayReach(const core::Rect& rect, core::Vector2 p, float reachSqr) {
+    constexpr float kLimit = 4096.0f;
+    constexpr float kMargin = 0.02f;
+    const bool plain = std::abs(p.x) <= kLimit && std::abs(p.y) <= kLimit && std::abs(rect.x) <= kLimit &&
+                       std::abs(rect.y) <= kLimit && rect.width >= 0.0f && rect.width <= kLimit &&
+                       rect.height >= 0.0f && rect.height <= kLimit;
+    if (!plain) return true;
+    const float dx = p.x - std::clamp(p.x, rect.x, rect.xMax());
+    const float dy = p.y - std::clamp(p.y, rect.y, rect.yMax());
+    return !(dx * dx + dy * dy > reachSqr * (1.0f + kMargin) + kMargin + kMargin * kMargin);
 }
 
 /// The settlement a unit belongs to, Empty for none.
@@ -260,6 +280,7 @@ bool TargetInAttackDistanceConditionTask::Condition(GameEntity& entity) {
     const core::Vector2 p = entity.Position().Value;
     if (p.x >= rect.x && p.x < rect.xMax() && p.y >= rect.y && p.y < rect.yMax()) return true;
     const data::CombatLevelSettings settings = combat_.Get(entity.ObjectType().Value, entity.Level().Index);
+    if (!MayReach(rect, p, settings.distanceSqr)) return false;
     const core::Vector2 border = core::RectExtension::GetClosestPointOnRectBorder(rect, p);
     const core::Vector2 d = p - border;
     return settings.distanceSqr >= d.x * d.x + d.y * d.y;

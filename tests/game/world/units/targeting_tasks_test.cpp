@@ -3,12 +3,14 @@
 // attack-distance test that drops a lost target.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/core/spatial_extensions.hpp"
 #include "game/data/combat_and_skills.hpp"
 #include "game/data/object_parameters.hpp"
 #include "game/world/map/storage/placed_on_tile_service.hpp"
@@ -467,6 +469,45 @@ TEST_F(TargetingTasksTest, AttackDistanceIsInsideTheTargetsAreaOrWithinReachOfIt
     }
     GameEntity& unit = Unit({3, 3});
     EXPECT_EQ(task.OnUpdate(unit), S::Failure);  // no target at all
+}
+
+// Around a building's area and a unit's square, at positions on a grid that does not line up with them,
+// the answer is the border point's distance against the reach, right at the reach and far from it.
+TEST_F(TargetingTasksTest, AttackDistanceFollowsTheBorderPointRightAtTheReach) {
+    ReachCombat combat;
+    map::IObjectRectService& rects = Get<map::IObjectRectService>();
+    TargetInAttackDistanceConditionTask task(Utils(), rects, combat);
+    GameEntity& hut = Utils().CreateBuilding(EObjectType::HumanMainHut, {4, 4});
+    GameEntity& wolf = Unit({20.3f, 7.7f}, EObjectType::Wolf);
+    GameEntity& unit = Unit({0, 0});
+    int outside = 0;
+    for (GameEntity* target : {&hut, &wolf}) {
+        unit.ReplaceTarget(target->Uid().Value, ETaskType::Attacking, ETargetType::GameEntity);
+        const core::Rect rect = rects.GetEntityRect(*target);
+        for (float y = rect.y - 4.0f; y < rect.yMax() + 4.0f; y += 0.37f) {
+            for (float x = rect.x - 4.0f; x < rect.xMax() + 4.0f; x += 0.37f) {
+                const Vector2 p{x, y};
+                if (x >= rect.x && x < rect.xMax() && y >= rect.y && y < rect.yMax()) continue;
+                ++outside;
+                unit.ReplacePosition(p);
+                const Vector2 d = p - core::RectExtension::GetClosestPointOnRectBorder(rect, p);
+                const float border = d.x * d.x + d.y * d.y;
+                const struct {
+                    float reach;
+                    bool inDistance;
+                } reaches[] = {{border, true},
+                               {std::nextafter(border, -1.0f), false},
+                               {border * 0.5f, border == 0.0f},
+                               {border * 2.0f + 0.1f, true}};
+                for (const auto& r : reaches) {
+                    combat.distanceSqr = r.reach;
+                    EXPECT_EQ(task.OnUpdate(unit), r.inDistance ? S::Success : S::Failure)
+                        << "(" << x << ", " << y << ") reach " << r.reach;
+                }
+            }
+        }
+    }
+    EXPECT_GT(outside, 1000);  // the grid reached round both targets
 }
 
 }  // namespace

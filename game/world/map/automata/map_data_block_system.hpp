@@ -182,8 +182,9 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
     /// together in a register and stored whole: the map service reads it as one word at once, and a word
     /// stored as two halves just before cannot be forwarded to that read, which then waits.
     MapEntity TileAt(core::Vector2Short position) const {
-        const auto word = static_cast<std::uint32_t>(static_cast<std::uint16_t>(position.x)) |
-                          static_cast<std::uint32_t>(static_cast<std::uint16_t>(position.y)) << 16;
+        const auto x = static_cast<std::uint32_t>(static_cast<std::uint16_t>(position.x));
+        const auto y = static_cast<std::uint32_t>(static_cast<std::uint16_t>(position.y));
+        const std::uint32_t word = std::endian::native == std::endian::little ? x | y << 16 : y | x << 16;
         return MapEntity(std::bit_cast<core::Vector2Short>(word), _mapEntityHolder.Map());
     }
 

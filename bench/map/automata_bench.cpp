@@ -4,7 +4,8 @@
 // tiles; and the awakening of 1,000 queued changes. Every rule makes its writes: each spilling tile has
 // the tile its rule spreads onto beside it (the last neighbour it scans), each sleep rule finds nothing
 // and puts its tile to sleep, each fire burns; the tiles are put back between passes, outside the timing.
-// Each counter x_goal is the rate against 50 M tile updates a second.
+// Each counter x_goal is the rate against 50 M tile updates a second. BM_TileChange times the map service's
+// tile change alone, the write every spill makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -249,6 +250,30 @@ void BM_FirePass(benchmark::State& state) {
     RunFire<Sliced>(state, false);
 }
 
+// The tile change alone, as the spill rules make it: the map service turns each of the spread tiles into the
+// other of two types (every call a real change: a sprite variant drawn, the tile layers and the shadow
+// drawn, a ChangeTile command written); per change. The frame's commands are cleared outside the timing.
+void BM_TileChange(benchmark::State& state) {
+    World world;
+    const std::vector<std::int32_t> indices = World::Spread(static_cast<std::int32_t>(state.range(0)));
+    world.Paint(indices, ETileType::GroundOcean, std::nullopt);
+    bool toAcid = true;
+    std::int64_t changed = 0;
+    for (auto _ : state) {
+        const ETileType type = toAcid ? ETileType::Acid : ETileType::GroundOcean;
+        for (const std::int32_t i : indices) {
+            const MapEntity tile = world.holder.Entities()[static_cast<std::size_t>(i)];
+            changed += world.service->UpdateTileType(tile, type, ecs::core::EReasonType::World, std::nullopt) ? 1 : 0;
+        }
+        toAcid = !toAcid;
+        state.PauseTiming();
+        world.commands.Clear<ecs::core::ChangeTile>();
+        state.ResumeTiming();
+    }
+    if (changed != state.iterations() * state.range(0)) state.SkipWithError("a call changed no tile");
+    state.SetItemsProcessed(changed);
+}
+
 // The snapshot of the awake set alone.
 void BM_AwakeSnapshot(benchmark::State& state) {
     World world;
@@ -319,6 +344,7 @@ void BM_Awakening1000(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_TileChange)->Arg(1000)->Arg(65536);
 BENCHMARK(BM_AwakeSnapshot)->Arg(1000)->Arg(10000)->Arg(65536);
 BENCHMARK(BM_FlatNeighbourBaseline)->Arg(1000)->Arg(10000)->Arg(65536);
 BENCHMARK(BM_Awakening1000);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "game/data/effect_type.hpp"
 #include "game/data/particle_effect_type.hpp"
@@ -30,7 +31,15 @@ void FireDistributionSystem::ReadTables() {
         pass_.fireResistant[t] = _tileLayersService.IsFireResistantLayer(type);
         pass_.fireDistribute[t] = _tileLayersService.IsFireDistributeLayer(type);
     }
-    pass_.settings.fill(nullptr);
+    pass_.everyRow = true;
+    for (std::size_t t = 0; t < kTypes; ++t) {
+        try {
+            pass_.settings[t] = &_settings.Get(static_cast<ETileType>(t));
+        } catch (const std::out_of_range&) {
+            pass_.settings[t] = nullptr;
+            pass_.everyRow = false;
+        }
+    }
     pass_.maxFire = _fireDatabase.MaxFire();
     pass_.burntForDistribute = _fireDatabase.BurntForDistribute();
     pass_.distributionBonus = RoundHalfToEven(_fireDatabase.FireDistributionBonusByTemperatureCoeff());
@@ -99,8 +108,10 @@ void FireDistributionSystem::Spread(core::Vector2Short position, std::int32_t in
     MapComponents<std::int32_t>& fires = *pass_.fires;
     const std::int32_t burntForDistribute = pass_.burntForDistribute;
     const std::int32_t handed = pass_.distributionBonus + fire;
-    // a tile not burnt enough hands no fire on: its neighbours' fires need not be looked up
+    // a tile not burnt enough hands no fire on: its neighbours' fires need not be looked up, nor their
+    // types unless a settings row is missing (asking for it throws)
     const bool hands = canPass && burnt >= burntForDistribute;
+    if (!hands && pass_.everyRow) return;
     scan.FirstOnMap(index, position, [&, fire, hands](const Neighbour& n) {
         if (IsFireResistant(n.type)) return false;
         const data::TileFireDistributionSettingVo& neighbour = Settings(n.type);  // a missing row throws here

@@ -62,12 +62,13 @@ class FireDistributionSystem : public AMapDataBlockSystem {
     static constexpr std::size_t kTypes = core::kEnumCount<data::ETileType>;
 
     /// What a pass reads per tile, read once at its start: the layer tests and constants as flat values,
-    /// the settings rows as they are first asked (so that a missing row throws where it did), the map's
-    /// containers.
+    /// the settings rows that exist (a missing one is asked again where it is needed, so that it throws
+    /// where it did), the map's containers.
     struct PassTables {
         std::array<bool, kTypes> fireResistant{};
         std::array<bool, kTypes> fireDistribute{};
         std::array<const data::TileFireDistributionSettingVo*, kTypes> settings{};
+        bool everyRow = false;  // every tile type has its settings row: asking one cannot throw
         std::int32_t maxFire = 0;
         std::int32_t burntForDistribute = 0;
         std::int32_t distributionBonus = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -177,8 +178,15 @@ class AMapDataBlockSystem : public ecs::core::IntervalExecuteSystem {
         const core::Vector2Short position = entity.TilePosition();
         ProcessShare(std::span<const core::Vector2Short>(&position, 1));
     }
-    /// The same handle made from its position, without reading the holder's array.
-    MapEntity TileAt(core::Vector2Short position) const { return MapEntity(position, _mapEntityHolder.Map()); }
+    /// The same handle made from its position, without reading the holder's array. The position is put
+    /// together in a register and stored whole: the map service reads it as one word at once, and a word
+    /// stored as two halves just before cannot be forwarded to that read, which then waits.
+    MapEntity TileAt(core::Vector2Short position) const {
+        const auto x = static_cast<std::uint32_t>(static_cast<std::uint16_t>(position.x));
+        const auto y = static_cast<std::uint32_t>(static_cast<std::uint16_t>(position.y));
+        const std::uint32_t word = std::endian::native == std::endian::little ? x | y << 16 : y | x << 16;
+        return MapEntity(std::bit_cast<core::Vector2Short>(word), _mapEntityHolder.Map());
+    }
 
     IMapEntityHolder& _mapEntityHolder;
 

@@ -9,6 +9,9 @@ namespace terrarch::world::map {
 using data::ETileType;
 
 namespace {
+// "no tool" read from constant storage: an empty optional made for each call is stored a byte at a time and
+// read back whole to be passed, a stalled load on every tile change
+constexpr ToolType kNoTool{};
 constexpr std::int64_t kWaterSpillsOnTiles = core::ConstantValues::Tiles::WATER_SPILLS_ON_TILES;
 
 bool InMask32(std::int32_t mask, ETileType type) {
@@ -35,7 +38,7 @@ std::int32_t ASpillMaskSystem::FirstSpillTarget(const MapEntity& entity) const {
 }
 
 void ASpillSystem::SpillOnto(const MapEntity& tile, ETileType type) {
-    _mapService.UpdateTileType(tile, type, EReasonType::World, std::nullopt);
+    _mapService.UpdateTileType(tile, type, EReasonType::World, kNoTool);
     tile.SetSleep(false);
 }
 
@@ -103,8 +106,8 @@ void WaterSpillsSystem::ProcessShare(std::span<const core::Vector2Short> share) 
 
 void WaterSpillsSystem::Flood(const MapEntity& tile) {
     tile.SetSleep(false);
-    if (!_waterService.TryPlaceWater(tile, EReasonType::World, std::nullopt) && tile.TileType() == ETileType::Acid)
-        _mapService.UpdateTileType(tile, ETileType::ShallowWater, EReasonType::World, std::nullopt);
+    if (!_waterService.TryPlaceWater(tile, EReasonType::World, kNoTool) && tile.TileType() == ETileType::Acid)
+        _mapService.UpdateTileType(tile, ETileType::ShallowWater, EReasonType::World, kNoTool);
 }
 
 void WaterTileSleepSystem::Initialize() {
@@ -142,11 +145,11 @@ void LavaSpillsSystem::ProcessEntity(const MapEntity& entity) {
     if (scan.Empty() || !scan.Contains(x, y)) return;
     const ETileType next = scan.TypeAt(scan.Index(x, y));
     if (next > ETileType::OrangeLava) return;  // yellow lava, hill, rock and their snow forms stop it
-    _mapService.UpdateTileType(entity, ETileType::OrangeLava, EReasonType::World, std::nullopt);
+    _mapService.UpdateTileType(entity, ETileType::OrangeLava, EReasonType::World, kNoTool);
     const ETileType made = next == ETileType::OrangeLava        ? ETileType::YellowLava
                            : _tileLayersService.IsWaterLayer(next) ? ETileType::Hill
                                                                    : ETileType::OrangeLava;
-    _mapService.UpdateTileType(EntityAt(scan.Index(x, y)), made, EReasonType::World, std::nullopt);
+    _mapService.UpdateTileType(EntityAt(scan.Index(x, y)), made, EReasonType::World, kNoTool);
 }
 
 void GrassDistributionSystem::Initialize() {
@@ -173,7 +176,7 @@ void GrassDistributionSystem::ProcessShare(std::span<const core::Vector2Short> s
                 target = n.position;
                 return InMask32(ground, n.type) && !burnts.Has(n.position);
             }) >= 0)
-            _grassService.TryPlaceGrass(TileAt(target), EReasonType::World, std::nullopt);
+            _grassService.TryPlaceGrass(TileAt(target), EReasonType::World, kNoTool);
     });
 }
 
@@ -232,9 +235,9 @@ void LavaCoolingSystem::Update() {
         const MapEntity tile = _mapEntityHolder.GetEntity(v);
         const ETileType type = tile.TileType();
         if (type == ETileType::RedLava) {
-            _mapService.UpdateTileType(tile, ETileType::Hill, EReasonType::World, std::nullopt);
+            _mapService.UpdateTileType(tile, ETileType::Hill, EReasonType::World, kNoTool);
         } else if (type == ETileType::OrangeLava) {
-            _mapService.UpdateTileType(tile, ETileType::RedLava, EReasonType::World, std::nullopt);
+            _mapService.UpdateTileType(tile, ETileType::RedLava, EReasonType::World, kNoTool);
         }
     }
 }
@@ -270,7 +273,7 @@ void AcidFireReactionSystem::Update() {
     for (const core::Vector2Short v : removed.List()) {
         const MapEntity tile = _mapEntityHolder.GetEntity(v);
         if (tile.TileType() == ETileType::Acid)
-            _mapService.UpdateTileType(tile, ETileType::Rock, EReasonType::World, std::nullopt);
+            _mapService.UpdateTileType(tile, ETileType::Rock, EReasonType::World, kNoTool);
     }
 }
 

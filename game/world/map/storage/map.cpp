@@ -41,6 +41,7 @@ void Map::Initialize(std::int32_t width, std::int32_t height) {
     spriteIndexes_ = std::make_unique<IntComponents>(width, height);
     SetRects(width, height);
     isLoaded_ = false;
+    Publish();
 }
 
 bool Map::Initialize(MapState state) {
@@ -68,6 +69,7 @@ bool Map::Initialize(MapState state) {
     spriteIndexes_ = std::make_unique<IntComponents>(width, std::move(state.SpriteIndexes));
     SetRects(width, height);
     isLoaded_ = true;
+    Publish();
     return true;
 }
 
@@ -113,7 +115,13 @@ void Map::Reset() {
     timeouts_.reset();
     notSleeps_.reset();
     spriteIndexes_.reset();
+    Publish();
     commandsBuffer_.Clear<ecs::core::ChangeTile>();
+}
+
+void Map::Publish() {
+    containers_ = {uids_.get(),  tileTypes_.get(), placedOnTile_.get(), burnts_.get(), fires_.get(),
+                   timeouts_.get(), notSleeps_.get(), spriteIndexes_.get()};
 }
 
 }  // namespace terrarch::world::map::Impls

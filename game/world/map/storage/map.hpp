@@ -30,16 +30,18 @@ class IMap {
     virtual core::RectPoints RectPoints() const = 0;
     /// The same in floats, for the camera and the tools.
     virtual core::Rect Rect() const = 0;
-    virtual MapMandatoryComponents<ecs::core::Uid>& Uids() = 0;
-    virtual MapTileTypeComponents& TileTypes() = 0;
-    virtual MapIndexedComponents<ecs::core::Uid>& PlacedOnTile() = 0;
-    virtual MapComponents<std::int32_t>& Burnts() = 0;
-    virtual MapComponents<std::int32_t>& Fires() = 0;
+    // The containers are read on every tile access, so they are plain reads of the pointers the map
+    // publishes, not virtual calls.
+    MapMandatoryComponents<ecs::core::Uid>& Uids() { return *Checked(containers_.uids); }
+    MapTileTypeComponents& TileTypes() { return *Checked(containers_.tileTypes); }
+    MapIndexedComponents<ecs::core::Uid>& PlacedOnTile() { return *Checked(containers_.placedOnTile); }
+    MapComponents<std::int32_t>& Burnts() { return *Checked(containers_.burnts); }
+    MapComponents<std::int32_t>& Fires() { return *Checked(containers_.fires); }
     /// Game times (seconds) until which tiles wait.
-    virtual MapComponents<float>& Timeouts() = 0;
+    MapComponents<float>& Timeouts() { return *Checked(containers_.timeouts); }
     /// The awake tiles, which the environment automata visit.
-    virtual MapFlagComponents& NotSleeps() = 0;
-    virtual IntComponents& SpriteIndexes() = 0;
+    MapFlagComponents& NotSleeps() { return *Checked(containers_.notSleeps); }
+    IntComponents& SpriteIndexes() { return *Checked(containers_.spriteIndexes); }
 
     /// Builds every container empty at width x height for a new world; odd sides throw.
     virtual void Initialize(std::int32_t width, std::int32_t height) = 0;
@@ -54,6 +56,25 @@ class IMap {
     virtual MapState GetState() const = 0;
     /// The same into `state`, whose storage is reused: a save's record is pooled.
     virtual void GetState(MapState& state) const = 0;
+
+  protected:
+    /// The containers an implementation owns, null outside Initialize ... Reset.
+    struct Containers {
+        MapMandatoryComponents<ecs::core::Uid>* uids = nullptr;
+        MapTileTypeComponents* tileTypes = nullptr;
+        MapIndexedComponents<ecs::core::Uid>* placedOnTile = nullptr;
+        MapComponents<std::int32_t>* burnts = nullptr;
+        MapComponents<std::int32_t>* fires = nullptr;
+        MapComponents<float>* timeouts = nullptr;
+        MapFlagComponents* notSleeps = nullptr;
+        IntComponents* spriteIndexes = nullptr;
+    };
+    template <typename T>
+    static T* Checked(T* container) {
+        TERRARCH_ASSERT(container != nullptr, "[Map] The map is used before Initialize or after Reset");
+        return container;
+    }
+    Containers containers_;
 };
 
 namespace Impls {
@@ -70,14 +91,6 @@ class Map final : public IMap, public ecs::core::IResetable {
     bool IsLoaded() const override { return isLoaded_; }
     core::RectPoints RectPoints() const override { return rectPoints_; }
     core::Rect Rect() const override { return rect_; }
-    MapMandatoryComponents<ecs::core::Uid>& Uids() override { return *Checked(uids_); }
-    MapTileTypeComponents& TileTypes() override { return *Checked(tileTypes_); }
-    MapIndexedComponents<ecs::core::Uid>& PlacedOnTile() override { return *Checked(placedOnTile_); }
-    MapComponents<std::int32_t>& Burnts() override { return *Checked(burnts_); }
-    MapComponents<std::int32_t>& Fires() override { return *Checked(fires_); }
-    MapComponents<float>& Timeouts() override { return *Checked(timeouts_); }
-    MapFlagComponents& NotSleeps() override { return *Checked(notSleeps_); }
-    IntComponents& SpriteIndexes() override { return *Checked(spriteIndexes_); }
 
     /// Throws std::invalid_argument "[Map] Map width:{1} and height:{2} must be divisible by two".
     void Initialize(std::int32_t width, std::int32_t height) override;
@@ -92,9 +105,10 @@ class Map final : public IMap, public ecs::core::IResetable {
   private:
     template <typename T>
     static T* Checked(const std::unique_ptr<T>& container) {
-        TERRARCH_ASSERT(container != nullptr, "[Map] The map is used before Initialize or after Reset");
-        return container.get();
+        return IMap::Checked(container.get());
     }
+    /// Hands the containers now owned to the accessors.
+    void Publish();
     void SetRects(std::int32_t width, std::int32_t height);
 
     ecs::core::ICommandsBuffer& commandsBuffer_;

@@ -55,10 +55,13 @@ class MapComponents {
     MapComponents(std::int32_t width, std::int32_t height)
         : width_(width),
           values_(static_cast<std::size_t>(width) * height),
-          added_(width, height),
-          replaced_(width, height),
-          removed_(width, height),
-          group_(width, height) {}
+          added_(width, height, slots_, 0),
+          replaced_(width, height, slots_, 1),
+          removed_(width, height, slots_, 2),
+          group_(width, height, slots_, 3) {}
+    // the sets point at the slots this object holds
+    MapComponents(const MapComponents&) = delete;
+    MapComponents& operator=(const MapComponents&) = delete;
     /// The state's tiles get their values and join the group; the change sets stay empty.
     MapComponents(std::int32_t width, std::int32_t height, const State& state)
         : MapComponents(width, height) {
@@ -141,6 +144,8 @@ class MapComponents {
 
     std::int32_t width_;
     std::vector<T> values_;
+    // a tile's four slots side by side: a change reaches the group and the change sets in one cache line
+    SharedTileSlots slots_{4};
     TileSet added_;
     TileSet replaced_;
     TileSet removed_;
@@ -354,28 +359,34 @@ class MapFlagComponents {
     MapFlagComponents(std::int32_t width, std::int32_t height)
         : width_(width),
           tiles_(static_cast<std::size_t>(width) * height),
-          array_(width * height),
+          words_(static_cast<std::size_t>(core::Bits::GetArrayLength(width * height)), 0),
           hashSet_(width, height) {}
     /// Adopts the bit words (bit b of word k is tile 32k + b) and rebuilds the set row by row.
     MapFlagComponents(std::int32_t width, std::int32_t height, std::vector<std::int32_t> words)
         : width_(width),
           tiles_(static_cast<std::size_t>(width) * height),
-          array_(std::move(words)),
+          words_(std::move(words)),
           hashSet_(width, height) {
         for (std::int32_t y = 0; y < height; ++y)
             for (std::int32_t x = 0; x < width; ++x)
-                if (array_.Get(x + width * y)) hashSet_.Add({x, y});
+                if (Bit(static_cast<std::size_t>(x + width * y))) hashSet_.Add({x, y});
     }
 
+    // The flag is set on every change of an automaton's tile, so the word is reached here, not through a
+    // call per bit.
     void Set(core::Vector2Short v) {
-        array_.Set(Index(v), true);
+        const std::size_t index = Index(v);
+        std::int32_t& word = Word(index);
+        word = static_cast<std::int32_t>(static_cast<std::uint32_t>(word) | Mask(index));
         hashSet_.Add(v);
     }
     void Remove(core::Vector2Short v) {
-        array_.Set(Index(v), false);
+        const std::size_t index = Index(v);
+        std::int32_t& word = Word(index);
+        word = static_cast<std::int32_t>(static_cast<std::uint32_t>(word) & ~Mask(index));
         hashSet_.Remove(v);
     }
-    bool Has(core::Vector2Short v) const { return array_.Get(Index(v)); }
+    bool Has(core::Vector2Short v) const { return Bit(Index(v)); }
     /// The live set of flagged tiles, in the order they were flagged.
     const TileSet& Group() const { return hashSet_; }
     std::vector<core::Vector2Short> GetGroupArray() const {
@@ -384,19 +395,27 @@ class MapFlagComponents {
         return copy;
     }
     /// A copy of the bit words.
-    std::vector<std::int32_t> GetState() const { return array_.GetArray(); }
-    void GetState(std::vector<std::int32_t>& state) const {
-        state.assign(array_.GetArray().begin(), array_.GetArray().end());
-    }
+    std::vector<std::int32_t> GetState() const { return words_; }
+    void GetState(std::vector<std::int32_t>& state) const { state.assign(words_.begin(), words_.end()); }
 
   private:
-    std::int32_t Index(core::Vector2Short v) const {
-        return static_cast<std::int32_t>(TileIndex(v, width_, tiles_));
+    std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, tiles_); }
+    static std::uint32_t Mask(std::size_t index) { return 1u << (index % 32); }
+    /// A tile beyond the words (a row off the map in a build without assertions) throws.
+    std::int32_t& Word(std::size_t index) {
+        if (index / 32 >= words_.size())
+            throw std::out_of_range("[MapFlagComponents] Tile index outside the storage");
+        return words_[index / 32];
+    }
+    bool Bit(std::size_t index) const {
+        if (index / 32 >= words_.size())
+            throw std::out_of_range("[MapFlagComponents] Tile index outside the storage");
+        return (static_cast<std::uint32_t>(words_[index / 32]) & Mask(index)) != 0;
     }
 
     std::int32_t width_;
     std::size_t tiles_;  // the words may hold spare bits beyond the last tile
-    core::Bits array_;
+    std::vector<std::int32_t> words_;  // bit b of word k: tile 32k + b
     TileSet hashSet_;
 };
 

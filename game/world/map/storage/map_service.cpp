@@ -5,6 +5,10 @@ namespace terrarch::world::map::Impls {
 
 using data::ETileType;
 
+namespace {
+const SpriteRef kNone;  // an empty cell
+}  // namespace
+
 void MapService::ResetTileState(const MapEntity& tile) {
     if (tile.HasFire()) tile.RemoveFire();
     if (tile.HasBurnt()) tile.RemoveBurnt();
@@ -61,8 +65,8 @@ void MapService::BurnTile(const MapEntity& tile) {
     const ETileType t = tile.TileType();
     ETileType lower = t;
     if (!tileLayersService_.TryGetBottomLayer(lower, 1)) return;
-    const std::int32_t index = tileProvider_.GetRandomTileIndex(lower);
-    const SpriteRef& sprite = tileProvider_.GetTile(lower, index);
+    std::int32_t index = 0;
+    const SpriteRef& sprite = tileProvider_.GetRandomTile(lower, index);
     tile.ReplaceSpriteIndex(index);
     tile.ReplaceTileType(lower);
     SetTile(t, lower, tile.TilePosition(), sprite);
@@ -89,8 +93,8 @@ void MapService::RemoveBurnt(const MapEntity& tile) {
 }
 
 void MapService::ReplaceTileVisual(const MapEntity& tile, ETileType oldType, ETileType newType) {
-    const std::int32_t index = tileProvider_.GetRandomTileIndex(newType);
-    const SpriteRef& sprite = tileProvider_.GetTile(newType, index);
+    std::int32_t index = 0;
+    const SpriteRef& sprite = tileProvider_.GetRandomTile(newType, index);
     tile.ReplaceSpriteIndex(index);
     if (!sprite) {
         ConfigureTile(tile);
@@ -104,22 +108,21 @@ void MapService::ReplaceTileVisual(const MapEntity& tile, ETileType oldType, ETi
 void MapService::SetTile(ETileType fromType, ETileType toType, core::Vector2Short position,
                          const SpriteRef& sprite) {
     tileMapView_.SetTile(fromType, toType, position, sprite);
-    static const SpriteRef kNone;
-    // the handles of the tiles beside are made, not read from the holder: a read would miss the cache
+    // the mask and the types are read once; the handles of the tiles beside are not made at all
+    const std::int32_t underShadow = tileLayersService_.UnderShadowLayers();
+    const auto isUnderShadow = [underShadow](ETileType t) { return (underShadow & data::TileBit(t)) != 0; };
     const core::RectPoints rect = mapEntityHolder_.MapRect();
-    if (tileLayersService_.IsUnderShadowLayer(toType)) {
+    if (isUnderShadow(toType)) {
         tileMapView_.SetShadow(position, kNone);
         const core::Vector2Short above = position + core::Vector2Short::up;
         if (!rect.Contains(above)) return;
-        const MapEntity upper(above, mapEntityHolder_.Map());
-        tileMapView_.SetShadow(above, tileLayersService_.IsUnderShadowLayer(upper.TileType())
+        tileMapView_.SetShadow(above, isUnderShadow(mapEntityHolder_.Map().TileTypes().Get(above))
                                           ? kNone
                                           : tileProvider_.ShadowTile());
     } else {
         const core::Vector2Short below = position + core::Vector2Short::down;
         if (!rect.Contains(below)) return;
-        const MapEntity lower(below, mapEntityHolder_.Map());
-        tileMapView_.SetShadow(position, tileLayersService_.IsUnderShadowLayer(lower.TileType())
+        tileMapView_.SetShadow(position, isUnderShadow(mapEntityHolder_.Map().TileTypes().Get(below))
                                              ? tileProvider_.ShadowTile()
                                              : kNone);
     }

@@ -73,4 +73,10 @@ std::int32_t TileDatabaseProvider::GetRandomTileIndex(data::ETileType type) cons
     return core::WeightedRandomExtension::GetWeightedRandomIndex(randomProvider_, Checked(type));
 }
 
+const SpriteRef& TileDatabaseProvider::GetRandomTile(data::ETileType type, std::int32_t& index) const {
+    const auto& variants = Checked(type);
+    index = core::WeightedRandomExtension::GetWeightedRandomIndex(randomProvider_, variants);
+    return variants[static_cast<std::size_t>(index)].Tile;  // the draw lies in [0, variants)
+}
+
 }  // namespace terrarch::world::map::Impls

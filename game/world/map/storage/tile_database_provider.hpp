@@ -24,6 +24,11 @@ class ITileDatabaseProvider {
     virtual const SpriteRef& GetTile(data::ETileType type, std::int32_t index) const = 0;
     /// A variant index drawn by weight; the last variant when every weight is 0.
     virtual std::int32_t GetRandomTileIndex(data::ETileType type) const = 0;
+    /// A variant drawn as GetRandomTileIndex draws it, stored in `index`, and its sprite as GetTile gives it.
+    virtual const SpriteRef& GetRandomTile(data::ETileType type, std::int32_t& index) const {
+        index = GetRandomTileIndex(type);
+        return GetTile(type, index);
+    }
     /// The number of sprite variants of the type: the valid indexes are 0 to this count - 1.
     virtual std::int32_t VariantCount(data::ETileType type) const = 0;
 };
@@ -55,6 +60,8 @@ class TileDatabaseProvider final : public ITileDatabaseProvider, public engine::
     const SpriteRef& ShadowTile() const override { return shadow_; }
     const SpriteRef& GetTile(data::ETileType type, std::int32_t index) const override;
     std::int32_t GetRandomTileIndex(data::ETileType type) const override;
+    /// One lookup of the type's variants for the draw and the sprite (every tile change makes both).
+    const SpriteRef& GetRandomTile(data::ETileType type, std::int32_t& index) const override;
     std::int32_t VariantCount(data::ETileType type) const override {
         return static_cast<std::int32_t>(Checked(type).size());
     }

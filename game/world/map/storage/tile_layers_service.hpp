@@ -30,6 +30,8 @@ class ITileLayersService {
     virtual bool IsLiquidLayer(data::ETileType type) const = 0;
     virtual bool IsLavaLayer(data::ETileType type) const = 0;
     virtual bool IsUnderShadowLayer(data::ETileType type) const = 0;
+    /// The mask IsUnderShadowLayer tests, for a caller that tests several tiles at once.
+    virtual std::int32_t UnderShadowLayers() const = 0;
     virtual bool IsWaterLayer(data::ETileType type) const = 0;
     virtual bool IsWaterGroundLayer(data::ETileType type) const = 0;
     /// Walks the ladder up from `type` by `step` listed types greater than it; a step past the top lands
@@ -85,6 +87,7 @@ class TileLayersService final : public ITileLayersService {
     bool IsUnderShadowLayer(data::ETileType t) const override {
         return In(layersDatabase_.UnderShadowLayers(), t);
     }
+    std::int32_t UnderShadowLayers() const override { return layersDatabase_.UnderShadowLayers(); }
     bool IsWaterLayer(data::ETileType t) const override { return In(layersDatabase_.WaterLayers(), t); }
     bool IsWaterGroundLayer(data::ETileType t) const override {
         return In(layersDatabase_.WaterGroundLayers(), t);

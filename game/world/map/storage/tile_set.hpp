@@ -14,6 +14,25 @@
 
 namespace terrarch::world::map {
 
+/// The per-tile slots of several tile sets of one map, side by side: entry `tile * lanes + lane` is the slot
+/// of set `lane`. A container whose sets change together (a value's group and its change sets) reads one
+/// cache line a tile instead of one per set. Made on the first add to any of the sets.
+class SharedTileSlots {
+  public:
+    explicit SharedTileSlots(std::size_t lanes) : lanes_(lanes) {}
+    SharedTileSlots(const SharedTileSlots&) = delete;
+    SharedTileSlots& operator=(const SharedTileSlots&) = delete;
+
+    std::size_t Lanes() const { return lanes_; }
+    bool Made() const { return !slots_.empty(); }
+    void Make(std::size_t tiles, std::int32_t absent) { slots_.assign(tiles * lanes_, absent); }
+    std::int32_t* Data() { return slots_.data(); }
+
+  private:
+    std::size_t lanes_;
+    std::vector<std::int32_t> slots_;
+};
+
 /// Tiles of a width x height map with constant-time add, remove and lookup. Iteration follows insertion
 /// order (the automata walk these sets, so their order reaches the game's results and must not be a hash
 /// order). Positions must lie on the map (builds with assertions stop on one that does not). Do not change
@@ -55,14 +74,20 @@ class TileSet {
 
     TileSet() = default;
     TileSet(std::int32_t width, std::int32_t height) : width_(width), height_(height) {}
+    /// A set whose slots are lane `lane` of `shared`, which must outlive it; such a set is not copied.
+    TileSet(std::int32_t width, std::int32_t height, SharedTileSlots& shared, std::size_t lane)
+        : width_(width), height_(height), shared_(&shared), lane_(lane) {}
 
     /// Adds the tile; false when it was already in.
     bool Add(core::Vector2Short v) {
         const std::size_t tile = Index(v);
-        if (slots_.empty()) slots_.assign(static_cast<std::size_t>(width_) * height_, kAbsent);
-        if (slots_[tile] != kAbsent) return false;
+        MakeSlots();
+        std::uint64_t& word = members_[tile / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (tile % 64);
+        if ((word & bit) != 0) return false;
+        word |= bit;
         const std::size_t entry = items_.size();
-        slots_[tile] = static_cast<std::int32_t>(entry);
+        Slot(tile) = static_cast<std::int32_t>(entry);  // only written: the bits answer the test
         items_.push_back(v);
         if (entry / 64 >= live_.size()) live_.push_back(0);
         live_[entry / 64] |= std::uint64_t{1} << (entry % 64);
@@ -73,10 +98,11 @@ class TileSet {
     bool Remove(core::Vector2Short v) {
         const std::size_t tile = Index(v);  // tested also while the set is empty
         if (count_ == 0) return false;
-        const std::int32_t slot = slots_[tile];
-        if (slot == kAbsent) return false;
-        slots_[tile] = kAbsent;
-        const auto entry = static_cast<std::size_t>(slot);
+        std::uint64_t& word = members_[tile / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (tile % 64);
+        if ((word & bit) == 0) return false;
+        word &= ~bit;
+        const auto entry = static_cast<std::size_t>(Slot(tile));
         items_[entry] = kHole;
         live_[entry / 64] &= ~(std::uint64_t{1} << (entry % 64));
         --count_;
@@ -90,12 +116,15 @@ class TileSet {
     }
     bool Contains(core::Vector2Short v) const {
         const std::size_t tile = Index(v);
-        return count_ != 0 && slots_[tile] != kAbsent;
+        return count_ != 0 && ((members_[tile / 64] >> (tile % 64)) & 1) != 0;
     }
     /// Empties the set; its storage is kept for the next frame.
     void Clear() {
-        for (const core::Vector2Short v : items_)
-            if (v != kHole) slots_[Index(v)] = kAbsent;
+        for (const core::Vector2Short v : items_) {
+            if (v == kHole) continue;
+            const std::size_t tile = Index(v);
+            members_[tile / 64] &= ~(std::uint64_t{1} << (tile % 64));
+        }
         items_.clear();
         live_.clear();
         count_ = 0;
@@ -149,12 +178,29 @@ class TileSet {
                static_cast<std::size_t>(width_) * static_cast<std::size_t>(v.y);
     }
     bool IsHole(std::size_t pos) const { return items_[pos] == kHole; }
+    void MakeSlots() {
+        if (!members_.empty()) return;
+        const std::size_t tiles = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        members_.assign((tiles + 63) / 64, 0);
+        if (shared_ == nullptr) {
+            slots_.assign(tiles, kAbsent);
+        } else if (!shared_->Made()) {
+            shared_->Make(tiles, kAbsent);
+        }
+    }
+    // only read for a member, so only once a tile was added and the slots are made
+    std::int32_t& Slot(std::size_t tile) {
+        return shared_ == nullptr ? slots_[tile] : shared_->Data()[tile * shared_->Lanes() + lane_];
+    }
+    std::int32_t Slot(std::size_t tile) const {
+        return shared_ == nullptr ? slots_[tile] : shared_->Data()[tile * shared_->Lanes() + lane_];
+    }
     void Compact() {
         std::size_t out = 0;
         for (std::size_t i = 0; i < items_.size(); ++i) {
             if (items_[i] == kHole) continue;
             items_[out] = items_[i];
-            slots_[Index(items_[out])] = static_cast<std::int32_t>(out);
+            Slot(Index(items_[out])) = static_cast<std::int32_t>(out);
             ++out;
         }
         items_.resize(out);
@@ -165,7 +211,12 @@ class TileSet {
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<core::Vector2Short> items_;  // insertion order, with holes where tiles left
-    std::vector<std::int32_t> slots_;        // per tile: its entry in items_, or kAbsent; made on first add
+    // per tile: its entry in items_, valid while the tile's bit in members_ is set; made on first add
+    std::vector<std::int32_t> slots_;
+    // bit t: tile t is in the set; a test reads these 32 KB of a 512 x 512 map, not the slots' 1 MB
+    std::vector<std::uint64_t> members_;
+    SharedTileSlots* shared_ = nullptr;  // when set, the slots are its lane `lane_` and slots_ stays empty
+    std::size_t lane_ = 0;
     std::vector<std::uint64_t> live_;        // bit e: entry e of items_ holds a tile (is no hole)
     std::size_t count_ = 0;
 };

@@ -2,6 +2,8 @@
 // burn particles.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "game/world/map/automata/fire_systems.hpp"
 #include "game/world/map/automata/tile_effect_services.hpp"
 #include "tests/game/world/map/environment_fixture.hpp"
@@ -146,6 +148,58 @@ TEST_F(Fire, FirePassesOnlyWhenEveryConditionHolds) {
     Burning(5, 6, 7, ETileType::Plain);
     Pass();
     EXPECT_EQ(Tile(5, 6).Fire(), 7);
+}
+
+/// The fixture's rows but one, whose type has none: asking for it throws as a short table does.
+class OneRowMissing final : public data::ITileFireDistributionSettingsDatabase {
+  public:
+    OneRowMissing(const FireSettings& rows, ETileType missing) : rows_(rows), missing_(missing) {}
+    const data::TileFireDistributionSettingVo& Get(ETileType type) const override {
+        if (type == missing_) throw std::out_of_range("no settings row");
+        return rows_.Get(type);
+    }
+
+  private:
+    const FireSettings& rows_;
+    ETileType missing_;
+};
+
+TEST_F(Fire, AMissingSettingsRowThrowsOnceANeighbourOfItsTypeIsLookedAt) {
+    struct Case {
+        const char* name;
+        std::int32_t burnt;  // the source's burn before the visit: 20 passes fire on
+        ETileType neighbour;
+        bool throws;
+    };
+    const Case cases[] = {
+        {"too little burn to pass, beside the type", 0, ETileType::Plain, true},
+        {"enough burn to pass, beside the type", 20, ETileType::Plain, true},
+        {"beside a resistant tile", 0, ETileType::Rock, false},
+        {"beside a type with its row", 0, ETileType::Forest, false},
+    };
+    const OneRowMissing settings(fireSettings, ETileType::Plain);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // a rule of its own each time, so that a pass cut short by a throw leaves nothing to catch up on
+        FireDistributionSystem rule{time,     Holder(),  Get<ITileLayersService>(),
+                                    settings, fireTable, Get<IMapService>(),
+                                    particles, Get<ecs::core::IGameUtils>(), effects};
+        rule.Initialize();
+        const MapEntity source = Burning(5, 5, 25);
+        source.ReplaceBurnt(c.burnt);
+        Set(5, 6, c.neighbour);
+        Step(1.0f);
+        if (c.throws) {
+            EXPECT_THROW(rule.Update(), std::out_of_range);
+        } else {
+            EXPECT_NO_THROW(rule.Update());
+            EXPECT_EQ(source.Fire(), 20);  // the visit ran to its end
+        }
+        Get<IMapService>().RemoveFire(Tile(5, 6));
+        Get<IMapService>().RemoveFire(source);
+        Get<IMapService>().RemoveBurnt(source);
+        ClearFrame();
+    }
 }
 
 TEST_F(Fire, BurnHealsByTenAVisitUntilItIsGone) {

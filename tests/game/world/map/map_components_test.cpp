@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,63 @@ TEST(MapComponents, AStateRestoresTheGroupWithoutChangeSetsAndSavesInGroupOrder)
     EXPECT_EQ(sets.group, state.Vectors);
     EXPECT_EQ(loaded.Get({1, 1}), 2);
     EXPECT_EQ(loaded.GetState(), state);
+}
+
+// The four sets of a container keep their slots side by side; a long mixed run (removals enough to compact,
+// frames cleared and tiles coming back after a clear) must leave each set as a plain ordered list would.
+TEST(MapComponents, EverySetFollowsAnOrderedListThroughALongRunOfChanges) {
+    constexpr int kSide = 16;
+    MapComponents<int> fires(kSide, kSide);
+    Sets model;
+    const auto erase = [](Tiles& list, Vector2Short v) { std::erase(list, v); };
+    const auto add = [](Tiles& list, Vector2Short v) {
+        if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
+    };
+    std::uint32_t state = 12345;  // a fixed sequence of steps
+    const auto next = [&state](std::uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        const std::uint32_t op = next(100);
+        const Vector2Short tile(static_cast<int>(next(kSide)), static_cast<int>(next(kSide)));
+        if (op < 55) {
+            const bool isNew = std::find(model.group.begin(), model.group.end(), tile) == model.group.end();
+            fires.Replace(tile, step);
+            if (isNew) {
+                model.group.push_back(tile);
+                add(model.added, tile);
+            }
+            add(model.replaced, tile);
+            erase(model.removed, tile);
+        } else if (op < 98) {
+            const bool had = std::find(model.group.begin(), model.group.end(), tile) != model.group.end();
+            fires.Remove(tile);
+            if (had) {
+                erase(model.group, tile);
+                erase(model.replaced, tile);
+                erase(model.added, tile);
+                add(model.removed, tile);
+            }
+        } else {
+            fires.ClearEvents();
+            model.added.clear();
+            model.replaced.clear();
+            model.removed.clear();
+        }
+        if (step % 500 != 499) continue;
+        SCOPED_TRACE(step);
+        const Sets sets = SetsOf(fires);
+        EXPECT_EQ(sets.added, model.added);
+        EXPECT_EQ(sets.replaced, model.replaced);
+        EXPECT_EQ(sets.removed, model.removed);
+        EXPECT_EQ(sets.group, model.group);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const Vector2Short v(x, y);
+                EXPECT_EQ(fires.Has(v), std::find(model.group.begin(), model.group.end(), v) != model.group.end());
+            }
+    }
 }
 
 TEST(MapComponents, PooledCopiesStayWhileTheContainerChanges) {

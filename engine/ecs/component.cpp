@@ -47,7 +47,8 @@ void ComponentPools::Blocks::Grow() {
     const std::size_t last = blocks.empty() ? 0 : (blocks.back().count);
     const std::size_t largest = std::max<std::size_t>(1, kLargestBlockBytes / stride);
     const std::size_t objects = std::min(largest, std::max(kFirstBlockObjects, last * 2));
-    blocks.reserve(blocks.size() + 1);  // the push below cannot fail once the memory is taken
+    // the push below cannot fail once the memory is taken; the list itself grows by doubling, not by one
+    if (blocks.size() == blocks.capacity()) blocks.reserve(std::max<std::size_t>(4, blocks.capacity() * 2));
     auto* memory = static_cast<std::byte*>(::operator new(objects * stride, std::align_val_t{align}));
     blocks.push_back({memory, 0});
     next = memory;

@@ -276,8 +276,11 @@ struct GameStateDao::SaveRun {
     Connection toBytes;
     Connection save;
 
-    /// Free for the next save: its handle went and no write of it may still read its bytes.
-    bool Free() const { return handleId == 0 && (!writing || written.load() >= 0); }
+    /// Free for the next save: its handle went and no write of it may still read its bytes (it ran, or
+    /// the queue holds nothing, so it was dropped before it started).
+    bool Free() const {
+        return handleId == 0 && (!writing || written.load() >= 0 || services.queue.Pending() == 0);
+    }
 
     /// A new save of `state` begins on this run.
     void Begin(const GameState& saved, std::function<void(bool)> complete) {

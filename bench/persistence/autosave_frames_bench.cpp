@@ -1,7 +1,9 @@
 // The cost of one autosave to the frames around it: 300 frames of the real game scene (seed 42, headless,
 // drawn as the program draws them), once with the autosave falling among them and once with none, and
-// the median, p99 and longest frame of each. The capture runs on the main thread in the frame it falls
-// in; the conversion runs on its throttled thread and the write on the file-work thread.
+// the median, p99 and longest frame of each, and the allocations of the 300 frames on the main thread and
+// on the others: the two runs' difference is what the autosave allocates on each. The capture runs on the
+// main thread in the frame it falls in; the conversion runs on its worker and the write on the file-work
+// thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "game/data/static_databases.hpp"
 #include "game/persistence/world/progress_interfaces.hpp"
 #include "tests/game/app/game_scene_fixture.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
@@ -61,10 +64,14 @@ void RunFrames(benchmark::State& state, bool withAutosave) {
             std::vector<double> frameMs;
             frameMs.reserve(kMeasuredFrames);
             int savingFrames = 0;
+            long mainAllocations = 0;
+            const terrarch::testing::AllocationScope everyThread;
             for (int i = 0; i < kMeasuredFrames; ++i) {
                 const Clock::time_point start = Clock::now();
+                const terrarch::testing::ThreadAllocationScope frame;
                 loop.RunFrame();
                 game.Render(screen);
+                mainAllocations += frame.Count();
                 frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                 savingFrames += progress.IsSaveInProgress() ? 1 : 0;
                 benchmark::DoNotOptimize(screen.Frame().Data());
@@ -74,6 +81,10 @@ void RunFrames(benchmark::State& state, bool withAutosave) {
             state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
             // frames after which the save was still in flight
             state.counters["saving_frames"] = savingFrames;
+            // the frames on the main thread, drawing included, and what the other threads did meanwhile: the
+            // conversion and the write
+            state.counters["main_allocs"] = static_cast<double>(mainAllocations);
+            state.counters["other_allocs"] = static_cast<double>(everyThread.Count() - mainAllocations);
         }
         // only once the scene has ended: until then an autosave in flight writes and renames files there
         std::filesystem::remove_all(folder);

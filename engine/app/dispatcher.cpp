@@ -9,12 +9,16 @@ void Dispatcher::Post(std::function<void()> work) {
 }
 
 void Dispatcher::Drain() {
-    std::vector<std::function<void()>> batch;
+    // the two lists trade places, so posting after a drain finds room again; a drain from inside a
+    // work item finds no spare and takes a list of its own
+    std::vector<std::function<void()>> batch = std::move(spare_);
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
     for (auto& work : batch) work();
+    batch.clear();
+    if (batch.capacity() > spare_.capacity()) spare_ = std::move(batch);
 }
 
 std::size_t Dispatcher::Pending() const {

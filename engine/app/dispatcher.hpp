@@ -23,6 +23,7 @@ private:
     std::thread::id mainThread_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
+    std::vector<std::function<void()>> spare_;  // the last drained batch, emptied: its room takes the next posts
 };
 
 }  // namespace terrarch::engine::app

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,7 +38,8 @@ class GuardedPoster {
 /// One worker thread running work items in the order they were queued. The ticket of an item, disposed
 /// before the item has started, keeps it from running; disposed later, it keeps the item's completion
 /// from being delivered. The queue's end runs every item already queued and not cancelled (a save is
-/// never half-queued), joins the worker and delivers nothing more to the main thread.
+/// never half-queued), joins the worker and delivers nothing more to the main thread. Once warm, queuing
+/// an item whose functions fit their own storage allocates nothing on the calling thread.
 class FileWorkQueue {
   public:
     explicit FileWorkQueue(Dispatcher& dispatcher);
@@ -57,20 +57,11 @@ class FileWorkQueue {
     std::size_t Pending() const;
 
   private:
-    struct Item {
-        std::function<bool()> work;
-        std::function<void(bool)> onDone;
-        std::shared_ptr<std::atomic<bool>> cancelled;
-    };
+    struct State;
     void Run();
 
     GuardedPoster poster_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Item> items_;
-    bool running_ = false;  // the worker holds an item
-    bool stopping_ = false;
+    std::shared_ptr<State> state_;  // shared with the tickets' weak pointers, which may outlive the queue
     std::thread worker_;
 };
 
@@ -84,9 +75,12 @@ class Throttle {
 
   private:
     friend class ThrottledThread;
+    friend class ThrottledWorker;
     using Clock = std::chrono::steady_clock;
     Throttle(std::chrono::microseconds slice, std::chrono::microseconds pause) : slice_(slice), pause_(pause) {}
     void Cancel();
+    /// A new job starts: not cancelled, its first slice from now.
+    void Restart();
 
     std::chrono::microseconds slice_;
     std::chrono::microseconds pause_;
@@ -117,6 +111,44 @@ class ThrottledThread {
   private:
     GuardedPoster poster_;
     Throttle throttle_;
+    std::thread thread_;
+};
+
+/// One long-lived thread for long jobs that must not take the processor from the game, one job at a
+/// time, each working in slices with pauses between them (`Throttle::Step`) as a `ThrottledThread` does;
+/// a job started on it makes no thread, so a job whose function fits its own storage allocates nothing
+/// on the calling thread. What a job reports goes through a poster of its owner's.
+class ThrottledWorker {
+  public:
+    using Job = std::function<void(Throttle&)>;
+
+    ThrottledWorker(std::chrono::microseconds slice = ThrottledThread::kWorkSlice,
+                    std::chrono::microseconds pause = ThrottledThread::kPause);
+    /// Cancels the job held, as `Cancel` does, and joins the thread.
+    ~ThrottledWorker();
+    ThrottledWorker(const ThrottledWorker&) = delete;
+    ThrottledWorker& operator=(const ThrottledWorker&) = delete;
+
+    /// Hands `job` to the worker, which starts it at once; false, and the job is not taken, while another
+    /// is still held.
+    bool Start(Job job);
+    /// A job not started yet never starts; a running one is cancelled (a pause cut short) and this
+    /// returns once it has returned. Nothing when no job is held.
+    void Cancel();
+    /// A job is held: handed over and not yet returned.
+    bool Busy() const;
+
+  private:
+    void Run();
+
+    Throttle throttle_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    Job job_;
+    bool held_ = false;     // a job was handed over and has not returned
+    bool running_ = false;  // the thread runs it
+    bool stopping_ = false;
     std::thread thread_;
 };
 

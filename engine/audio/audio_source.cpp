@@ -25,7 +25,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == clip_) return;
     clip_ = std::move(clip);
-    main_.reset();
+    // the voice stays for the next clip (a pooled source changes clips often): it stops where it was
+    if (main_) {
+        main_->playing = false;
+        main_->frame = 0;
+        main_->clip = clip_;
+    }
 }
 
 void AudioSource::SetLoop(bool loop) {

@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t kFirstBlockObjects = 16;
 constexpr std::size_t kLargestBlockBytes = std::size_t{64} * 1024;
 constexpr std::size_t kFirstPoolRoom = 16;
+constexpr std::size_t kFirstBlockRecords = 4;
 }  // namespace
 
 std::string IComponent::ToString() const {
@@ -23,6 +24,9 @@ ComponentPools::ComponentPools(int totalComponents)
     // up front (128 bytes a component kind), not a new array at each doubling from one
     for (auto& pool : pools_)
         pool.reserve(kFirstPoolRoom);
+    // and room for the first block records, so a kind's first component takes its block alone
+    for (auto& b : blocks_)
+        b.blocks.reserve(kFirstBlockRecords);
 }
 
 ComponentPools::~ComponentPools() {
@@ -47,7 +51,8 @@ void ComponentPools::Blocks::Grow() {
     const std::size_t last = blocks.empty() ? 0 : (blocks.back().count);
     const std::size_t largest = std::max<std::size_t>(1, kLargestBlockBytes / stride);
     const std::size_t objects = std::min(largest, std::max(kFirstBlockObjects, last * 2));
-    blocks.reserve(blocks.size() + 1);  // the push below cannot fail once the memory is taken
+    // the push below cannot fail once the memory is taken; the list itself grows by doubling, not by one
+    if (blocks.size() == blocks.capacity()) blocks.reserve(std::max(kFirstBlockRecords, blocks.capacity() * 2));
     auto* memory = static_cast<std::byte*>(::operator new(objects * stride, std::align_val_t{align}));
     blocks.push_back({memory, 0});
     next = memory;

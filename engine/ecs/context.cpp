@@ -47,6 +47,13 @@ void ContextBase::FreeEntityBlock::operator()(std::byte* block) const {
     ::operator delete(block, std::align_val_t{kEntityBlockBytes});
 }
 
+namespace {
+template <typename List>
+void GrowForOneMore(List& list) {
+    if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(4, list.capacity() * 2));
+}
+}  // namespace
+
 Entity* ContextBase::MakeEntity() {
     // Entity objects: blocks aligned to their size; the first place of each holds the home and, in a
     // context of full rows, the block's slot rows, one per place in the order of the places, so that an
@@ -58,10 +65,11 @@ Entity* ContextBase::MakeEntity() {
     const auto total = static_cast<std::size_t>(TotalComponents());
     const bool rows = SlotStore::UsesRows(TotalComponents());
     if (place == 1) {
-        entityBlocks_.reserve(entityBlocks_.size() + 1);
+        // the pushes below cannot fail once the memory is taken; the lists grow by doubling, not by one
+        GrowForOneMore(entityBlocks_);
         IComponent** blockRows = nullptr;
         if (rows) {
-            slotBlocks_.reserve(slotBlocks_.size() + 1);
+            GrowForOneMore(slotBlocks_);
             // left uncleared: a row is cleared when its entity is made, so pages of places never used stay
             // untouched
             slotBlocks_.push_back(

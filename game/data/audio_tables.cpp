@@ -32,8 +32,12 @@ const SoundPackVo* AudioPacksDatabase::Get(const std::string& packName) const {
             auto pack = std::make_unique<SoundPackVo>();
             pack->name = row.name;
             pack->density = row.density;
-            for (const std::string& clip : row.clips)
-                pack->clips.push_back(engine::audio::AudioClip::LoadWav(soundsFolder_ / clip));  // logs a failure
+            pack->clips.reserve(row.clips.size());
+            for (const std::string& clip : row.clips) {
+                auto& read = clips_[clip];
+                if (!read) read = engine::audio::AudioClip::LoadWav(soundsFolder_ / clip);  // logs a failure
+                pack->clips.push_back(read);
+            }
             loaded_[i] = std::move(pack);
         }
         return loaded_[i].get();

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -84,6 +85,8 @@ class AudioPacksDatabase final : public IAudioPacksDatabase {
     Data data_;
     std::filesystem::path soundsFolder_;
     mutable std::vector<std::unique_ptr<SoundPackVo>> loaded_;  // by row, made at the first Get
+    // each file read once, whichever packs name it
+    mutable std::unordered_map<std::string, std::shared_ptr<const engine::audio::AudioClip>> clips_;
     mutable std::unordered_set<std::string> missing_;           // names already reported
 };
 

@@ -2,6 +2,7 @@
 #include "game/ecs/core/unit_looks.hpp"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,9 +14,14 @@ const terrarch::core::UnitSpritePack* UnitLooks::LookOf(const std::string& idleS
     if (const auto it = resolved_.find(idleSprite); it != resolved_.end()) return it->second;
     const terrarch::core::UnitSpritePack* look = nullptr;
     std::size_t longest = 0;
+    constexpr std::string_view kUnitPrefix = "unit_";
+    const std::string_view sprite = idleSprite;
     for (const auto& name : sprites_.LookNames()) {
-        const std::string prefix = "unit_" + name + "_";
-        if (name.size() > longest && idleSprite.starts_with(prefix)) {
+        // "unit_<name>_..." read in place, with no text built per look
+        const bool drawn = sprite.size() > kUnitPrefix.size() + name.size() && sprite.starts_with(kUnitPrefix) &&
+                           sprite.substr(kUnitPrefix.size()).starts_with(name) &&
+                           sprite[kUnitPrefix.size() + name.size()] == '_';
+        if (name.size() > longest && drawn) {
             look = sprites_.FindLook(name);
             longest = name.size();
         }

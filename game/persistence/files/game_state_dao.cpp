@@ -99,6 +99,65 @@ bool SaveCurrentVersion(const GameStateDaoServices& services, const std::string&
 
 }  // namespace
 
+/// The conversions of the converter's long-lived worker, one at a time: the record, the callbacks and the
+/// result are kept here between conversions, so starting one allocates nothing on the main thread.
+struct GameStateByteConverter::Conversion {
+    explicit Conversion(engine::app::Dispatcher& dispatcher) : poster(dispatcher) {}
+    // what the worker posted and has not run yet is dropped; the worker itself ends first of the members
+    ~Conversion() { poster.Revoke(); }
+
+    GuardedPoster poster;
+    const GameState* state = nullptr;
+    OnBytes onBytes;
+    OnError onError;
+    std::optional<Bytes> bytes;  // the result, written by the worker before it posts
+    std::exception_ptr error;    // or what stopped it
+    std::uint64_t ticket = 0;    // of the conversion held (from the start to its delivery or its drop); 0: none
+    std::uint64_t lastTicket = 0;
+    engine::app::ThrottledWorker worker;  // last: its thread is joined before the rest goes
+
+    bool Held() const { return ticket != 0; }
+
+    /// Worker thread.
+    void Run(Throttle& throttle, std::uint64_t id) {
+        try {
+            std::optional<Bytes> converted = Convert(*state, &throttle);
+            if (!converted) return;  // dropped: nobody waits for the result
+            bytes = std::move(converted);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        poster.Post([this, id] { Deliver(id); });
+    }
+
+    /// Main thread: hands the result of conversion `id` over, unless it was dropped since.
+    void Deliver(std::uint64_t id) {
+        if (id != ticket) return;
+        ticket = 0;
+        OnBytes done = std::exchange(onBytes, nullptr);
+        OnError failed = std::exchange(onError, nullptr);
+        if (error) {
+            failed(std::exchange(error, nullptr));
+            return;
+        }
+        Bytes result = std::move(*bytes);
+        bytes.reset();
+        done(std::move(result));
+    }
+
+    /// The handle of conversion `id` went: it stops (awaited) and what it gave is dropped.
+    static void Drop(void* source, std::uint64_t id) {
+        Conversion& conversion = *static_cast<Conversion*>(source);
+        if (id != conversion.ticket) return;
+        conversion.worker.Cancel();
+        conversion.ticket = 0;
+        conversion.onBytes = nullptr;
+        conversion.onError = nullptr;
+        conversion.bytes.reset();
+        conversion.error = nullptr;
+    }
+};
+
 GameStateByteConverter::GameStateByteConverter(engine::app::Dispatcher& dispatcher, IGameStatePool& gameStatePool,
                                                IStatePool<SettlementState>& settlementStatePool,
                                                IStatePool<EffectState>& effectStatePool,
@@ -107,6 +166,7 @@ GameStateByteConverter::GameStateByteConverter(engine::app::Dispatcher& dispatch
                                                IStatePool<UnitState>& unitStatePool,
                                                IStatePool<BuildingState>& buildingStatePool)
     : _dispatcher(dispatcher),
+      _conversion(std::make_shared<Conversion>(dispatcher)),
       _gameStatePool(gameStatePool),
       _settlementStatePool(settlementStatePool),
       _effectStatePool(effectStatePool),
@@ -114,6 +174,8 @@ GameStateByteConverter::GameStateByteConverter(engine::app::Dispatcher& dispatch
       _plantStatePool(plantStatePool),
       _unitStatePool(unitStatePool),
       _buildingStatePool(buildingStatePool) {}
+
+GameStateByteConverter::~GameStateByteConverter() = default;
 
 Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncConvert, OnBytes onBytes,
                                            OnError onError) {
@@ -126,6 +188,20 @@ Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncCon
             poster.Post([onError = std::move(onError), error = std::current_exception()] { onError(error); });
         }
         return Connection([poster] { poster.Revoke(); });
+    }
+    Conversion& conversion = *_conversion;
+    if (!conversion.Held()) {
+        const std::uint64_t id = ++conversion.lastTicket;
+        conversion.state = &state;
+        conversion.onBytes = std::move(onBytes);
+        conversion.onError = std::move(onError);
+        conversion.ticket = id;
+        if (conversion.worker.Start([&conversion, id](Throttle& throttle) { conversion.Run(throttle, id); }))
+            return Connection(std::weak_ptr<void>(_conversion), &Conversion::Drop, id);
+        // the worker still holds a dropped job: this one takes a thread of its own
+        conversion.ticket = 0;
+        onBytes = std::exchange(conversion.onBytes, nullptr);
+        onError = std::exchange(conversion.onError, nullptr);
     }
     auto thread = std::make_shared<engine::app::ThrottledThread>(
         _dispatcher, [&state, onBytes = std::move(onBytes), onError = std::move(onError)](
@@ -168,28 +244,70 @@ GameState* GameStateByteConverter::FromBytes(std::span<const std::uint8_t> bytes
     return state;
 }
 
-/// One save in flight: what its continuations on the main thread need, alive as long as its handle. The
-/// DAO outlives the handle (its owner lets the handle go first), so the run reads the DAO's own services,
-/// file and key instead of copies of them.
+/// One save in flight: what its continuations on the main thread need. The DAO keeps one for its saves
+/// one after another (its handle holds it weakly and the callbacks it gives hold its address, both let
+/// go when the handle goes or the run ends); a save asked while the kept one is busy has a run of its
+/// own, alive as long as its handle. The DAO outlives the handles (their owner lets them go first), so
+/// the run reads the DAO's own services, file and key instead of copies of them.
 struct GameStateDao::SaveRun {
+    SaveRun(const GameStateDaoServices& services, BytesStorageAsyncDao& storage, const std::string& versionKey,
+            std::shared_ptr<Version> currentVersion)
+        : services(services), storage(storage), versionKey(versionKey), currentVersion(std::move(currentVersion)) {}
+    SaveRun(const SaveRun&) = delete;
+    SaveRun& operator=(const SaveRun&) = delete;
+    ~SaveRun() {
+        toBytes.Dispose();
+        save.Dispose();  // a write not started yet never starts
+        // one that is running reads this run's bytes and file name: it ends first
+        if (writing && written.load() < 0) services.queue.WaitIdle();
+    }
+
     const GameStateDaoServices& services;
     BytesStorageAsyncDao& storage;
     const std::string& versionKey;
     std::shared_ptr<Version> currentVersion;
     std::function<void(bool)> onComplete;
     const GameState* state = nullptr;
+    Bytes bytes;                   // converted, written on the file-work thread
+    std::uint64_t handleId = 0;    // of the save whose handle lives; 0: none
+    std::uint64_t lastHandleId = 0;
+    bool writing = false;          // the bytes went to the queue
+    std::atomic<int> written{-1};  // what the write answered, set on the file-work thread: -1 until it ran
     Connection toBytes;
     Connection save;
-    bool writing = false;  // the bytes went to the queue
-    // what the write answered, set on the file-work thread: -1 until it ran
-    std::shared_ptr<std::atomic<int>> written = std::make_shared<std::atomic<int>>(-1);
+
+    /// Free for the next save: its handle went and no write of it may still read its bytes (it ran, or
+    /// the queue holds nothing, so it was dropped before it started).
+    bool Free() const {
+        return handleId == 0 && (!writing || written.load() >= 0 || services.queue.Pending() == 0);
+    }
+
+    /// A new save of `state` begins on this run.
+    void Begin(const GameState& saved, std::function<void(bool)> complete) {
+        onComplete = std::move(complete);
+        state = &saved;
+        writing = false;
+        written.store(-1);
+    }
+
+    /// The handle went: nothing more runs of this save (a write already running ends by itself).
+    void Drop() {
+        toBytes.Dispose();
+        save.Dispose();
+        onComplete = nullptr;
+        handleId = 0;
+    }
+    static void DropById(void* source, std::uint64_t id) {
+        auto& run = *static_cast<SaveRun*>(source);
+        if (run.handleId == id) run.Drop();
+    }
 
     void Complete(bool ok) {
         if (auto callback = std::exchange(onComplete, nullptr)) callback(ok);
     }
 
     /// Queues the write of the converted record; its completion runs through the dispatcher.
-    void StartWrite(const std::shared_ptr<SaveRun>& self, Bytes bytes) {
+    void StartWrite(Bytes converted) {
         // a kill after the first write must not leave a current file under a missing key: no key stored,
         // no first write
         if (!storage.Exists() && !storage.BackupExists() &&
@@ -200,20 +318,19 @@ struct GameStateDao::SaveRun {
             Complete(false);
             return;
         }
+        bytes = std::move(converted);
         writing = true;
-        std::weak_ptr<SaveRun> weak = self;
         save = services.queue.Enqueue(
-            [&steps = services.steps, path = storage.Path(), bytes = std::move(bytes), result = written] {
-                const bool ok = BytesStorageAsyncDao::Write(steps, path, bytes);
-                result->store(ok ? 1 : 0);
+            [this] {
+                const bool ok = BytesStorageAsyncDao::Write(services.steps, storage.Path(), bytes);
+                written.store(ok ? 1 : 0);
                 return ok;
             },
-            [weak](bool ok) {
-                if (auto r = weak.lock()) r->Written(ok);
-            });
+            [this](bool ok) { Written(ok); });
     }
 
     void Written(bool ok) {
+        bytes = Bytes();  // on the disk now, or lost: the next save converts again
         if (ok) SaveCurrentVersion(services, versionKey, *currentVersion);
         Complete(ok);
     }
@@ -226,7 +343,11 @@ GameStateDao::GameStateDao(const GameStateDaoServices& services, std::string_vie
       _versionKey(std::move(versionKey)),
       _saveAsync(saveAsync),
       _currentVersion(
-          std::make_shared<Version>(StoredVersion(services.playerPrefs, _versionKey).value_or(Version()))) {}
+          std::make_shared<Version>(StoredVersion(services.playerPrefs, _versionKey).value_or(Version()))) {
+    // the autosave's DAO is kept from save to save: its run is made with it, not during a save
+    if (_saveAsync) _run = std::make_shared<SaveRun>(_services, _bytesStorage, _versionKey, _currentVersion);
+}
+
 
 bool GameStateDao::Exists() {
     return _bytesStorage.Exists();
@@ -243,26 +364,28 @@ void LogConversionError(const std::exception_ptr& error) {
 Connection GameStateDao::Save(const GameState& state, std::function<void(bool)> onComplete) {
     // read again as a new DAO reads it: one kept from an earlier save may know an older key
     *_currentVersion = StoredVersion(_services.playerPrefs, _versionKey).value_or(Version());
-    auto run = std::make_shared<SaveRun>(
-        SaveRun{_services, _bytesStorage, _versionKey, _currentVersion, std::move(onComplete), &state, {}, {}});
+    const bool kept = _run && _run->Free();
+    std::shared_ptr<SaveRun> run =
+        kept ? _run : std::make_shared<SaveRun>(_services, _bytesStorage, _versionKey, _currentVersion);
+    if (!_run) _run = run;
+    run->Begin(state, std::move(onComplete));
     _lastRun = run;
-    std::weak_ptr<SaveRun> weak = run;
-    run->toBytes = _services.converter.ToBytes(
-        state, _saveAsync,
-        [weak](Bytes bytes) {
-            if (auto r = weak.lock()) r->StartWrite(r, std::move(bytes));
-        },
-        [weak](std::exception_ptr error) {
-            auto r = weak.lock();
-            if (!r) return;
+    SaveRun* r = run.get();
+    Connection handle;
+    if (kept || run == _run) {
+        r->handleId = ++r->lastHandleId;
+        handle = Connection(std::weak_ptr<void>(run), &SaveRun::DropById, r->handleId);
+    } else {
+        handle = Connection([run] { run->Drop(); });
+    }
+    // the callbacks hold the run's address: its conversion handle goes before the run does
+    r->toBytes = _services.converter.ToBytes(
+        state, _saveAsync, [r](Bytes bytes) { r->StartWrite(std::move(bytes)); },
+        [r](std::exception_ptr error) {
             LogConversionError(error);
             r->Complete(false);
         });
-    return Connection([run] {
-        run->toBytes.Dispose();
-        run->save.Dispose();
-        run->onComplete = nullptr;
-    });
+    return handle;
 }
 
 bool GameStateDao::FinishSave() {
@@ -279,11 +402,11 @@ bool GameStateDao::FinishSave() {
             run->Complete(false);
             return false;
         }
-        run->StartWrite(run, std::move(bytes));
+        run->StartWrite(std::move(bytes));
     }
     _services.queue.WaitIdle();
     run->save.Dispose();  // its posted completion is dropped: it runs here
-    const bool ok = run->written->load() == 1;
+    const bool ok = run->written.load() == 1;
     run->Written(ok);
     return ok;
 }

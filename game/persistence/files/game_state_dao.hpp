@@ -80,7 +80,10 @@ class GameStateByteConverter final : public IGameStateByteConverter {
                            IStatePool<SettlementState>& settlementStatePool, IStatePool<EffectState>& effectStatePool,
                            IStatePool<ItemState>& itemStatePool, IStatePool<PlantState>& plantStatePool,
                            IStatePool<UnitState>& unitStatePool, IStatePool<BuildingState>& buildingStatePool);
+    ~GameStateByteConverter() override;
 
+    /// Asynchronous, on the converter's long-lived worker; a second conversion asked while one is held
+    /// takes a thread of its own.
     [[nodiscard]] engine::app::Connection ToBytes(const GameState& state, bool asyncConvert, OnBytes onBytes,
                                                   OnError onError) override;
     Bytes ToBytesNow(const GameState& state) override;
@@ -88,7 +91,10 @@ class GameStateByteConverter final : public IGameStateByteConverter {
     void Release(GameState* state) override { _gameStatePool.Despawn(state); }
 
   private:
+    struct Conversion;
+
     engine::app::Dispatcher& _dispatcher;
+    std::shared_ptr<Conversion> _conversion;  // the worker's; its handles hold it weakly
     IGameStatePool& _gameStatePool;
     IStatePool<SettlementState>& _settlementStatePool;
     IStatePool<EffectState>& _effectStatePool;
@@ -168,6 +174,7 @@ class GameStateDao final : public IGameStateDao {
     std::string _versionKey;
     bool _saveAsync;
     std::shared_ptr<Version> _currentVersion;
+    std::shared_ptr<SaveRun> _run;     // kept for the saves of this DAO, one after another
     std::weak_ptr<SaveRun> _lastRun;  // the latest save, while its handle lives
     std::optional<EFileCopy> _loaded;  // the copy the last Load answered
 };

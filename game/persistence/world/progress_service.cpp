@@ -138,6 +138,8 @@ void ProgressService::SaveProgress() {
 
 void ProgressService::PrepareSave() {
     if (_crashChecker.HasExceptions() || _save) return;
+    // the autosave's file access is made now, with the world, not during the first save's frame
+    _spareDao = _gameStateDaoFactory.Reuse(std::move(_spareDao));
     GameState* state = _gameStatePool.Spawn();
     try {
         _gameStateAccess.WriteState(*state);

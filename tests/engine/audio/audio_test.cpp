@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/scene.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace {
 
@@ -90,6 +91,27 @@ TEST(AudioSource, ALoopRunsOnAndStopEndsItAndTheOneShots) {
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.NormalizedTime(), 0.0f);
+}
+
+TEST(AudioSource, ANewClipStopsTheOldOneAndPlaysOnTheSameVoiceWithoutAllocating) {
+    audio::AudioSystem system(nullptr, audio::Backend::Silent);
+    scene::Scene s;
+    auto& source = s.CreateObject("a").AddComponent<audio::AudioSource>();
+    const auto longer = Tone(1), shorter = Tone(0.5f);
+    source.SetClip(longer);
+    source.Play();
+    system.Advance(0.25);
+    source.SetClip(shorter);
+    EXPECT_FALSE(source.IsPlaying());  // the old clip does not play on under the new one
+    EXPECT_EQ(source.NormalizedTime(), 0.0f);
+    const terrarch::testing::ThreadAllocationScope allocations;
+    source.Play();
+    EXPECT_EQ(allocations.Count(), 0);
+    system.Advance(0.25);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.NormalizedTime(), 0.5f, 1e-3f);  // a quarter second of the half-second clip
+    system.Advance(0.3);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST(AudioSystem, AutoFallsBackToSilenceWithoutADevice) {

@@ -8,6 +8,7 @@
 
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/subject.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::engine::rx {
 namespace {
@@ -65,6 +66,60 @@ TEST(Subject, AnEndingReachesCurrentAndLaterSubscribers) {
         const std::string end = c.fail ? " error" : " done";
         EXPECT_EQ(seen, (std::vector<std::string>{"early" + end, "later" + end}));
     }
+}
+
+TEST(Subject, WhatItWentThroughBeforeAnyoneLookedReachesLaterSubscribersAndHandles) {
+    enum class Before { Nothing, Completed, Failed, Disposed, CompletedThenFailed };
+    struct Case {
+        const char* name;
+        Before before;
+        bool throughHandle;  // subscribes through AsObservable() instead of the subject itself
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", Before::Nothing, false, {"7"}},
+        {"nothing, handle", Before::Nothing, true, {"7"}},
+        {"completed", Before::Completed, false, {"done"}},
+        {"completed, handle", Before::Completed, true, {"done"}},
+        {"failed", Before::Failed, false, {"error"}},
+        {"failed, handle", Before::Failed, true, {"error"}},
+        {"disposed", Before::Disposed, false, {}},
+        {"the first ending holds", Before::CompletedThenFailed, false, {"done"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Subject<int> subject;
+        subject.OnNext(5);  // nobody hears it, now or later
+        if (c.before == Before::Completed || c.before == Before::CompletedThenFailed) subject.OnCompleted();
+        if (c.before == Before::Failed || c.before == Before::CompletedThenFailed)
+            subject.OnError(std::make_exception_ptr(std::runtime_error("boom")));
+        if (c.before == Before::Disposed) subject.Dispose();
+        EXPECT_EQ(subject.IsDisposed(), c.before == Before::Disposed);
+        EXPECT_FALSE(subject.HasObservers());
+        std::vector<std::string> seen;
+        Observable<int> handle = subject.AsObservable();
+        IObservable<int>& source = c.throughHandle ? static_cast<IObservable<int>&>(handle) : subject;
+        Disposable d = source.Subscribe([&](int v) { seen.push_back(std::to_string(v)); },
+                                        [&](std::exception_ptr) { seen.push_back("error"); },
+                                        [&] { seen.push_back("done"); });
+        subject.OnNext(7);
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
+TEST(Subject, OneNobodyLooksAtAllocatesNothing) {
+    const std::exception_ptr error = std::make_exception_ptr(std::runtime_error("boom"));
+    const testing::ThreadAllocationScope allocations;
+    {
+        Subject<int> pushed;
+        pushed.OnNext(1);
+        pushed.OnCompleted();
+        Subject<int> disposed;
+        disposed.Dispose();
+        Subject<int> failed;
+        failed.OnError(error);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST(Subject, AnUnhandledErrorRethrowsOutOfTheNotifyingCall) {

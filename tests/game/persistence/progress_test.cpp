@@ -17,6 +17,7 @@
 
 #include "engine/app/dispatcher.hpp"
 #include "engine/app/work_threads.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 #include "engine/di/container.hpp"
 #include "game/ecs/core/commands_buffer.hpp"
 #include "game/ecs/core/contexts.hpp"
@@ -224,6 +225,38 @@ TEST(Progress, TwoAutosaveCallsMakeOneWriteAndTheServiceIsBusyUntilTheCompletion
     // idle again: the next call saves
     progress.SaveProgress();
     ASSERT_TRUE(rig.PumpUntil([&] { return !progress.IsSaveInProgress(); }));
+    EXPECT_TRUE(rig.Has("auto_wdf.bak"));
+}
+
+TEST(Progress, AnAutosaveAfterTheFirstAllocatesNothingOnTheMainThreadAndWritesTheSameBytes) {
+    ProgressRig rig;
+    rig.Unit(1);
+    rig.Unit(2);
+    IProgressService& progress = rig.Progress();
+    progress.PrepareSave();
+    const auto save = [&] {
+        progress.SaveProgress();
+        while (progress.IsSaveInProgress()) {
+            rig.dispatcher.Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const auto fileBytes = [&] {
+        std::ifstream file(rig.File("auto_wdf"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    save();  // the first: the key is stored, the lists find their room
+    const std::string first = fileBytes();
+    EXPECT_FALSE(first.empty());
+    save();
+    long allocations = 0;
+    {
+        const terrarch::testing::ThreadAllocationScope mainThread;
+        save();
+        allocations = mainThread.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(fileBytes(), first);
     EXPECT_TRUE(rig.Has("auto_wdf.bak"));
 }
 

@@ -160,11 +160,11 @@ class MemoryPrefs final : public IPlayerPrefsManager {
     void SetFloat(std::string_view key, float value) override { values[std::string(key)] = std::to_string(value); }
     std::string GetString(std::string_view key) override { return GetString(key, {}); }
     std::string GetString(std::string_view key, std::string_view d) override {
-        auto v = values.find(std::string(key));
+        auto v = values.find(key);
         return v == values.end() ? std::string(d) : v->second;
     }
     void SetString(std::string_view key, std::string_view value) override { values[std::string(key)] = std::string(value); }
-    bool HasKey(std::string_view key) override { return values.count(std::string(key)) > 0; }
+    bool HasKey(std::string_view key) override { return values.find(key) != values.end(); }
     void DeleteKey(std::string_view key) override { values.erase(std::string(key)); }
     void DeleteAll() override { values.clear(); }
     bool Save() override {
@@ -172,7 +172,7 @@ class MemoryPrefs final : public IPlayerPrefsManager {
         return !failSaves;
     }
 
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string, std::less<>> values;  // looked up by the key as given, as the real store is
     int saves = 0;
     bool failSaves = false;  // every save fails, as on a full disk
 };

@@ -142,6 +142,21 @@ TEST(SoundTable, ANameWithoutAPackIsSilentAndToldOncePerName) {
     AudioEngine::SetMain(nullptr);
 }
 
+TEST(SoundTable, PacksNamingTheSameFileShareOneClipReadOnce) {
+    data::Impls::AudioPacksDatabase::Data rows;
+    rows.soundPacks.push_back({"Click", 0.3f, {"click.wav"}});
+    rows.soundPacks.push_back({"Tap", 0.3f, {"click.wav", "click.wav"}});
+    data::Impls::AudioPacksDatabase table(std::move(rows));
+    const data::SoundPackVo* click = table.Get("Click");
+    const data::SoundPackVo* tap = table.Get("Tap");
+    ASSERT_TRUE(click && tap);
+    ASSERT_EQ(click->clips.size(), 1u);
+    ASSERT_EQ(tap->clips.size(), 2u);
+    ASSERT_NE(click->clips[0], nullptr);  // the shipped file
+    EXPECT_EQ(tap->clips[0], click->clips[0]);
+    EXPECT_EQ(tap->clips[1], click->clips[0]);
+}
+
 /// Whether new world sounds are refused, set by hand.
 struct Gate final : IAudioEngineService {
     bool disabled = false;

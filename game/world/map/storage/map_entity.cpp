@@ -25,6 +25,10 @@ MapEntity MapEntityHolder::GetEntityOrEmpty(core::Vector2Short p) const {
 }
 
 void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const {
+    // a new list (a unit's first sight) takes its room once instead of doubling up to it
+    const std::int32_t columns = std::int32_t{rect.xMax()} - rect.x + 1, rows = std::int32_t{rect.yMax()} - rect.y + 1;
+    if (columns > 0 && rows > 0)
+        list.reserve(list.size() + static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (std::int32_t y = rect.y; y <= rect.yMax(); ++y)
         for (std::int32_t x = rect.x; x <= rect.xMax(); ++x)
             list.push_back(GetEntity(x, y));

@@ -28,6 +28,26 @@ std::uint8_t PathCapacity(float speed) {
     return atLeastTwo >= 255.0f ? std::uint8_t{255} : static_cast<std::uint8_t>(atLeastTwo);
 }
 
+CalculatePathSystem::CalculatePathSystem(ecs::core::IGameUtils& gameUtils, IPathFinder& pathFinder,
+                                         const data::IMovingLayersDatabase& movingLayersDatabase,
+                                         const data::IUnitSettingsDatabase& unitSettingsDatabase)
+    : gameUtils_(gameUtils),
+      pathFinder_(pathFinder),
+      movingLayersDatabase_(movingLayersDatabase),
+      unitSettingsDatabase_(unitSettingsDatabase) {
+    // room for a busy frame's requests from the start, not a doubling of each list at every new most
+    constexpr std::size_t kFirstRequests = 64;
+    entities_.reserve(kFirstRequests);
+    starts_.reserve(kFirstRequests);
+    targets_.reserve(kFirstRequests);
+    notAllowed_.reserve(kFirstRequests);
+    allowExceptions_.reserve(kFirstRequests);
+    denyExceptions_.reserve(kFirstRequests);
+    capacities_.reserve(kFirstRequests);
+    paths_.reserve(kFirstRequests);
+    counters_.reserve(kFirstRequests);
+}
+
 void CalculatePathSystem::Update() {
     entities_.clear();
     starts_.clear();

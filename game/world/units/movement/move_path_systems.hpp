@@ -37,11 +37,7 @@ class CalculatePathSystem final : public engine::ecs::IUpdateSystem {
                                       const data::IUnitSettingsDatabase&>;
     CalculatePathSystem(ecs::core::IGameUtils& gameUtils, IPathFinder& pathFinder,
                         const data::IMovingLayersDatabase& movingLayersDatabase,
-                        const data::IUnitSettingsDatabase& unitSettingsDatabase)
-        : gameUtils_(gameUtils),
-          pathFinder_(pathFinder),
-          movingLayersDatabase_(movingLayersDatabase),
-          unitSettingsDatabase_(unitSettingsDatabase) {}
+                        const data::IUnitSettingsDatabase& unitSettingsDatabase);
     void Update() override;
 
   private:

@@ -57,7 +57,8 @@ BehaviourParameters Profile(int i) {
 }
 const BehaviourParameters kCurrent{1.0f, 0.5f, 0.25f};
 
-/// Units by profession of each settlement, in filing order; a new list per query, as the real cache gives.
+/// Units by profession of each settlement, in filing order; a new list per query, as the real cache gives,
+/// and a search of the list itself, as the real cache's search walks its group.
 class ProfessionLists final : public ws::ISettlementUnitProfessionCache {
   public:
     void AddUnit(GameEntity& unit, ws::EUnitProfessionType type) override {
@@ -66,6 +67,11 @@ class ProfessionLists final : public ws::ISettlementUnitProfessionCache {
     void RemoveUnit(Uid, GameEntity&, ws::EUnitProfessionType) override {}
     ws::GameEntities GetUnitsWithType(Uid s, ws::EUnitProfessionType type) override {
         return lists[s][static_cast<int>(type)];
+    }
+    GameEntity* FindUnitWithType(Uid s, ws::EUnitProfessionType type, bool (*accept)(const GameEntity&)) override {
+        for (GameEntity* unit : lists[s][static_cast<int>(type)])
+            if (accept(*unit)) return unit;
+        return nullptr;
     }
     std::vector<ws::UnitCountByType::Entry> GetSettlementUnitsCount(Uid) override { return {}; }
     std::int32_t GetSettlementUnitsCount(Uid s, ws::EUnitProfessionType type) override {

@@ -175,8 +175,8 @@ std::size_t SlotOf(std::int32_t hash, std::size_t mask) {
 }  // namespace
 
 void WorkManager::FileWork(IWorkAction& work) {
-    const IPlannedAction& plan = work.PlannedAction();
     if (!work.planHashKept_) {
+        const IPlannedAction& plan = work.PlannedAction();
         if (plan.HashMayChange()) {
             _changing.push_back(&work);
             return;
@@ -186,17 +186,16 @@ void WorkManager::FileWork(IWorkAction& work) {
     }
     const std::size_t mask = _byHash.size() - 1;
     std::size_t slot = SlotOf(work.keptPlanHash_, mask);
-    while (_byHash[slot])
+    while (_byHash[slot].work)
         slot = (slot + 1) & mask;
-    _byHash[slot] = &work;
+    _byHash[slot] = {&work, work.keptPlanHash_};
 }
 
 bool WorkManager::IsRunning(const IPlannedAction& plan) const {
     const std::int32_t hash = plan.GetHashCode();
     const std::size_t mask = _byHash.size() - 1;
-    for (std::size_t slot = SlotOf(hash, mask); _byHash[slot]; slot = (slot + 1) & mask) {
-        const IWorkAction& work = *_byHash[slot];
-        if (work.keptPlanHash_ == hash && work.PlannedAction().Equals(plan)) return true;
+    for (std::size_t slot = SlotOf(hash, mask); _byHash[slot].work; slot = (slot + 1) & mask) {
+        if (_byHash[slot].hash == hash && _byHash[slot].work->PlannedAction().Equals(plan)) return true;
     }
     for (const IWorkAction* work : _changing) {
         const IPlannedAction& running = work->PlannedAction();
@@ -212,7 +211,7 @@ void WorkManager::CreateWorks(ISettlementBotContext& context, std::span<const st
     std::size_t size = 64;
     while (size < 2 * (works.size() + plans.size()) + 2)
         size *= 2;
-    _byHash.assign(size, nullptr);  // what a call filed means nothing to the next one
+    _byHash.assign(size, FiledWork{});  // what a call filed means nothing to the next one
     _changing.clear();
     for (const std::unique_ptr<IWorkAction>& work : works)
         FileWork(*work);

@@ -151,7 +151,11 @@ class WorkManager final : public IWorkManager {
     // several slots per hash), and the works whose plan hash may change, held against every plan
     void FileWork(IWorkAction& work);
     bool IsRunning(const IPlannedAction& plan) const;
-    std::vector<IWorkAction*> _byHash;
+    struct FiledWork {
+        IWorkAction* work = nullptr;  // nullptr: an empty slot
+        std::int32_t hash = 0;        // its kept plan hash, beside it so that a probe need not read the work
+    };
+    std::vector<FiledWork> _byHash;
     std::vector<IWorkAction*> _changing;
     // the factory of each plan class met so far, by the address of its type information
     std::vector<std::pair<const std::type_info*, std::uint8_t>> _factoryKinds;

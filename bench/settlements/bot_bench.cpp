@@ -4,8 +4,9 @@
 // settlements of 50 units and 30 buildings. The planners here weigh each unit or building they visit with
 // the profitability measure and propose one plan for it; work actions look for a worker when they start
 // and finish on the next pass. Beside it, a plain loop that weighs the same entities from flat arrays and
-// sorts the weights with std::sort. The frames between are run untimed and their allocations are counted
-// ("between_allocs", which must stay 0).
+// sorts the weights with std::sort, and a second plain loop that also refuses the plans already running
+// and looks for a worker for each new work, from flat arrays. The frames between are run untimed and their
+// allocations are counted ("between_allocs", which must stay 0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,7 +58,8 @@ BehaviourParameters Profile(int i) {
 }
 const BehaviourParameters kCurrent{1.0f, 0.5f, 0.25f};
 
-/// Units by profession of each settlement, in filing order; a new list per query, as the real cache gives.
+/// Units by profession of each settlement, in filing order; a new list per query, as the real cache gives,
+/// and a search of the list itself, as the real cache's search walks its group.
 class ProfessionLists final : public ws::ISettlementUnitProfessionCache {
   public:
     void AddUnit(GameEntity& unit, ws::EUnitProfessionType type) override {
@@ -66,6 +68,11 @@ class ProfessionLists final : public ws::ISettlementUnitProfessionCache {
     void RemoveUnit(Uid, GameEntity&, ws::EUnitProfessionType) override {}
     ws::GameEntities GetUnitsWithType(Uid s, ws::EUnitProfessionType type) override {
         return lists[s][static_cast<int>(type)];
+    }
+    GameEntity* FindUnitWithType(Uid s, ws::EUnitProfessionType type, bool (*accept)(const GameEntity&)) override {
+        for (GameEntity* unit : lists[s][static_cast<int>(type)])
+            if (accept(*unit)) return unit;
+        return nullptr;
     }
     std::vector<ws::UnitCountByType::Entry> GetSettlementUnitsCount(Uid) override { return {}; }
     std::int32_t GetSettlementUnitsCount(Uid s, ws::EUnitProfessionType type) override {
@@ -377,6 +384,65 @@ void BM_PlainBotFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * settlements);
 }
 
+/// The plain form of the whole of a frame's production: BM_PlainBotFrame's weights and sort, and then what
+/// the frame also does with each plan: a plan already running (one flag per plan a settlement can have)
+/// is refused, any other becomes a work that looks for an idle worker in a flat array of busy flags (every
+/// worker harvests, as in the bot's world, so the search looks at them all); the works there before the
+/// frame are complete and leave, as the bot's works do on the pass after they start.
+void BM_PlainBotFrameWithWorks(benchmark::State& state) {
+    const std::int64_t kind = state.range(0);
+    const int settlements = static_cast<int>(state.range(1));
+    std::vector<BehaviourParameters> profiles;
+    for (int s = 0; s < settlements; ++s) {
+        for (int u = 0; u < kUnits; ++u)
+            profiles.push_back(Profile(u));
+        for (int b = 0; b < kBuildings; ++b)
+            profiles.push_back(Profile(b));
+    }
+    std::vector<bool> planners = {false, false, false, true, false, true, false};
+    std::vector<bool> due = {kind != 10, true, true, true, true, kind == 120, true};
+    const BehaviourParameters desired = data::Normalized(data::BehaviourOne);
+    constexpr std::size_t kKeys = 7 * kUnits;  // (planner, entity) pairs
+    struct Weighed {
+        float weight;
+        std::uint32_t key;
+    };
+    std::vector<Weighed> weighed;
+    std::vector<std::uint8_t> running(static_cast<std::size_t>(settlements) * kKeys, 0);
+    std::vector<std::vector<std::uint32_t>> before(static_cast<std::size_t>(settlements)), made = before;
+    const std::vector<std::uint8_t> busy(kUnits - kWarriors, 1);
+    for (auto _ : state) {
+        for (int s = 0; s < settlements; ++s) {
+            weighed.clear();
+            const BehaviourParameters* units = &profiles[static_cast<std::size_t>(s) * (kUnits + kBuildings)];
+            const BehaviourParameters* buildings = units + kUnits;
+            for (std::size_t p = 0; p < planners.size(); ++p) {
+                if (!due[p]) continue;
+                const int n = planners[p] ? kUnits : kBuildings;
+                const BehaviourParameters* list = planners[p] ? units : buildings;
+                for (int i = 0; i < n; ++i)
+                    weighed.push_back({ws::BehaviourUtils::CalculateProfitability(desired, kCurrent, list[i]),
+                                       static_cast<std::uint32_t>(p * kUnits + static_cast<std::size_t>(i))});
+            }
+            std::sort(weighed.begin(), weighed.end(), [](const Weighed& a, const Weighed& b) { return a.weight < b.weight; });
+            std::uint8_t* flags = &running[static_cast<std::size_t>(s) * kKeys];
+            std::vector<std::uint32_t>& works = made[static_cast<std::size_t>(s)];
+            works.clear();
+            for (const Weighed& w : weighed) {
+                if (flags[w.key]) continue;
+                flags[w.key] = 1;
+                works.push_back(w.key);
+                benchmark::DoNotOptimize(std::find(busy.begin(), busy.end(), std::uint8_t{0}));
+            }
+            for (const std::uint32_t key : before[static_cast<std::size_t>(s)])
+                flags[key] = 0;
+            before[static_cast<std::size_t>(s)].swap(works);
+        }
+        benchmark::DoNotOptimize(running.data());
+    }
+    state.SetItemsProcessed(state.iterations() * settlements);
+}
+
 void FrameArgs(benchmark::internal::Benchmark* b) {
     for (std::int64_t kind : {10, 60, 120})
         for (std::int64_t settlements : {5, 20, 50})
@@ -386,10 +452,13 @@ void FrameArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BotFrame)->Apply(FrameArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBotFrame)->Apply(FrameArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBotFrameWithWorks)->Apply(FrameArgs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace terrarch::bench
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithRatios(argc, argv, {{"BotFrame", "BM_BotFrame", "BM_PlainBotFrame", 5}});
+    return terrarch::bench::RunWithRatios(argc, argv,
+                                          {{"BotFrame", "BM_BotFrame", "BM_PlainBotFrame", 5},
+                                           {"BotFrame beside plain works", "BM_BotFrame", "BM_PlainBotFrameWithWorks", 5}});
 }

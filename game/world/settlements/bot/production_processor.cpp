@@ -1,8 +1,10 @@
 // The production processor, the planning manager and the order of plans.
 #include "game/world/settlements/bot/production_processor.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "game/core/heap_sort.hpp"
 #include "game/core/list_pool.hpp"
@@ -16,6 +18,14 @@ const ProductionActionsComparer ProductionActionsComparer::Instance{};
 
 int ProductionActionsComparer::operator()(const IPlannedAction& a, const IPlannedAction& b) const {
     return Compare(a.Weight(), b.Weight());
+}
+
+std::int32_t ProductionActionsComparer::SortKey(float weight) {
+    if (std::isnan(weight)) return std::numeric_limits<std::int32_t>::min();
+    if (weight == 0.0f) weight = 0.0f;  // -0 and +0 compare equal
+    const auto bits = std::bit_cast<std::int32_t>(weight);
+    // a negative float's magnitude bits grow as it falls: flipped, they fall with it
+    return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
 }
 
 int ProductionActionsComparer::Compare(float x, float y) {
@@ -54,23 +64,23 @@ void ProductionSettlementBotProcessor::Execute(std::span<ISettlementBotContext* 
 }
 
 void ProductionSettlementBotProcessor::InternalExecute(ISettlementBotContext& context, PlannedActions& plannedActions) {
-    // The heap sort's own moves over the weights: its comparisons see the same weights, so the order (ties
-    // included) is the one a sort of the plans themselves gives.
+    // The heap sort's own moves over whole-number keys that order as the comparer orders the weights: its
+    // comparisons give the same answers, so the order (ties included) is the one a sort of the plans gives.
     _ranked.clear();
     for (const std::unique_ptr<IPlannedAction>& plan : plannedActions)
-        _ranked.push_back({plan->Weight(), plan.get()});
-    core::HeapSortExtensions::MinHeapSort(_ranked, [](const RankedPlan& a, const RankedPlan& b) {
-        return ProductionActionsComparer::Compare(a.weight, b.weight);
-    });
+        _ranked.push_back({ProductionActionsComparer::SortKey(plan->Weight()), plan.get()});
+    // MinHeapSort by the comparer is the heap sort whose heap keeps the heaviest on top: its moves are
+    // the bottom-up heap sort's with "heavier" as the heap's order.
+    core::HeapSortExtensions::MaxHeapSortBottomUp(
+        _ranked.data(), _ranked.size(), [](const RankedPlan& a, const RankedPlan& b) { return a.key > b.key; });
     for (std::unique_ptr<IPlannedAction>& plan : plannedActions)
         plan.release();  // each is held in `_ranked`, and goes back in its sorted place
     for (std::size_t i = 0; i < _ranked.size(); ++i)
         plannedActions[i].reset(_ranked[i].plan);
-    for (const std::unique_ptr<IPlannedAction>& plan : plannedActions) {
-        if (_workManager.CreateWork(context, *plan)) continue;
+    _workManager.CreateWorks(context, plannedActions, [](IPlannedAction& plan) {
         // A refused eating plan gives its food back to the settlement.
-        if (auto* eat = dynamic_cast<UnitEatPlannedAction*>(plan.get())) eat->Dispose();
-    }
+        if (auto* eat = dynamic_cast<UnitEatPlannedAction*>(&plan)) eat->Dispose();
+    });
     auto completed = core::ListPool<std::int32_t>::Instance().Obtain();
     WorkActionList& works = context.WorkActions();
     for (std::size_t i = 0; i < works.size(); ++i) {

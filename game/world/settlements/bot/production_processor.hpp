@@ -2,6 +2,7 @@
 // plans (ascending weight), and the processor that turns plans into work and drives the work actions.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/di/inject.hpp"
@@ -18,6 +19,8 @@ struct ProductionActionsComparer {
     int operator()(const IPlannedAction& a, const IPlannedAction& b) const;
     /// The order of two weights: negative, zero or positive.
     static int Compare(float x, float y);
+    /// A whole number per weight that orders as Compare does: equal keys for weights Compare finds equal.
+    static std::int32_t SortKey(float weight);
 };
 
 namespace Impls {
@@ -53,10 +56,10 @@ class ProductionSettlementBotProcessor final : public IProductionSettlementBotPr
     IPlanningSettlementBotManager& _planningSettlementBotManager;
     IWorkManager& _workManager;
     std::vector<IPlanningSettlementBotProcessor*> _planningProcessorsToExecute;  // reused every call
-    // A plan's weight beside it, so that the sort compares within one array instead of asking every plan
-    // for its weight at every comparison; reused every call.
+    // A plan's weight (as its sort key) beside it, so that the sort compares within one array instead of
+    // asking every plan for its weight at every comparison; reused every call.
     struct RankedPlan {
-        float weight;
+        std::int32_t key;  // the weight's SortKey
         IPlannedAction* plan;
     };
     std::vector<RankedPlan> _ranked;

@@ -123,11 +123,10 @@ void ItemsManager::Release(ISettlementBotContext& context) {
 }
 
 GameEntity* UnitManager::FindIdleWorker(ISettlementBotContext& context) {
-    const GameEntities workers = _settlementUnitProfessionCache.GetUnitsWithType(
-        context.SettlementEntity().Uid().Value, EUnitProfessionType::Worker);
-    for (GameEntity* worker : workers)
-        if (worker->HasBrain() && !worker->HasAction() && !worker->HasInside()) return worker;
-    return nullptr;
+    return _settlementUnitProfessionCache.FindUnitWithType(
+        context.SettlementEntity().Uid().Value, EUnitProfessionType::Worker, [](const GameEntity& worker) {
+            return worker.HasBrain() && !worker.HasAction() && !worker.HasInside();
+        });
 }
 
 GameEntity* UnitManager::GetFreeWorker(ISettlementBotContext& context) {
@@ -169,28 +168,131 @@ bool WorkManager::CreateWork(ISettlementBotContext& context, const IPlannedActio
 }
 
 namespace {
+std::size_t SlotOf(std::int32_t hash, std::size_t mask) {
+    const auto h = static_cast<std::uint32_t>(hash) * 0x9E3779B1u;  // nearby hashes spread apart
+    return static_cast<std::size_t>(h ^ (h >> 15)) & mask;
+}
+}  // namespace
+
+void WorkManager::FileWork(IWorkAction& work) {
+    if (!work.planHashKept_) {
+        const IPlannedAction& plan = work.PlannedAction();
+        if (plan.HashMayChange()) {
+            _changing.push_back(&work);
+            return;
+        }
+        work.keptPlanHash_ = plan.GetHashCode();
+        work.planHashKept_ = true;
+    }
+    const std::size_t mask = _byHash.size() - 1;
+    std::size_t slot = SlotOf(work.keptPlanHash_, mask);
+    while (_byHash[slot].work)
+        slot = (slot + 1) & mask;
+    _byHash[slot] = {&work, work.keptPlanHash_};
+}
+
+bool WorkManager::IsRunning(const IPlannedAction& plan) const {
+    const std::int32_t hash = plan.GetHashCode();
+    const std::size_t mask = _byHash.size() - 1;
+    for (std::size_t slot = SlotOf(hash, mask); _byHash[slot].work; slot = (slot + 1) & mask) {
+        if (_byHash[slot].hash == hash && _byHash[slot].work->PlannedAction().Equals(plan)) return true;
+    }
+    for (const IWorkAction* work : _changing) {
+        const IPlannedAction& running = work->PlannedAction();
+        if (running.GetHashCode() == hash && running.Equals(plan)) return true;
+    }
+    return false;
+}
+
+void WorkManager::CreateWorks(ISettlementBotContext& context, std::span<const std::unique_ptr<IPlannedAction>> plans,
+                              void (*refused)(IPlannedAction& plan)) {
+    WorkActionList& works = context.WorkActions();
+    // at most half full with every work the call can end with, so every probe ends at an empty slot
+    std::size_t size = 64;
+    while (size < 2 * (works.size() + plans.size()) + 2)
+        size *= 2;
+    _byHash.assign(size, FiledWork{});  // what a call filed means nothing to the next one
+    _changing.clear();
+    for (const std::unique_ptr<IWorkAction>& work : works)
+        FileWork(*work);
+    for (const std::unique_ptr<IPlannedAction>& plan : plans) {
+        if (IsRunning(*plan)) {
+            refused(*plan);
+            continue;
+        }
+        works.push_back(InternalCreateWork(context, *plan));
+        FileWork(*works.back());
+    }
+}
+
+namespace {
 template <typename TPlan>
 const TPlan* Exactly(const IPlannedAction& plan) {
     return typeid(plan) == typeid(TPlan) ? static_cast<const TPlan*>(&plan) : nullptr;
+}
+
+// The factory a plan goes to, in the order InternalCreateWork tries them; kNoFactory for none.
+enum FactoryKind : std::uint8_t {
+    kPlacement,
+    kConstruction,
+    kGardenBed,
+    kPlant,
+    kUnitCreate,
+    kUnitUpgrade,
+    kUnitEat,
+    kBuildingUpgrade,
+    kProduceResource,
+    kNoFactory
+};
+
+FactoryKind KindOf(const IPlannedAction& plan) {
+    if (Exactly<BuildingPlacementPlannedAction>(plan)) return kPlacement;
+    if (Exactly<BuildingConstructionPlannedAction>(plan)) return kConstruction;
+    if (Exactly<GardenBedBuildingPlannedAction>(plan)) return kGardenBed;
+    if (Exactly<PlantPlannedAction>(plan)) return kPlant;
+    if (Exactly<UnitCreatePlannedAction>(plan)) return kUnitCreate;
+    if (Exactly<UnitUpgradePlannedAction>(plan)) return kUnitUpgrade;
+    if (Exactly<UnitEatPlannedAction>(plan)) return kUnitEat;
+    if (Exactly<BuildingUpgradePlannedAction>(plan)) return kBuildingUpgrade;
+    if (dynamic_cast<const BuildingProduceResourcePlannedAction*>(&plan)) return kProduceResource;
+    return kNoFactory;
 }
 }  // namespace
 
 std::unique_ptr<IWorkAction> WorkManager::InternalCreateWork(ISettlementBotContext& context,
                                                              const IPlannedAction& plan) {
     const std::int32_t id = context.GetNextWorkId();
-    if (const auto* p = Exactly<BuildingPlacementPlannedAction>(plan)) return _buildProduceFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<BuildingConstructionPlannedAction>(plan))
-        return _buildingConstructionFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<GardenBedBuildingPlannedAction>(plan))
-        return _gardenBedCreationFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<PlantPlannedAction>(plan)) return _plantWorkFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<UnitCreatePlannedAction>(plan)) return _unitCreateFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<UnitUpgradePlannedAction>(plan)) return _unitUpgradeFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<UnitEatPlannedAction>(plan)) return _unitEatFactory.Create(id, *p, context);
-    if (const auto* p = Exactly<BuildingUpgradePlannedAction>(plan)) return _buildingUpgradeFactory.Create(id, *p, context);
-    if (const auto* p = dynamic_cast<const BuildingProduceResourcePlannedAction*>(&plan))
-        return _buildingProduceResourceFactory.Create(id, *p, context);
-    throw std::logic_error("[WorkManager] No factory for action " + engine::app::ShortTypeName(typeid(plan)));
+    // The factory depends on the plan's class alone: it is worked out once per class (a type's comparisons
+    // with the other kinds compare names), then found by the address of the class's type information.
+    const std::type_info& type = typeid(plan);
+    auto known = std::find_if(_factoryKinds.begin(), _factoryKinds.end(),
+                              [&type](const std::pair<const std::type_info*, std::uint8_t>& k) { return k.first == &type; });
+    if (known == _factoryKinds.end()) known = _factoryKinds.insert(_factoryKinds.end(), {&type, KindOf(plan)});
+    switch (known->second) {
+        case kPlacement:
+            return _buildProduceFactory.Create(id, static_cast<const BuildingPlacementPlannedAction&>(plan), context);
+        case kConstruction:
+            return _buildingConstructionFactory.Create(id, static_cast<const BuildingConstructionPlannedAction&>(plan),
+                                                       context);
+        case kGardenBed:
+            return _gardenBedCreationFactory.Create(id, static_cast<const GardenBedBuildingPlannedAction&>(plan), context);
+        case kPlant:
+            return _plantWorkFactory.Create(id, static_cast<const PlantPlannedAction&>(plan), context);
+        case kUnitCreate:
+            return _unitCreateFactory.Create(id, static_cast<const UnitCreatePlannedAction&>(plan), context);
+        case kUnitUpgrade:
+            return _unitUpgradeFactory.Create(id, static_cast<const UnitUpgradePlannedAction&>(plan), context);
+        case kUnitEat:
+            return _unitEatFactory.Create(id, static_cast<const UnitEatPlannedAction&>(plan), context);
+        case kBuildingUpgrade:
+            return _buildingUpgradeFactory.Create(id, static_cast<const BuildingUpgradePlannedAction&>(plan), context);
+        case kProduceResource:
+            return _buildingProduceResourceFactory.Create(
+                id, *dynamic_cast<const BuildingProduceResourcePlannedAction*>(&plan), context);
+        default:
+            break;
+    }
+    throw std::logic_error("[WorkManager] No factory for action " + engine::app::ShortTypeName(type));
 }
 
 }  // namespace Impls

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,10 @@ class WorkManager final : public IWorkManager {
           _buildingProduceResourceFactory(buildingProduceResourceFactory) {}
 
     bool CreateWork(ISettlementBotContext& context, const IPlannedAction& plannedAction) override;
+    /// The same works, refusals and ids as CreateWork plan by plan, but each plan is held only against the
+    /// running works whose plan hash equals its own, found through a table of the works by kept hash.
+    void CreateWorks(ISettlementBotContext& context, std::span<const std::unique_ptr<IPlannedAction>> plans,
+                     void (*refused)(IPlannedAction& plan)) override;
 
   private:
     /// Takes the next work id first, so a plan of an unknown kind still uses one up, then throws.
@@ -141,6 +146,19 @@ class WorkManager final : public IWorkManager {
     UnitEatWorkActionFactory& _unitEatFactory;
     BuildingUpgradeWorkActionFactory& _buildingUpgradeFactory;
     BuildingProduceResourceWorkActionFactory& _buildingProduceResourceFactory;
+
+    // CreateWorks' table, reused every call: open addressing over kept plan hashes (a work per slot,
+    // several slots per hash), and the works whose plan hash may change, held against every plan
+    void FileWork(IWorkAction& work);
+    bool IsRunning(const IPlannedAction& plan) const;
+    struct FiledWork {
+        IWorkAction* work = nullptr;  // nullptr: an empty slot
+        std::int32_t hash = 0;        // its kept plan hash, beside it so that a probe need not read the work
+    };
+    std::vector<FiledWork> _byHash;
+    std::vector<IWorkAction*> _changing;
+    // the factory of each plan class met so far, by the address of its type information
+    std::vector<std::pair<const std::type_info*, std::uint8_t>> _factoryKinds;
 };
 
 }  // namespace Impls

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "engine/di/factory.hpp"
 
@@ -97,6 +99,13 @@ class IWorkManager {
     /// Appends a work action for the plan to the context's work actions; false, making nothing, when a
     /// running work action's plan equals it. A plan kind without a factory throws.
     virtual bool CreateWork(ISettlementBotContext& context, const IPlannedAction& plannedAction) = 0;
+    /// CreateWork for each plan in turn; `refused` is called with each plan it refuses, as it refuses it
+    /// (before the next plan is looked at).
+    virtual void CreateWorks(ISettlementBotContext& context, std::span<const std::unique_ptr<IPlannedAction>> plans,
+                             void (*refused)(IPlannedAction& plan)) {
+        for (const std::unique_ptr<IPlannedAction>& plan : plans)
+            if (!CreateWork(context, *plan)) refused(*plan);
+    }
 };
 
 class IUnitManager {

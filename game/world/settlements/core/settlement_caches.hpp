@@ -64,6 +64,14 @@ class ISettlementUnitProfessionCache {
     virtual void RemoveUnit(ecs::core::Uid settlementUid, ecs::generated::GameEntity& gameEntity,
                             EUnitProfessionType unitProfessionType) = 0;
     virtual GameEntities GetUnitsWithType(ecs::core::Uid settlementUid, EUnitProfessionType unitProfessionType) = 0;
+    /// The first unit of GetUnitsWithType's list that `accept` takes, or nullptr; `accept` changes nothing.
+    virtual ecs::generated::GameEntity* FindUnitWithType(ecs::core::Uid settlementUid,
+                                                         EUnitProfessionType unitProfessionType,
+                                                         bool (*accept)(const ecs::generated::GameEntity& unit)) {
+        for (ecs::generated::GameEntity* unit : GetUnitsWithType(settlementUid, unitProfessionType))
+            if (accept(*unit)) return unit;
+        return nullptr;
+    }
     /// (unit type, count) of the settlement's unit types in increasing type order; none without units.
     virtual std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlementUid) = 0;
     virtual std::int32_t GetSettlementUnitsCount(ecs::core::Uid settlementUid,

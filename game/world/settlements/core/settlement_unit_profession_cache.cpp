@@ -52,6 +52,15 @@ GameEntities SettlementUnitProfessionCache::GetUnitsWithType(Uid settlementUid, 
     return _groupCache.GetGroupByUid(settlementUid, profession);
 }
 
+GameEntity* SettlementUnitProfessionCache::FindUnitWithType(Uid settlementUid, EUnitProfessionType profession,
+                                                        bool (*accept)(const GameEntity& unit)) {
+    const engine::ecs::EntitySet* set = _groupCache.FindGroup(settlementUid, profession);
+    if (!set) return nullptr;
+    for (GameEntity* unit : engine::ecs::EntityRange<GameEntity>(*set))
+        if (accept(*unit)) return unit;
+    return nullptr;
+}
+
 std::vector<UnitCountByType::Entry> SettlementUnitProfessionCache::GetSettlementUnitsCount(Uid settlementUid) {
     std::vector<UnitCountByType::Entry> entries;
     const auto counter = _unitCounterBySettlement.find(settlementUid);

@@ -32,6 +32,9 @@ class SettlementUnitProfessionCache final : public ISettlementUnitProfessionCach
     void RemoveUnit(ecs::core::Uid settlementUid, ecs::generated::GameEntity& gameEntity,
                     EUnitProfessionType unitProfessionType) override;
     GameEntities GetUnitsWithType(ecs::core::Uid settlementUid, EUnitProfessionType unitProfessionType) override;
+    /// Walks the group itself instead of a copy of it.
+    ecs::generated::GameEntity* FindUnitWithType(ecs::core::Uid settlementUid, EUnitProfessionType unitProfessionType,
+                                                 bool (*accept)(const ecs::generated::GameEntity& unit)) override;
     std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlementUid) override;
     std::int32_t GetSettlementUnitsCount(ecs::core::Uid settlementUid,
                                          EUnitProfessionType unitProfessionType) override;

@@ -2,6 +2,7 @@
 // of a worker, and the making of work from plans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -306,6 +307,70 @@ TEST_F(WorkManagerFixture, ARunningPlantWorkRefusesItsBedAfterTheBedChangedOrWen
     bed.reset();  // removed: both plans hash by their kind alone now
     EXPECT_FALSE(works.CreateWork(bot, onRemoved));
     EXPECT_EQ(bot.works.size(), 2u);
+}
+
+// The plans a batch refuses, in the order it refused them (its callback can capture nothing).
+std::vector<const IPlannedAction*> gRefused;
+
+TEST_F(WorkManagerFixture, ABatchMakesTheWorksRefusesThePlansAndUsesTheIdsThatOnePlanAtATimeDoes) {
+    auto bed = std::make_shared<GardenBedArea>(core::RectPoints(10, 20, 3, 5));
+    // the running works, made the same way for both managers
+    const auto startWith = [&bed](IWorkManager& manager, ISettlementBotContext& context) {
+        EXPECT_TRUE(manager.CreateWork(context, BuildingUpgradePlannedAction(Uid(5), 0.5f)));
+        EXPECT_TRUE(manager.CreateWork(context, PlantPlannedAction(EObjectType::Wheat, bed, 1.0f)));
+        EXPECT_TRUE(manager.CreateWork(context, BuildingProduceResourcePlannedAction(Uid(8), 0.5f)));
+        EXPECT_TRUE(manager.CreateWork(context, UnitEatPlannedAction(context, Uid(6), 2, 0.5f)));
+    };
+    test::WorkJournal batchJournal;
+    test::NineFactories batchFactories{batchJournal};
+    test::FakeBotContext batchBot{&settlement};
+    startWith(works, bot);
+    startWith(batchFactories.manager, batchBot);
+    bed->Zone = core::RectPoints(11, 20, 4, 5);  // the running plant plan's hash changes with its bed
+
+    const auto plansFor = [&bed](ISettlementBotContext& context) {
+        std::vector<std::unique_ptr<IPlannedAction>> plans;
+        plans.push_back(std::make_unique<BuildingUpgradePlannedAction>(Uid(5), 0.9f));       // running
+        plans.push_back(std::make_unique<BuildingConstructionPlannedAction>(Uid(5), 0.9f));  // same hash, new kind
+        plans.push_back(std::make_unique<BuildingConstructionPlannedAction>(Uid(5), 0.1f));  // made in this batch
+        plans.push_back(std::make_unique<PlantPlannedAction>(EObjectType::Wheat, bed, 2.0f));  // the changed bed
+        plans.push_back(std::make_unique<NightShiftPlan>(Uid(8), 1.0f));  // equal to the running produce plan
+        plans.push_back(std::make_unique<NightShiftPlan>(Uid(9), 1.0f));
+        plans.push_back(std::make_unique<BuildingProduceResourcePlannedAction>(Uid(9), 1.0f));
+        plans.push_back(std::make_unique<UnitEatPlannedAction>(context, Uid(6), 1, 1.0f));  // running
+        // enough plans, some of them twice, for the table's probes to run into one another
+        for (int i = 0; i < 300; ++i)
+            plans.push_back(std::make_unique<UnitCreatePlannedAction>(Uid(100 + i % 200), EObjectType::Human, 0, 1.0f));
+        return plans;
+    };
+    const auto onePlans = plansFor(bot);
+    std::vector<const IPlannedAction*> oneRefused;
+    for (const auto& plan : onePlans)
+        if (!works.CreateWork(bot, *plan)) oneRefused.push_back(plan.get());
+    const auto batchPlans = plansFor(batchBot);
+    gRefused.clear();
+    batchFactories.manager.CreateWorks(batchBot, batchPlans, [](IPlannedAction& plan) { gRefused.push_back(&plan); });
+
+    std::vector<std::size_t> oneAt, batchAt;  // the refused plans' places in their lists
+    for (const IPlannedAction* plan : oneRefused)
+        oneAt.push_back(static_cast<std::size_t>(std::find_if(onePlans.begin(), onePlans.end(), [plan](const auto& p) {
+                                                     return p.get() == plan;
+                                                 }) - onePlans.begin()));
+    for (const IPlannedAction* plan : gRefused)
+        batchAt.push_back(static_cast<std::size_t>(
+            std::find_if(batchPlans.begin(), batchPlans.end(), [plan](const auto& p) { return p.get() == plan; }) -
+            batchPlans.begin()));
+    std::vector<std::size_t> expected = {0, 2, 3, 4, 6, 7};
+    for (std::size_t i = 208; i < 308; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(oneAt, expected);
+    EXPECT_EQ(batchAt, expected);
+    EXPECT_EQ(batchJournal.lines, journal.lines);
+    ASSERT_EQ(batchBot.works.size(), bot.works.size());
+    EXPECT_EQ(bot.works.size(), 4u + 2u + 200u);
+    for (std::size_t i = 0; i < bot.works.size(); ++i)
+        EXPECT_EQ(batchBot.works[i]->Id(), bot.works[i]->Id());
+    EXPECT_EQ(batchBot.workId, bot.workId);
 }
 
 TEST_F(WorkManagerFixture, APlanOfAnUnknownKindUsesAnIdThenThrowsNamingIt) {

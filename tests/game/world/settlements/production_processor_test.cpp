@@ -70,6 +70,23 @@ TEST(ProductionActionsComparer, OrdersByWeightWithANaNBelowEveryNumber) {
     EXPECT_EQ(compare(nan, nan), 0);
 }
 
+TEST(ProductionActionsComparer, SortKeysOrderEveryPairOfWeightsAsTheComparerDoes) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float weights[] = {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
+                             -inf, -std::numeric_limits<float>::max(), -400.0f, -1.0f, -0.2f,
+                             -std::numeric_limits<float>::denorm_min(), -0.0f, 0.0f,
+                             std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.2f,
+                             1.0f, 400.0f, std::numeric_limits<float>::max(), inf};
+    for (const float a : weights) {
+        for (const float b : weights) {
+            const int compare = ProductionActionsComparer::Compare(a, b);
+            const std::int32_t ka = ProductionActionsComparer::SortKey(a), kb = ProductionActionsComparer::SortKey(b);
+            EXPECT_EQ(compare < 0, ka < kb) << a << " vs " << b;
+            EXPECT_EQ(compare == 0, ka == kb) << a << " vs " << b;
+        }
+    }
+}
+
 struct ProductionFixture : test::PlannerFixture {
     test::WorkJournal journal;
     test::NineFactories factories{journal};

@@ -95,6 +95,40 @@ TEST_F(ProfessionFixture, TwoHumansAndAnArcherAreTwoWorkersAndAWarriorOfTwoTypes
     EXPECT_TRUE(cache.GetSettlementUnits(b).empty());
 }
 
+TEST_F(ProfessionFixture, TheSearchGivesTheFirstUnitTakenInTheListsOrderAndNoneWhereNoneIsTaken) {
+    GameEntity& first = Joined(EObjectType::Human, a, EUnitProfessionType::Worker);
+    GameEntity& second = Joined(EObjectType::Human, a, EUnitProfessionType::Worker);
+    GameEntity& third = Joined(EObjectType::Human, a, EUnitProfessionType::Worker);
+    Joined(EObjectType::HumanArcher, a, EUnitProfessionType::Warrior);
+    second.IsDead(true);
+    third.IsDead(true);
+    cache.RemoveUnit(a, first, EUnitProfessionType::Worker);  // leaves a hole before the others
+    const auto dead = [](const GameEntity& unit) { return unit.IsDead(); };
+    const auto human = [](const GameEntity& unit) { return unit.ObjectType().Value == EObjectType::Human; };
+    const auto anything = [](const GameEntity&) { return true; };
+    const struct {
+        Uid settlement;
+        EUnitProfessionType profession;
+        bool (*accept)(const GameEntity&);
+        GameEntity* found;
+    } cases[] = {
+        {a, EUnitProfessionType::Worker, dead, &second},
+        {a, EUnitProfessionType::Worker, anything, &second},
+        {a, EUnitProfessionType::Warrior, human, nullptr},
+        {a, EUnitProfessionType::Warrior, dead, nullptr},
+        {b, EUnitProfessionType::Worker, anything, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cache.FindUnitWithType(c.settlement, c.profession, c.accept), c.found)
+            << static_cast<std::int32_t>(c.settlement) << " " << static_cast<int>(c.profession);
+        // the list's own first taken unit, as the copying query gives it
+        GameEntity* listed = nullptr;
+        for (GameEntity* unit : cache.GetUnitsWithType(c.settlement, c.profession))
+            if (!listed && c.accept(*unit)) listed = unit;
+        EXPECT_EQ(listed, c.found);
+    }
+}
+
 TEST_F(ProfessionFixture, RemovingUnitsUnmarksTheirTypeAtZeroAndDropsTheEmptySettlement) {
     GameEntity& first = Joined(EObjectType::Human, a, EUnitProfessionType::Worker);
     GameEntity& second = Joined(EObjectType::Human, a, EUnitProfessionType::Worker);

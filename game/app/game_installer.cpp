@@ -119,6 +119,11 @@
 #include "game/world/units/skills/skills_installer.hpp"
 #include "game/world/units/life/unit_factory.hpp"
 #include "game/world/units/life/units_installer.hpp"
+// the contracts of the classes bound here, whose types the container names
+#include "game/data/object_parameters.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/platform/local_notification_service.hpp"
+#include "game/ui/framework/windows_controller.hpp"
 
 namespace terrarch::app {
 

@@ -58,6 +58,27 @@
 #include "game/world/map/views/pixel_block_views.hpp"
 #include "game/world/map/storage/tile_map_view.hpp"
 #include "game/world/map/touch/touch_strategies.hpp"
+// the contracts of the classes bound here, whose types the container names
+#include "game/persistence/files/world_preview.hpp"
+#include "game/persistence/files/world_slots_service.hpp"
+#include "game/persistence/states/balance_state.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/persistence/states/technologies_state.hpp"
+#include "game/persistence/states/timed_states.hpp"
+#include "game/platform/ad_service.hpp"
+#include "game/progression/services/era_reward_service.hpp"
+#include "game/progression/services/reward_service.hpp"
+#include "game/progression/services/slot_machine_service.hpp"
+#include "game/world/map/touch/camera_service.hpp"
+#include "game/world/tools/contracts/brush_service.hpp"
+#include "game/world/tools/contracts/tool_service.hpp"
+#include "game/data/technology_tables.hpp"
+#include "game/persistence/states/progress_states.hpp"
+#include "game/progression/services/reels_changing_service.hpp"
+#include "game/progression/contracts/tutorial_service.hpp"
+#include "game/world/tools/flow/tool_lock_service.hpp"
+#include "game/data/tools_database.hpp"
+#include "game/ui/screens/mana_price.hpp"
 
 namespace terrarch::app {
 

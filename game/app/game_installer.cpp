@@ -119,6 +119,11 @@
 #include "game/world/units/skills/skills_installer.hpp"
 #include "game/world/units/life/unit_factory.hpp"
 #include "game/world/units/life/units_installer.hpp"
+// the contracts of the classes bound here, whose types the container names
+#include "game/data/object_parameters.hpp"
+#include "game/persistence/states/profile_states.hpp"
+#include "game/platform/local_notification_service.hpp"
+#include "game/ui/framework/windows_controller.hpp"
 
 namespace terrarch::app {
 
@@ -364,43 +369,9 @@ void GameInstaller::BindStrategies(Container& c) {
     // 42-49 IProjectileDamageStrategy: UnitsInstaller
     c.BindInterfacesTo<progression::Impls::EraTaskStrategyLibrary>().AsSingle();  // 50
     // 51-68 the era-task strategies: they subscribe, and so hear each push, in this order
-    c.BindInterfacesTo<progression::UnitHasEffectEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::EarnCoinsEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::GrowPlantsEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::LearnTechEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::LearnTechAmountEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SettlementCompleteBuildingEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SettlementHaveBuildingAmountEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SettlementProduceUnitTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SettlementProduceWarriorsTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SlotUseAutoSpinEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SlotWinEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SpendEnergyEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::TechLearnDesiredTechnologiesEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::UseToolEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::UseToolOnRandomObjectEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::UseToolOnObjectEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::ForceBuildingByInstrumentEraTaskStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::UseToolOnSquareEraTaskStrategy>().AsSingle();
+    progression::BindEraTaskStrategies(c);
     // 69-86 the 18 achievement strategies, in this order too
-    c.BindInterfacesTo<progression::NewEraDevelopmentStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SlotWinAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SpendEnergyAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::CoinEarnAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SettlementArmyAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::KillByCrazyChickenAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SlotUseAutoSpinAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::BugUpgradeAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::LearnTechAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::UseToolAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::ForceTileByInstrumentAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::DestructionBuildingByInstrumentAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SlimeDivideAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::TransferToSocialAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::SaveWorldAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::CreateNewWorldAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::TransformHumanToZombieAchievementStrategy>().AsSingle();
-    c.BindInterfacesTo<progression::UseBrushAchievementStrategy>().AsSingle();
+    progression::BindAchievementStrategies(c);
     // 87-88 ISkillStrategy: SkillsInstaller (row 113 of the services)
     // 89-92 IConsumeFoodStrategy: SettlementsInstaller
     // 93-95 ITypeAttackStrategy: UnitsInstaller

@@ -76,6 +76,11 @@
 #include "game/app/tutorial_installer.hpp"
 #include "game/app/tools_installer.hpp"
 #include "game/world/tools/landscape/plant_tool_strategies.hpp"
+// the contracts of the classes bound here, whose types the container names
+#include "game/data/object_parameters.hpp"
+#include "game/data/plants.hpp"
+#include "game/data/building_parameters.hpp"
+#include "game/data/building_views.hpp"
 
 namespace terrarch::app {
 

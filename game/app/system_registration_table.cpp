@@ -93,6 +93,10 @@
 #include "game/world/units/life/unit_service.hpp"
 #include "game/world/units/life/unit_spawn_systems.hpp"
 #include "game/world/units/contracts/unit_state_service.hpp"
+// the contracts of the classes bound here, whose types the container names
+#include "game/ui/screens/slot_energy.hpp"
+#include "game/ui/screens/slots_window.hpp"
+#include "game/progression/services/slot_machine_service.hpp"
 
 namespace terrarch::ecs::core {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/container.hpp"
+#include "engine/di/signal_bus.hpp"
 #include "game/data/object_parameters.hpp"
 #include "game/progression/services/slot_win_symbols.hpp"
 
@@ -160,6 +162,27 @@ void CreateNewWorldAchievementStrategy::ProcessEvent(Achievement& achievement,
                                                      const data::CreateNewWorldAchievementVariable&,
                                                      const Events::CreateNewWorldEvent&, bool& isDone) {
     AddProgress(achievement, 1, isDone);
+}
+
+void BindAchievementStrategies(engine::di::Container& container) {
+    container.BindInterfacesTo<NewEraDevelopmentStrategy>().AsSingle();
+    container.BindInterfacesTo<SlotWinAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<SpendEnergyAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<CoinEarnAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<SettlementArmyAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<KillByCrazyChickenAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<SlotUseAutoSpinAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<BugUpgradeAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<LearnTechAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<UseToolAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<ForceTileByInstrumentAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<DestructionBuildingByInstrumentAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<SlimeDivideAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<TransferToSocialAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<SaveWorldAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<CreateNewWorldAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<TransformHumanToZombieAchievementStrategy>().AsSingle();
+    container.BindInterfacesTo<UseBrushAchievementStrategy>().AsSingle();
 }
 
 }  // namespace terrarch::progression

@@ -15,6 +15,7 @@ namespace terrarch::data {
 class IObjectParametersDatabase;
 }
 namespace terrarch::engine::di {
+class Container;
 class SignalBus;
 }
 
@@ -287,5 +288,9 @@ class UseBrushAchievementStrategy final
     void ProcessEvent(Achievement& achievement, const data::UseBrushAchievementVariable& variable,
                       const Events::UseBrushEvent& value, bool& isDone) override;
 };
+
+/// Binds the eighteen achievement strategies in their order, in which they subscribe and so hear each
+/// push. Bound here, beside their classes' code, so that the installer does not build their templates again.
+void BindAchievementStrategies(engine::di::Container& container);
 
 }  // namespace terrarch::progression

@@ -1,6 +1,12 @@
 #include "game/progression/services/era_task_strategies.hpp"
 
+#include "engine/di/container.hpp"
+#include "engine/di/signal_bus.hpp"
+#include "game/progression/services/era_task_tracking_strategies.hpp"
 #include "game/progression/services/slot_win_symbols.hpp"
+#include "game/world/settlements/core/settlement_caches.hpp"
+#include "game/world/units/contracts/effect_service.hpp"
+#include "game/ecs/core/game_utils.hpp"
 
 namespace terrarch::progression {
 
@@ -84,6 +90,27 @@ void ForceBuildingByInstrumentEraTaskStrategy::ProcessEvent(
     if (value.RaceType != data::ERaceType::None && value.ToolType == variable.ToolType() &&
         object >= kFirstBuilding && object <= kLastBuilding)
         AddProgress(task, 1);
+}
+
+void BindEraTaskStrategies(engine::di::Container& container) {
+    container.BindInterfacesTo<UnitHasEffectEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<EarnCoinsEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<GrowPlantsEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<LearnTechEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<LearnTechAmountEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SettlementCompleteBuildingEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SettlementHaveBuildingAmountEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SettlementProduceUnitTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SettlementProduceWarriorsTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SlotUseAutoSpinEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SlotWinEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<SpendEnergyEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<TechLearnDesiredTechnologiesEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<UseToolEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<UseToolOnRandomObjectEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<UseToolOnObjectEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<ForceBuildingByInstrumentEraTaskStrategy>().AsSingle();
+    container.BindInterfacesTo<UseToolOnSquareEraTaskStrategy>().AsSingle();
 }
 
 }  // namespace terrarch::progression

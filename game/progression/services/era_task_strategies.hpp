@@ -7,6 +7,10 @@
 #include "game/progression/contracts/game_events.hpp"
 #include "game/progression/contracts/meta_events.hpp"
 
+namespace terrarch::engine::di {
+class Container;
+}
+
 namespace terrarch::progression {
 
 /// +1 for each use of the record's tool.
@@ -181,5 +185,10 @@ class ForceBuildingByInstrumentEraTaskStrategy final
     void ProcessEvent(EraTask& task, const data::ForceBuildingByInstrumentTaskVariable& variable,
                       const Events::ObjectDestroyedByToolEvent& value) override;
 };
+
+/// Binds the eighteen era-task strategies (these and era_task_tracking_strategies.hpp's) in their order, in
+/// which they subscribe and so hear each push. Bound here, beside most of their classes' code, so that the
+/// installer does not build their templates again.
+void BindEraTaskStrategies(engine::di::Container& container);
 
 }  // namespace terrarch::progression

@@ -9,9 +9,7 @@ namespace terrarch::engine::ecs {
 
 namespace {
 constexpr std::size_t kFirstBlockObjects = 16;
-// a kind's last block is on average half empty, over some hundred component kinds: small enough that
-// the room waiting costs little, large enough that a block is still taken once in hundreds of objects
-constexpr std::size_t kLargestBlockBytes = std::size_t{16} * 1024;
+constexpr std::size_t kLargestBlockBytes = std::size_t{64} * 1024;
 constexpr std::size_t kFirstPoolRoom = 16;
 }  // namespace
 

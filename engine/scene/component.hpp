@@ -31,8 +31,9 @@ class Component {
     /// Enabled, and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    /// Expires when the component is destroyed (with its object).
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    /// Expires when the component is destroyed (with its object: the object's own token, as components
+    /// die only with their object); expired before the component is attached.
+    std::weak_ptr<const void> LifeToken() const;
 
   protected:
     virtual void Awake() {}
@@ -54,7 +55,6 @@ class Component {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool baseLateUpdate_ = false;  // the late update that ran was the empty one of this class
-    std::shared_ptr<const char> life_ = std::make_shared<const char>('c');
 };
 
 }  // namespace terrarch::engine::scene

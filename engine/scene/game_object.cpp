@@ -12,6 +12,8 @@ int GameObject::NextInstanceId() {
 }
 
 GameObject::~GameObject() {
+    // its components share this token: none reads as alive while they go
+    life_.reset();
     // later components may lean on earlier ones, so they go first
     while (!components_.empty())
         components_.pop_back();
@@ -31,8 +33,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    scene_->components_.push_back({&c, c.life_, false});
+    scene_->components_.push_back({&c, life_, false});
     if (activeInHierarchy_ && !destroying_) scene_->Wake(c);
+}
+
+std::weak_ptr<const void> Component::LifeToken() const {
+    return owner_ ? owner_->LifeToken() : std::weak_ptr<const void>();
 }
 
 Transform& Component::GetTransform() const {

@@ -87,7 +87,7 @@ Transform& Scene::GetRoot(std::size_t index) const {
 }
 
 void Scene::Wake(Component& c) {
-    const std::weak_ptr<const void> life = c.life_;
+    const std::weak_ptr<const void> life = c.owner_->life_;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -127,7 +127,7 @@ void Scene::RefreshActivation(GameObject& root) {
     todo.reserve(count);
     for (GameObject* o : changed) {
         for (const auto& c : o->components_)
-            todo.emplace_back(c.get(), c->life_);
+            todo.emplace_back(c.get(), o->life_);
     }
     for (auto& [c, life] : todo) {
         // a hook may have destroyed or switched what comes later
@@ -220,8 +220,6 @@ void Scene::Unlink(Transform& t) {
 }
 
 void Scene::Free(GameObject& object) {
-    for (const auto& c : object.components_)
-        c->life_.reset();
     deadComponents_ += object.components_.size();
     object.life_.reset();
     // the children list only points into the subtree being freed

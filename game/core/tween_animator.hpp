@@ -10,6 +10,10 @@
 
 #include "game/core/callbacks.hpp"
 
+namespace terrarch::engine::scene {
+class Transform;
+}
+
 namespace terrarch::core {
 
 /// One playable animation.
@@ -27,6 +31,18 @@ class IAnimation {
 
 /// Makes a state's animation when it first plays.
 using AnimationMaker = std::function<std::unique_ptr<IAnimation>()>;
+
+/// States that every animator of one kind of view has, each made for the view's transform when it first
+/// plays: the names and makers are kept once for all of them (a map's thousands of plants).
+struct SharedAnimationStates {
+    static constexpr std::size_t kMaxEntries = 4;  // an animator keeps room for their animations in itself
+    using Maker = std::unique_ptr<IAnimation> (*)(engine::scene::Transform& target);
+    struct Entry {
+        std::string Name;
+        Maker Make;
+    };
+    std::vector<Entry> Entries;
+};
 
 struct AnimationState {
     std::string Name;
@@ -53,6 +69,10 @@ class TweenAnimator {
     /// play a state (a map's thousands of plants) hold no animation for it. A maker that makes none throws
     /// std::logic_error "[TweenAnimator] State without animation: <name>" then.
     TweenAnimator& AddState(std::string name, AnimationMaker make);
+    /// Plays the states of `states` (which outlives the animator) on `target`, after the states added
+    /// here; a name among both throws std::logic_error "[TweenAnimator] State already added: <name>"; a
+    /// second table, or one of more than SharedAnimationStates::kMaxEntries states, throws too.
+    TweenAnimator& UseSharedStates(const SharedAnimationStates& states, engine::scene::Transform& target);
     /// Room for `count` states, so registering them allocates once.
     TweenAnimator& ReserveStates(std::size_t count) {
         _animations.reserve(count);
@@ -71,8 +91,13 @@ class TweenAnimator {
 
   private:
     TweenAnimator& Add(AnimationState state);
+    void ThrowIfAdded(const std::string& name) const;
 
     std::vector<AnimationState> _animations;
+    const SharedAnimationStates* _shared = nullptr;
+    engine::scene::Transform* _sharedTarget = nullptr;
+    // made at the first play of a shared state, in the table's order
+    std::unique_ptr<IAnimation> _sharedMade[SharedAnimationStates::kMaxEntries];
     IAnimation* _currentPlayed = nullptr;
     bool _isActive = false;
 };

@@ -173,14 +173,21 @@ void BuildingView::Subscribe(GameEntity& entity) {
 void PlantView::Awake() {
     StaticObjectView::Awake();
     // made when they first play: most of a map's plants never play one
-    auto* transform = &GetTransform();
-    TweenAnimator.ReserveStates(3)
-        .AddState(std::string(AnimationKeys::PLANT_APPEAR),
-                  [transform] { return std::make_unique<terrarch::core::PlantAppearAnimation>(*transform); })
-        .AddState(std::string(AnimationKeys::PLANT_INTERACT),
-                  [transform] { return std::make_unique<terrarch::core::PlantInteractAnimation>(*transform); })
-        .AddState(std::string(AnimationKeys::DESTROY_ANIMATION),
-                  [transform] { return std::make_unique<terrarch::core::DestroyAnimation>(*transform); });
+    static const terrarch::core::SharedAnimationStates states{{
+        {std::string(AnimationKeys::PLANT_APPEAR),
+         [](engine::scene::Transform& t) -> std::unique_ptr<terrarch::core::IAnimation> {
+             return std::make_unique<terrarch::core::PlantAppearAnimation>(t);
+         }},
+        {std::string(AnimationKeys::PLANT_INTERACT),
+         [](engine::scene::Transform& t) -> std::unique_ptr<terrarch::core::IAnimation> {
+             return std::make_unique<terrarch::core::PlantInteractAnimation>(t);
+         }},
+        {std::string(AnimationKeys::DESTROY_ANIMATION),
+         [](engine::scene::Transform& t) -> std::unique_ptr<terrarch::core::IAnimation> {
+             return std::make_unique<terrarch::core::DestroyAnimation>(t);
+         }},
+    }};
+    TweenAnimator.UseSharedStates(states, GetTransform());
 }
 
 }  // namespace terrarch::ecs::core::Impls

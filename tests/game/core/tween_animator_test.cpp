@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/app/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "game/core/tween_animator.hpp"
 
 namespace terrarch::core {
@@ -134,6 +136,93 @@ TEST_F(TweenAnimatorTest, AStateWithAMakerMakesItsAnimationAtItsFirstPlayOnly) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "[TweenAnimator] State without animation: Nothing");
     }
+}
+
+// What the shared makers below made, for the transform of which object (plain function makers: the table
+// is shared, so nothing can be captured).
+struct SharedMade {
+    std::string state;
+    std::string object;
+    RecordingAnimation* animation;
+};
+std::vector<SharedMade>* sharedMade = nullptr;
+std::vector<std::string>* sharedJournal = nullptr;
+
+template <const char* Name>
+std::unique_ptr<IAnimation> MakeShared(engine::scene::Transform& target) {
+    auto animation = std::make_unique<RecordingAnimation>(Name, *sharedJournal);
+    sharedMade->push_back({Name, target.GetGameObject().Name(), animation.get()});
+    return animation;
+}
+constexpr char kGrow[] = "Grow";
+constexpr char kWilt[] = "Wilt";
+constexpr char kSway[] = "Sway";
+
+TEST_F(TweenAnimatorTest, SharedStatesAreMadeForEachAnimatorsTargetAtTheirFirstPlay) {
+    std::vector<SharedMade> made;
+    sharedMade = &made;
+    sharedJournal = &journal;
+    const SharedAnimationStates states{{{"Grow", &MakeShared<kGrow>}, {"Wilt", &MakeShared<kWilt>}}};
+    engine::scene::Scene scene;
+    engine::scene::GameObject& first = scene.CreateObject("first");
+    engine::scene::GameObject& second = scene.CreateObject("second");
+    animator.UseSharedStates(states, first.GetTransform());
+    TweenAnimator other;
+    other.UseSharedStates(states, second.GetTransform());
+
+    animator.Play("Grow");  // inactive: nothing is made
+    EXPECT_TRUE(made.empty());
+    animator.SetActive(true);
+    other.SetActive(true);
+    IAnimation& grow = animator.Play("Grow");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(&grow, made[0].animation);
+    EXPECT_EQ(made[0].object, "first");
+    // the own states stay playable beside the shared ones, and a shared one is made once per animator
+    EXPECT_EQ(&animator.Play("Idle"), idle);
+    EXPECT_EQ(&animator.Play("Grow"), &grow);
+    EXPECT_EQ(&other.Play("Wilt"), &other.Play("Wilt"));
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1].state, "Wilt");
+    EXPECT_EQ(made[1].object, "second");
+    EXPECT_EQ(other.Current(), made[1].animation);
+    EXPECT_EQ(&other.Play("Idle"), &TweenAnimator::Animation::Empty());  // not the first animator's own
+    EXPECT_EQ(journal, (Journal{"play Grow", "stop Grow", "play Idle", "stop Idle", "play Grow", "play Wilt",
+                                "stop Wilt", "play Wilt", "stop Wilt"}));
+    sharedMade = nullptr;
+    sharedJournal = nullptr;
+}
+
+TEST_F(TweenAnimatorTest, SharedStatesRefuseClashesAndMakersThatMakeNothing) {
+    engine::scene::Scene scene;
+    engine::scene::Transform& target = scene.CreateObject("o").GetTransform();
+    const auto expectThrow = [](auto&& call, const char* message) {
+        try {
+            call();
+            ADD_FAILURE() << "no exception for " << message;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    };
+    const SharedAnimationStates clashWithOwn{{{"Moving", &MakeShared<kSway>}}};
+    expectThrow([&] { animator.UseSharedStates(clashWithOwn, target); },
+                "[TweenAnimator] State already added: Moving");
+    const SharedAnimationStates twice{{{"Sway", &MakeShared<kSway>}, {"Sway", &MakeShared<kSway>}}};
+    expectThrow([&] { animator.UseSharedStates(twice, target); }, "[TweenAnimator] State already added: Sway");
+    const SharedAnimationStates tooMany{
+        {{"a", &MakeShared<kSway>}, {"b", &MakeShared<kSway>}, {"c", &MakeShared<kSway>},
+         {"d", &MakeShared<kSway>}, {"e", &MakeShared<kSway>}}};
+    expectThrow([&] { animator.UseSharedStates(tooMany, target); }, "[TweenAnimator] More than 4 shared states");
+
+    const SharedAnimationStates nothing{
+        {{"Sway", &MakeShared<kSway>},
+         {"Nothing", [](engine::scene::Transform&) { return std::unique_ptr<IAnimation>(); }}}};
+    animator.UseSharedStates(nothing, target);
+    expectThrow([&] { animator.UseSharedStates(nothing, target); }, "[TweenAnimator] Shared states already used");
+    expectThrow([&] { animator.AddState("Sway", AnimationMaker([] { return std::unique_ptr<IAnimation>(); })); },
+                "[TweenAnimator] State already added: Sway");
+    animator.SetActive(true);
+    expectThrow([&] { animator.Play("Nothing"); }, "[TweenAnimator] State without animation: Nothing");
 }
 
 TEST_F(TweenAnimatorTest, DeactivationStopsOnceAndOnlyOnChange) {

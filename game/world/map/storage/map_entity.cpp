@@ -25,9 +25,19 @@ MapEntity MapEntityHolder::GetEntityOrEmpty(core::Vector2Short p) const {
 }
 
 void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const {
-    for (std::int32_t y = rect.y; y <= rect.yMax(); ++y)
-        for (std::int32_t x = rect.x; x <= rect.xMax(); ++x)
-            list.push_back(GetEntity(x, y));
+    if (rect.width <= 0 || rect.height <= 0) return;
+    // the handles lie row by row: each row of the rectangle is one run of them, copied whole
+    list.reserve(list.size() + static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+    for (std::int32_t y = rect.y; y <= rect.yMax(); ++y) {
+        TERRARCH_ASSERT(rect.x >= 0 && rect.xMax() < mapRect_.width && y >= 0 &&
+                            static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * y <
+                                objects_.size(),
+                        fmt::format("[MapEntityHolder] Row {} from {} to {} lies off the {} handles of a map {} wide", y,
+                                    rect.x, rect.xMax(), objects_.size(), mapRect_.width));
+        const auto first = objects_.begin() + (static_cast<std::ptrdiff_t>(rect.x) +
+                                               static_cast<std::ptrdiff_t>(mapRect_.width) * y);
+        list.insert(list.end(), first, first + rect.width);
+    }
 }
 
 }  // namespace terrarch::world::map::Impls

@@ -28,6 +28,16 @@ void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEn
     if (rect.width <= 0 || rect.height <= 0) return;
     // the handles lie row by row: each row of the rectangle is one run of them, copied whole
     list.reserve(list.size() + static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+    // the rows lie a map's width apart, each in lines of its own: asked for together first
+    if (rect.x >= 0 && rect.y >= 0 && rect.xMax() < mapRect_.width &&
+        static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * rect.yMax() <
+            objects_.size()) {
+        for (std::int32_t y = rect.y; y <= rect.yMax(); ++y) {
+            const MapEntity* row = objects_.data() + rect.x + static_cast<std::ptrdiff_t>(mapRect_.width) * y;
+            __builtin_prefetch(row);
+            __builtin_prefetch(row + rect.width - 1);
+        }
+    }
     for (std::int32_t y = rect.y; y <= rect.yMax(); ++y) {
         TERRARCH_ASSERT(rect.x >= 0 && rect.xMax() < mapRect_.width && y >= 0 &&
                             static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * y <

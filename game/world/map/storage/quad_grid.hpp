@@ -99,7 +99,14 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
     void Get(core::Vector2Short start, core::Vector2Short end, std::vector<TEntry>& entries) const override {
         const std::int32_t columnFrom = Column(start.x);
         const std::int32_t columnTo = Column(end.x);
-        for (std::int32_t row = Row(start.y); row <= Row(end.y); ++row)
+        const std::int32_t rowFrom = Row(start.y);
+        const std::int32_t rowTo = Row(end.y);
+        // each cell keeps its entries in a block of its own: asked for together first, the blocks arrive
+        // side by side instead of one after another
+        for (std::int32_t row = rowFrom; row <= rowTo; ++row)
+            for (std::int32_t column = columnFrom; column <= columnTo; ++column)
+                __builtin_prefetch(cells_[Index(column, row)].Entries.data());
+        for (std::int32_t row = rowFrom; row <= rowTo; ++row)
             for (std::int32_t column = columnFrom; column <= columnTo; ++column)
                 for (const Entry& e : cells_[Index(column, row)].Entries)
                     entries.push_back(e.Value);

@@ -26,7 +26,6 @@ MapEntity MapEntityHolder::GetEntityOrEmpty(core::Vector2Short p) const {
 
 void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const {
     if (rect.width <= 0 || rect.height <= 0) return;
-    // the handles lie row by row: each row of the rectangle is one run of them, copied whole
     list.reserve(list.size() + static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
     // the rows lie a map's width apart, each in lines of its own: asked for together first
     if (rect.x >= 0 && rect.y >= 0 && rect.xMax() < mapRect_.width &&
@@ -38,6 +37,7 @@ void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEn
             __builtin_prefetch(row + rect.width - 1);
         }
     }
+    // the handles lie row by row: each row of the rectangle is one run of them, copied whole
     for (std::int32_t y = rect.y; y <= rect.yMax(); ++y) {
         TERRARCH_ASSERT(rect.x >= 0 && rect.xMax() < mapRect_.width && y >= 0 &&
                             static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * y <

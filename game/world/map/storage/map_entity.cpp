@@ -25,13 +25,29 @@ MapEntity MapEntityHolder::GetEntityOrEmpty(core::Vector2Short p) const {
 }
 
 void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const {
-    // a new list (a unit's first sight) takes its room once instead of doubling up to it
-    const std::int32_t columns = std::int32_t{rect.xMax()} - rect.x + 1, rows = std::int32_t{rect.yMax()} - rect.y + 1;
-    if (columns > 0 && rows > 0)
-        list.reserve(list.size() + static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    for (std::int32_t y = rect.y; y <= rect.yMax(); ++y)
-        for (std::int32_t x = rect.x; x <= rect.xMax(); ++x)
-            list.push_back(GetEntity(x, y));
+    if (rect.width <= 0 || rect.height <= 0) return;
+    list.reserve(list.size() + static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+    // the rows lie a map's width apart, each in lines of its own: asked for together first
+    if (rect.x >= 0 && rect.y >= 0 && rect.xMax() < mapRect_.width &&
+        static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * rect.yMax() <
+            objects_.size()) {
+        for (std::int32_t y = rect.y; y <= rect.yMax(); ++y) {
+            const MapEntity* row = objects_.data() + rect.x + static_cast<std::ptrdiff_t>(mapRect_.width) * y;
+            __builtin_prefetch(row);
+            __builtin_prefetch(row + rect.width - 1);
+        }
+    }
+    // the handles lie row by row: each row of the rectangle is one run of them, copied whole
+    for (std::int32_t y = rect.y; y <= rect.yMax(); ++y) {
+        TERRARCH_ASSERT(rect.x >= 0 && rect.xMax() < mapRect_.width && y >= 0 &&
+                            static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * y <
+                                objects_.size(),
+                        fmt::format("[MapEntityHolder] Row {} from {} to {} lies off the {} handles of a map {} wide", y,
+                                    rect.x, rect.xMax(), objects_.size(), mapRect_.width));
+        const auto first = objects_.begin() + (static_cast<std::ptrdiff_t>(rect.x) +
+                                               static_cast<std::ptrdiff_t>(mapRect_.width) * y);
+        list.insert(list.end(), first, first + rect.width);
+    }
 }
 
 }  // namespace terrarch::world::map::Impls

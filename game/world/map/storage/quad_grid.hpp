@@ -59,7 +59,7 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
         std::vector<Entry> Entries;
     };
 
-    QuadGrid() : equalityComparer_(std::equal_to<TEntry>()) {}
+    QuadGrid() = default;  // the default equality of TEntry
     explicit QuadGrid(EqualityComparer equalityComparer) : equalityComparer_(std::move(equalityComparer)) {}
 
     /// The cell side for a map side: halved while above MIN_CELL_SIZE (256 -> 4, 100 -> 3, 6 -> 3).
@@ -79,13 +79,13 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
     void Add(core::Vector2Short position, const TEntry& entry) override {
         Cell& cell = CellOf(position);
         for (const Entry& e : cell.Entries)
-            if (equalityComparer_(e.Value, entry)) return;
+            if (Equal(e.Value, entry)) return;
         cell.Entries.push_back({position, entry});
     }
     bool Remove(core::Vector2Short position, const TEntry& entry) override {
         std::vector<Entry>& entries = CellOf(position).Entries;
         for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (equalityComparer_(it->Value, entry)) {
+            if (Equal(it->Value, entry)) {
                 entries.erase(it);
                 return true;
             }
@@ -99,7 +99,14 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
     void Get(core::Vector2Short start, core::Vector2Short end, std::vector<TEntry>& entries) const override {
         const std::int32_t columnFrom = Column(start.x);
         const std::int32_t columnTo = Column(end.x);
-        for (std::int32_t row = Row(start.y); row <= Row(end.y); ++row)
+        const std::int32_t rowFrom = Row(start.y);
+        const std::int32_t rowTo = Row(end.y);
+        // each cell keeps its entries in a block of its own: asked for together first, the blocks arrive
+        // side by side instead of one after another
+        for (std::int32_t row = rowFrom; row <= rowTo; ++row)
+            for (std::int32_t column = columnFrom; column <= columnTo; ++column)
+                __builtin_prefetch(cells_[Index(column, row)].Entries.data());
+        for (std::int32_t row = rowFrom; row <= rowTo; ++row)
             for (std::int32_t column = columnFrom; column <= columnTo; ++column)
                 for (const Entry& e : cells_[Index(column, row)].Entries)
                     entries.push_back(e.Value);
@@ -144,10 +151,11 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
                                     row, cellCountX_, cellCountX_ > 0 ? cells_.size() / cellCountX_ : 0));
         return index;
     }
+    bool Equal(const TEntry& a, const TEntry& b) const { return equalityComparer_ ? equalityComparer_(a, b) : a == b; }
     Cell& CellOf(core::Vector2Short p) { return cells_[Index(Column(p.x), Row(p.y))]; }
     const Cell& CellOf(core::Vector2Short p) const { return cells_[Index(Column(p.x), Row(p.y))]; }
 
-    EqualityComparer equalityComparer_;
+    EqualityComparer equalityComparer_;  // empty: the default equality
     std::vector<Cell> cells_;                       // row-major
     mutable std::vector<std::size_t> tempIndexes_;  // scratch of the list query
     std::int32_t minWidth_ = 1;
@@ -158,13 +166,13 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
 using IMapGridReadOnly = IQuadGridReadOnly<ecs::generated::GameEntity*>;
 class IMapGrid : public virtual IQuadGrid<ecs::generated::GameEntity*> {};
 
-/// Two entities are one object when their creation indices are equal.
+/// Two entities are one object when their creation indices are equal. An entity on the grid is held by
+/// the objects-on-map service, so its object serves no other entity meanwhile, and two live entities of
+/// the context never share a creation index: the same object is the same creation index, so the objects
+/// are compared (without reading either entity, which a cell's walk would do for every entry).
 class MapGrid final : public QuadGrid<ecs::generated::GameEntity*>, public IMapGrid {
   public:
-    MapGrid()
-        : QuadGrid([](ecs::generated::GameEntity* const& a, ecs::generated::GameEntity* const& b) {
-              return a->CreationIndex() == b->CreationIndex();
-          }) {}
+    MapGrid() = default;
 };
 
 }  // namespace terrarch::world::map

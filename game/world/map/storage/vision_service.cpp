@@ -64,9 +64,14 @@ void VisionService::UpdateVision(ecs::generated::GameEntity& entity) {
 
     auto objects = core::ListPool<ecs::generated::GameEntity*>::Instance().Obtain();
     mapGrid_.Get(window.min(), window.max(), objects.List());
-    const ecs::core::Uid self = entity.Uid().Value;
+    // each object's kind is read through its entity, seldom in the cache: asked for together first, the
+    // entities arrive side by side instead of one after another between the reads
+    for (ecs::generated::GameEntity* object : objects.List())
+        __builtin_prefetch(object);
+    // the observer itself is left out: uids are unique among live entities (the uid index refuses a
+    // second), and the observer was found by its own, so the object with its uid is the observer
     for (ecs::generated::GameEntity* object : objects.List()) {
-        if (object->HasUid() && object->Uid().Value == self) continue;
+        if (object == &entity) continue;
         if (const auto group = GroupOf(*object)) vision.GetGroupWithWriteAccess(*group).Add(object);
     }
 }

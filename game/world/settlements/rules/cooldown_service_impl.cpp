@@ -30,7 +30,7 @@ namespace Impls {
 
 CooldownsHolder& CooldownService::HolderForWriting(ecs::core::Uid uid, ECooldownType type) {
     CooldownsHolder::Index(type);  // a bad type throws before a holder is made for it
-    std::unique_ptr<CooldownsHolder>& holder = _cooldownsByUid[uid];
+    std::unique_ptr<CooldownsHolder>& holder = *_cooldownsByUid.try_emplace(uid).first;
     if (holder) return *holder;
     if (_cooldownsHoldersPool.empty()) {
         holder = std::make_unique<CooldownsHolder>(_timeProvider);
@@ -42,8 +42,8 @@ CooldownsHolder& CooldownService::HolderForWriting(ecs::core::Uid uid, ECooldown
 }
 
 CooldownsHolder* CooldownService::HolderForReading(ecs::core::Uid uid) const {
-    const auto found = _cooldownsByUid.find(uid);
-    return found == _cooldownsByUid.end() ? nullptr : found->second.get();
+    const std::unique_ptr<CooldownsHolder>* found = _cooldownsByUid.find(uid);
+    return found == nullptr ? nullptr : found->get();
 }
 
 bool CooldownService::HasCooldown(ecs::core::Uid uid, ECooldownType type) const {
@@ -75,11 +75,11 @@ bool CooldownService::TryRemoveCooldown(ecs::core::Uid uid, ECooldownType type) 
 }
 
 bool CooldownService::ClearEntityCooldowns(ecs::core::Uid uid) {
-    const auto found = _cooldownsByUid.find(uid);
-    if (found == _cooldownsByUid.end()) return false;
-    found->second->Clear();
-    _cooldownsHoldersPool.push_back(std::move(found->second));
-    _cooldownsByUid.erase(found);
+    std::unique_ptr<CooldownsHolder>* found = _cooldownsByUid.find(uid);
+    if (found == nullptr) return false;
+    (*found)->Clear();
+    _cooldownsHoldersPool.push_back(std::move(*found));
+    _cooldownsByUid.erase(uid);
     return true;
 }
 

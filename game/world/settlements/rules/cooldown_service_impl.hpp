@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/app/flat_hash_map.hpp"
 #include "engine/di/inject.hpp"
 #include "game/core/enum_traits.hpp"
 #include "game/ecs/core/providers.hpp"
@@ -77,8 +77,9 @@ class CooldownService final : public ICooldownService {
 
     const ecs::core::ITimeProvider& _timeProvider;
     std::vector<std::unique_ptr<CooldownsHolder>> _cooldownsHoldersPool;  // a stack
-    // used for lookups only, never walked: its order cannot reach a result
-    std::unordered_map<ecs::core::Uid, std::unique_ptr<CooldownsHolder>> _cooldownsByUid;
+    // used for lookups only, never walked: its order cannot reach a result; one array, so that a lookup
+    // (every unit's, in the systems that ask each frame) reads its entry where it hashed to
+    engine::app::FlatHashMap<ecs::core::Uid, std::unique_ptr<CooldownsHolder>> _cooldownsByUid;
 };
 
 }  // namespace Impls

@@ -273,7 +273,7 @@ TEST(GameModel, AFirstListenerTakesThePooledListOnlyWhenNothingElseHoldsIt) {
     PositionListener first, second;
     GameEntity& a = game.CreateEntity();
     a.AddPositionAddedListener(&first);
-    const std::vector<IPositionAddedListener*>* pooledList = a.PositionAddedListener().value.get();
+    const auto* pooledList = a.PositionAddedListener().value.get();
     a.RemovePositionAddedListener(&first, true);
 
     GameEntity& b = game.CreateEntity();

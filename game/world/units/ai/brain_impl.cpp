@@ -132,7 +132,7 @@ void Brain::Execute() {
             currentWork_ = &work;
             work.inProcess_ = true;
             work.Action().Begin(entity_);
-            work.Begun();
+            work.begin_.Execute();
         }
         Work& running = *currentWork_;
         executing_ = &running;
@@ -146,7 +146,7 @@ void Brain::Execute() {
         }
         executing_ = nullptr;
         running.lastStatus_ = status;
-        running.Stepped(status);
+        running.execute_.Execute(status);
         // the step may have removed its own work: it lived only until here
         removedWhileExecuting_.reset();
         if (status == ETaskStatus::Continue) return;
@@ -166,7 +166,7 @@ void Brain::EndWork(Work& work) {
     if (work.inProcess_) {
         work.inProcess_ = false;
         work.Action().End(entity_);
-        work.Ended(work.lastStatus_);
+        work.end_.Execute(work.lastStatus_);
     }
     if (entity_.HasMemory() && entity_.Memory().Value) entity_.Memory().Value->clear();
 }
@@ -183,7 +183,9 @@ void Brain::RemoveWork(EActionType actionType) {
         currentWork_ = nullptr;
         EndWork(current);
     }
-    removed->CompleteStreams();
+    removed->begin_.Dispose();
+    removed->execute_.Dispose();
+    removed->end_.Dispose();
     if (removed.get() == executing_) removedWhileExecuting_ = std::move(removed);
 }
 

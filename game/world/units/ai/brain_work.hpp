@@ -1,7 +1,6 @@
 // Work: one action in a brain, with its last weight, when it is next scored and its three streams.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/rx/reactive_command.hpp"
@@ -17,9 +16,9 @@ class Work final : public IWork {
     IAction& Action() const override { return *action_; }
     bool InProcess() const override { return inProcess_; }
     float Weight() const override { return weight_; }
-    engine::rx::Observable<engine::rx::Unit> BeginWork() const override { return Streams().begin.AsObservable(); }
-    engine::rx::Observable<ETaskStatus> ExecuteWork() const override { return Streams().execute.AsObservable(); }
-    engine::rx::Observable<ETaskStatus> EndWork() const override { return Streams().end.AsObservable(); }
+    engine::rx::Observable<engine::rx::Unit> BeginWork() const override { return begin_.AsObservable(); }
+    engine::rx::Observable<ETaskStatus> ExecuteWork() const override { return execute_.AsObservable(); }
+    engine::rx::Observable<ETaskStatus> EndWork() const override { return end_.AsObservable(); }
 
     float NextUpdateTime() const { return nextUpdateTime_; }
     ETaskStatus LastStatus() const { return lastStatus_; }
@@ -31,35 +30,14 @@ class Work final : public IWork {
   private:
     friend class Brain;
 
-    struct WorkStreams {
-        engine::rx::ReactiveCommand<engine::rx::Unit> begin;
-        engine::rx::ReactiveCommand<ETaskStatus> execute;
-        engine::rx::ReactiveCommand<ETaskStatus> end;
-    };
-
-    // The streams, made when one is first asked for: most works are never watched, and the three streams
-    // of a work cost more than the work itself. A work removed before that gets its streams completed.
-    WorkStreams& Streams() const;
-    void Begun() {
-        if (streams_) streams_->begin.Execute();
-    }
-    void Stepped(ETaskStatus status) {
-        if (streams_) streams_->execute.Execute(status);
-    }
-    void Ended(ETaskStatus status) {
-        if (streams_) streams_->end.Execute(status);
-    }
-    /// Completes the three streams, now and for anyone who asks for them later.
-    void CompleteStreams();
-    static void Complete(WorkStreams& streams);
-
     IAction* action_;
     bool inProcess_ = false;
-    bool removed_ = false;
     float nextUpdateTime_ = 0.0f;  // due at once: a new work is scored at the next run
     float weight_ = -1.0f;
     ETaskStatus lastStatus_ = ETaskStatus::Failure;
-    mutable std::unique_ptr<WorkStreams> streams_;
+    engine::rx::ReactiveCommand<engine::rx::Unit> begin_;
+    engine::rx::ReactiveCommand<ETaskStatus> execute_;
+    engine::rx::ReactiveCommand<ETaskStatus> end_;
 };
 
 }  // namespace terrarch::world::units::Impls

@@ -408,8 +408,13 @@ int main(int argc, char** argv) {
         for (int minute = 1; minute <= options.minutes; ++minute) {
             const WorldLifeRow row = run.RunMinute();
             if (trace) trace->Print(seed, row.minute);
-            // for a heap profiler: what is alive at that minute stays unfreed at the exit
-            if (const char* quit = std::getenv("WORLD_LIFE_QUIT_AT"); quit && std::atoi(quit) == row.minute) std::exit(0);
+            // for a heap profiler: what is alive at that minute stays unfreed at the exit (no static
+            // destructor runs either, so its leak list is the whole live heap of that minute)
+            if (const char* quit = std::getenv("WORLD_LIFE_QUIT_AT"); quit && std::atoi(quit) == row.minute) {
+                std::cout.flush();
+                csv.flush();
+                std::_Exit(0);
+            }
             std::cout << WorldLifeRun::Printed(seed, row) << std::flush;
             csv << WorldLifeRun::CsvLines(seed, row) << seed << ',' << row.minute << ",memory,residentKb,"
                 << row.residentKb << '\n' << seed << ',' << row.minute << ",memory,heapKb," << row.heapKb << '\n';

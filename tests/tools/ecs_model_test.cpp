@@ -120,10 +120,10 @@ TEST(GeneratedModel, ListenersKeepOneListAcrossRegistrations) {
     EXPECT_EQ(&item.AmountAddedListener(), firstComponent) << "the component is replaced by itself";
     EXPECT_TRUE(context.Pools().Pool(ItemComponentsLookup::AmountAddedListener).empty()) << "nothing pooled";
     item.AddAmountAddedListener(&l2);
-    EXPECT_EQ(item.AmountAddedListener().value, list) << "the same list object";
-    EXPECT_EQ(*list, (std::vector<IAmountAddedListener*>{&l1, &l1, &l2}));
+    EXPECT_TRUE(item.AmountAddedListener().value.SharesWith(list)) << "the same list object";
+    EXPECT_EQ(list, (std::vector<IAmountAddedListener*>{&l1, &l1, &l2}));
     item.RemoveAmountAddedListener(&l1);
-    EXPECT_EQ(*list, (std::vector<IAmountAddedListener*>{&l1, &l2}));
+    EXPECT_EQ(list, (std::vector<IAmountAddedListener*>{&l1, &l2}));
     item.RemoveAmountAddedListener(&l2, false);
     item.RemoveAmountAddedListener(&l2, false);  // not there: the component is replaced all the same
     item.RemoveAmountAddedListener(&l1, false);
@@ -200,7 +200,7 @@ TEST(GeneratedModel, CopiesShareListenerListsButCloneClonableLists) {
     EXPECT_EQ(*target.Memory().Value, *source.Memory().Value);
     EXPECT_NE(target.Path().Path, source.Path().Path);
     EXPECT_EQ(target.Path().TargetPosition, (Point{3, 4}));
-    EXPECT_EQ(target.NameAddedListener().value, source.NameAddedListener().value);
+    EXPECT_TRUE(target.NameAddedListener().value.SharesWith(source.NameAddedListener().value));
 }
 
 TEST(GeneratedModel, UniqueDataComponentsLiveOnOneHolder) {

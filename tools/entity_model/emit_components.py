@@ -144,8 +144,9 @@ def shared_source(model, namespace, header):
 
 
 def context_header(ctx, namespace, shared_include):
+    listener_include = ["engine/ecs/listener_list.hpp"] if ctx.listeners else []
     w = _components_header(f"The {ctx.name} context's components, listener interfaces and component lookup.",
-                           [shared_include, *ctx.includes])
+                           [*listener_include, shared_include, *ctx.includes])
     w(f"namespace {namespace} {{")
     w()
     w(f"class {ctx.entity};")

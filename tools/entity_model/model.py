@@ -359,7 +359,7 @@ def _resolve(ctx, by_class):
             ctx.listeners.append(Listener(ctx, comp, event))
     listener_components = []
     for lst in ctx.listeners:
-        value = Field("value", f"std::shared_ptr<std::vector<{lst.interface}*>>")
+        value = Field("value", f"::terrarch::engine::ecs::ListenerList<{lst.interface}>")
         lc = Component(lst.name + "Component", [value], listener_of=lst, contexts=[ctx.name])
         if lc.full_name in by_class:
             _fail(ctx.source, lc.full_name, "a listener component has the name of a declared class")

@@ -63,6 +63,20 @@ std::vector<std::uint8_t> ByteBuffer::AsArraySegment() const {
     return {storage_->begin(), storage_->begin() + position_};
 }
 
+std::vector<std::uint8_t> ByteBuffer::TakeArraySegment() {
+    std::vector<std::uint8_t> bytes;
+    const auto length = static_cast<std::int64_t>(storage_->size());
+    if (storage_.use_count() == 1 && position_ <= length && length - position_ <= position_ / 8) {
+        bytes = std::move(*storage_);
+        bytes.resize(static_cast<std::size_t>(position_));
+    } else {
+        bytes = AsArraySegment();
+    }
+    storage_ = std::make_shared<std::vector<std::uint8_t>>();
+    position_ = 0;
+    return bytes;
+}
+
 std::string ByteBuffer::ToString() const {
     return fmt::format("NetBuf sz:{} pos:{}", storage_->size(), position_);
 }

@@ -57,6 +57,10 @@ class ByteBuffer {
 
     /// A copy of the bytes from index 0 up to the position.
     std::vector<std::uint8_t> AsArraySegment() const;
+    /// The bytes from index 0 up to the position, and the buffer left empty at position 0. The storage
+    /// itself moves into them when no clone shares it and at most an eighth of the written length lies
+    /// unused past the position (no copy, so no second buffer of that size); otherwise they are a copy.
+    std::vector<std::uint8_t> TakeArraySegment();
     /// "NetBuf sz:{0} pos:{1}" with the storage length and the position.
     std::string ToString() const;
     /// A buffer over the same storage (shared, not copied) at the same position.

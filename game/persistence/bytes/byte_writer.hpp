@@ -34,6 +34,9 @@ class ByteWriter {
 
     /// A copy of the bytes written so far.
     std::vector<std::uint8_t> ToArray() const { return buffer_.AsArraySegment(); }
+    /// The bytes written so far, moved out of the storage when it fits them closely (see
+    /// ByteBuffer::TakeArraySegment); the writer starts again from an empty storage.
+    std::vector<std::uint8_t> TakeArray() { return buffer_.TakeArraySegment(); }
     ByteBuffer& Buffer() { return buffer_; }
     const ByteBuffer& Buffer() const { return buffer_; }
 

@@ -39,12 +39,19 @@ bool Drain(core::IEnumerator& steps, Throttle* throttle) {
     return true;
 }
 
-/// The record's bytes, or nothing when the throttle was cancelled.
-std::optional<Bytes> Convert(const GameState& state, Throttle* throttle) {
-    ByteWriter writer{Bytes(GameStateByteConverter::kStartBufferSize)};
+/// The record's bytes, or nothing when the throttle was cancelled. The storage starts a sixteenth above
+/// the last record's length (the world changes little between saves), so it is written without growth and
+/// its bytes move out with no copy: a save holds one buffer of about the record's length, not the start
+/// size, the storage grown by half from it and a copy of the bytes at once.
+std::optional<Bytes> Convert(const GameState& state, Throttle* throttle, std::atomic<std::size_t>& lastLength) {
+    const std::size_t last = lastLength.load(std::memory_order_relaxed);
+    const std::size_t start = last == 0 ? GameStateByteConverter::kStartBufferSize : last + last / 16 + 64;
+    ByteWriter writer{Bytes(start)};
     StepSequence steps = state.ToByte(writer);
     if (!Drain(steps, throttle)) return std::nullopt;
-    return writer.ToArray();
+    Bytes bytes = writer.TakeArray();
+    lastLength.store(bytes.size(), std::memory_order_relaxed);
+    return bytes;
 }
 
 template <typename T>
@@ -182,7 +189,7 @@ Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncCon
     if (!asyncConvert) {
         GuardedPoster poster(_dispatcher);
         try {
-            Bytes bytes = *Convert(state, nullptr);
+            Bytes bytes = *Convert(state, nullptr, *_lastLength);
             poster.Post([onBytes = std::move(onBytes), bytes = std::move(bytes)]() mutable { onBytes(std::move(bytes)); });
         } catch (...) {
             poster.Post([onError = std::move(onError), error = std::current_exception()] { onError(error); });
@@ -204,10 +211,10 @@ Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncCon
         onError = std::exchange(conversion.onError, nullptr);
     }
     auto thread = std::make_shared<engine::app::ThrottledThread>(
-        _dispatcher, [&state, onBytes = std::move(onBytes), onError = std::move(onError)](
+        _dispatcher, [&state, lastLength = _lastLength, onBytes = std::move(onBytes), onError = std::move(onError)](
                          Throttle& throttle, const GuardedPoster& poster) {
             try {
-                std::optional<Bytes> bytes = Convert(state, &throttle);
+                std::optional<Bytes> bytes = Convert(state, &throttle, *lastLength);
                 if (!bytes) return;  // disposed: nobody waits for the result
                 poster.Post([onBytes, bytes = std::move(*bytes)]() mutable { onBytes(std::move(bytes)); });
             } catch (...) {
@@ -218,7 +225,7 @@ Connection GameStateByteConverter::ToBytes(const GameState& state, bool asyncCon
 }
 
 Bytes GameStateByteConverter::ToBytesNow(const GameState& state) {
-    return *Convert(state, nullptr);
+    return *Convert(state, nullptr, *_lastLength);
 }
 
 GameState* GameStateByteConverter::FromBytes(std::span<const std::uint8_t> bytes) {

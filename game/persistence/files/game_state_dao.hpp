@@ -2,6 +2,8 @@
 // with its version key, and the factories that choose file and key by slot and game mode.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -69,6 +71,7 @@ class IGameStateByteConverter {
 
 class GameStateByteConverter final : public IGameStateByteConverter {
   public:
+    /// The first conversion's start storage; later ones start from the length of the last record.
     static constexpr std::size_t kStartBufferSize = 262144;
 
     using Inject = engine::di::Inject<engine::app::Dispatcher&, IGameStatePool&, IStatePool<SettlementState>&,
@@ -102,6 +105,8 @@ class GameStateByteConverter final : public IGameStateByteConverter {
     IStatePool<PlantState>& _plantStatePool;
     IStatePool<UnitState>& _unitStatePool;
     IStatePool<BuildingState>& _buildingStatePool;
+    // the last record's length in bytes, 0 before the first; shared with conversions still running
+    std::shared_ptr<std::atomic<std::size_t>> _lastLength = std::make_shared<std::atomic<std::size_t>>(0);
 };
 
 /// Stores a loaded record is given by `Load`: the caller gives it back with the converter's `Release`

@@ -110,6 +110,43 @@ TEST(ByteBuffer, ClonesShareTheStorageUntilOneGrows) {
     EXPECT_EQ(clone.Storage().size(), 64u);
 }
 
+TEST(ByteBuffer, TakingTheBytesMovesACloselyFittingStorageAndCopiesAnyOther) {
+    struct Case {
+        std::size_t storage;
+        std::size_t written;
+        bool moved;
+    };
+    // moved while at most an eighth of the written length lies unused past it
+    for (const Case c : {Case{1001, 1000, true}, Case{1125, 1000, true}, Case{1126, 1000, false},
+                         Case{262144, 20000, false}, Case{9, 8, true}}) {
+        ByteWriter writer{std::vector<std::uint8_t>(c.storage)};
+        const std::uint8_t* storage = writer.Buffer().Storage().data();
+        for (std::size_t i = 0; i < c.written; ++i)
+            writer.Write(static_cast<std::uint8_t>(i * 7));
+        const std::vector<std::uint8_t> bytes = writer.TakeArray();
+        ASSERT_EQ(bytes.size(), c.written) << c.storage;
+        for (std::size_t i = 0; i < c.written; ++i)
+            ASSERT_EQ(bytes[i], static_cast<std::uint8_t>(i * 7)) << c.storage << " at " << i;
+        EXPECT_EQ(bytes.data() == storage, c.moved) << c.storage << " of " << c.written;
+        // the writer starts again, empty
+        EXPECT_EQ(writer.Buffer().Position(), 0);
+        EXPECT_TRUE(writer.ToArray().empty());
+        writer.Write(std::int32_t{-2});
+        EXPECT_EQ(writer.TakeArray(), (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));
+    }
+}
+
+TEST(ByteBuffer, TakingTheBytesOfASharedStorageCopiesThemAndLeavesTheCloneWhole) {
+    ByteBuffer buffer(std::vector<std::uint8_t>(5), 0);
+    buffer.WriteByte4(1, 2, 3, 4);
+    const ByteBuffer clone = buffer.Clone();
+    const std::vector<std::uint8_t> bytes = buffer.TakeArraySegment();
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_NE(bytes.data(), clone.Storage().data());
+    EXPECT_EQ(clone.AsArraySegment(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(buffer.Position(), 0);
+}
+
 TEST(ByteBuffer, SkipMovesWithoutWritingAndAContentPastTheStorageIsRefused) {
     ByteBuffer buffer;
     buffer.Skip(3);

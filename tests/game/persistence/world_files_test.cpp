@@ -81,6 +81,28 @@ class WorldFiles : public ::testing::Test {
     }
 };
 
+TEST_F(WorldFiles, TheConverterGivesEachWorldItsOwnBytesWhateverItConvertedBefore) {
+    // a later conversion starts from the last one's length: a smaller or larger world after it must
+    // still come out whole and with nothing past its end
+    const GameState large = SampleWorld(5, SampleWorldSize{.side = 200, .units = 400, .plants = 3000});
+    const GameState small = SampleWorld(6);
+    const GameState larger = SampleWorld(7, SampleWorldSize{.side = 210, .units = 500, .plants = 4000});
+    const Bytes largeBytes = Drained(large);
+    const Bytes smallBytes = Drained(small);
+    const Bytes largerBytes = Drained(larger);
+    ASSERT_GT(largeBytes.size(), GameStateByteConverter::kStartBufferSize);
+    ASSERT_GT(largerBytes.size(), largeBytes.size() + largeBytes.size() / 16);
+    for (const GameState* state : {&large, &large, &small, &large, &larger, &larger, &small}) {
+        const Bytes& expected = state == &large ? largeBytes : state == &small ? smallBytes : largerBytes;
+        EXPECT_EQ(rig.converter.ToBytesNow(*state), expected);
+        std::optional<Bytes> converted;
+        auto handle = rig.converter.ToBytes(
+            *state, true, [&converted](Bytes bytes) { converted = std::move(bytes); }, [](std::exception_ptr) {});
+        ASSERT_TRUE(rig.PumpUntil([&converted] { return converted.has_value(); }));
+        EXPECT_EQ(*converted, expected);
+    }
+}
+
 TEST_F(WorldFiles, FilesAndKeysFollowTheSlotAndTheGameMode) {
     struct Case {
         EGameMode mode;

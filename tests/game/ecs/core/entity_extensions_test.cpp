@@ -35,11 +35,11 @@ TEST(EntityExtensions, DisposalRemovesItsOwnListenerAndTheComponentWithTheLast) 
     NameListener a, b;
     rx::Disposable first = SubscribeName(unit, a);
     rx::Disposable second = SubscribeName(unit, b);
-    EXPECT_EQ(unit.GameNameAddedListener().value->size(), 2u);
+    EXPECT_EQ(unit.GameNameAddedListener().value.size(), 2u);
     first.Dispose();
-    EXPECT_EQ(*unit.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&b});
+    EXPECT_EQ(unit.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&b});
     first.Dispose();  // a second disposal does nothing
-    EXPECT_EQ(*unit.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&b});
+    EXPECT_EQ(unit.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&b});
     second.Dispose();
     EXPECT_FALSE(unit.HasGameNameAddedListener());
 
@@ -67,7 +67,7 @@ TEST(EntityExtensions, AfterADestructionOrAResetTheObjectsNextEntityKeepsItsList
     reused.AddGameNameAddedListener(&mine);  // even the same listener, registered anew by someone else
     reused.AddGameNameAddedListener(&theirs);
     stale.Dispose();
-    EXPECT_EQ(*reused.GameNameAddedListener().value,
+    EXPECT_EQ(reused.GameNameAddedListener().value,
               (std::vector<generated::IGameNameAddedListener*>{&mine, &theirs}));
 
     // a world reset (a load, a new world): every entity goes and the creation index starts again, so the
@@ -82,7 +82,7 @@ TEST(EntityExtensions, AfterADestructionOrAResetTheObjectsNextEntityKeepsItsList
     ASSERT_EQ(after.CreationIndex(), creationIndex);
     after.AddGameNameAddedListener(&mine);
     beforeReset.Dispose();
-    EXPECT_EQ(*after.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&mine});
+    EXPECT_EQ(after.GameNameAddedListener().value, std::vector<generated::IGameNameAddedListener*>{&mine});
 }
 
 }  // namespace

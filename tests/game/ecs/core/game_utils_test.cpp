@@ -272,9 +272,9 @@ TEST_F(UtilsFixture, DeadOrDestroyFiresOnceForTheFirstOfTheTwo) {
         stream->Subscribe([&] { ++values; }, rx::RethrowError{}, [&] { ++completions; });
     ASSERT_TRUE(unit.HasDeadAddedListener() && unit.HasGameDestroyedAddedListener());
     // What the Game event layer does when the flags are added.
-    for (auto* listener : *unit.DeadAddedListener().value)
+    for (auto* listener : unit.DeadAddedListener().value)
         listener->OnDeadAdded(unit);
-    for (auto* listener : *unit.GameDestroyedAddedListener().value)
+    for (auto* listener : unit.GameDestroyedAddedListener().value)
         listener->OnDestroyedAdded(unit);
     EXPECT_EQ(values, 1);
     EXPECT_EQ(completions, 1);

@@ -187,7 +187,7 @@ struct ViewsFixture : ::testing::Test {
 template <typename List, typename Call>
 void Deliver(const List& listeners, Call call) {
     if (!listeners) return;
-    const auto copy = *listeners;
+    const std::vector copy(listeners.begin(), listeners.end());
     for (auto* listener : copy)
         call(*listener);
 }

@@ -252,11 +252,11 @@ TEST(GameModel, ListenerListsKeepOneListAcrossRegistrations) {
     const auto list = unit.PositionAddedListener().value;
     unit.AddPositionAddedListener(&second);
     unit.AddPositionAddedListener(&first);
-    EXPECT_EQ(unit.PositionAddedListener().value, list);
-    EXPECT_EQ(*list, (std::vector<IPositionAddedListener*>{&first, &second, &first}));
+    EXPECT_TRUE(unit.PositionAddedListener().value.SharesWith(list));
+    EXPECT_EQ(list, (std::vector<IPositionAddedListener*>{&first, &second, &first}));
 
     unit.RemovePositionAddedListener(&first, true);
-    EXPECT_EQ(*list, (std::vector<IPositionAddedListener*>{&second, &first}));
+    EXPECT_EQ(list, (std::vector<IPositionAddedListener*>{&second, &first}));
     unit.RemovePositionAddedListener(&second, false);
     unit.RemovePositionAddedListener(&first, false);
     EXPECT_TRUE(unit.HasPositionAddedListener());  // an empty list stays
@@ -273,21 +273,25 @@ TEST(GameModel, AFirstListenerTakesThePooledListOnlyWhenNothingElseHoldsIt) {
     PositionListener first, second;
     GameEntity& a = game.CreateEntity();
     a.AddPositionAddedListener(&first);
-    const std::vector<IPositionAddedListener*>* pooledList = a.PositionAddedListener().value.get();
-    a.RemovePositionAddedListener(&first, true);
+    a.AddPositionAddedListener(&second);  // two listeners: the list is a block on the heap
+    const auto* pooledComponent = &a.PositionAddedListener();
+    const auto* pooledList = &*a.PositionAddedListener().value.begin();
+    a.RemovePositionAddedListener(&first, false);
+    a.RemovePositionAddedListener(&second, true);
 
     GameEntity& b = game.CreateEntity();
     b.AddPositionAddedListener(&second);
-    EXPECT_EQ(b.PositionAddedListener().value.get(), pooledList);
-    EXPECT_EQ(*b.PositionAddedListener().value, std::vector<IPositionAddedListener*>{&second});
+    ASSERT_EQ(&b.PositionAddedListener(), pooledComponent);
+    EXPECT_EQ(&*b.PositionAddedListener().value.begin(), pooledList) << "the pooled block is taken again";
+    EXPECT_EQ(b.PositionAddedListener().value, std::vector<IPositionAddedListener*>{&second});
 
     const auto held = b.PositionAddedListener().value;  // a list someone still holds is never handed on
     b.RemovePositionAddedListener(&second, true);
     GameEntity& c = game.CreateEntity();
     c.AddPositionAddedListener(&first);
-    EXPECT_NE(c.PositionAddedListener().value, held);
-    EXPECT_TRUE(held->empty());
-    EXPECT_EQ(*c.PositionAddedListener().value, std::vector<IPositionAddedListener*>{&first});
+    EXPECT_FALSE(c.PositionAddedListener().value.SharesWith(held));
+    EXPECT_TRUE(held.empty());
+    EXPECT_EQ(c.PositionAddedListener().value, std::vector<IPositionAddedListener*>{&first});
 }
 
 TEST(GameModel, CopyToFailsAtTheFirstComponentTheReceiverHasAndKeepsWhatWasCopied) {
@@ -331,7 +335,7 @@ TEST(GameModel, CopiesCloneMemoryAndPathButShareListenerLists) {
     EXPECT_EQ(*target.Memory().Value, (std::vector<std::int32_t>{1, 2}));
     PositionListener later;
     target.AddPositionAddedListener(&later);
-    EXPECT_EQ(source.PositionAddedListener().value->size(), 2u);
+    EXPECT_EQ(source.PositionAddedListener().value.size(), 2u);
 
     GameEntity& clone = game.CloneEntity(source, false, std::vector<int>{GameComponentsLookup::Tree});
     EXPECT_TRUE(clone.IsTree());

@@ -152,6 +152,37 @@ TEST_F(BrainFixture, RemovingTheCurrentWorkEndsItWithItsLastStatusBeforeItsStrea
     EXPECT_EQ(Order(), (std::vector<A>{A::Eating}));
 }
 
+TEST_F(BrainFixture, StreamsFirstAskedForLateHearWhatFollowsAndThoseOfAWorkRemovedMeanwhileComplete) {
+    TestAction& mad = Add(A::Madness, 500.0f, S::Continue);
+    TestAction& eat = Add(A::Eating, 300.0f, S::Continue);
+    brain.Execute();  // begun and stepped while nobody watched
+    const IWork& madWork = *brain.Works()[0];
+    Lines events;
+    auto onStep = madWork.ExecuteWork().Subscribe([&](S s) { events.push_back("step " + std::string(core::EnumName(s))); });
+    auto onEnd = madWork.EndWork().Subscribe([&](S s) { events.push_back("end " + std::string(core::EnumName(s))); });
+    time.time = 1.0f;
+    brain.Execute();
+    EXPECT_EQ(events, (Lines{"step Continue"}));
+
+    // a work nobody watched, removed during its own step and asked for its streams then: they are
+    // complete at once, as those of a work watched before its removal
+    mad.weight = -1.0f;
+    eat.onExecute = [&](GameEntity&) {
+        const IWork& eatWork = *brain.Works()[0];  // scored first now
+        ASSERT_EQ(eatWork.ActionType(), A::Eating);
+        brain.RemoveWork(A::Eating);
+        auto onEatEnd = eatWork.EndWork().Subscribe([&](S) { events.push_back("eat end"); }, [](std::exception_ptr) {},
+                                                    [&] { events.push_back("eat end completed"); });
+        auto onEatBegin = eatWork.BeginWork().Subscribe([&](engine::rx::Unit) { events.push_back("eat begin"); },
+                                                        [](std::exception_ptr) {},
+                                                        [&] { events.push_back("eat begin completed"); });
+    };
+    time.time = 2.0f;
+    brain.Execute();
+    EXPECT_EQ(events, (Lines{"step Continue", "end Continue", "eat end completed", "eat begin completed"}));
+    EXPECT_EQ(Order(), (std::vector<A>{A::Madness}));
+}
+
 TEST_F(BrainFixture, AnActionMayRemoveItsOwnWorkOrStopTheBrainWhileItRuns) {
     TestAction& mad = Add(A::Madness, 500.0f, S::Failure);
     Add(A::Eating, 300.0f);

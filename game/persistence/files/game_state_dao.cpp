@@ -121,6 +121,7 @@ struct GameStateByteConverter::Conversion {
     std::exception_ptr error;    // or what stopped it
     std::uint64_t ticket = 0;    // of the conversion held (from the start to its delivery or its drop); 0: none
     std::uint64_t lastTicket = 0;
+    std::shared_ptr<std::atomic<std::size_t>> lastLength;  // the converter's: the last record's length
     engine::app::ThrottledWorker worker;  // last: its thread is joined before the rest goes
 
     bool Held() const { return ticket != 0; }
@@ -128,7 +129,7 @@ struct GameStateByteConverter::Conversion {
     /// Worker thread.
     void Run(Throttle& throttle, std::uint64_t id) {
         try {
-            std::optional<Bytes> converted = Convert(*state, &throttle);
+            std::optional<Bytes> converted = Convert(*state, &throttle, *lastLength);
             if (!converted) return;  // dropped: nobody waits for the result
             bytes = std::move(converted);
         } catch (...) {
@@ -180,7 +181,9 @@ GameStateByteConverter::GameStateByteConverter(engine::app::Dispatcher& dispatch
       _itemStatePool(itemStatePool),
       _plantStatePool(plantStatePool),
       _unitStatePool(unitStatePool),
-      _buildingStatePool(buildingStatePool) {}
+      _buildingStatePool(buildingStatePool) {
+    _conversion->lastLength = _lastLength;
+}
 
 GameStateByteConverter::~GameStateByteConverter() = default;
 

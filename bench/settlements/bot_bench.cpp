@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -343,37 +344,56 @@ void BM_BotFrame(benchmark::State& state) {
     state.counters["between_frames"] = static_cast<double>(betweenFrames);
 }
 
+/// What the plain frames weigh: each settlement's unit and building profiles, and the planners due on a
+/// frame of the given kind (whether each visits units), in the manager's order.
+class PlainPlanners {
+  public:
+    PlainPlanners(std::int64_t kind, int settlements)
+        : due_{kind != 10, true, true, true, true, kind == 120, true} {
+        for (int s = 0; s < settlements; ++s) {
+            for (int u = 0; u < kUnits; ++u)
+                profiles_.push_back(Profile(u));
+            for (int b = 0; b < kBuildings; ++b)
+                profiles_.push_back(Profile(b));
+        }
+    }
+
+    /// Calls `add(weight, key)` for every entity each due planner of settlement `s` visits, the key one
+    /// number per (planner, entity) pair below kKeys.
+    template <typename Add>
+    void Weigh(int s, Add&& add) const {
+        const BehaviourParameters* units = &profiles_[static_cast<std::size_t>(s) * (kUnits + kBuildings)];
+        const BehaviourParameters* buildings = units + kUnits;
+        for (std::size_t p = 0; p < kVisitsUnits.size(); ++p) {
+            if (!due_[p]) continue;
+            const int n = kVisitsUnits[p] ? kUnits : kBuildings;
+            const BehaviourParameters* list = kVisitsUnits[p] ? units : buildings;
+            for (int i = 0; i < n; ++i)
+                add(ws::BehaviourUtils::CalculateProfitability(desired_, kCurrent, list[i]),
+                    static_cast<std::uint32_t>(p * kUnits + static_cast<std::size_t>(i)));
+        }
+    }
+
+    static constexpr std::size_t kKeys = 7 * kUnits;
+
+  private:
+    static constexpr std::array<bool, 7> kVisitsUnits = {false, false, false, true, false, true, false};
+    std::vector<BehaviourParameters> profiles_;
+    std::array<bool, 7> due_;
+    BehaviourParameters desired_ = data::Normalized(data::BehaviourOne);
+};
+
 /// The plain form of a frame: for each settlement and each due planner, the weights of the entities it
 /// visits into one flat array, sorted with std::sort, then one pass over last frame's works.
 void BM_PlainBotFrame(benchmark::State& state) {
-    const std::int64_t kind = state.range(0);
     const int settlements = static_cast<int>(state.range(1));
-    // per settlement: unit profiles, then building profiles
-    std::vector<BehaviourParameters> profiles;
-    for (int s = 0; s < settlements; ++s) {
-        for (int u = 0; u < kUnits; ++u)
-            profiles.push_back(Profile(u));
-        for (int b = 0; b < kBuildings; ++b)
-            profiles.push_back(Profile(b));
-    }
-    // the due planners of the frame kind, as (visits units) flags, in the manager's order
-    std::vector<bool> planners = {false, false, false, true, false, true, false};
-    std::vector<bool> due = {kind != 10, true, true, true, true, kind == 120, true};
-    const BehaviourParameters desired = data::Normalized(data::BehaviourOne);
+    const PlainPlanners planners(state.range(0), settlements);
     std::vector<float> weights;
     std::vector<std::int32_t> works(static_cast<std::size_t>(settlements) * kMaxPlans, 0);
     for (auto _ : state) {
         for (int s = 0; s < settlements; ++s) {
             weights.clear();
-            const BehaviourParameters* units = &profiles[static_cast<std::size_t>(s) * (kUnits + kBuildings)];
-            const BehaviourParameters* buildings = units + kUnits;
-            for (std::size_t p = 0; p < planners.size(); ++p) {
-                if (!due[p]) continue;
-                const int n = planners[p] ? kUnits : kBuildings;
-                const BehaviourParameters* list = planners[p] ? units : buildings;
-                for (int i = 0; i < n; ++i)
-                    weights.push_back(ws::BehaviourUtils::CalculateProfitability(desired, kCurrent, list[i]));
-            }
+            planners.Weigh(s, [&weights](float weight, std::uint32_t) { weights.push_back(weight); });
             std::sort(weights.begin(), weights.end());
             for (std::size_t w = 0; w < weights.size(); ++w)
                 works[static_cast<std::size_t>(s) * kMaxPlans + w] += 1;
@@ -390,19 +410,9 @@ void BM_PlainBotFrame(benchmark::State& state) {
 /// worker harvests, as in the bot's world, so the search looks at them all); the works there before the
 /// frame are complete and leave, as the bot's works do on the pass after they start.
 void BM_PlainBotFrameWithWorks(benchmark::State& state) {
-    const std::int64_t kind = state.range(0);
     const int settlements = static_cast<int>(state.range(1));
-    std::vector<BehaviourParameters> profiles;
-    for (int s = 0; s < settlements; ++s) {
-        for (int u = 0; u < kUnits; ++u)
-            profiles.push_back(Profile(u));
-        for (int b = 0; b < kBuildings; ++b)
-            profiles.push_back(Profile(b));
-    }
-    std::vector<bool> planners = {false, false, false, true, false, true, false};
-    std::vector<bool> due = {kind != 10, true, true, true, true, kind == 120, true};
-    const BehaviourParameters desired = data::Normalized(data::BehaviourOne);
-    constexpr std::size_t kKeys = 7 * kUnits;  // (planner, entity) pairs
+    const PlainPlanners planners(state.range(0), settlements);
+    constexpr std::size_t kKeys = PlainPlanners::kKeys;  // (planner, entity) pairs
     struct Weighed {
         float weight;
         std::uint32_t key;
@@ -414,16 +424,7 @@ void BM_PlainBotFrameWithWorks(benchmark::State& state) {
     for (auto _ : state) {
         for (int s = 0; s < settlements; ++s) {
             weighed.clear();
-            const BehaviourParameters* units = &profiles[static_cast<std::size_t>(s) * (kUnits + kBuildings)];
-            const BehaviourParameters* buildings = units + kUnits;
-            for (std::size_t p = 0; p < planners.size(); ++p) {
-                if (!due[p]) continue;
-                const int n = planners[p] ? kUnits : kBuildings;
-                const BehaviourParameters* list = planners[p] ? units : buildings;
-                for (int i = 0; i < n; ++i)
-                    weighed.push_back({ws::BehaviourUtils::CalculateProfitability(desired, kCurrent, list[i]),
-                                       static_cast<std::uint32_t>(p * kUnits + static_cast<std::size_t>(i))});
-            }
+            planners.Weigh(s, [&weighed](float weight, std::uint32_t key) { weighed.push_back({weight, key}); });
             std::sort(weighed.begin(), weighed.end(), [](const Weighed& a, const Weighed& b) { return a.weight < b.weight; });
             std::uint8_t* flags = &running[static_cast<std::size_t>(s) * kKeys];
             std::vector<std::uint32_t>& works = made[static_cast<std::size_t>(s)];

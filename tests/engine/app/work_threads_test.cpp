@@ -2,6 +2,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -110,22 +111,30 @@ TEST(FileWorkQueue, AWarmQueueTakesSmallItemsWithoutAllocatingOnTheCallingThread
     EXPECT_EQ(done, 8);
 }
 
+/// Three 2 ms stretches of busy work, each followed by a throttle step: how many of the steps paused for
+/// 5 ms or more, or none once the job was cancelled.
+std::optional<int> BusyStretchesCountingPauses(Throttle& throttle) {
+    int pauses = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < 2ms) {
+        }
+        const auto before = std::chrono::steady_clock::now();
+        if (!throttle.Step()) return std::nullopt;
+        if (std::chrono::steady_clock::now() - before >= 5ms) ++pauses;
+    }
+    return pauses;
+}
+
 TEST(ThrottledThread, PausesAfterEachSliceAndPostsItsResult) {
     Dispatcher dispatcher;
     int pausesSeen = -1;
     ThrottledThread thread(
         dispatcher,
         [&pausesSeen](Throttle& throttle, const GuardedPoster& poster) {
-            int pauses = 0;
-            for (int i = 0; i < 3; ++i) {
-                const auto start = std::chrono::steady_clock::now();
-                while (std::chrono::steady_clock::now() - start < 2ms) {
-                }
-                const auto before = std::chrono::steady_clock::now();
-                if (!throttle.Step()) return;
-                if (std::chrono::steady_clock::now() - before >= 5ms) ++pauses;
-            }
-            poster.Post([&pausesSeen, pauses] { pausesSeen = pauses; });
+            const std::optional<int> pauses = BusyStretchesCountingPauses(throttle);
+            if (!pauses) return;
+            poster.Post([&pausesSeen, pauses = *pauses] { pausesSeen = pauses; });
         },
         std::chrono::microseconds(1000), std::chrono::microseconds(5000));
     const auto end = std::chrono::steady_clock::now() + 20s;
@@ -175,16 +184,9 @@ TEST(ThrottledWorker, RunsJobsOneAfterAnotherOnOneThreadPausingAfterEachSlice) {
     std::vector<std::thread::id> threads;
     int pausesSeen = -1;
     const auto job = [&](Throttle& throttle) {
-        int pauses = 0;
-        for (int i = 0; i < 3; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            while (std::chrono::steady_clock::now() - start < 2ms) {
-            }
-            const auto before = std::chrono::steady_clock::now();
-            if (!throttle.Step()) return;
-            if (std::chrono::steady_clock::now() - before >= 5ms) ++pauses;
-        }
-        poster.Post([&pausesSeen, &threads, pauses, id = std::this_thread::get_id()] {
+        const std::optional<int> pauses = BusyStretchesCountingPauses(throttle);
+        if (!pauses) return;
+        poster.Post([&pausesSeen, &threads, pauses = *pauses, id = std::this_thread::get_id()] {
             pausesSeen = pauses;
             threads.push_back(id);
         });

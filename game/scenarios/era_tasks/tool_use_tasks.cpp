@@ -283,10 +283,7 @@ TERRARCH_SCENARIO("era_tasks", UseToolOnRandomObjectEraTaskStrategyTest, Use_Too
                   0);
 TERRARCH_SCENARIO("era_tasks", UseToolOnSquareEraTaskStrategyTest, Use_Tool_On_Square_Success, 1000000);
 TERRARCH_SCENARIO("era_tasks", GrowPlantEraTaskStrategyTest, Grow_Plant_Success, 0);
-// Not registered yet (ForceBuildingByInstrumentEraTaskStrategyTest): a hut goes anywhere up to three tiles
-// from its settler, but the grenade hurts only what stands within a tile of where it lands and the
-// earthquake's cracks may miss the hut or leave it on sand (6 and 4 of seeds 1-8 fail); the tools whose one
-// use reached the hut under every seed, the meteorite and the mega bomb, already have rows, and with every
-// total at 1 a second row of one tool is completed by the first row's kill, so its own hut stands.
+TERRARCH_SCENARIO("era_tasks", ForceBuildingByInstrumentEraTaskStrategyTest,
+                  Force_Building_By_Instrument_Success, 1000000);
 
 }  // namespace terrarch::scenarios::era_tasks

@@ -226,9 +226,6 @@ TERRARCH_SCENARIO("settlements", HumanArcherTowerBuildingTest, Human_Produce_Arc
 TERRARCH_SCENARIO("settlements", HumanMineBuildingTest, Human_Produce_Mine_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanQuarryBuildingTest, Human_Produce_Quarry_Success, 0);
 TERRARCH_SCENARIO("settlements", HumanSawmillBuildingTest, Human_Produce_Sawmill_Success, 0);
-// Not run yet: the water buildings are skipped, and every era up to the magic one builds, but the last
-// era's fresh world starts with the previous era's buildings (IsLoaded: a save that outlived the
-// ClearPersistence), and a loaded wooden wall without a MapPosition then throws.
 TERRARCH_SCENARIO("settlements", CreateAllBuildingsByEraTest, Create_All_Buildings_By_Era_Success, 1000000);
 
 }  // namespace terrarch::scenarios::settlements

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace terrarch::engine::ecs {
 
@@ -178,8 +179,9 @@ bool EntitySet::Remove(Entity* entity) {
 
 void EntitySet::Clear() {
     if (hash_) {
-        // every bucket empties: no member needs to be looked up
-        std::fill_n(hash_.get(), hashMask_ + 1, Bucket{0, 0});
+        // every bucket empties: no member needs to be looked up (all-zero bytes are the empty bucket, and
+        // one block write runs wider than a store a bucket)
+        std::memset(static_cast<void*>(hash_.get()), 0, (hashMask_ + 1) * sizeof(Bucket));
     } else if (sparse_) {
         for (Entity* e : items_) {
             if (e) PositionOf(IdOf(e)) = 0;

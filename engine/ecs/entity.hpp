@@ -154,6 +154,13 @@ class Entity {
         CheckIndex(index);
         return Slot(index) != nullptr;
     }
+    /// Asks the cache for the slot of `index` ahead of a read of it (a hint: it reads the entity, never the
+    /// slot, and takes any index). A loop over entities seldom in the cache then fetches their slots side by
+    /// side instead of waiting on one after another.
+    void PrefetchSlot(int index) const {
+        __builtin_prefetch(rows_ ? slots_ + static_cast<std::size_t>(index) * sizeof(IComponent*)
+                                 : slots_ + SlotStore::kHeaderBytes + static_cast<std::size_t>(index));
+    }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
     /// Appends the indices of the filled slots, ascending, to `out`.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace terrarch::engine::ecs {
 
@@ -56,27 +57,37 @@ void EntitySet::Reindex(std::size_t buckets) {
 }
 
 bool EntitySet::AddHashed(Entity* entity, std::size_t id) {
-    if (HashedPositionOf(id) != 0) return false;
-    if (holes_ >= kMinHolesToCompact) MaybeCompact();
-    if ((count_ + 1) * 2 > hashMask_ + 1) {
-        // Full: twice the buckets, or pages once the members are many and the pages they need (by the ids
-        // they have) cost no more than the larger table.
-        std::size_t buckets = (hashMask_ + 1) * 2;
-        if (count_ >= kWeighPagesFrom) {
-            std::vector<std::size_t> pages;
-            pages.reserve(count_);
-            for (const Entity* e : items_) {
-                if (e) pages.push_back(IdOf(e) >> kPageBits);
-            }
-            pages.push_back(id >> kPageBits);
-            std::sort(pages.begin(), pages.end());
-            const auto distinct =
-                static_cast<std::size_t>(std::unique(pages.begin(), pages.end()) - pages.begin());
-            if (distinct * kPageSize * sizeof(std::uint32_t) <= buckets * sizeof(Bucket)) buckets = 0;
-        }
-        Reindex(buckets);
-        if (!hash_) return Add(entity);
+    // one probe finds a member, or the empty bucket a new member takes
+    const auto key = static_cast<std::uint32_t>(id + 1);
+    std::size_t empty = Home(id);
+    for (; hash_[empty].key != 0; empty = (empty + 1) & hashMask_) {
+        if (hash_[empty].key == key) return false;
     }
+    // compacting rewrites the positions of members in their own buckets: the empty one stays empty
+    if (holes_ >= kMinHolesToCompact) MaybeCompact();
+    if ((count_ + 1) * 2 <= hashMask_ + 1) {
+        items_.push_back(entity);
+        hash_[empty] = {key, static_cast<std::uint32_t>(items_.size())};
+        ++count_;
+        return true;
+    }
+    // Full: twice the buckets, or pages once the members are many and the pages they need (by the ids
+    // they have) cost no more than the larger table.
+    std::size_t buckets = (hashMask_ + 1) * 2;
+    if (count_ >= kWeighPagesFrom) {
+        std::vector<std::size_t> pages;
+        pages.reserve(count_);
+        for (const Entity* e : items_) {
+            if (e) pages.push_back(IdOf(e) >> kPageBits);
+        }
+        pages.push_back(id >> kPageBits);
+        std::sort(pages.begin(), pages.end());
+        const auto distinct =
+            static_cast<std::size_t>(std::unique(pages.begin(), pages.end()) - pages.begin());
+        if (distinct * kPageSize * sizeof(std::uint32_t) <= buckets * sizeof(Bucket)) buckets = 0;
+    }
+    Reindex(buckets);
+    if (!hash_) return Add(entity);
     items_.push_back(entity);
     HashSet(id, static_cast<std::uint32_t>(items_.size()));
     ++count_;
@@ -178,8 +189,9 @@ bool EntitySet::Remove(Entity* entity) {
 
 void EntitySet::Clear() {
     if (hash_) {
-        // every bucket empties: no member needs to be looked up
-        std::fill_n(hash_.get(), hashMask_ + 1, Bucket{0, 0});
+        // every bucket empties: no member needs to be looked up (all-zero bytes are the empty bucket, and
+        // one block write runs wider than a store a bucket)
+        std::memset(static_cast<void*>(hash_.get()), 0, (hashMask_ + 1) * sizeof(Bucket));
     } else if (sparse_) {
         for (Entity* e : items_) {
             if (e) PositionOf(IdOf(e)) = 0;

@@ -137,12 +137,15 @@ class QuadGrid : public virtual IQuadGrid<TEntry> {
     std::size_t CellCount() const { return cells_.size(); }
 
   private:
-    std::int32_t Column(std::int32_t x) const {
-        return static_cast<std::int32_t>(std::floor(static_cast<float>(x) / static_cast<float>(minWidth_)));
+    // The cell of a coordinate rounds its quotient down (a tile left of the map lies in column -1), in
+    // whole numbers: every move looks up two cells, and a float division and floor cost more than the
+    // rest of the lookup. The cell sides are positive (the grid's laying divides by them).
+    static std::int32_t FloorDivide(std::int32_t value, std::int32_t side) {
+        const std::int32_t quotient = value / side;
+        return quotient * side > value ? quotient - 1 : quotient;
     }
-    std::int32_t Row(std::int32_t y) const {
-        return static_cast<std::int32_t>(std::floor(static_cast<float>(y) / static_cast<float>(minHeight_)));
-    }
+    std::int32_t Column(std::int32_t x) const { return FloorDivide(x, minWidth_); }
+    std::int32_t Row(std::int32_t y) const { return FloorDivide(y, minHeight_); }
     std::size_t Index(std::int32_t column, std::int32_t row) const {
         const std::size_t index = static_cast<std::size_t>(column) +
                                   static_cast<std::size_t>(row) * static_cast<std::size_t>(cellCountX_);

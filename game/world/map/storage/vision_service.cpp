@@ -1,6 +1,7 @@
 // Vision windows and their refresh.
 #include "game/world/map/storage/vision_service.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -56,18 +57,29 @@ void VisionService::UpdateVision(ecs::generated::GameEntity& entity) {
     if (!entity.HasVision() || !entity.Vision().Value || !entity.HasMapPosition() || !entity.HasRangeView())
         return;
     VisionContext& vision = *entity.Vision().Value;
-    vision.Clear();
     const core::RectPoints window =
         mapMath_.GetExecutionRect(Window(entity.MapPosition().Value, entity.RangeView().Value));
-    if (window.IsEmpty()) return;
-    mapEntityHolder_.GetEntitiesByRect(window, vision.VisibleTiles);
+    if (window.IsEmpty()) {
+        vision.Clear();
+        return;
+    }
 
     auto objects = core::ListPool<ecs::generated::GameEntity*>::Instance().Obtain();
     mapGrid_.Get(window.min(), window.max(), objects.List());
-    // each object's kind is read through its entity, seldom in the cache: asked for together first, the
-    // entities arrive side by side instead of one after another between the reads
+    // each object's kind is read through its entity and then its slots, both seldom in the cache: asked for
+    // together first (the entities, then their slots), they arrive side by side instead of one after
+    // another between the reads, and the entities arrive while the window's tiles are copied
     for (ecs::generated::GameEntity* object : objects.List())
         __builtin_prefetch(object);
+    vision.Clear();
+    mapEntityHolder_.GetEntitiesByRect(window, vision.VisibleTiles);
+    using Lookup = ecs::generated::GameComponentsLookup;
+    constexpr int kFirstKind = std::min({Lookup::Unit, Lookup::Plant, Lookup::Building});
+    constexpr int kLastKind = std::max({Lookup::Unit, Lookup::Plant, Lookup::Building});
+    for (const ecs::generated::GameEntity* object : objects.List()) {
+        object->PrefetchSlot(kFirstKind);
+        object->PrefetchSlot(kLastKind);
+    }
     // the observer itself is left out: uids are unique among live entities (the uid index refuses a
     // second), and the observer was found by its own, so the object with its uid is the observer
     for (ecs::generated::GameEntity* object : objects.List()) {

@@ -153,16 +153,30 @@ void BlinkPixelBlockSingle::Process(std::span<engine::render::Color> texels) {
     const bool last = _currentValue == 0;
     std::vector<std::int32_t>& words = _bits.GetArray();
     const std::size_t count = std::min(static_cast<std::size_t>(_blocks), texels.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t k = i / core::Bits::INT_BIT_SIZE;
-        const std::uint32_t bit = 1u << (i % core::Bits::INT_BIT_SIZE);
-        engine::render::Color& texel = texels[i];
-        if ((Word(words, k) & bit) != 0) {
-            words[k] = static_cast<std::int32_t>(Word(words, k) & ~bit);
-            texel.a = 255;
-        } else {
-            texel.a = last ? 0 : static_cast<std::uint8_t>(std::max(texel.a - FADE_VALUE, 0));
+    constexpr std::size_t kWordBits = core::Bits::INT_BIT_SIZE;
+    // a word at a time: most words hold no flash, and their texels only fade (a run the compiler widens)
+    for (std::size_t first = 0; first < count; first += kWordBits) {
+        const std::size_t k = first / kWordBits;
+        const std::size_t end = std::min(first + kWordBits, count);
+        std::uint32_t word = Word(words, k);
+        if (word == 0) {
+            for (std::size_t i = first; i < end; ++i) {
+                std::uint8_t& a = texels[i].a;
+                a = last ? 0 : static_cast<std::uint8_t>(a > FADE_VALUE ? a - FADE_VALUE : 0);
+            }
+            continue;
         }
+        for (std::size_t i = first; i < end; ++i) {
+            const std::uint32_t bit = 1u << (i - first);
+            std::uint8_t& a = texels[i].a;
+            if ((word & bit) != 0) {
+                word &= ~bit;
+                a = 255;
+            } else {
+                a = last ? 0 : static_cast<std::uint8_t>(a > FADE_VALUE ? a - FADE_VALUE : 0);
+            }
+        }
+        words[k] = static_cast<std::int32_t>(word);  // the flashes shown are spent; bits past the texels stay
     }
 }
 

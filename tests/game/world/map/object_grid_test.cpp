@@ -2,6 +2,7 @@
 // positions onto and off the grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/world/map/storage/objects_on_map_service.hpp"
@@ -81,6 +82,30 @@ TEST_F(QuadGridTest, AnObjectIsHeldOncePerCellAtTheFirstPositionGiven) {
     EXPECT_EQ(At({5, 5}), (std::vector<int>{1}));
     EXPECT_TRUE(grid.Remove({6, 6}, 1));  // any position of the cell finds it
     EXPECT_FALSE(grid.Remove({5, 5}, 1));
+}
+
+// Cells of three tiles (a map of 6): every tile falls in the cell its coordinates divided by three give,
+// rounded down, so a rectangle query at any one tile returns the nine tiles of that cell.
+TEST(QuadGridCells, EachTileLiesInTheCellOfItsCoordinatesOverTheSide) {
+    QuadGrid<int> grid;
+    grid.InitializeGrid(6, 6);
+    ASSERT_EQ(grid.CellWidth(), 3);
+    for (std::int16_t y = 0; y < 6; ++y)
+        for (std::int16_t x = 0; x < 6; ++x)
+            grid.Add({x, y}, x + 6 * y);
+    for (std::int16_t y = 0; y < 6; ++y)
+        for (std::int16_t x = 0; x < 6; ++x) {
+            std::vector<int> expected;
+            for (int cy = y / 3 * 3; cy < y / 3 * 3 + 3; ++cy)
+                for (int cx = x / 3 * 3; cx < x / 3 * 3 + 3; ++cx)
+                    expected.push_back(cx + 6 * cy);
+            std::vector<int> found;
+            grid.Get(Vector2Short{x, y}, Vector2Short{x, y}, found);
+            std::sort(found.begin(), found.end());  // a cell keeps the order objects came in
+            EXPECT_EQ(found, expected) << "tile " << x << ", " << y;
+            EXPECT_TRUE(grid.Remove({x, y}, x + 6 * y)) << "tile " << x << ", " << y;
+            grid.Add({x, y}, x + 6 * y);  // back, last in its cell
+        }
 }
 
 class ObjectsOnMapTest : public ::testing::Test {

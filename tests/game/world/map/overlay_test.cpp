@@ -2,6 +2,7 @@
 // strategies and written into the shared texture's channels pass by pass; the views stretched over the map.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.hpp"
@@ -177,6 +178,34 @@ TEST_F(Overlay, ATileChangeFlashesThenFadesToNothingInElevenPasses) {
     o.system.Update();
     EXPECT_EQ(o.Texel(1, 1).a, 230);
     EXPECT_EQ(o.Texel(4, 4).a, 255);
+}
+
+TEST(OverlayBlink, FlashesAndFadesOnAMapOfTexelsNoWholeNumberOfWords) {
+    test::MapFixture f;
+    f.Build(6, 6);
+    Overlays o(f, 6, 6);  // 36 texels: a full word of flash bits, then four bits of the next
+    const std::pair<int, int> flashes[] = {{0, 0}, {5, 5}, {2, 3}};  // words 0, 1, 0
+    for (const auto& [x, y] : flashes) {
+        o.blink.Play({static_cast<float>(x), static_cast<float>(y)});
+        o.system.Update();
+    }
+    EXPECT_EQ(o.Texel(0, 0).a, 205);
+    EXPECT_EQ(o.Texel(5, 5).a, 230);
+    EXPECT_EQ(o.Texel(2, 3).a, 255);
+    int lit = 0;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            lit += o.Texel(x, y).a != 0 ? 1 : 0;
+    EXPECT_EQ(lit, 3);
+    // each flash is shown once: with no new change all three fade together to nothing
+    for (int i = 0; i < 9; ++i)
+        o.system.Update();
+    EXPECT_EQ(o.Texel(2, 3).a, 30);
+    EXPECT_EQ(o.Texel(5, 5).a, 5);
+    EXPECT_EQ(o.Texel(0, 0).a, 0);
+    o.system.Update();
+    EXPECT_EQ(o.Texel(2, 3).a, 0);
+    EXPECT_EQ(o.Texel(5, 5).a, 0);
 }
 
 TEST_F(Overlay, PositionsOffTheMapAreIgnored) {

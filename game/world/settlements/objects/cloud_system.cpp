@@ -95,6 +95,8 @@ void CloudSystem::Update() {
         }
         if (near != _placements.cend()) {
             near->transform->PrefetchChildren();
+            near->transform->PrefetchWatchers();
+            if (near->firstChild) near->firstChild->PrefetchWatchers();
             ++near;
         }
         engine::scene::Transform& transform = *placement.transform;

@@ -90,6 +90,17 @@ void BM_CloudSystemFrameAndRefile(benchmark::State& state) {
     CloudFrames(state, true);
 }
 
+// The plain frame on its own cache line: where the linker happened to put the loop changed its time by
+// half from one build to the next, other code moving around it.
+[[gnu::noinline, gnu::aligned(64)]] void PlainCloudStep(std::vector<float>& x, std::vector<float>& y,
+                                                         std::size_t& oldest, float step) {
+    x[oldest] = -96.0f;  // the oldest leaves, a new one enters in its slot
+    y[oldest] = 64.0f;
+    oldest = (oldest + 1) % x.size();
+    for (float& v : x)
+        v += step;
+}
+
 void BM_PlainCloudFrame(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<float> x(count, 0.0f);
@@ -97,11 +108,7 @@ void BM_PlainCloudFrame(benchmark::State& state) {
     std::size_t oldest = 0;
     const float step = 0.5f;
     for (auto _ : state) {
-        x[oldest] = -96.0f;  // the oldest leaves, a new one enters in its slot
-        y[oldest] = 64.0f;
-        oldest = (oldest + 1) % count;
-        for (float& v : x)
-            v += step;
+        PlainCloudStep(x, y, oldest, step);
         benchmark::DoNotOptimize(x.data());
         benchmark::ClobberMemory();
     }

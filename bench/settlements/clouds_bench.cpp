@@ -1,6 +1,7 @@
 // Clouds: one frame of the cloud system (one cloud in, the oldest out, every cloud moved) with 640 and
 // with 5,000 clouds, beside a plain loop that moves as many x positions in a float array and replaces the
-// oldest one.
+// oldest one. The clouds' renderers are filed with the draw grid, as in the game; a second frame also
+// files the moved renderers again, as the next draw does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/pixel_sprites.hpp"
@@ -49,7 +51,11 @@ const engine::scene::Template kCloud{
 /// 128 × 128 tiles and N = 40: a speed of 4 gives 640 clouds, 0.512 gives 5,000.
 float SpeedFor(std::int64_t clouds) { return clouds == 640 ? 4.0f : 0.512f; }
 
-void BM_CloudSystemFrame(benchmark::State& state) {
+/// A frame of the cloud system with its renderers filed with the draw grid, as a camera's first draw files
+/// them in the game, so that every move tells the cloud's and its shadow's renderers. With `refile` the
+/// frame ends with the grid filing the moved renderers again, as the next draw does before it looks for
+/// what is in view.
+void CloudFrames(benchmark::State& state, bool refile) {
     engine::scene::Scene scene;
     engine::di::Container container;
     world::map::Impls::CloudPool pool(container, scene, kCloud, "clouds", world::map::Impls::CloudPool::kSceneCapacity);
@@ -63,12 +69,36 @@ void BM_CloudSystemFrame(benchmark::State& state) {
     system.Initialize();
     if (system.MaxCloud() != state.range(0)) state.SkipWithError("unexpected cloud count");
     time.delta = system.SpawnTime();
+    // a view beside the sky: the grid files every renderer and hands back only those that every view
+    // visits (a cloud whose bounds round to more than a grid cell's largest)
+    const auto file = [] { return engine::render::Renderer::InView(-1.0e6f, -1.0e6f, -0.9e6f, -0.9e6f).size(); };
+    file();
     for (auto _ : state) {
         time.time += system.SpawnTime() * 1.01f;  // one spawn and one despawn every frame
         system.Update();
         benchmark::DoNotOptimize(system.Clouds().back());
+        if (refile) benchmark::DoNotOptimize(file());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CloudSystemFrame(benchmark::State& state) {
+    CloudFrames(state, false);
+}
+
+void BM_CloudSystemFrameAndRefile(benchmark::State& state) {
+    CloudFrames(state, true);
+}
+
+// The plain frame on its own cache line: where the linker happened to put the loop changed its time by
+// half from one build to the next, other code moving around it.
+[[gnu::noinline, gnu::aligned(64)]] void PlainCloudStep(std::vector<float>& x, std::vector<float>& y,
+                                                         std::size_t& oldest, float step) {
+    x[oldest] = -96.0f;  // the oldest leaves, a new one enters in its slot
+    y[oldest] = 64.0f;
+    oldest = (oldest + 1) % x.size();
+    for (float& v : x)
+        v += step;
 }
 
 void BM_PlainCloudFrame(benchmark::State& state) {
@@ -78,11 +108,7 @@ void BM_PlainCloudFrame(benchmark::State& state) {
     std::size_t oldest = 0;
     const float step = 0.5f;
     for (auto _ : state) {
-        x[oldest] = -96.0f;  // the oldest leaves, a new one enters in its slot
-        y[oldest] = 64.0f;
-        oldest = (oldest + 1) % count;
-        for (float& v : x)
-            v += step;
+        PlainCloudStep(x, y, oldest, step);
         benchmark::DoNotOptimize(x.data());
         benchmark::ClobberMemory();
     }
@@ -90,10 +116,14 @@ void BM_PlainCloudFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CloudSystemFrame)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CloudSystemFrameAndRefile)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCloudFrame)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return terrarch::bench::RunWithRatios(argc, argv, {{"CloudSystemFrame", "BM_CloudSystemFrame", "BM_PlainCloudFrame", 5}});
+    return terrarch::bench::RunWithRatios(argc, argv, {{"CloudSystemFrame", "BM_CloudSystemFrame", "BM_PlainCloudFrame", 5},
+                                                     // what the game pays in all: the moves and the next draw's filing
+                                                     {"CloudSystemFrame and refile", "BM_CloudSystemFrameAndRefile",
+                                                      "BM_PlainCloudFrame", 0}});
 }

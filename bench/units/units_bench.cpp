@@ -101,7 +101,9 @@ struct PlainHunger {
     std::int32_t health;
 };
 
-void PlainFrame(std::vector<PlainHunger>& units, float tick, std::int32_t damage) {
+// On its own cache line: where the linker happened to put the loop changed its time by a quarter from one
+// build to the next, other code moving around it.
+[[gnu::noinline, gnu::aligned(64)]] void PlainFrame(std::vector<PlainHunger>& units, float tick, std::int32_t damage) {
     for (PlainHunger& u : units) {
         float delay = u.delay - kFrame;
         std::int32_t steps = 0;

@@ -1,11 +1,42 @@
 // Affine 4x4 matrices.
 #include "engine/scene/matrix.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace terrarch::engine::scene {
 
+namespace {
+
+// The identity quaternion exactly, +0 in each of x, y and z: its products below are then +0 or 1 by rule.
+bool IsExactIdentity(Quaternion q) {
+    return std::bit_cast<std::uint32_t>(q.x) == 0 && std::bit_cast<std::uint32_t>(q.y) == 0 &&
+           std::bit_cast<std::uint32_t>(q.z) == 0 && q.w == 1.0f;
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
+    if (IsExactIdentity(q)) {
+        // Most objects never turn. The general form below gives, for this quaternion, 1 × s on the
+        // diagonal and (+0) × s elsewhere, so writing those is the same matrix, bit for bit.
+        constexpr float zero = 0.0f;
+        Matrix4x4 r;
+        r.m[0][0] = s.x;
+        r.m[0][1] = zero * s.y;
+        r.m[0][2] = zero * s.z;
+        r.m[1][0] = zero * s.x;
+        r.m[1][1] = s.y;
+        r.m[1][2] = zero * s.z;
+        r.m[2][0] = zero * s.x;
+        r.m[2][1] = zero * s.y;
+        r.m[2][2] = s.z;
+        r.m[0][3] = t.x;
+        r.m[1][3] = t.y;
+        r.m[2][3] = t.z;
+        return r;
+    }
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;

@@ -111,6 +111,14 @@ class Transform {
     void PrefetchChildren() const {
         if (!children_.empty()) __builtin_prefetch(children_.data());
     }
+    /// As PrefetchPlacement, for the first watcher that a move tells (its placement should be in the cache
+    /// already: it is read to find the watcher).
+    void PrefetchWatchers() const {
+        if (watchers_) {
+            __builtin_prefetch(watchers_);
+            __builtin_prefetch(reinterpret_cast<const char*>(watchers_) + 63);
+        }
+    }
 
     /// Tells `watcher` of every later change of this transform's world placement, until removed. A watcher
     /// is added once and removed before it dies; the transform does not own it.

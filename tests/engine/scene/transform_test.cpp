@@ -1,10 +1,15 @@
 // Transforms: rotations, local and world placement, re-parenting and sibling order.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/app/log.hpp"
+#include "engine/scene/matrix.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace terrarch::engine::scene {
@@ -41,6 +46,34 @@ TEST(Quaternion, EulerRoundTripsAndRotatesLikeTheAxesSay) {
     ExpectNear(half.EulerAngles(), {0, 0, 90}, 1e-2f);
     EXPECT_EQ(Slerp(Quaternion::Identity(), Quaternion::Euler(0, 0, 180), 1.0f),
               Quaternion::Euler(0, 0, 180));
+}
+
+// An unturned object's matrix is written without the rotation arithmetic; it must keep that arithmetic's
+// every bit (-0 under a negative scale, NaN from a zero times an infinite one), as pictures and saved
+// positions depend on it.
+TEST(Matrix4x4, AnUnturnedMatrixHasTheBitsOfTheRotationArithmetic) {
+    const auto general = [](Vector3 t, Quaternion q, Vector3 s) {
+        const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+        const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        return Matrix4x4{{{(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, t.x},
+                          {2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, t.y},
+                          {2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, t.z}}};
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 scales[] = {{1, 1, 1}, {2, -3, 0.5f}, {-0.0f, 0, -1}, {inf, -inf, 1}, {std::nanf(""), 1, 1}};
+    const Quaternion turns[] = {Quaternion::Identity(), {-0.0f, 0, 0, 1}, Quaternion::Euler(0, 0, 30)};
+    for (const Vector3 s : scales) {
+        for (const Quaternion q : turns) {
+            const Vector3 t{1.5f, -2, 0.25f};
+            const Matrix4x4 got = Matrix4x4::TRS(t, q, s), want = general(t, q, s);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 4; ++j)
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(got.m[i][j]), std::bit_cast<std::uint32_t>(want.m[i][j]))
+                        << "m[" << i << "][" << j << "] scale (" << s.x << ", " << s.y << ", " << s.z
+                        << ") turn (" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
+        }
+    }
 }
 
 TEST(Transform, WorldPlacementFollowsParents) {

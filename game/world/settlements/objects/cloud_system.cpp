@@ -81,8 +81,8 @@ void CloudSystem::Update() {
     engine::scene::Matrix4x4 toWorld;
     engine::scene::Matrix4x4 toLocal;
     // The clouds' scene objects lie scattered in memory and each move is a chain of dependent reads (the
-    // transform, its children, theirs): the loop asks for the placements of the clouds a few ahead, so that
-    // their reads overlap instead of waiting one after another.
+    // transform, its children, theirs, and the renderers each one tells): the loop asks for those of the
+    // clouds a few ahead, so that their reads overlap instead of waiting one after another.
     constexpr std::ptrdiff_t kAhead = 8;
     const auto count = static_cast<std::ptrdiff_t>(_placements.size());
     auto far = _placements.cbegin() + std::min(count, 2 * kAhead);
@@ -95,6 +95,8 @@ void CloudSystem::Update() {
         }
         if (near != _placements.cend()) {
             near->transform->PrefetchChildren();
+            near->transform->PrefetchWatchers();
+            if (near->firstChild) near->firstChild->PrefetchWatchers();
             ++near;
         }
         engine::scene::Transform& transform = *placement.transform;

@@ -101,13 +101,16 @@ class ATickableEffectWithVariables : public AEffectWithVariables<TVariables>, pu
 
     void Execute(EffectEntity& effect, GameEntity& owner) override {
         const float tick = this->Variables().Tick();
-        float delay = (effect.HasNextTick() ? effect.NextTick().Delay : 0.0f) - time_.DeltaTime();
+        auto* next = effect.HasNextTick() ? static_cast<ecs::generated::NextTickComponent*>(effect.GetComponent(
+                                                ecs::generated::EffectComponentsLookup::NextTick))
+                                          : nullptr;
+        float delay = (next ? next->Delay : 0.0f) - time_.DeltaTime();
         std::int32_t steps = 0;
         while (delay <= 0.0f) {
             ++steps;
             delay += tick;
         }
-        StoreNextTick(effect, delay);
+        StoreNextTick(effect, next, delay);
         if (steps > 0) Tick(effect, owner, steps);
     }
 
@@ -120,16 +123,15 @@ class ATickableEffectWithVariables : public AEffectWithVariables<TVariables>, pu
   private:
     // The delay changes every frame: its component is written where it is and replaced by itself (the
     // replaced event names it as both the previous and the next), sparing a pooled object's swap per
-    // effect and frame. Nothing reads a delay from before its change.
-    static void StoreNextTick(EffectEntity& effect, float delay) {
-        constexpr int index = ecs::generated::EffectComponentsLookup::NextTick;
-        if (!effect.HasNextTick()) {
+    // effect and frame. Nothing reads a delay from before its change. `next` is the component, found once
+    // by Execute, or nullptr when the effect has none yet.
+    static void StoreNextTick(EffectEntity& effect, ecs::generated::NextTickComponent* next, float delay) {
+        if (!next) {
             effect.ReplaceNextTick(delay);
             return;
         }
-        auto* component = static_cast<ecs::generated::NextTickComponent*>(effect.GetComponent(index));
-        component->Delay = delay;
-        effect.ReplaceComponent(index, component);
+        next->Delay = delay;
+        effect.ReplaceComponent(ecs::generated::EffectComponentsLookup::NextTick, next);
     }
 
     ecs::core::ITimeProvider& time_;

@@ -29,7 +29,7 @@ void TileAwakeningSystem::Update() {
             length, std::max(static_cast<std::int32_t>(std::nearbyint(static_cast<float>(length) / 10.0f)),
                              MIN_ITERATIONS));
         const std::int32_t activeLayers = _layers.ActiveLayers();
-        const TileHandles tiles = _mapEntityHolder.Entities();
+        const std::span<const MapEntity> tiles = _mapEntityHolder.Entities();
         awakening_.clear();
         awakening_.reserve(static_cast<std::size_t>(4 * n));
         for (std::int32_t i = 0; i < n; ++i) {

@@ -1,10 +1,8 @@
 // MapEntity, the handle of one tile, and MapEntityHolder, which keeps a ready handle for every tile.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -97,78 +95,14 @@ struct MapRect {
     bool Contains(core::Vector2Short p) const { return p.x >= 0 && p.x < Width && p.y >= 0 && p.y < Height; }
 };
 
-/// The handle of every tile of a map in index order, row by row from the bottom, each made as it is read:
-/// a handle is its position and its map, so an array of them would cost 16 B a tile.
-class TileHandles {
-  public:
-    class Iterator {
-      public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = MapEntity;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = MapEntity;
-
-        Iterator() = default;
-        Iterator(const TileHandles* tiles, std::size_t index)
-            : tiles_(tiles), index_(index), x_(tiles->width_ > 0 ? static_cast<std::int32_t>(index % tiles->width_) : 0),
-              y_(tiles->width_ > 0 ? static_cast<std::int32_t>(index / tiles->width_) : 0) {}
-        MapEntity operator*() const { return MapEntity(core::Vector2Short(x_, y_), *tiles_->map_); }
-        Iterator& operator++() {
-            ++index_;
-            if (++x_ == static_cast<std::int32_t>(tiles_->width_)) {
-                x_ = 0;
-                ++y_;
-            }
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++*this;
-            return before;
-        }
-        friend bool operator==(const Iterator& a, const Iterator& b) { return a.index_ == b.index_; }
-
-      private:
-        const TileHandles* tiles_ = nullptr;
-        std::size_t index_ = 0;
-        std::int32_t x_ = 0;
-        std::int32_t y_ = 0;
-    };
-
-    TileHandles() = default;
-    /// `count` tiles of a map `width` wide.
-    TileHandles(IMap& map, std::size_t width, std::size_t count)
-        : map_(&map), width_(width), count_(count), shift_(std::has_single_bit(width) ? std::countr_zero(width) : -1) {}
-
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    /// The index must be below size().
-    MapEntity operator[](std::size_t index) const {
-        TERRARCH_ASSERT(index < count_, fmt::format("[TileHandles] Tile {} of {}", index, count_));
-        // the game's maps have sides of powers of two: no division on the automata's reads
-        const std::size_t y = shift_ >= 0 ? index >> shift_ : index / width_;
-        return MapEntity(core::Vector2Short(static_cast<std::int32_t>(index - y * width_), static_cast<std::int32_t>(y)),
-                         *map_);
-    }
-    Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, count_); }
-
-  private:
-    IMap* map_ = nullptr;
-    std::size_t width_ = 0;
-    std::size_t count_ = 0;
-    int shift_ = -1;  // log2 of the width when it is a power of two
-};
-
-/// A handle per tile of the map the world is built on, so lookups by position cost no search.
+/// A handle per tile, built once per world, so lookups by position cost an array read.
 class IMapEntityHolder {
   public:
     virtual ~IMapEntityHolder() = default;
     /// A copy of the map's rectangle, taken at Initialize.
     virtual core::RectPoints MapRect() const = 0;
-    /// Every tile in index order; read it, do not keep it across an Initialize or a Clear.
-    virtual TileHandles Entities() const = 0;
+    /// Every tile in index order.
+    virtual std::span<const MapEntity> Entities() const = 0;
     /// Builds the handles of a map of these sides (the map is built already); odd sides throw.
     virtual void Initialize(std::int32_t width, std::int32_t height) = 0;
     /// The position must lie on the map: no bounds test but the assertion of debug and ci builds.
@@ -202,7 +136,7 @@ class MapEntityHolder final : public IMapEntityHolder {
     explicit MapEntityHolder(IMap& map) : map_(map) {}
 
     core::RectPoints MapRect() const override { return mapRect_; }
-    TileHandles Entities() const override { return TileHandles(map_, width_, count_); }
+    std::span<const MapEntity> Entities() const override { return objects_; }
     /// Throws std::invalid_argument "[MapEntityHolder] Map width:{1} and height:{2} must be divisible by
     /// two".
     void Initialize(std::int32_t width, std::int32_t height) override;
@@ -210,23 +144,22 @@ class MapEntityHolder final : public IMapEntityHolder {
         return GetEntity(position.x, position.y);
     }
     MapEntity GetEntity(std::int32_t x, std::int32_t y) const override {
-        [[maybe_unused]] const std::size_t index =
-            static_cast<std::size_t>(x) + static_cast<std::size_t>(mapRect_.width) * y;
+        const std::size_t index = static_cast<std::size_t>(x) + static_cast<std::size_t>(mapRect_.width) * y;
         // a handle list that was cleared (world reset) holds no tile at all
-        TERRARCH_ASSERT(x >= 0 && x < mapRect_.width && y >= 0 && index < count_,
-                        fmt::format("[MapEntityHolder] Tile ({}, {}) lies off the {} handles of a map {} wide", x,
-                                    y, count_, mapRect_.width));
-        return MapEntity(core::Vector2Short(x, y), map_);
+        TERRARCH_ASSERT(
+            x >= 0 && x < mapRect_.width && y >= 0 && index < objects_.size(),
+            fmt::format("[MapEntityHolder] Tile ({}, {}) lies off the {} handles of a map {} wide", x, y,
+                        objects_.size(), mapRect_.width));
+        return objects_[index];
     }
     MapEntity GetEntityOrEmpty(core::Vector2Short position) const override;
     void GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const override;
-    void Clear() override { count_ = 0; }
+    void Clear() override { objects_.clear(); }
     IMap& Map() const override { return map_; }
 
   private:
     IMap& map_;
-    std::size_t width_ = 0;  // of the handles' rows
-    std::size_t count_ = 0;  // handles: none before Initialize and after Clear
+    std::vector<MapEntity> objects_;
     core::RectPoints mapRect_;
 };
 

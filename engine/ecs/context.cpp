@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,15 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, const Cont
 }
 
 ContextBase::~ContextBase() {
+    // hooks outliving their entities' context must not reach into it when they go
+    for (EntityHookList& list : home_.hooks) {
+        for (EntityHook* h = list.first; h;) {
+            EntityHook* next = h->next_;
+            h->prev_ = h->next_ = nullptr;
+            h->list_ = nullptr;
+            h = next;
+        }
+    }
     // Slot records are the heap's: give back those of every entity object still holding one.
     if (SlotStore::UsesRows(TotalComponents())) return;
     constexpr std::size_t kPlaces = kEntityBlockBytes / sizeof(Entity);
@@ -114,6 +124,7 @@ Entity& ContextBase::CreateEntityBase() {
 void ContextBase::DestroyEntity(Entity& entity) {
     entity.destroying_ = true;  // a Destroy from a will-be-destroyed handler leaves the rest to this call
     onWillBeDestroyed_.Invoke(*this, entity);
+    RunHooks(entity);
     if (auto* events = entity.Watched()) events->willBeDestroyed.Invoke(entity);
     entity.destroying_ = false;
     entities_.Remove(&entity);
@@ -131,12 +142,50 @@ void ContextBase::DestroyEntity(Entity& entity) {
         events->willBeDestroyed.Clear();
         events->destroyed.Clear();
     }
+    DropHooks(entity);
     // Give back the context's own hold: unless something else still holds the entity, it is free now.
     if (--entity.RetainCountRef() == 0) {
         reusable_.push_back(&entity);
     } else {
         ++retainedCount_;
     }
+}
+
+void ContextBase::RunHooks(Entity& entity) {
+    const auto id = static_cast<std::size_t>(entity.Id());
+    if (id >= home_.hooks.size() || !home_.hooks[id].first) return;
+    // The hooks present now run from a list of their own: those attached meanwhile wait in the entity's.
+    EntityHookList running = std::exchange(home_.hooks[id], EntityHookList{});
+    for (EntityHook* h = running.first; h; h = h->next_)
+        h->list_ = &running;
+    // a callback that throws leaves the hooks after it attached, ahead of those attached meanwhile
+    struct PutBack {
+        EntityHookList& running;
+        EntityHookList& list;
+        ~PutBack() {
+            if (!running.first) return;
+            for (EntityHook* h = running.first; h; h = h->next_)
+                h->list_ = &list;
+            running.last->next_ = list.first;
+            if (list.first) {
+                list.first->prev_ = running.last;
+            } else {
+                list.last = running.last;
+            }
+            list.first = running.first;
+        }
+    } putBack{running, home_.hooks[id]};
+    while (EntityHook* h = running.first) {
+        h->Detach();
+        h->callback_(*h, entity);
+    }
+}
+
+void ContextBase::DropHooks(Entity& entity) {
+    const auto id = static_cast<std::size_t>(entity.Id());
+    if (id >= home_.hooks.size()) return;
+    while (EntityHook* h = home_.hooks[id].first)
+        h->Detach();
 }
 
 void ContextBase::HandleReleased(Entity& entity) {

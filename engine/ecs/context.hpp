@@ -103,6 +103,8 @@ class ContextBase {
     Entity* MakeEntity();
     static int CheckedTotal(int totalComponents, const ContextInfo& info);
     void DestroyEntity(Entity& entity);
+    void RunHooks(Entity& entity);
+    void DropHooks(Entity& entity);
 
     struct GroupChange {
         GroupBase* group;

@@ -319,4 +319,25 @@ void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing,
         CopyOne(source, receiver, existing, i, copy);
 }
 
+void EntityHook::Attach(Entity& entity) {
+    if (Attached()) throw std::logic_error("[EntityHook] Attached already");
+    auto& hooks = entity.Home().hooks;
+    const auto id = static_cast<std::size_t>(entity.Id());
+    if (hooks.size() <= id) hooks.resize(id + 1);
+    EntityHookList& list = hooks[id];
+    prev_ = list.last;
+    next_ = nullptr;
+    (list.last ? list.last->next_ : list.first) = this;
+    list.last = this;
+    list_ = &list;
+}
+
+void EntityHook::Detach() {
+    if (!list_) return;
+    (prev_ ? prev_->next_ : list_->first) = next_;
+    (next_ ? next_->prev_ : list_->last) = prev_;
+    prev_ = next_ = nullptr;
+    list_ = nullptr;
+}
+
 }  // namespace terrarch::engine::ecs

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -91,6 +92,14 @@ class SlotStore {
     int keptCount_[kClasses] = {};
 };
 
+class EntityHook;
+
+/// The will-be-destroyed hooks of one entity, in the order they were attached.
+struct EntityHookList {
+    EntityHook* first = nullptr;
+    EntityHook* last = nullptr;
+};
+
 /// What the entities of one context share, and what is read of an entity less often than its slots, kept
 /// by the context (by entity id) so that each entity stays small.
 struct EntityHome {
@@ -101,6 +110,8 @@ struct EntityHome {
     std::vector<int> creationIndices;
     std::vector<int> retainCounts;
     std::vector<std::unique_ptr<EntityEvents>> events;  // each made on the entity's first subscription
+    // by entity id, grown to the highest id ever hooked; a deque, so that a hook's list stays in place
+    std::deque<EntityHookList> hooks;
     // Every entity's component changes, raised after the groups and before the entity's own lists: what
     // follows all entities of a context subscribes once, not once per entity.
     Event<Entity&, int, IComponent*> anyAdded;
@@ -239,6 +250,7 @@ class Entity {
 
   private:
     friend class ContextBase;
+    friend class EntityHook;
 
     EntityHome& Home() const {
         const auto block = reinterpret_cast<std::uintptr_t>(this) & ~(std::uintptr_t{kEntityBlockBytes} - 1);
@@ -318,5 +330,36 @@ void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing,
 /// The same over `indices`, in their order (an index given twice is copied twice).
 void CopyEntityTo(const Entity& source, Entity& receiver, CopyExisting existing, std::span<const int> indices,
                   CopyComponentFn copy);
+
+/// A will-be-destroyed subscription kept inside its subscriber, for what follows many entities one each
+/// (the views): attaching and detaching allocate nothing, where the entity's own list costs its event
+/// lists, an event core and an entry per watched entity. An entity's hooks run at the start of its
+/// destruction, after the context's will-be-destroyed list and before the entity's own, in the order they
+/// were attached; each is detached just before it runs, and may detach the others. A hook attached while
+/// its entity is being destroyed does not run and is detached at the end of that destruction. Destroying
+/// the hook detaches it; the context detaches those left when it goes.
+class EntityHook {
+  public:
+    using Callback = void (*)(EntityHook& hook, Entity& entity);
+
+    explicit EntityHook(Callback callback) : callback_(callback) {}
+    EntityHook(const EntityHook&) = delete;
+    EntityHook& operator=(const EntityHook&) = delete;
+    ~EntityHook() { Detach(); }
+
+    /// Appends the hook to `entity`'s. Error: attached already.
+    void Attach(Entity& entity);
+    /// Nothing when not attached.
+    void Detach();
+    bool Attached() const { return list_ != nullptr; }
+
+  private:
+    friend class ContextBase;
+
+    Callback callback_;
+    EntityHook* prev_ = nullptr;
+    EntityHook* next_ = nullptr;
+    EntityHookList* list_ = nullptr;  // its entity's, or that of a destruction running now
+};
 
 }  // namespace terrarch::engine::ecs

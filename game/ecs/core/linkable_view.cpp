@@ -17,8 +17,7 @@ void LinkableBehaviourView<>::Link(engine::ecs::Entity& entity) {
         entityLink.Unlink();
         throw;
     }
-    willBeDestroyed_ =
-        entity.OnWillBeDestroyed().Add([this](engine::ecs::Entity& e) { OnWillBeDestroyEntity(e); });
+    EntityHook::Attach(entity);
 }
 
 void LinkableBehaviourView<>::Unlink() {
@@ -39,7 +38,7 @@ void LinkableBehaviourView<>::OnWillBeDestroyEntity(engine::ecs::Entity& /*entit
     entityLink.Unlink();
     if (!isDestroyed_) Clear();
     if (Entity->IsEnabled()) Unsubscribe(*Entity);
-    willBeDestroyed_.Dispose();
+    EntityHook::Detach();
 }
 
 void LinkableBehaviourView<>::Destroy() {
@@ -53,7 +52,8 @@ void LinkableBehaviourView<>::OnDestroy() {
 
 void LinkableView<>::Link(engine::ecs::Entity& entity) {
     _entity = &entity;
-    destroyed_ = entity.OnWillBeDestroyed().Add([this](engine::ecs::Entity& e) { OnDestroyEntity(e); });
+    EntityHook::Detach();  // linking again moves the view to the new entity
+    EntityHook::Attach(entity);
     Subscribe(entity);
 }
 
@@ -64,7 +64,7 @@ void LinkableView<>::Unlink() {
 void LinkableView<>::OnDestroyEntity(engine::ecs::Entity& /*entity*/) {
     if (!_entity) return;
     if (_entity->IsEnabled()) Unsubscribe(*_entity);
-    destroyed_.Dispose();
+    EntityHook::Detach();
     _entity = nullptr;
 }
 

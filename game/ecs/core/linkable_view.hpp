@@ -49,8 +49,12 @@ class LinkableBehaviourView;
 /// retains the entity; the view lets go when it is unlinked, when the entity is about to be destroyed, or
 /// when the engine destroys the view's object (then without clearing the view).
 template <>
-class LinkableBehaviourView<void> : public engine::scene::Component, public ILinkedObject {
+class LinkableBehaviourView<void> : public engine::scene::Component,
+                                    public ILinkedObject,
+                                    private engine::ecs::EntityHook {
   public:
+    LinkableBehaviourView() : EntityHook(&OnHook) {}
+
     /// Binds to `entity` and subscribes; a view already linked is an error of the entity link. When the
     /// subscribe step throws, the view is left unlinked and the exception passes on.
     void Link(engine::ecs::Entity& entity) override;
@@ -69,13 +73,15 @@ class LinkableBehaviourView<void> : public engine::scene::Component, public ILin
     void OnDestroy() override;
 
   private:
+    static void OnHook(engine::ecs::EntityHook& hook, engine::ecs::Entity& entity) {
+        static_cast<LinkableBehaviourView&>(hook).OnWillBeDestroyEntity(entity);
+    }
     void OnWillBeDestroyEntity(engine::ecs::Entity& entity);
 
     engine::ecs::EntityLink entityLink;
     engine::ecs::Entity* Entity = nullptr;
     bool isDestroyed_ = false;
     bool isUnlinking_ = false;  // between the start and the end of an unlink
-    engine::app::Connection willBeDestroyed_;
 };
 
 /// A behaviour view of entities of one context.
@@ -148,8 +154,10 @@ template <typename TEntity = void>
 class LinkableView;
 
 template <>
-class LinkableView<void> : public ILinkedObject {
+class LinkableView<void> : public ILinkedObject, private engine::ecs::EntityHook {
   public:
+    LinkableView() : EntityHook(&OnHook) {}
+
     /// Follows `entity` until it is unlinked or destroyed.
     void Link(engine::ecs::Entity& entity) override;
     /// Lets go of the entity; nothing when not linked.
@@ -159,10 +167,12 @@ class LinkableView<void> : public ILinkedObject {
     engine::ecs::Entity* GetEntity() const { return _entity; }
 
   private:
+    static void OnHook(engine::ecs::EntityHook& hook, engine::ecs::Entity& entity) {
+        static_cast<LinkableView&>(hook).OnDestroyEntity(entity);
+    }
     void OnDestroyEntity(engine::ecs::Entity& entity);
 
     engine::ecs::Entity* _entity = nullptr;
-    engine::app::Connection destroyed_;
 };
 
 template <typename TEntity>

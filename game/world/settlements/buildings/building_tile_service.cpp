@@ -41,7 +41,7 @@ void BuildingTileService::FreeFinished() {
 
 void BuildingTileService::Initialize(std::int32_t width, std::int32_t height) {
     FreeFinished();
-    for (Link& link : _views)
+    for (auto& [cell, link] : _views)
         if (link.view) _retired.push_back(std::move(link));
     _width = width > 0 ? width : 0;
     _height = height > 0 ? height : 0;
@@ -49,7 +49,6 @@ void BuildingTileService::Initialize(std::int32_t width, std::int32_t height) {
     _buildingTiles.assign(cells, EObjectType::None);
     _buildingLayerMasks.assign(cells, 0);
     _views.clear();
-    _views.resize(cells);
 }
 
 void BuildingTileService::Reset() {
@@ -81,14 +80,15 @@ ecs::core::ILinkable& BuildingTileService::Create(GameEntity& entity) {
     const EObjectType type = entity.ObjectType().Value;
     _buildingTiles[index] = type;
     _buildingLayerMasks[index] = data::WidenBuildingLayerMask(_buildingParametersDatabase.GetBuildingLayerMask(type));
-    if (_views[index].view) _retired.push_back(std::move(_views[index]));
-    _views[index] = std::move(link);
+    Link& cell = _views[index];
+    if (cell.view) _retired.push_back(std::move(cell));
+    cell = std::move(link);
     return result;
 }
 
 void BuildingTileService::OnDestroy(GameEntity& entity, Vector2Short position) {
-    const bool holdsCell = Inside(position) && _views[Index(position)].entity == &entity;
-    if (!holdsCell) {
+    const auto cell = Inside(position) ? _views.find(Index(position)) : _views.end();
+    if (cell == _views.end() || cell->second.entity != &entity) {
         // a replaced or off-map building: its link goes, the cell belongs to another
         for (auto it = _retired.begin(); it != _retired.end(); ++it) {
             if (it->entity != &entity) continue;
@@ -101,8 +101,8 @@ void BuildingTileService::OnDestroy(GameEntity& entity, Vector2Short position) {
     const std::size_t index = Index(position);
     _buildingTiles[index] = EObjectType::None;
     _buildingLayerMasks[index] = 0;
-    _finished.push_back(std::move(_views[index]));
-    _views[index] = Link{};
+    _finished.push_back(std::move(cell->second));
+    _views.erase(cell);
     // the cell's own picture goes with the building
     _tileMapView.SetBuilding(position, nullptr);
     for (const Vector2Short offset : kNeighbours) {

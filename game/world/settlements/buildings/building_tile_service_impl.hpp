@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/di/inject.hpp"
@@ -84,7 +85,8 @@ class BuildingTileService final : public IBuildingTileService, public ecs::core:
     /// Frees the links unlinked so far; never called from an unlink, which runs inside its link.
     void FreeFinished();
 
-    std::vector<Link> _views;     // per cell, the link of the building standing there
+    // by cell, the link of the building standing there: few cells hold one, so not an array of the map
+    std::unordered_map<std::size_t, Link> _views;
     std::vector<Link> _retired;   // links no cell holds (replaced, off the map, of a reset world), still linked
     std::vector<Link> _finished;  // unlinked links, freed at the next Create, Initialize or Reset
 };

@@ -36,7 +36,7 @@ TEST_F(EntitySetTest, MatchesAnOrderedReferenceUnderRandomChanges) {
         std::size_t pool, stride;
     };
     for (const Case c : {Case{12, 1}, Case{300, 1}, Case{3000, 1}, Case{100, 29}}) {
-        SCOPED_TRACE(testing::Message() << c.pool << " every " << c.stride);
+        SCOPED_TRACE(::testing::Message() << c.pool << " every " << c.stride);
         EntitySet local;
         CheckAgainstReference(local, c.pool, c.stride);
     }

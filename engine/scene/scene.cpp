@@ -12,6 +12,19 @@
 namespace terrarch::engine::scene {
 
 namespace {
+// A steady frame switches and starts a few objects at a time; the start-up's whole-scene lists are let go
+// rather than held for the scene's life.
+constexpr std::size_t kKeptRoom = 256;
+
+/// Empties `list` and keeps it as `room` for the next use while its room is small.
+template <typename T>
+void KeepRoom(std::vector<T>& room, std::vector<T>& list) {
+    list.clear();
+    if (list.capacity() <= kKeptRoom) room = std::move(list);
+}
+}  // namespace
+
+namespace {
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -141,10 +154,8 @@ void Scene::RefreshActivation(GameObject& root) {
             Sleep(*c);
         }
     }
-    changed.clear();
-    todo.clear();  // the lives' tokens go now, the room stays
-    changedRoom_ = std::move(changed);
-    hooksRoom_ = std::move(todo);
+    KeepRoom(changedRoom_, changed);
+    KeepRoom(hooksRoom_, todo);  // the lives' tokens go now
 }
 
 void Scene::RunStarts() {
@@ -158,8 +169,7 @@ void Scene::RunStarts() {
             p.component->started_ = true;
             p.component->Start();
         }
-        batch.clear();
-        startRoom_ = std::move(batch);
+        KeepRoom(startRoom_, batch);
     }
 }
 

@@ -60,6 +60,15 @@ class ComponentPools {
         ++b.blocks.back().count;
         return made;
     }
+    /// Takes the first block of `index` for `T` now, so the first components of a kind the world makes
+    /// only later (its first unit, its first effect) are placed without an allocation in a frame. Nothing
+    /// when the index has a block or belongs to another class.
+    template <typename T>
+    void Prepare(int index) {
+        Blocks& b = blocks_[static_cast<std::size_t>(index)];
+        if (!b.type) b.Start(typeid(T), sizeof(T), alignof(T), &Destroy<T>);
+        if (*b.type == typeid(T) && b.blocks.empty()) b.Grow();
+    }
     /// Takes ownership of a freshly made object and returns it.
     IComponent* Adopt(std::unique_ptr<IComponent> component);
 

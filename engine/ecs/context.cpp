@@ -8,9 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/vector_room.hpp"
 #include "engine/ecs/errors.hpp"
 
 namespace terrarch::engine::ecs {
+
+namespace {
+constexpr std::size_t kFirstReusableRoom = 64;
+}  // namespace
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, const ContextInfo& info)
     : info_(info),
@@ -23,6 +28,8 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, const Cont
     home_.pools = &pools_;
     home_.slots = &slots_;
     home_.totalComponents = totalComponents;
+    // the first destructions of a running world hand their entities back a few at a time: room for them
+    reusable_.reserve(kFirstReusableRoom);
 }
 
 ContextBase::~ContextBase() {
@@ -249,6 +256,7 @@ void ContextBase::HandleAddedOrRemoved(Entity& entity, int index, IComponent* co
         }
     } guard{changes, changeDepth_};
     const std::size_t count = groups.size();
+    app::ReserveDoubling(changes, count);
     for (std::size_t i = 0; i < count; ++i) {
         GroupBase* g = groupsForIndex_[static_cast<std::size_t>(index)][i];
         changes.push_back({g, g->HandleEntity(entity)});

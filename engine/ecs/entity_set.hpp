@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/vector_room.hpp"
 #include "engine/ecs/entity.hpp"
 
 namespace terrarch::engine::ecs {
@@ -130,7 +131,7 @@ class EntitySet {
     /// Appends the members in order to `out`.
     template <typename T>
     void CopyTo(std::vector<T*>& out) const {
-        out.reserve(out.size() + count_);
+        app::ReserveDoubling(out, out.size() + count_);
         for (Entity* e : items_) {
             if (e) out.push_back(static_cast<T*>(e));
         }

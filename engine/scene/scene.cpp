@@ -7,8 +7,22 @@
 #include <fmt/format.h>
 
 #include "engine/app/assert.hpp"
+#include "engine/app/vector_room.hpp"
 
 namespace terrarch::engine::scene {
+
+namespace {
+// A steady frame switches and starts a few objects at a time; the start-up's whole-scene lists are let go
+// rather than held for the scene's life.
+constexpr std::size_t kKeptRoom = 256;
+
+/// Empties `list` and keeps it as `room` for the next use while its room is small.
+template <typename T>
+void KeepRoom(std::vector<T>& room, std::vector<T>& list) {
+    list.clear();
+    if (list.capacity() <= kKeptRoom) room = std::move(list);
+}
+}  // namespace
 
 namespace {
 
@@ -107,7 +121,8 @@ void Scene::Sleep(Component& c) {
 }
 
 void Scene::RefreshActivation(GameObject& root) {
-    std::vector<GameObject*> changed;
+    std::vector<GameObject*> changed = std::move(changedRoom_);
+    changed.clear();
     // preorder, so a parent's flag is settled before its children read it
     auto visit = [&](auto& self, GameObject& o) -> void {
         const Transform* parent = o.transform_.parent_;
@@ -120,11 +135,12 @@ void Scene::RefreshActivation(GameObject& root) {
     };
     visit(visit, root);
 
-    std::vector<std::pair<Component*, std::weak_ptr<const void>>> todo;
+    std::vector<std::pair<Component*, std::weak_ptr<const void>>> todo = std::move(hooksRoom_);
+    todo.clear();
     std::size_t count = 0;
     for (const GameObject* o : changed)
         count += o->components_.size();
-    todo.reserve(count);
+    app::ReserveDoubling(todo, count);
     for (GameObject* o : changed) {
         for (const auto& c : o->components_)
             todo.emplace_back(c.get(), o->life_);
@@ -138,17 +154,22 @@ void Scene::RefreshActivation(GameObject& root) {
             Sleep(*c);
         }
     }
+    KeepRoom(changedRoom_, changed);
+    KeepRoom(hooksRoom_, todo);  // the lives' tokens go now
 }
 
 void Scene::RunStarts() {
     while (!pendingStart_.empty()) {
-        std::vector<ComponentRef> batch;
+        // the two lists trade places: what starts now, and the room where the starts it causes queue
+        std::vector<ComponentRef> batch = std::move(startRoom_);
+        batch.clear();
         batch.swap(pendingStart_);
         for (auto& p : batch) {
             if (p.life.expired() || p.component->started_ || !p.component->IsActiveAndEnabled()) continue;
             p.component->started_ = true;
             p.component->Start();
         }
+        KeepRoom(startRoom_, batch);
     }
 }
 

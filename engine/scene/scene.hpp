@@ -81,6 +81,11 @@ class Scene {
     std::size_t deadComponents_ = 0;
     int iterating_ = 0;
     std::vector<ComponentRef> pendingStart_;
+    // the room of the last start batch and activation refresh, kept empty for the next (a nested refresh,
+    // from a hook, makes lists of its own)
+    std::vector<ComponentRef> startRoom_;
+    std::vector<GameObject*> changedRoom_;
+    std::vector<std::pair<Component*, std::weak_ptr<const void>>> hooksRoom_;
     std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue_;
     std::vector<app::Connection> hooks_;
     std::vector<std::shared_ptr<void>> kept_;

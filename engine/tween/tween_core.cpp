@@ -90,11 +90,16 @@ namespace {
 // The emptied step lists of ended sequences, for the next ones made on the same thread: a list of its own
 // was an allocation for every sequence. Held from a pointer so that a sequence released late at exit
 // still finds it.
+constexpr std::size_t kFirstItems = 8;  // a sequence of a few steps grows its list once, not at each doubling
+constexpr std::size_t kFirstSpareLists = 64;  // the first sequences a scene ends give theirs back a few at a time
 std::vector<std::vector<SequenceCore::Item>>& SpareItemLists() {
-    thread_local auto* lists = new std::vector<std::vector<SequenceCore::Item>>();
+    thread_local auto* lists = [] {
+        auto* made = new std::vector<std::vector<SequenceCore::Item>>();
+        made->reserve(kFirstSpareLists);
+        return made;
+    }();
     return *lists;
 }
-constexpr std::size_t kFirstItems = 8;  // a sequence of a few steps grows its list once, not at each doubling
 constexpr std::size_t kInPlaceSort = 32;
 }  // namespace
 

@@ -286,11 +286,4 @@ std::vector<std::string> PixelSpriteCatalogue::Ids() const {
     return ids;
 }
 
-std::vector<std::string> PixelSpriteCatalogue::LookNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, look] : looks_)
-        names.push_back(name);
-    return names;
-}
-
 }  // namespace terrarch::core

@@ -47,8 +47,8 @@ class PixelSpriteCatalogue {
     const UnitSpritePack* FindLook(std::string_view name) const;
     /// Every sprite id, in name order.
     std::vector<std::string> Ids() const;
-    /// Every look name, in name order.
-    std::vector<std::string> LookNames() const;
+    /// Every look by its name, in name order (read in place: a look's search builds no list).
+    const std::map<std::string, std::unique_ptr<UnitSpritePack>, std::less<>>& Looks() const { return looks_; }
     std::size_t Count() const { return sprites_.size(); }
 
   private:

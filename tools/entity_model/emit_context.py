@@ -101,7 +101,13 @@ def context_source(w, ctx, namespace):
     members = context_members(ctx)
     w(f"{name}::{name}()")
     w(f"    : Context({lookup}::TotalComponents, 0,")
-    w(f"              {ENGINE}::ContextInfo{{{cpp_string(ctx.name)}, {lookup}::ComponentNames, {lookup}::ComponentTypes}}) {{}}")
+    w(f"              {ENGINE}::ContextInfo{{{cpp_string(ctx.name)}, {lookup}::ComponentNames, {lookup}::ComponentTypes}}) {{")
+    # the first block of every kind with fields is taken with the context: a kind the world first makes in a
+    # running frame (the first unit) then allocates nothing there; flags share one instance and need none
+    for comp in ctx.components:
+        if not comp.is_flag:
+            w(f"    Pools().Prepare<{qualify(namespace, comp.class_name)}>({lookup}::{comp.name});")
+    w("}")
     w()
     w(f"{ent}& {name}::CloneEntity(const {ent}& entity, bool replaceExisting, std::span<const int> indices) {{")
     w(f"    {ent}& clone = CreateEntity();")

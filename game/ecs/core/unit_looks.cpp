@@ -16,13 +16,13 @@ const terrarch::core::UnitSpritePack* UnitLooks::LookOf(const std::string& idleS
     std::size_t longest = 0;
     constexpr std::string_view kUnitPrefix = "unit_";
     const std::string_view sprite = idleSprite;
-    for (const auto& name : sprites_.LookNames()) {
+    for (const auto& [name, pack] : sprites_.Looks()) {
         // "unit_<name>_..." read in place, with no text built per look
         const bool drawn = sprite.size() > kUnitPrefix.size() + name.size() && sprite.starts_with(kUnitPrefix) &&
                            sprite.substr(kUnitPrefix.size()).starts_with(name) &&
                            sprite[kUnitPrefix.size() + name.size()] == '_';
         if (name.size() > longest && drawn) {
-            look = sprites_.FindLook(name);
+            look = pack.get();
             longest = name.size();
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ecs/errors.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 #include "tests/engine/ecs/test_model.hpp"
 
 namespace terrarch::engine::ecs::test {
@@ -57,6 +58,29 @@ TEST(Context, EntitiesAndComponentsOfManyBlocksKeepTheirPlacesAndSlots) {
     EXPECT_FALSE(reused.HasComponent(kHealth)) << "a reused entity starts empty";
     EXPECT_FALSE(reused.HasHealth());
     EXPECT_EQ(context.CreateEntity().Id(), kCount) << "ids go on where they stopped";
+}
+
+TEST(Context, APreparedKindPlacesItsFirstBlockOfComponentsWithoutAllocating) {
+    ComponentPools pools(kTotal);
+    pools.Prepare<PositionComponent>(kPosition);
+    pools.Prepare<NameComponent>(kPosition);  // another class of a prepared index: left as it is
+    std::vector<PositionComponent*> made;
+    made.reserve(17);
+    {
+        const terrarch::testing::AllocationScope scope;
+        pools.Prepare<PositionComponent>(kPosition);  // a second time: its block stands
+        for (int i = 0; i < 16; ++i)
+            made.push_back(pools.Make<PositionComponent>(kPosition));
+        EXPECT_EQ(scope.Count(), 0) << "the first block was taken when the kind was prepared";
+    }
+    for (std::size_t i = 1; i < made.size(); ++i)
+        EXPECT_EQ(reinterpret_cast<std::byte*>(made[i]) - reinterpret_cast<std::byte*>(made[i - 1]),
+                  static_cast<std::ptrdiff_t>(sizeof(PositionComponent)))
+            << "side by side in one block";
+    const terrarch::testing::AllocationScope next;
+    made.push_back(pools.Make<PositionComponent>(kPosition));
+    EXPECT_EQ(next.Count(), 1) << "past the first block the next one is taken as before";
+    EXPECT_EQ(made.back()->x, 0);
 }
 
 TEST(Context, ResetDestroysEverythingInCreationOrderAndRestartsNumbering) {

@@ -6,6 +6,7 @@
 
 #include "engine/ecs/entity_set.hpp"
 #include "tests/engine/ecs/test_model.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::engine::ecs::test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(EntitySetTest, MatchesAnOrderedReferenceUnderRandomChanges) {
         std::size_t pool, stride;
     };
     for (const Case c : {Case{12, 1}, Case{300, 1}, Case{3000, 1}, Case{100, 29}}) {
-        SCOPED_TRACE(testing::Message() << c.pool << " every " << c.stride);
+        SCOPED_TRACE(::testing::Message() << c.pool << " every " << c.stride);
         EntitySet local;
         CheckAgainstReference(local, c.pool, c.stride);
     }
@@ -164,6 +165,23 @@ TEST_F(EntitySetTest, ClearDuringIterationEndsIt) {
     }
     EXPECT_EQ(visits, 1);
     EXPECT_EQ(Members(), (std::vector<Entity*>{entities[4]}));
+}
+
+TEST_F(EntitySetTest, AListRefilledAsTheSetGrowsKeepsItsRoom) {
+    Make(256);
+    std::vector<TestEntity*> out;
+    long refillAllocations = 0;
+    for (Entity* e : entities) {
+        set.Add(e);
+        out.clear();  // a caller's reused list, as a system refills it each frame
+        const terrarch::testing::AllocationScope scope;
+        set.CopyTo(out);
+        refillAllocations += scope.Count();
+    }
+    ASSERT_EQ(out.size(), 256u);
+    EXPECT_EQ(out.back(), entities.back());
+    // room doubling: nine moves for 256 refills, where a room of the exact count moves at every one
+    EXPECT_LE(refillAllocations, 9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/app/frame_loop.hpp"
 #include "engine/scene/scene.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::engine::scene {
 namespace {
@@ -209,6 +210,56 @@ TEST(Scene, LateUpdatesSkipOnlyComponentsWithoutOne) {
     ticker.SetEnabled(true);
     loop.RunFrame();
     EXPECT_EQ(j, (Journal{"LateUpdate", "LateUpdate"}));
+}
+
+// Counts its hooks, so that switching it allocates nothing of the test's own.
+class Switched : public Component {
+  public:
+    int enables = 0, disables = 0, starts = 0;
+
+  protected:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    void Start() override { ++starts; }
+};
+
+TEST(Scene, SwitchingParkedObjectsAndStartingWhatTheyHoldAllocateNothingOnceWarm) {
+    app::FrameLoop loop;
+    Scene scene("Game", &loop);
+    GameObject& view = scene.CreateObject("view");
+    auto& outer = view.AddComponent<Switched>();
+    auto& inner = scene.CreateObject("part", &view.GetTransform()).AddComponent<Switched>();
+    // parked objects, as a pool keeps them, whose components start when they are first switched on
+    const auto parked = [&scene](const char* name) -> Switched& {
+        GameObject& o = scene.CreateObject(name);
+        o.SetActive(false);
+        return o.AddComponent<Switched>();
+    };
+    Switched& first = parked("first");
+    Switched& second = parked("second");
+    loop.RunFrame();
+    const auto cycle = [&] {
+        view.SetActive(false);
+        view.SetActive(true);
+    };
+    cycle();  // the lists take their room
+    first.GetGameObject().SetActive(true);
+    loop.RunFrame();
+    long allocations = 0;
+    {
+        const terrarch::testing::AllocationScope scope;
+        for (int i = 0; i < 3; ++i)
+            cycle();
+        second.GetGameObject().SetActive(true);
+        loop.RunFrame();
+        allocations = scope.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(outer.enables, 5);
+    EXPECT_EQ(inner.disables, 4);
+    EXPECT_EQ(outer.starts, 1);
+    EXPECT_EQ(first.starts, 1);
+    EXPECT_EQ(second.starts, 1) << "started from the room of the batch before";
 }
 
 }  // namespace

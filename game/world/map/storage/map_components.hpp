@@ -16,6 +16,7 @@
 #include "engine/app/assert.hpp"
 #include "game/core/bits.hpp"
 #include "engine/app/flat_hash_map.hpp"
+#include "engine/app/vector_room.hpp"
 #include "game/core/list_pool.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/tile_type.hpp"
@@ -131,8 +132,8 @@ class MapComponents {
     void GetState(State& state) const {
         state.Vectors.clear();
         state.Values.clear();
-        state.Vectors.reserve(group_.Count());
-        state.Values.reserve(group_.Count());
+        engine::app::ReserveDoubling(state.Vectors, group_.Count());
+        engine::app::ReserveDoubling(state.Values, group_.Count());
         for (const core::Vector2Short v : group_) {
             state.Vectors.push_back(v);
             state.Values.push_back(Get(v));
@@ -233,6 +234,7 @@ class MapIndexedComponents {
         state.Vectors.resize(state.Values.size());
         for (std::size_t i = 0; i < state.Values.size(); ++i) {
             const TileList& tiles = dictionary_.find(state.Values[i])->second;
+            engine::app::ReserveDoubling(state.Vectors[i], tiles.size());
             state.Vectors[i].assign(tiles.begin(), tiles.end());
         }
     }

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/vector_room.hpp"
+
 namespace terrarch::world::map::Impls {
 
 void MapEntityHolder::Initialize(std::int32_t width, std::int32_t height) {
@@ -26,7 +28,7 @@ MapEntity MapEntityHolder::GetEntityOrEmpty(core::Vector2Short p) const {
 
 void MapEntityHolder::GetEntitiesByRect(core::RectPoints rect, std::vector<MapEntity>& list) const {
     if (rect.width <= 0 || rect.height <= 0) return;
-    list.reserve(list.size() + static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+    engine::app::ReserveDoubling(list, list.size() + static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
     // the rows lie a map's width apart, each in lines of its own: asked for together first
     if (rect.x >= 0 && rect.y >= 0 && rect.xMax() < mapRect_.width &&
         static_cast<std::size_t>(rect.xMax()) + static_cast<std::size_t>(mapRect_.width) * rect.yMax() <

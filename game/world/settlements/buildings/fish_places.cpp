@@ -24,6 +24,7 @@ FishPlaceService::FishPlaceService(ecs::core::IGameUtils& gameUtils, const ecs::
       _buildingPlacementService(buildingPlacementService),
       _builder(builderFactory.Create()) {
     _builder->IsSuitable();
+    _expired.reserve(16);  // the first expiries of a run come a few at a time: room for them up front
 }
 
 GameEntity* FishPlaceService::TryPlaceFishPlace() {

@@ -26,6 +26,8 @@ class IPlannedAction {
     /// True when GetHashCode may give another value later in the plan's life; the identifying fields of
     /// most kinds are fixed, so their hash is too.
     virtual bool HashMayChange() const { return false; }
+    /// True when Equals is false for every plan of another class: a property of the class, not of one plan.
+    virtual bool EqualOnlyWithinItsClass() const { return false; }
 };
 
 namespace PlannedActionHash {
@@ -47,6 +49,7 @@ class APlannedAction : public IPlannedAction {
         return typeid(other) == typeid(TSelf) &&
                static_cast<const TSelf&>(*this).Equals(static_cast<const TSelf&>(other));
     }
+    bool EqualOnlyWithinItsClass() const final { return true; }
 
   private:
     float _weight;

@@ -177,8 +177,14 @@ std::size_t SlotOf(std::int32_t hash, std::size_t mask) {
 
 WorkManager::PlanClass WorkManager::ClassOf(const IPlannedAction& plan) {
     const std::type_info& type = typeid(plan);
+    const auto bits = reinterpret_cast<std::uintptr_t>(&type);
+    auto& recent = _recentClasses[((bits >> 3) ^ (bits >> 7)) % _recentClasses.size()];
+    if (recent.first == &type) return recent.second;
     for (const auto& [known, planClass] : _planClasses)
-        if (known == &type) return planClass;
+        if (known == &type) {
+            recent = {&type, planClass};
+            return planClass;
+        }
     // a new address may still be a class met before: type information compared in full says so
     PlanClass planClass{static_cast<std::uint16_t>(_planClasses.size()), plan.EqualOnlyWithinItsClass()};
     for (const auto& [known, other] : _planClasses)
@@ -187,6 +193,7 @@ WorkManager::PlanClass WorkManager::ClassOf(const IPlannedAction& plan) {
             break;
         }
     _planClasses.emplace_back(&type, planClass);
+    recent = {&type, planClass};
     return planClass;
 }
 

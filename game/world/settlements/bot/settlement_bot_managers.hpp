@@ -2,6 +2,7 @@
 // which worker takes a work action, which workers harvest, and the making of work actions from plans.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -166,8 +167,10 @@ class WorkManager final : public IWorkManager {
     };
     std::vector<FiledWork> _byHash;
     std::vector<IWorkAction*> _changing;
-    // each plan class met so far, by the address of its type information
+    // each plan class met so far, by the address of its type information, and in front of that list a
+    // few of those addresses by their bits, so that most plans find theirs with one comparison
     std::vector<std::pair<const std::type_info*, PlanClass>> _planClasses;
+    std::array<std::pair<const std::type_info*, PlanClass>, 16> _recentClasses{};
     // the factory of each plan class met so far, by the address of its type information
     std::vector<std::pair<const std::type_info*, std::uint8_t>> _factoryKinds;
 };

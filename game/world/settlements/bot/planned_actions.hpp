@@ -28,6 +28,8 @@ class IPlannedAction {
     virtual bool HashMayChange() const { return false; }
     /// True when Equals is false for every plan of another class: a property of the class, not of one plan.
     virtual bool EqualOnlyWithinItsClass() const { return false; }
+    /// Told when the work manager drops the plan without making work of it.
+    virtual void Refused() {}
 };
 
 namespace PlannedActionHash {
@@ -170,6 +172,8 @@ class UnitEatPlannedAction final : public APlannedAction<UnitEatPlannedAction> {
     std::int32_t GetHashCode() const override { return PlannedActionHash::Of(UnitUid); }
     /// Wheat × FoodCount back to the bot.
     void Dispose();
+    /// A refused meal's wheat goes back.
+    void Refused() override { Dispose(); }
     const ecs::core::Uid UnitUid;
     const std::int32_t FoodCount;
 

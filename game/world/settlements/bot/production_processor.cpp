@@ -80,10 +80,9 @@ void ProductionSettlementBotProcessor::InternalExecute(ISettlementBotContext& co
         plan.release();  // each is held in `_held`, and goes back in its sorted place
     for (std::size_t i = 0; i < _ranked.size(); ++i)
         plannedActions[i].reset(_held[_ranked[i].index]);
-    _workManager.CreateWorks(context, plannedActions, [](IPlannedAction& plan) {
-        // A refused eating plan gives its food back to the settlement.
-        if (auto* eat = dynamic_cast<UnitEatPlannedAction*>(&plan)) eat->Dispose();
-    });
+    // a refused eating plan gives its food back to the settlement (the plan's own answer, not a cast of
+    // every refused plan)
+    _workManager.CreateWorks(context, plannedActions, [](IPlannedAction& plan) { plan.Refused(); });
     auto completed = core::ListPool<std::int32_t>::Instance().Obtain();
     WorkActionList& works = context.WorkActions();
     for (std::size_t i = 0; i < works.size(); ++i) {

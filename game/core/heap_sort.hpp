@@ -71,6 +71,20 @@ void HeapSort(List& list, Better better) {
 template <typename T, typename Lighter>
 void SiftDownBottomUp(T* list, std::size_t m, std::size_t top, std::size_t hole, const T& moving,
                       Lighter lighter) {
+    // two levels a step while all four grandchildren are there: the six reads are issued together, so
+    // the walk waits on half as many reads one after another; the picks are the one-level walk's
+    while (4 * hole + 6 < m) {
+        const std::size_t l = 2 * hole + 1;
+        const std::size_t right = lighter(list[l + 1], list[l]) ? 1 : 0;
+        const std::size_t g = 2 * l + 1;
+        const std::size_t firstPair = lighter(list[g + 1], list[g]) ? 1 : 0;
+        const std::size_t secondPair = lighter(list[g + 3], list[g + 2]) ? 1 : 0;
+        const std::size_t child = l + right;
+        const std::size_t grandchild = 2 * child + 1 + (firstPair ^ ((firstPair ^ secondPair) & (0 - right)));
+        list[hole] = list[child];
+        list[child] = list[grandchild];
+        hole = grandchild;
+    }
     std::size_t left = 2 * hole + 1;
     while (left + 1 < m) {
         const std::size_t child = left + (lighter(list[left + 1], list[left]) ? 1 : 0);

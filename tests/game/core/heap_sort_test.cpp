@@ -75,5 +75,29 @@ TEST(HeapSort, EqualElementsStayAndTheSortEnds) {
     EXPECT_EQ(same, std::vector<int>(9, 4));
 }
 
+TEST(HeapSort, BottomUpSortMovesAsTheHeapSortDoes) {
+    // entries of few distinct keys, so that most have ties: the bottom-up walk (two levels a step where
+    // the grandchildren are there, one level below) must leave every entry where the plain sort leaves it
+    struct Entry {
+        int key;
+        int id;
+    };
+    std::mt19937 random(11);
+    for (int n : {0, 1, 2, 3, 5, 6, 7, 13, 14, 15, 36, 63, 64, 65, 130}) {
+        for (int distinct : {1, 3, 40}) {
+            std::vector<Entry> entries(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                entries[static_cast<std::size_t>(i)] = {static_cast<int>(random() % static_cast<unsigned>(distinct)), i};
+            auto plain = entries;
+            HS::MaxHeapSort(plain, [](const Entry& a, const Entry& b) { return a.key - b.key; });
+            auto bottomUp = entries;
+            HS::MaxHeapSortBottomUp(bottomUp.data(), bottomUp.size(),
+                                    [](const Entry& a, const Entry& b) { return a.key < b.key; });
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                ASSERT_EQ(bottomUp[i].id, plain[i].id) << "n " << n << ", keys " << distinct << ", at " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace terrarch::core

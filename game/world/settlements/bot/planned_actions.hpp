@@ -26,6 +26,10 @@ class IPlannedAction {
     /// True when GetHashCode may give another value later in the plan's life; the identifying fields of
     /// most kinds are fixed, so their hash is too.
     virtual bool HashMayChange() const { return false; }
+    /// True when Equals is false for every plan of another class: a property of the class, not of one plan.
+    virtual bool EqualOnlyWithinItsClass() const { return false; }
+    /// Told when the work manager drops the plan without making work of it.
+    virtual void Refused() {}
 };
 
 namespace PlannedActionHash {
@@ -47,6 +51,7 @@ class APlannedAction : public IPlannedAction {
         return typeid(other) == typeid(TSelf) &&
                static_cast<const TSelf&>(*this).Equals(static_cast<const TSelf&>(other));
     }
+    bool EqualOnlyWithinItsClass() const final { return true; }
 
   private:
     float _weight;
@@ -167,6 +172,8 @@ class UnitEatPlannedAction final : public APlannedAction<UnitEatPlannedAction> {
     std::int32_t GetHashCode() const override { return PlannedActionHash::Of(UnitUid); }
     /// Wheat × FoodCount back to the bot.
     void Dispose();
+    /// A refused meal's wheat goes back.
+    void Refused() override { Dispose(); }
     const ecs::core::Uid UnitUid;
     const std::int32_t FoodCount;
 

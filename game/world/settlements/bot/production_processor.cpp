@@ -67,20 +67,22 @@ void ProductionSettlementBotProcessor::InternalExecute(ISettlementBotContext& co
     // The heap sort's own moves over whole-number keys that order as the comparer orders the weights: its
     // comparisons give the same answers, so the order (ties included) is the one a sort of the plans gives.
     _ranked.clear();
-    for (const std::unique_ptr<IPlannedAction>& plan : plannedActions)
-        _ranked.push_back({ProductionActionsComparer::SortKey(plan->Weight()), plan.get()});
+    _held.clear();
+    for (std::size_t i = 0; i < plannedActions.size(); ++i) {
+        _ranked.push_back({ProductionActionsComparer::SortKey(plannedActions[i]->Weight()), static_cast<std::uint32_t>(i)});
+        _held.push_back(plannedActions[i].get());
+    }
     // MinHeapSort by the comparer is the heap sort whose heap keeps the heaviest on top: its moves are
     // the bottom-up heap sort's with "heavier" as the heap's order.
     core::HeapSortExtensions::MaxHeapSortBottomUp(
         _ranked.data(), _ranked.size(), [](const RankedPlan& a, const RankedPlan& b) { return a.key > b.key; });
     for (std::unique_ptr<IPlannedAction>& plan : plannedActions)
-        plan.release();  // each is held in `_ranked`, and goes back in its sorted place
+        plan.release();  // each is held in `_held`, and goes back in its sorted place
     for (std::size_t i = 0; i < _ranked.size(); ++i)
-        plannedActions[i].reset(_ranked[i].plan);
-    _workManager.CreateWorks(context, plannedActions, [](IPlannedAction& plan) {
-        // A refused eating plan gives its food back to the settlement.
-        if (auto* eat = dynamic_cast<UnitEatPlannedAction*>(&plan)) eat->Dispose();
-    });
+        plannedActions[i].reset(_held[_ranked[i].index]);
+    // a refused eating plan gives its food back to the settlement (the plan's own answer, not a cast of
+    // every refused plan)
+    _workManager.CreateWorks(context, plannedActions, [](IPlannedAction& plan) { plan.Refused(); });
     auto completed = core::ListPool<std::int32_t>::Instance().Obtain();
     WorkActionList& works = context.WorkActions();
     for (std::size_t i = 0; i < works.size(); ++i) {

@@ -56,13 +56,15 @@ class ProductionSettlementBotProcessor final : public IProductionSettlementBotPr
     IPlanningSettlementBotManager& _planningSettlementBotManager;
     IWorkManager& _workManager;
     std::vector<IPlanningSettlementBotProcessor*> _planningProcessorsToExecute;  // reused every call
-    // A plan's weight (as its sort key) beside it, so that the sort compares within one array instead of
-    // asking every plan for its weight at every comparison; reused every call.
+    // A plan's weight (as its sort key) beside its place in the list, so that the sort compares and moves
+    // eight bytes within one array instead of asking every plan for its weight at every comparison; the
+    // plans themselves wait in `_held` meanwhile. Both reused every call.
     struct RankedPlan {
         std::int32_t key;  // the weight's SortKey
-        IPlannedAction* plan;
+        std::uint32_t index;
     };
     std::vector<RankedPlan> _ranked;
+    std::vector<IPlannedAction*> _held;
 };
 
 }  // namespace Impls

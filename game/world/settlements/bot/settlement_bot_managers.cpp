@@ -125,7 +125,8 @@ void ItemsManager::Release(ISettlementBotContext& context) {
 GameEntity* UnitManager::FindIdleWorker(ISettlementBotContext& context) {
     return _settlementUnitProfessionCache.FindUnitWithType(
         context.SettlementEntity().Uid().Value, EUnitProfessionType::Worker, [](const GameEntity& worker) {
-            return worker.HasBrain() && !worker.HasAction() && !worker.HasInside();
+            // the action first: most workers have one, and it answers for them with one read
+            return !worker.HasAction() && worker.HasBrain() && !worker.HasInside();
         });
 }
 
@@ -174,9 +175,31 @@ std::size_t SlotOf(std::int32_t hash, std::size_t mask) {
 }
 }  // namespace
 
+WorkManager::PlanClass WorkManager::ClassOf(const IPlannedAction& plan) {
+    const std::type_info& type = typeid(plan);
+    const auto bits = reinterpret_cast<std::uintptr_t>(&type);
+    auto& recent = _recentClasses[((bits >> 3) ^ (bits >> 7)) % _recentClasses.size()];
+    if (recent.first == &type) return recent.second;
+    for (const auto& [known, planClass] : _planClasses)
+        if (known == &type) {
+            recent = {&type, planClass};
+            return planClass;
+        }
+    // a new address may still be a class met before: type information compared in full says so
+    PlanClass planClass{static_cast<std::uint16_t>(_planClasses.size()), plan.EqualOnlyWithinItsClass()};
+    for (const auto& [known, other] : _planClasses)
+        if (*known == type) {
+            planClass.id = other.id;
+            break;
+        }
+    _planClasses.emplace_back(&type, planClass);
+    recent = {&type, planClass};
+    return planClass;
+}
+
 void WorkManager::FileWork(IWorkAction& work) {
+    const IPlannedAction& plan = work.PlannedAction();
     if (!work.planHashKept_) {
-        const IPlannedAction& plan = work.PlannedAction();
         if (plan.HashMayChange()) {
             _changing.push_back(&work);
             return;
@@ -188,14 +211,17 @@ void WorkManager::FileWork(IWorkAction& work) {
     std::size_t slot = SlotOf(work.keptPlanHash_, mask);
     while (_byHash[slot].work)
         slot = (slot + 1) & mask;
-    _byHash[slot] = {&work, work.keptPlanHash_};
+    _byHash[slot] = {&work, work.keptPlanHash_, ClassOf(plan)};
 }
 
-bool WorkManager::IsRunning(const IPlannedAction& plan) const {
+bool WorkManager::IsRunning(const IPlannedAction& plan, std::uint16_t planClass) const {
     const std::int32_t hash = plan.GetHashCode();
     const std::size_t mask = _byHash.size() - 1;
     for (std::size_t slot = SlotOf(hash, mask); _byHash[slot].work; slot = (slot + 1) & mask) {
-        if (_byHash[slot].hash == hash && _byHash[slot].work->PlannedAction().Equals(plan)) return true;
+        const FiledWork& filed = _byHash[slot];
+        if (filed.hash != hash) continue;
+        if (filed.planClass.id != planClass && filed.planClass.equalOnlyWithin) continue;
+        if (filed.work->PlannedAction().Equals(plan)) return true;
     }
     for (const IWorkAction* work : _changing) {
         const IPlannedAction& running = work->PlannedAction();
@@ -216,7 +242,7 @@ void WorkManager::CreateWorks(ISettlementBotContext& context, std::span<const st
     for (const std::unique_ptr<IWorkAction>& work : works)
         FileWork(*work);
     for (const std::unique_ptr<IPlannedAction>& plan : plans) {
-        if (IsRunning(*plan)) {
+        if (IsRunning(*plan, ClassOf(*plan).id)) {
             refused(*plan);
             continue;
         }

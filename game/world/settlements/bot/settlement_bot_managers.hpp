@@ -2,6 +2,7 @@
 // which worker takes a work action, which workers harvest, and the making of work actions from plans.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -149,14 +150,27 @@ class WorkManager final : public IWorkManager {
 
     // CreateWorks' table, reused every call: open addressing over kept plan hashes (a work per slot,
     // several slots per hash), and the works whose plan hash may change, held against every plan
+    // Plans of several classes share hashes (a building's uid names its construction, upgrade and
+    // production): a filed work's plan class is noted beside its hash, so that a plan of another class is
+    // passed over without asking the running plan, when that plan's class is equal only within itself.
+    struct PlanClass {
+        std::uint16_t id;  // the same for every address of one class's type information
+        bool equalOnlyWithin;
+    };
+    PlanClass ClassOf(const IPlannedAction& plan);
     void FileWork(IWorkAction& work);
-    bool IsRunning(const IPlannedAction& plan) const;
+    bool IsRunning(const IPlannedAction& plan, std::uint16_t planClass) const;
     struct FiledWork {
         IWorkAction* work = nullptr;  // nullptr: an empty slot
         std::int32_t hash = 0;        // its kept plan hash, beside it so that a probe need not read the work
+        PlanClass planClass{};
     };
     std::vector<FiledWork> _byHash;
     std::vector<IWorkAction*> _changing;
+    // each plan class met so far, by the address of its type information, and in front of that list a
+    // few of those addresses by their bits, so that most plans find theirs with one comparison
+    std::vector<std::pair<const std::type_info*, PlanClass>> _planClasses;
+    std::array<std::pair<const std::type_info*, PlanClass>, 16> _recentClasses{};
     // the factory of each plan class met so far, by the address of its type information
     std::vector<std::pair<const std::type_info*, std::uint8_t>> _factoryKinds;
 };

@@ -20,19 +20,20 @@ namespace {
 
 static_assert(terrarch::core::kEnumInfo<EActionType>.members.size() <= 64, "ActionTypeSet holds 64 types");
 
-// A work's weight beside it, so that the sort compares within one small array instead of reaching into
-// every work for its weight at every comparison.
+// A work's weight beside its place in the list, so that the sort compares and moves eight bytes within
+// one small array instead of reaching into every work for its weight at every comparison.
 struct RankedWork {
-    std::int64_t key;
-    Work* work;
+    std::int32_t key;
+    std::uint32_t index;
 };
 
 // Weights compared as floats, a NaN below every number (and equal to another NaN), so that a broken
 // weight formula sinks to the end instead of breaking the heap's order. Compared as whole numbers, which
 // the processor compares sooner: a float's bits read as an integer keep the order of the non-negative
 // floats and reverse that of the negative ones, whose lower 31 bits are flipped to turn it back; -0 is 0.
-std::int64_t SortKey(float weight) {
-    if (std::isnan(weight)) return std::numeric_limits<std::int64_t>::min();
+// No number's key is the lowest whole number (-infinity's is above it), which is left to the NaNs.
+std::int32_t SortKey(float weight) {
+    if (std::isnan(weight)) return std::numeric_limits<std::int32_t>::min();
     if (weight == 0.0f) return 0;
     const auto bits = std::bit_cast<std::int32_t>(weight);
     return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
@@ -42,16 +43,25 @@ std::int64_t SortKey(float weight) {
 // the order (ties included) is the one a sort of the works themselves gives.
 void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
     constexpr std::size_t kOnStack = 64;
-    std::array<RankedWork, kOnStack> local;
-    std::vector<RankedWork> longer;
-    if (works.size() > kOnStack) longer.resize(works.size());
-    const std::span<RankedWork> ranked(works.size() > kOnStack ? longer.data() : local.data(), works.size());
-    for (std::size_t i = 0; i < works.size(); ++i)
-        ranked[i] = {SortKey(works[i]->Weight()), works[i].release()};
+    std::array<RankedWork, kOnStack> localRanked;
+    std::array<Work*, kOnStack> localWorks;
+    std::vector<RankedWork> longerRanked;
+    std::vector<Work*> longerWorks;
+    const bool longer = works.size() > kOnStack;
+    if (longer) {
+        longerRanked.resize(works.size());
+        longerWorks.resize(works.size());
+    }
+    const std::span<RankedWork> ranked(longer ? longerRanked.data() : localRanked.data(), works.size());
+    Work** const held = longer ? longerWorks.data() : localWorks.data();
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        ranked[i] = {SortKey(works[i]->Weight()), static_cast<std::uint32_t>(i)};
+        held[i] = works[i].release();
+    }
     terrarch::core::HeapSortExtensions::MaxHeapSortBottomUp(
         ranked.data(), ranked.size(), [](const RankedWork& a, const RankedWork& b) { return a.key < b.key; });
     for (std::size_t i = 0; i < works.size(); ++i)
-        works[i].reset(ranked[i].work);
+        works[i].reset(held[ranked[i].index]);
 }
 
 }  // namespace

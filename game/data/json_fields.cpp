@@ -205,6 +205,13 @@ long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::str
     ctx.Fail(fmt::format("expected a member of {}, found {}", typeName, QuoteJson(j)));
 }
 
+const nlohmann::json* FindField(const nlohmann::json& j, std::string_view key,
+                                std::vector<std::string_view>& keys) {
+    keys.push_back(key);
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
 void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys,
                     JsonReadContext& ctx) {
     for (const auto& [key, value] : j.items()) {

@@ -52,6 +52,10 @@ std::string ReadString(const nlohmann::json& j, JsonReadContext& ctx);
 long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::string_view typeName,
                          bool (*byName)(std::string_view, long long&));
 void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys, JsonReadContext& ctx);
+/// The value under `key` in the object `j`, or null when it holds none; `key` joins `keys` either way.
+/// Out of line, so a record's reader is a short call per field rather than a copy of the lookup.
+const nlohmann::json* FindField(const nlohmann::json& j, std::string_view key,
+                                std::vector<std::string_view>& keys);
 
 template <DescribedEnum E>
 bool EnumByName(std::string_view name, long long& out) {
@@ -82,11 +86,10 @@ void ReadJsonRecord(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
         [&](const auto&... field) {
             (
                 [&] {
-                    keys.push_back(field.key);
-                    const auto it = j.find(field.key);
-                    if (it == j.end()) return;
+                    const nlohmann::json* value = detail::FindField(j, field.key, keys);
+                    if (!value) return;
                     JsonReadContext::Scope scope(ctx, field.key);
-                    ReadJsonValue(*it, out.*(field.member), ctx);
+                    ReadJsonValue(*value, out.*(field.member), ctx);
                 }(),
                 ...);
         },

@@ -125,7 +125,7 @@ endfunction()
 function(terrarch_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  target_link_libraries(${name} PRIVATE terrarch_bench_ratios benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
   set_property(GLOBAL APPEND PROPERTY TERRARCH_BENCHMARKS ${name})
 endfunction()
 
@@ -133,6 +133,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/EntityModel.cmake)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# The benchmark programs' closing table (bench/ratio_reporter.hpp), compiled once for all of them.
+if(TERRARCH_BENCH)
+  add_library(terrarch_bench_ratios STATIC ${PROJECT_SOURCE_DIR}/bench/ratio_reporter.cpp)
+  target_include_directories(terrarch_bench_ratios PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(terrarch_bench_ratios PUBLIC benchmark::benchmark)
+endif()
 
 # How many sources go into one compiled batch of a library, and of a test folder's program.
 set(TERRARCH_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch")

@@ -34,19 +34,11 @@ public:
         }
         return *this;
     }
-    ~Connection() { Dispose(); }
+    // out of line, as Dispose: a subscription ends in hundreds of files, and its code is the same in each
+    ~Connection();
 
     /// Disconnects now; later calls do nothing.
-    void Dispose() {
-        if (auto* disconnect = std::get_if<std::function<void()>>(&how_)) {
-            if (auto d = std::exchange(*disconnect, nullptr)) d();
-            return;
-        }
-        ById byId = std::move(std::get<ById>(how_));
-        how_ = How();
-        if (!byId.detach) return;
-        if (auto source = byId.source.lock()) byId.detach(source.get(), byId.id);
-    }
+    void Dispose();
     /// Forgets the source without disconnecting: the callback stays for the source's lifetime.
     void Release() { how_ = How(); }
     bool Connected() const {

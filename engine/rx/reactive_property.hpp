@@ -61,7 +61,7 @@ class ReactiveProperty : public IReadOnlyReactiveProperty<T> {
         state_->disposed = true;
         auto keep = state_;
         for (auto& o : keep->observers.TakeAll())
-            o->OnCompleted();
+            detail::Taken<T>(o).OnCompleted();
     }
     bool IsDisposed() const { return state_->disposed; }
 
@@ -85,10 +85,7 @@ class ReactiveProperty : public IReadOnlyReactiveProperty<T> {
             observer->OnNext(owner->value_);
             if (!owner || disposed) return {};  // the first value may have ended the property
             const auto id = observers.Add(observer);
-            std::weak_ptr<State> weak = keep;
-            return Disposable([weak, id] {
-                if (auto s = weak.lock()) s->observers.Remove(id);
-            });
+            return detail::ObserverListBase::Subscription(keep, observers, id);
         }
     };
 

@@ -1,6 +1,7 @@
 // Subject: a hot stream that the owner pushes values into and anyone may subscribe to.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -9,6 +10,39 @@
 #include "engine/rx/observer_list.hpp"
 
 namespace terrarch::engine::rx {
+
+namespace detail {
+
+/// What a subject's shared state does whatever its value type: its observers, how it ended and the
+/// subscriptions, built once; the stream type only brings the calls into its observers.
+class SubjectCore : public std::enable_shared_from_this<SubjectCore> {
+  public:
+    ObserverListBase observers;
+    std::exception_ptr error;
+    bool stopped = false;
+    bool disposed = false;
+
+    /// Ends the stream with `failure`, telling each observer through `notify(observer, failure)`.
+    void Fail(std::exception_ptr failure, void (*notify)(void*, std::exception_ptr));
+    /// Completes the stream, telling each observer through `notify(observer)`.
+    void Complete(void (*notify)(void*));
+    /// Drops every observer without notifying them.
+    void DropAll();
+    /// Adds `observer`, or tells it at once how the stream ended.
+    Disposable Subscribe(std::shared_ptr<void> observer, void (*fail)(void*, std::exception_ptr),
+                         void (*complete)(void*));
+};
+
+template <typename T>
+void FailObserver(void* observer, std::exception_ptr error) {
+    static_cast<IObserver<T>*>(observer)->OnError(error);
+}
+template <typename T>
+void CompleteObserver(void* observer) {
+    static_cast<IObserver<T>*>(observer)->OnCompleted();
+}
+
+}  // namespace detail
 
 /// A hot stream. Subscribers hear the values pushed after they subscribed. Once completed or failed,
 /// the subject ignores further values, and a new subscriber hears the same ending at once.
@@ -22,39 +56,30 @@ class Subject final : public IObserver<T>, public IObservable<T> {
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
     ~Subject() override {
-        if (!state_) return;
-        state_->disposed = true;
-        state_->observers.TakeAll();
+        if (state_) state_->DropAll();
     }
 
     void OnNext(const T& value) override {
         // with no observer the state is not held: nothing is called that could destroy the subject
         if (!state_ || state_->stopped || state_->disposed || !state_->observers.HasEntries()) return;
         auto keep = state_;  // an observer may destroy the owner of this subject
-        keep->observers.ForEach([&](IObserver<T>& o) { o.OnNext(value); });
+        keep->observers.ForEachErased([&](void* o) { static_cast<IObserver<T>*>(o)->OnNext(value); });
     }
     void OnError(std::exception_ptr error) override {
         if (!state_) {
             if (!early_.stopped && !early_.disposed) early_ = {true, false, error};
             return;
         }
-        if (state_->stopped || state_->disposed) return;
         auto keep = state_;
-        keep->stopped = true;
-        keep->error = error;
-        for (auto& o : keep->observers.TakeAll())
-            o->OnError(error);
+        keep->Fail(error, &detail::FailObserver<T>);
     }
     void OnCompleted() override {
         if (!state_) {
             if (!early_.stopped && !early_.disposed) early_.stopped = true;
             return;
         }
-        if (state_->stopped || state_->disposed) return;
         auto keep = state_;
-        keep->stopped = true;
-        for (auto& o : keep->observers.TakeAll())
-            o->OnCompleted();
+        keep->Complete(&detail::CompleteObserver<T>);
     }
 
     Disposable SubscribeCore(const ObserverPtr<T>& observer) override {
@@ -70,33 +95,14 @@ class Subject final : public IObserver<T>, public IObservable<T> {
             early_.disposed = true;
             return;
         }
-        state_->disposed = true;
-        state_->observers.TakeAll();
+        state_->DropAll();
     }
     bool IsDisposed() const { return state_ ? state_->disposed : early_.disposed; }
 
   private:
-    struct State final : IObservable<T>, std::enable_shared_from_this<State> {
-        detail::ObserverList<T> observers;
-        std::exception_ptr error;
-        bool stopped = false;
-        bool disposed = false;
-
+    struct State final : IObservable<T>, detail::SubjectCore {
         Disposable SubscribeCore(const ObserverPtr<T>& observer) override {
-            if (disposed) return {};
-            if (stopped) {
-                if (error) {
-                    observer->OnError(error);
-                } else {
-                    observer->OnCompleted();
-                }
-                return {};
-            }
-            const auto id = observers.Add(observer);
-            std::weak_ptr<State> weak = this->shared_from_this();
-            return Disposable([weak, id] {
-                if (auto s = weak.lock()) s->observers.Remove(id);
-            });
+            return Subscribe(observer, &detail::FailObserver<T>, &detail::CompleteObserver<T>);
         }
     };
     /// What the subject went through before its state was made.

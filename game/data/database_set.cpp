@@ -15,6 +15,13 @@ std::filesystem::path TableFile(const std::filesystem::path& folder, std::string
 
 namespace {
 
+/// A table's own constructor may refuse its rows with any error: it is a fault of that table, thrown as
+/// a DataError naming it when `faults` is null. Out of line: the same for every table.
+void OtherTableFault(std::string_view table, const std::exception& e, std::vector<TableLoadFault>* faults) {
+    if (!faults) throw DataError(fmt::format("[{}] {}", table, e.what()));
+    faults->push_back({std::string(table), e.what()});
+}
+
 /// Loads one table into `slot`; a fault goes to `faults` (or is thrown when `faults` is null).
 template <typename Db, typename... Extra>
 void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder,
@@ -26,9 +33,7 @@ void LoadInto(std::unique_ptr<Db>& slot, const std::filesystem::path& folder,
         if (!faults) throw;
         faults->push_back({std::string(Db::kTable), e.what()});
     } catch (const std::exception& e) {
-        // a table's own constructor may refuse its rows with any error: it is a fault of that table
-        if (!faults) throw DataError(fmt::format("[{}] {}", Db::kTable, e.what()));
-        faults->push_back({std::string(Db::kTable), e.what()});
+        OtherTableFault(Db::kTable, e, faults);
     }
 }
 

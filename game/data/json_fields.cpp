@@ -205,6 +205,25 @@ long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::str
     ctx.Fail(fmt::format("expected a member of {}, found {}", typeName, QuoteJson(j)));
 }
 
+const nlohmann::json* FindField(const nlohmann::json& j, std::string_view key,
+                                std::vector<std::string_view>& keys) {
+    keys.push_back(key);
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+const nlohmann::json& Element(const nlohmann::json& j, std::size_t i) {
+    return j[i];
+}
+
+void FailExpected(std::string_view what, const nlohmann::json& j, JsonReadContext& ctx) {
+    ctx.Fail(fmt::format("expected {}, found {}", what, j.type_name()));
+}
+
+void FailNotAMember(long long n, std::string_view typeName, JsonReadContext& ctx) {
+    ctx.Fail(fmt::format("{} is not a value of {}", n, typeName));
+}
+
 void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys,
                     JsonReadContext& ctx) {
     for (const auto& [key, value] : j.items()) {

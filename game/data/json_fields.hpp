@@ -52,6 +52,17 @@ std::string ReadString(const nlohmann::json& j, JsonReadContext& ctx);
 long long ReadEnumNumber(const nlohmann::json& j, JsonReadContext& ctx, std::string_view typeName,
                          bool (*byName)(std::string_view, long long&));
 void CheckKnownKeys(const nlohmann::json& j, const std::vector<std::string_view>& keys, JsonReadContext& ctx);
+/// The value under `key` in the object `j`, or null when it holds none; `key` joins `keys` either way.
+/// Out of line, so a record's reader is a short call per field rather than a copy of the lookup.
+const nlohmann::json* FindField(const nlohmann::json& j, std::string_view key,
+                                std::vector<std::string_view>& keys);
+/// The element at `i` of the array `j`: one out-of-line copy of the lookup for the readers of every type.
+const nlohmann::json& Element(const nlohmann::json& j, std::size_t i);
+/// Throws "expected <what>, found <j's type>"; out of line, as the messages below, so that the readers
+/// of every type share one formatting call.
+[[noreturn]] void FailExpected(std::string_view what, const nlohmann::json& j, JsonReadContext& ctx);
+/// Throws "<n> is not a value of <typeName>".
+[[noreturn]] void FailNotAMember(long long n, std::string_view typeName, JsonReadContext& ctx);
 
 template <DescribedEnum E>
 bool EnumByName(std::string_view name, long long& out) {
@@ -76,17 +87,16 @@ void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx);
 /// Fills the fields of `out` whose keys `j` holds; absent keys leave their field unchanged.
 template <JsonRecord T>
 void ReadJsonRecord(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail(fmt::format("expected an object, found {}", j.type_name()));
+    if (!j.is_object()) detail::FailExpected("an object", j, ctx);
     std::vector<std::string_view> keys;
     std::apply(
         [&](const auto&... field) {
             (
                 [&] {
-                    keys.push_back(field.key);
-                    const auto it = j.find(field.key);
-                    if (it == j.end()) return;
+                    const nlohmann::json* value = detail::FindField(j, field.key, keys);
+                    if (!value) return;
                     JsonReadContext::Scope scope(ctx, field.key);
-                    ReadJsonValue(*it, out.*(field.member), ctx);
+                    ReadJsonValue(*value, out.*(field.member), ctx);
                 }(),
                 ...);
         },
@@ -118,7 +128,7 @@ void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
         try {
             out = EnumFromNumber<T>(n);
         } catch (const std::out_of_range&) {
-            ctx.Fail(fmt::format("{} is not a value of {}", n, kEnumInfo<T>.typeName));
+            detail::FailNotAMember(n, kEnumInfo<T>.typeName, ctx);
         }
     } else if constexpr (detail::IsOptional<T>::value) {
         if (j.is_null()) {
@@ -129,13 +139,13 @@ void ReadJsonValue(const nlohmann::json& j, T& out, JsonReadContext& ctx) {
             out = std::move(v);
         }
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!j.is_array()) ctx.Fail(fmt::format("expected an array, found {}", j.type_name()));
+        if (!j.is_array()) detail::FailExpected("an array", j, ctx);
         out.clear();
         out.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             JsonReadContext::Scope scope(ctx, i);
             typename T::value_type v{};
-            ReadJsonValue(j[i], v, ctx);
+            ReadJsonValue(detail::Element(j, i), v, ctx);
             out.push_back(std::move(v));
         }
     } else if constexpr (JsonRecord<T>) {

@@ -39,6 +39,32 @@ TEST(ReactiveProperty, DisposeCompletesCurrentAndLaterSubscribers) {
     EXPECT_TRUE(property.IsDisposed());
 }
 
+// A disposed subscription hears nothing more while the others still do, also when it ends itself while
+// hearing a change; a handle disposed after its property is gone does nothing.
+TEST(ReactiveProperty, ADisposedSubscriptionStopsAloneAndMayOutliveTheProperty) {
+    std::vector<std::string> seen;
+    Disposable kept;
+    {
+        ReactiveProperty<int> property(1);
+        Disposable self;
+        kept = property.Subscribe([&](int v) { seen.push_back("kept " + std::to_string(v)); });
+        Disposable dropped =
+            property.Subscribe([&](int v) { seen.push_back("dropped " + std::to_string(v)); });
+        self = property.Subscribe([&](int v) {
+            seen.push_back("self " + std::to_string(v));
+            if (v == 2) self.Dispose();
+        });
+        dropped.Dispose();
+        property.Set(2);
+        property.Set(3);
+        EXPECT_TRUE(property.HasObservers());
+    }
+    kept.Dispose();
+    EXPECT_FALSE(kept.Connected());
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"kept 1", "dropped 1", "self 1", "kept 2", "self 2", "kept 3"}));
+}
+
 TEST(ReactiveProperty, StreamHandleCompletesOnceThePropertyIsGone) {
     Observable<int> stream;
     {

@@ -1,7 +1,11 @@
 // In-place heap sorts of any indexed list with a three-way comparer; they allocate nothing.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace terrarch::core {
@@ -15,6 +19,18 @@ struct DefaultComparer {
         return 0;
     }
 };
+
+/// A whole number per float that orders as the floats do, a NaN below every number (and equal to another
+/// NaN), -0 equal to +0: weights sorted by it sort as the floats would, and a broken weight formula sinks
+/// to the end instead of breaking a heap's order. A float's bits read as an integer keep the order of the
+/// non-negative floats and reverse that of the negative ones, whose lower 31 bits are flipped to turn it
+/// back. No number's key is the lowest whole number (-infinity's is above it), which is left to the NaNs.
+inline std::int32_t FloatSortKey(float value) {
+    if (std::isnan(value)) return std::numeric_limits<std::int32_t>::min();
+    if (value == 0.0f) return 0;
+    const auto bits = std::bit_cast<std::int32_t>(value);
+    return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
+}
 
 namespace HeapSortExtensions {
 

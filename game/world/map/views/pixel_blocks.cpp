@@ -154,26 +154,26 @@ void BlinkPixelBlockSingle::Process(std::span<engine::render::Color> texels) {
     std::vector<std::int32_t>& words = _bits.GetArray();
     const std::size_t count = std::min(static_cast<std::size_t>(_blocks), texels.size());
     constexpr std::size_t kWordBits = core::Bits::INT_BIT_SIZE;
+    const auto faded = [last](std::uint8_t a) {
+        return last ? std::uint8_t{0} : static_cast<std::uint8_t>(a > FADE_VALUE ? a - FADE_VALUE : 0);
+    };
     // a word at a time: most words hold no flash, and their texels only fade (a run the compiler widens)
     for (std::size_t first = 0; first < count; first += kWordBits) {
         const std::size_t k = first / kWordBits;
         const std::size_t end = std::min(first + kWordBits, count);
         std::uint32_t word = Word(words, k);
         if (word == 0) {
-            for (std::size_t i = first; i < end; ++i) {
-                std::uint8_t& a = texels[i].a;
-                a = last ? 0 : static_cast<std::uint8_t>(a > FADE_VALUE ? a - FADE_VALUE : 0);
-            }
+            for (std::size_t i = first; i < end; ++i)
+                texels[i].a = faded(texels[i].a);
             continue;
         }
         for (std::size_t i = first; i < end; ++i) {
             const std::uint32_t bit = 1u << (i - first);
-            std::uint8_t& a = texels[i].a;
             if ((word & bit) != 0) {
                 word &= ~bit;
-                a = 255;
+                texels[i].a = 255;
             } else {
-                a = last ? 0 : static_cast<std::uint8_t>(a > FADE_VALUE ? a - FADE_VALUE : 0);
+                texels[i].a = faded(texels[i].a);
             }
         }
         words[k] = static_cast<std::int32_t>(word);  // the flashes shown are spent; bits past the texels stay

@@ -1,10 +1,8 @@
 // The production processor, the planning manager and the order of plans.
 #include "game/world/settlements/bot/production_processor.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "game/core/heap_sort.hpp"
 #include "game/core/list_pool.hpp"
@@ -21,11 +19,7 @@ int ProductionActionsComparer::operator()(const IPlannedAction& a, const IPlanne
 }
 
 std::int32_t ProductionActionsComparer::SortKey(float weight) {
-    if (std::isnan(weight)) return std::numeric_limits<std::int32_t>::min();
-    if (weight == 0.0f) weight = 0.0f;  // -0 and +0 compare equal
-    const auto bits = std::bit_cast<std::int32_t>(weight);
-    // a negative float's magnitude bits grow as it falls: flipped, they fall with it
-    return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
+    return core::FloatSortKey(weight);
 }
 
 int ProductionActionsComparer::Compare(float x, float y) {

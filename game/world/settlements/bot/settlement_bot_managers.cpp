@@ -173,6 +173,38 @@ std::size_t SlotOf(std::int32_t hash, std::size_t mask) {
     const auto h = static_cast<std::uint32_t>(hash) * 0x9E3779B1u;  // nearby hashes spread apart
     return static_cast<std::size_t>(h ^ (h >> 15)) & mask;
 }
+
+template <typename TPlan>
+const TPlan* Exactly(const IPlannedAction& plan) {
+    return typeid(plan) == typeid(TPlan) ? static_cast<const TPlan*>(&plan) : nullptr;
+}
+
+// The factory a plan goes to, in the order InternalCreateWork tries them; kNoFactory for none.
+enum FactoryKind : std::uint8_t {
+    kPlacement,
+    kConstruction,
+    kGardenBed,
+    kPlant,
+    kUnitCreate,
+    kUnitUpgrade,
+    kUnitEat,
+    kBuildingUpgrade,
+    kProduceResource,
+    kNoFactory
+};
+
+FactoryKind KindOf(const IPlannedAction& plan) {
+    if (Exactly<BuildingPlacementPlannedAction>(plan)) return kPlacement;
+    if (Exactly<BuildingConstructionPlannedAction>(plan)) return kConstruction;
+    if (Exactly<GardenBedBuildingPlannedAction>(plan)) return kGardenBed;
+    if (Exactly<PlantPlannedAction>(plan)) return kPlant;
+    if (Exactly<UnitCreatePlannedAction>(plan)) return kUnitCreate;
+    if (Exactly<UnitUpgradePlannedAction>(plan)) return kUnitUpgrade;
+    if (Exactly<UnitEatPlannedAction>(plan)) return kUnitEat;
+    if (Exactly<BuildingUpgradePlannedAction>(plan)) return kBuildingUpgrade;
+    if (dynamic_cast<const BuildingProduceResourcePlannedAction*>(&plan)) return kProduceResource;
+    return kNoFactory;
+}
 }  // namespace
 
 WorkManager::PlanClass WorkManager::ClassOf(const IPlannedAction& plan) {
@@ -186,7 +218,8 @@ WorkManager::PlanClass WorkManager::ClassOf(const IPlannedAction& plan) {
             return planClass;
         }
     // a new address may still be a class met before: type information compared in full says so
-    PlanClass planClass{static_cast<std::uint16_t>(_planClasses.size()), plan.EqualOnlyWithinItsClass()};
+    PlanClass planClass{static_cast<std::uint16_t>(_planClasses.size()), plan.EqualOnlyWithinItsClass(),
+                        KindOf(plan)};
     for (const auto& [known, other] : _planClasses)
         if (*known == type) {
             planClass.id = other.id;
@@ -251,50 +284,12 @@ void WorkManager::CreateWorks(ISettlementBotContext& context, std::span<const st
     }
 }
 
-namespace {
-template <typename TPlan>
-const TPlan* Exactly(const IPlannedAction& plan) {
-    return typeid(plan) == typeid(TPlan) ? static_cast<const TPlan*>(&plan) : nullptr;
-}
-
-// The factory a plan goes to, in the order InternalCreateWork tries them; kNoFactory for none.
-enum FactoryKind : std::uint8_t {
-    kPlacement,
-    kConstruction,
-    kGardenBed,
-    kPlant,
-    kUnitCreate,
-    kUnitUpgrade,
-    kUnitEat,
-    kBuildingUpgrade,
-    kProduceResource,
-    kNoFactory
-};
-
-FactoryKind KindOf(const IPlannedAction& plan) {
-    if (Exactly<BuildingPlacementPlannedAction>(plan)) return kPlacement;
-    if (Exactly<BuildingConstructionPlannedAction>(plan)) return kConstruction;
-    if (Exactly<GardenBedBuildingPlannedAction>(plan)) return kGardenBed;
-    if (Exactly<PlantPlannedAction>(plan)) return kPlant;
-    if (Exactly<UnitCreatePlannedAction>(plan)) return kUnitCreate;
-    if (Exactly<UnitUpgradePlannedAction>(plan)) return kUnitUpgrade;
-    if (Exactly<UnitEatPlannedAction>(plan)) return kUnitEat;
-    if (Exactly<BuildingUpgradePlannedAction>(plan)) return kBuildingUpgrade;
-    if (dynamic_cast<const BuildingProduceResourcePlannedAction*>(&plan)) return kProduceResource;
-    return kNoFactory;
-}
-}  // namespace
 
 std::unique_ptr<IWorkAction> WorkManager::InternalCreateWork(ISettlementBotContext& context,
                                                              const IPlannedAction& plan) {
     const std::int32_t id = context.GetNextWorkId();
-    // The factory depends on the plan's class alone: it is worked out once per class (a type's comparisons
-    // with the other kinds compare names), then found by the address of the class's type information.
-    const std::type_info& type = typeid(plan);
-    auto known = std::find_if(_factoryKinds.begin(), _factoryKinds.end(),
-                              [&type](const std::pair<const std::type_info*, std::uint8_t>& k) { return k.first == &type; });
-    if (known == _factoryKinds.end()) known = _factoryKinds.insert(_factoryKinds.end(), {&type, KindOf(plan)});
-    switch (known->second) {
+    // the factory depends on the plan's class alone: worked out once per class, with its other facts
+    switch (ClassOf(plan).factory) {
         case kPlacement:
             return _buildProduceFactory.Create(id, static_cast<const BuildingPlacementPlannedAction&>(plan), context);
         case kConstruction:
@@ -318,7 +313,7 @@ std::unique_ptr<IWorkAction> WorkManager::InternalCreateWork(ISettlementBotConte
         default:
             break;
     }
-    throw std::logic_error("[WorkManager] No factory for action " + engine::app::ShortTypeName(type));
+    throw std::logic_error("[WorkManager] No factory for action " + engine::app::ShortTypeName(typeid(plan)));
 }
 
 }  // namespace Impls

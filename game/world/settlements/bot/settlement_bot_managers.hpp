@@ -156,6 +156,8 @@ class WorkManager final : public IWorkManager {
     struct PlanClass {
         std::uint16_t id;  // the same for every address of one class's type information
         bool equalOnlyWithin;
+        std::uint8_t factory;  // the factory that makes its works (a type's comparisons with the kinds
+                               // compare names, so it is worked out once per class)
     };
     PlanClass ClassOf(const IPlannedAction& plan);
     void FileWork(IWorkAction& work);
@@ -171,8 +173,6 @@ class WorkManager final : public IWorkManager {
     // few of those addresses by their bits, so that most plans find theirs with one comparison
     std::vector<std::pair<const std::type_info*, PlanClass>> _planClasses;
     std::array<std::pair<const std::type_info*, PlanClass>, 16> _recentClasses{};
-    // the factory of each plan class met so far, by the address of its type information
-    std::vector<std::pair<const std::type_info*, std::uint8_t>> _factoryKinds;
 };
 
 }  // namespace Impls

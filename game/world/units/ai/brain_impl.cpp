@@ -2,10 +2,7 @@
 #include "game/world/units/ai/brain_impl.hpp"
 
 #include <array>
-#include <bit>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <utility>
 
@@ -27,18 +24,6 @@ struct RankedWork {
     std::uint32_t index;
 };
 
-// Weights compared as floats, a NaN below every number (and equal to another NaN), so that a broken
-// weight formula sinks to the end instead of breaking the heap's order. Compared as whole numbers, which
-// the processor compares sooner: a float's bits read as an integer keep the order of the non-negative
-// floats and reverse that of the negative ones, whose lower 31 bits are flipped to turn it back; -0 is 0.
-// No number's key is the lowest whole number (-infinity's is above it), which is left to the NaNs.
-std::int32_t SortKey(float weight) {
-    if (std::isnan(weight)) return std::numeric_limits<std::int32_t>::min();
-    if (weight == 0.0f) return 0;
-    const auto bits = std::bit_cast<std::int32_t>(weight);
-    return bits >= 0 ? bits : bits ^ std::numeric_limits<std::int32_t>::max();
-}
-
 // Sorts `works` highest first with the heap sort's own moves: the comparisons see the same weights, so
 // the order (ties included) is the one a sort of the works themselves gives.
 void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
@@ -55,7 +40,7 @@ void SortByWeight(std::vector<std::unique_ptr<Work>>& works) {
     const std::span<RankedWork> ranked(longer ? longerRanked.data() : localRanked.data(), works.size());
     Work** const held = longer ? longerWorks.data() : localWorks.data();
     for (std::size_t i = 0; i < works.size(); ++i) {
-        ranked[i] = {SortKey(works[i]->Weight()), static_cast<std::uint32_t>(i)};
+        ranked[i] = {terrarch::core::FloatSortKey(works[i]->Weight()), static_cast<std::uint32_t>(i)};
         held[i] = works[i].release();
     }
     terrarch::core::HeapSortExtensions::MaxHeapSortBottomUp(

@@ -105,6 +105,13 @@ world::settlements::IGardenBedSettlementService& GetGardenBedSettlementService()
     return Get<world::settlements::IGardenBedSettlementService>();
 }
 
+void RemoveUntouchedGardenBeds(SettlementEntity& settlement) {
+    auto& gardenBeds = GetGardenBedSettlementService();
+    if (!settlement.HasGardenBed() || gardenBeds.GetCount(settlement) != 0) return;
+    const std::vector<std::shared_ptr<world::settlements::GardenBedArea>> beds = *settlement.GardenBed().Value;
+    for (const auto& bed : beds) gardenBeds.RemoveArea(settlement, *bed);
+}
+
 Routine AssertTileType(std::string conditionName, core::Vector2Short tilePosition, data::ETileType tileType,
                        float timeout) {
     auto& holder = Get<world::map::IMapEntityHolder>();

@@ -81,6 +81,11 @@ bool HasEffect(data::EEffectType type);
 /// Every settlement entity with a Uid.
 std::vector<SettlementEntity*> GetSettlements();
 world::settlements::IGardenBedSettlementService& GetGardenBedSettlementService();
+/// Removes the settlement's garden beds while none of their tiles is farmland yet. The farming pass that
+/// falls on the frame a settlement's grid appears lays a bed of its own, whose tiles it hands out only from
+/// its next pass; a scenario that lays its bed after that removes this one first, or one bed tile per
+/// inhabitant leaves its own bed unfinished.
+void RemoveUntouchedGardenBeds(SettlementEntity& settlement);
 
 /// While it lives, every entity that gets a brain has it stopped at once; `Release` lets those brains run
 /// again. A unit a tool places is configured and may think in the very frame the tool applies the tap,

@@ -49,6 +49,7 @@ class UnitsCreateGardenBedTest final : public harness::AGameTest {
             withGrid, [this](const std::vector<SettlementEntity*>& all) { _settlement = all.front(); });
         co_yield std::move(found);
         if (!_settlement) throw std::runtime_error("[UnitsCreateGardenBedTest] Expected a settlement, but was: null");
+        TestUtils::RemoveUntouchedGardenBeds(*_settlement);
         auto& gardenBeds = TestUtils::GetGardenBedSettlementService();
         if (!gardenBeds.TryCreateGardenBed(*_settlement, kGardenBedTile))
             throw std::runtime_error("[UnitsCreateGardenBedTest] Expected: True, but was: False (TryCreateGardenBed)");
@@ -131,10 +132,7 @@ class SaveSettlementWithGardenBedWithoutBuildingTest final : public ABuildingTes
 
 }  // namespace
 
-// Not run yet: on six seeds of 1-8 the first building's grid comes on a farming frame (its placement ends a
-// whole number of bot passes after the hand-over), so the settlement lays its own bed first and one bed tile
-// per inhabitant leaves this bed five; on the others the finished tile's restart sets its worker back.
-// TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
+TERRARCH_SCENARIO("settlements", UnitsCreateGardenBedTest, CreateCloseToMapBorder_DestroyTiles_UnitsRestore, 0);
 TERRARCH_SCENARIO("settlements", SaveSettlementWithGardenBedWithoutBuildingTest, CheckBugEntityHasNotGridTest,
                   100000);
 

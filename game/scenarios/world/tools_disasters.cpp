@@ -75,6 +75,7 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
             [](SettlementEntity& settlement) { return settlement.HasGrid(); },
             [this](const std::vector<SettlementEntity*>& found) { _settlement = found.front(); });
         CheckTrue(_settlement != nullptr);
+        TestUtils::RemoveUntouchedGardenBeds(*_settlement);
         auto& gardenBeds = TestUtils::GetGardenBedSettlementService();
         const core::Vector2Short bedTile{0, 11};
         CheckTrue(gardenBeds.TryCreateGardenBed(*_settlement, bedTile));
@@ -103,10 +104,7 @@ class CheckBugsAfterMeteoriteToolTest final : public AGameTest {
     std::shared_ptr<world::settlements::GardenBedArea> _gardenBedArea;
 };
 
-// Not registered: on seeds 2-5 and 7 the settlement lays its own bed first (its grid comes on a farming
-// frame) and one bed tile per inhabitant leaves this bed five; on seeds 1 and 8 the finished tile's restart
-// sets its worker back.
-// TERRARCH_SCENARIO("tools", CheckBugsAfterMeteoriteToolTest, Check_Bugs_After_MeteoriteTool_Test, 180000);
+TERRARCH_SCENARIO("tools", CheckBugsAfterMeteoriteToolTest, Check_Bugs_After_MeteoriteTool_Test, 180000);
 
 class BlackHoleToolTest final : public AUniformToolTest<16, ETileType::ShallowWater> {
   public:

@@ -98,6 +98,12 @@ ETaskStatus MakeGardenBedTask::OnUpdate(GameEntity& entity) {
     const map::MapEntity tile = TargetTile(entity, map_);
     if (tile == map::MapEntity::Empty) return ETaskStatus::Failure;
     const core::Vector2Short position = tile.TilePosition();
+    // the bed service hands a bed's last converted tile out once more: that job is already done, and a
+    // failure here would make the worker's brain skip every bed job until it has wandered off
+    if (tile.TileType() == data::ETileType::GardenBed && gardenBeds_.FindGardenBedByPoint(*settlement, position)) {
+        ecs::core::GameEntityExtensions::SafeRemoveTarget(entity);
+        return ETaskStatus::Success;
+    }
     if (!gardenBeds_.IsValidTile(*settlement, position)) return ETaskStatus::Failure;
     if (!gardenBeds_.FindGardenBedByPoint(*settlement, position) &&
         !gardenBeds_.TryCreateGardenBed(*settlement, position))

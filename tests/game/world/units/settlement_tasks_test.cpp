@@ -355,6 +355,22 @@ TEST_F(TileWorkFixture, AGardenBedOnAnInvalidTileOrWithoutAnAreaFailsAndKeepsThe
     EXPECT_TRUE(Commands<ecs::core::ChangeTile>().empty());
 }
 
+TEST_F(TileWorkFixture, AJobOnATileAlreadyFarmlandOfItsBedIsDoneWithoutAChange) {
+    // the bed service hands a bed's last converted tile out once more
+    Tile(3, 2).ReplaceTileType(ETileType::GardenBed);
+    gardenBeds.validTile = false;  // farmland takes no new bed
+    AimAtTile(settler, {3, 2}, ETaskType::GardenBedMaking);
+    EXPECT_EQ(gardenBed.OnUpdate(settler), S::Failure);  // no bed of the settlement holds it
+    EXPECT_TRUE(settler.HasTarget());
+
+    gardenBeds.bedHoldingTile = std::make_shared<settlements::GardenBedArea>(core::RectPoints{3, 2, 3, 5});
+    EXPECT_EQ(gardenBed.OnUpdate(settler), S::Success);
+    EXPECT_FALSE(settler.HasTarget());
+    EXPECT_TRUE(Commands<ecs::core::ChangeTile>().empty());
+    EXPECT_TRUE(gardenBeds.created.empty());
+    EXPECT_EQ(Tile(3, 2).TileType(), ETileType::GardenBed);
+}
+
 TEST_F(TileWorkFixture, WheatIsPlantedOnGardenBedsOnly) {
     AimAtTile(settler, {3, 2}, ETaskType::Harvesting);
     EXPECT_EQ(wheat.OnUpdate(settler), S::Failure);  // still Plain

@@ -24,14 +24,26 @@ std::uint32_t MapPositionComponentWord(const engine::ecs::IComponent& component)
 /// Starts the game context's mirror of MapPosition.
 void MirrorMapPositions(generated::GameContext& game);
 
+/// The entity's MapPosition into `tile` when it has one, read from the mirror when its context keeps it.
+inline bool TryGetMapPosition(const generated::GameEntity& entity, terrarch::core::Vector2Short& tile) {
+    const std::uint32_t word = entity.MirroredWord(generated::GameComponentsLookup::MapPosition);
+    if (word == engine::ecs::kNotMirrored) [[unlikely]] {
+        if (!entity.HasMapPosition()) return false;
+        tile = entity.MapPosition().Value;
+        return true;
+    }
+    tile = {static_cast<std::int16_t>(static_cast<std::uint16_t>(word)),
+            static_cast<std::int16_t>(static_cast<std::uint16_t>(word >> 16))};
+    return true;
+}
+
 /// The entity's MapPosition, from the mirror when its context keeps it, else from the component (which
 /// throws for an entity that has none, as MapPosition() does).
 inline terrarch::core::Vector2Short MapPositionOf(const generated::GameEntity& entity) {
-    const std::uint32_t word = entity.MirroredWord(generated::GameComponentsLookup::MapPosition);
-    if (word == engine::ecs::kNotMirrored) [[unlikely]]
+    terrarch::core::Vector2Short tile;
+    if (!TryGetMapPosition(entity, tile)) [[unlikely]]
         return entity.MapPosition().Value;
-    return {static_cast<std::int16_t>(static_cast<std::uint16_t>(word)),
-            static_cast<std::int16_t>(static_cast<std::uint16_t>(word >> 16))};
+    return tile;
 }
 
 }  // namespace terrarch::ecs::core

@@ -211,6 +211,24 @@ void ContextBase::Reset() {
     ResetCreationIndex();
 }
 
+void ContextBase::MirrorComponent(int index, std::uint32_t (*word)(const IComponent&)) {
+    if (index < 0 || index >= TotalComponents())
+        throw std::out_of_range(fmt::format("[Context] Cannot mirror component index {} of {}: out of range 0..{}",
+                                            index, ToString(), TotalComponents() - 1));
+    if (!word)
+        throw std::invalid_argument(
+            fmt::format("[Context] Cannot mirror component index {} of {} without a word", index, ToString()));
+    if (home_.mirroredIndex == index) return;
+    if (home_.mirroredIndex >= 0)
+        throw std::logic_error(fmt::format("[Context] {} mirrors component index {} already; it cannot mirror {} too",
+                                           ToString(), home_.mirroredIndex, index));
+    home_.mirroredIndex = index;
+    home_.mirrorWord = word;
+    for (Entity* entity : entities_) {
+        if (entity->HasComponent(index)) entity->WriteMirror(home_, entity->GetComponent(index));
+    }
+}
+
 GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     if (auto it = groups_.find(matcher); it != groups_.end()) return *it->second;
     if (matcher.Indices().empty()) {

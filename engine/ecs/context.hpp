@@ -88,6 +88,12 @@ class ContextBase {
     /// (entity, index, previous, new).
     Event<Entity&, int, IComponent*, IComponent*>& OnAnyComponentReplaced() { return home_.anyReplaced; }
 
+    /// Keeps `word` of every entity's component at `index` in a dense array by entity id from now on, written
+    /// with the slot on each add, replace and removal, before anything hears of the change; read through
+    /// Entity::MirroredWord. One index per context; asking again for it does nothing. Errors: an index
+    /// outside the context, another index mirrored already, no function.
+    void MirrorComponent(int index, std::uint32_t (*word)(const IComponent&));
+
   protected:
     Entity& CreateEntityBase();
     const EntitySet& LiveEntities() const { return entities_; }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/vector_room.hpp"
 #include "engine/ecs/context.hpp"
 #include "engine/ecs/errors.hpp"
 
@@ -101,6 +102,16 @@ void Entity::Store(int index, IComponent* component) {
     slots_[0] = static_cast<std::uint8_t>(held + 1);
 }
 
+void Entity::WriteMirror(EntityHome& home, const IComponent* component) {
+    const auto id = static_cast<std::size_t>(id_);
+    if (id >= home.mirror.size()) {
+        if (!component) return;  // never held it: the word is kNotMirrored already
+        app::ReserveDoubling(home.mirror, id + 1);
+        home.mirror.resize(id + 1, kNotMirrored);
+    }
+    home.mirror[id] = component ? home.mirrorWord(*component) : kNotMirrored;
+}
+
 void Entity::Vacate(int index) {
     if (rows_) {
         Row()[index] = nullptr;
@@ -162,6 +173,7 @@ void Entity::AddComponent(int index, IComponent* component) {
     if (!component)
         throw std::invalid_argument(fmt::format("[Entity] Cannot add a null component '{}'", NameOf(index)));
     Store(index, component);
+    Mirror(index, component);
     Home().context->HandleAddedOrRemoved(*this, index, component);
     Home().anyAdded.Invoke(*this, index, component);
     if (EntityEvents* events = Watched()) events->added.Invoke(*this, index, component);
@@ -180,6 +192,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 
 void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
     if (replacement == previous) {
+        Mirror(index, replacement);  // its value may have been changed in place
         Home().context->HandleReplaced(*this, index, previous, replacement);
         Home().anyReplaced.Invoke(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
@@ -191,11 +204,13 @@ void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
         } else {
             SetPlace(slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)], replacement);
         }
+        Mirror(index, replacement);
         Home().context->HandleReplaced(*this, index, previous, replacement);
         Home().anyReplaced.Invoke(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
     } else {
         Vacate(index);
+        Mirror(index, nullptr);
         Home().context->HandleAddedOrRemoved(*this, index, previous);
         Home().anyRemoved.Invoke(*this, index, previous);
         if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);

@@ -117,7 +117,16 @@ struct EntityHome {
     Event<Entity&, int, IComponent*> anyAdded;
     Event<Entity&, int, IComponent*> anyRemoved;
     Event<Entity&, int, IComponent*, IComponent*> anyReplaced;
+    // One component's value as a word by entity id (see ContextBase::MirrorComponent): a loop reading that
+    // value of many entities reads one dense array instead of each entity's record and component.
+    int mirroredIndex = -1;
+    std::uint32_t (*mirrorWord)(const IComponent&) = nullptr;
+    std::vector<std::uint32_t> mirror;  // grown to the highest id that held the component
 };
+
+/// The mirror's word of an entity that does not hold the mirrored component. A held value may give the same
+/// word: a reader seeing it reads the component itself.
+inline constexpr std::uint32_t kNotMirrored = 0x80000000u;
 
 /// Entity objects are made in blocks of this many bytes, aligned to their size; the first entity-sized
 /// place of a block holds its context's home and, for a context of full rows, the block's slot rows, found
@@ -171,6 +180,15 @@ class Entity {
     void PrefetchSlot(int index) const {
         __builtin_prefetch(rows_ ? slots_ + static_cast<std::size_t>(index) * sizeof(IComponent*)
                                  : slots_ + SlotStore::kHeaderBytes + static_cast<std::size_t>(index));
+    }
+    /// The context's word for this entity's component at `index` when the context mirrors that index
+    /// (ContextBase::MirrorComponent), always in step with the component; kNotMirrored when the index is not
+    /// the mirrored one, the entity does not hold it, or its word happens to be kNotMirrored.
+    std::uint32_t MirroredWord(int index) const {
+        const EntityHome& home = Home();
+        const auto id = static_cast<std::size_t>(id_);
+        if (index != home.mirroredIndex || id >= home.mirror.size()) return kNotMirrored;
+        return home.mirror[id];
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
@@ -280,6 +298,13 @@ class Entity {
     void SetPlace(std::size_t place, IComponent* c) { std::memcpy(slots_ - place * sizeof(IComponent*), &c, sizeof c); }
     void Store(int index, IComponent* component);
     void Vacate(int index);
+    /// Keeps the context's mirror in step after the slot of `index` changed (`component`: what it holds now).
+    void Mirror(int index, const IComponent* component) {
+        EntityHome& home = Home();
+        if (index == home.mirroredIndex) [[unlikely]]
+            WriteMirror(home, component);
+    }
+    void WriteMirror(EntityHome& home, const IComponent* component);
     int& RetainCountRef() { return Home().retainCounts[static_cast<std::size_t>(id_)]; }
     EntityEvents& Events() {
         auto& events = Home().events[static_cast<std::size_t>(id_)];

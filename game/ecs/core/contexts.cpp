@@ -1,10 +1,13 @@
 // Contexts: construction, the shared holder and the reset of every context.
 #include "game/ecs/core/contexts.hpp"
 
+#include "game/ecs/core/map_position_mirror.hpp"
+
 namespace terrarch::ecs::core {
 
 Contexts::Contexts() {
     InitializeEntityIndices();
+    MirrorMapPositions(game_);
 }
 
 Contexts& Contexts::SharedInstance() {

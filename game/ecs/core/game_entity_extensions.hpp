@@ -12,6 +12,7 @@
 #include "engine/rx/unit.hpp"
 #include "game/ecs/core/entity_observables.hpp"
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/map_position_mirror.hpp"
 #include "game/ecs/fields/task_types.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 #include "game/world/units/contracts/brain.hpp"
@@ -76,7 +77,7 @@ GameEntity* FindClosestEntity(const Range& entities, terrarch::core::Vector2 pos
     float best = maxDistance * maxDistance;  // the largest float squares to infinity: everything qualifies
     GameEntity* result = nullptr;
     for (GameEntity* entity : entities) {
-        const terrarch::core::Vector2 tile = entity->MapPosition().Value;
+        const terrarch::core::Vector2 tile = MapPositionOf(*entity);
         const float dx = tile.x - position.x;
         const float dy = tile.y - position.y;
         const float d = dx * dx + dy * dy;

@@ -61,7 +61,19 @@ class WideContext : public Context<WideEntity> {
 // What each live entity should hold: the value at each index, -1 for none.
 using Expected = std::array<int, kWide>;
 
+// The index the random run mirrors, from a point in the run on (0: not yet).
+constexpr int kMirrored = 5;
+int mirroring = 0;
+
+std::uint32_t NumberWord(const IComponent& component) {
+    return static_cast<std::uint32_t>(static_cast<const NumberComponent&>(component).value);
+}
+
 void ExpectHolds(const WideEntity& e, const Expected& expected) {
+    const int mirrored = expected[static_cast<std::size_t>(kMirrored)];
+    ASSERT_EQ(e.MirroredWord(kMirrored),
+              mirroring != 0 && mirrored >= 0 ? static_cast<std::uint32_t>(mirrored) : kNotMirrored);
+    ASSERT_EQ(e.MirroredWord(kMirrored + 1), kNotMirrored);
     std::vector<int> indices;
     e.GetComponentIndices(indices);
     std::vector<int> wanted;
@@ -78,13 +90,22 @@ void ExpectHolds(const WideEntity& e, const Expected& expected) {
     ASSERT_EQ(indices, wanted);
 }
 
+// The mirror of one index is started part way, over entities that hold it already, and from then on
+// follows every change, an object changed in place and installed again among them.
 TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
     WideContext context;
     std::mt19937 random(1234);
     std::vector<WideEntity*> live;
     std::vector<Expected> expected;
     int next = 0;
+    mirroring = 0;
     for (int step = 0; step < 20000; ++step) {
+        if (step == 3000) {
+            context.MirrorComponent(kMirrored, &NumberWord);
+            mirroring = 1;
+            for (std::size_t i = 0; i < live.size(); ++i)
+                ASSERT_NO_FATAL_FAILURE(ExpectHolds(*live[i], expected[i]));
+        }
         const unsigned roll = random() % 100;
         if (live.empty() || roll < 3) {
             live.push_back(&context.CreateEntity());
@@ -111,8 +132,13 @@ TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
                 e.AddComponent(index, e.Make(index, next));
                 slot = next;
             }
-        } else if (roll < 75) {
+        } else if (roll < 70) {
             e.ReplaceComponent(index, e.Make(index, next));
+            slot = next;
+        } else if (roll < 75 && slot >= 0) {
+            auto* held = static_cast<NumberComponent*>(e.GetComponent(index));
+            held->value = next;
+            e.ReplaceComponent(index, held);
             slot = next;
         } else if (slot >= 0) {
             e.RemoveComponent(index);
@@ -125,6 +151,38 @@ TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
     }
     for (std::size_t i = 0; i < live.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(ExpectHolds(*live[i], expected[i]));
+    mirroring = 0;
+}
+
+TEST(WideContextTest, TheMirrorHoldsTheNewWordBeforeAnyListenerHearsOfTheChange) {
+    WideContext context;
+    context.MirrorComponent(kMirrored, &NumberWord);
+    context.MirrorComponent(kMirrored, &NumberWord);  // asked again: nothing changes
+    WideEntity& e = context.CreateEntity();
+    std::vector<std::uint32_t> heard;
+    const auto hear = [&](Entity& entity) { heard.push_back(entity.MirroredWord(kMirrored)); };
+    Connection added = context.OnAnyComponentAdded().Add([&](Entity& x, int, IComponent*) { hear(x); });
+    Connection replaced = e.OnComponentReplaced().Add([&](Entity& x, int, IComponent*, IComponent*) { hear(x); });
+    Connection removed = e.OnComponentRemoved().Add([&](Entity& x, int, IComponent*) { hear(x); });
+    e.AddComponent(kMirrored, e.Make(kMirrored, 11));
+    e.ReplaceComponent(kMirrored, e.Make(kMirrored, 12));
+    e.RemoveComponent(kMirrored);
+    e.AddComponent(kMirrored, e.Make(kMirrored, 13));
+    e.Destroy();
+    EXPECT_EQ(heard, (std::vector<std::uint32_t>{11, 12, kNotMirrored, 13, kNotMirrored}));
+    EXPECT_EQ(context.CreateEntity().MirroredWord(kMirrored), kNotMirrored);  // the object reused, empty
+}
+
+TEST(WideContextTest, AMirrorOfAnIndexOutsideTheContextOrASecondIndexOrNoWordIsRefused) {
+    WideContext context;
+    EXPECT_THROW(context.MirrorComponent(kWide, &NumberWord), std::out_of_range);
+    EXPECT_THROW(context.MirrorComponent(-1, &NumberWord), std::out_of_range);
+    EXPECT_THROW(context.MirrorComponent(kMirrored, nullptr), std::invalid_argument);
+    context.MirrorComponent(kMirrored, &NumberWord);
+    EXPECT_THROW(context.MirrorComponent(kMirrored + 1, &NumberWord), std::logic_error);
+    WideEntity& e = context.CreateEntity();
+    e.AddComponent(kMirrored, e.Make(kMirrored, 4));
+    EXPECT_EQ(e.MirroredWord(kMirrored), 4u);
 }
 
 TEST(WideContextTest, AFullEntityDestroyedInIndexOrderAndItsObjectReusedEmpty) {

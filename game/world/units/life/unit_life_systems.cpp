@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/ecs/core/game_utils.hpp"
+#include "game/ecs/core/map_position_mirror.hpp"
+#include "game/world/map/storage/map.hpp"
 #include "game/world/map/storage/map_entity.hpp"
 #include "game/world/settlements/contracts/destroying_visualize_service.hpp"
 #include "game/world/settlements/rules/cooldown_service.hpp"
@@ -19,12 +21,14 @@ using ecs::generated::GameMatcher;
 
 void AcidDamageSystem::UpdateInterval() {
     const core::RectPoints rect = _mapEntityHolder.MapRect();
+    // the tile's type read from the map the handles read, without reading the tile's handle first
+    map::IMap& map = _mapEntityHolder.Map();
     auto units = _gameUtils.UnitsOnMapGroup();
     for (GameEntity* unit : units.List()) {
-        if (!unit->HasMapPosition()) continue;
-        const core::Vector2Short tile = unit->MapPosition().Value;
+        core::Vector2Short tile;
+        if (!ecs::core::TryGetMapPosition(*unit, tile)) continue;
         if (!rect.Contains(tile)) continue;
-        if (_mapEntityHolder.GetEntity(tile).TileType() != data::ETileType::Acid) continue;
+        if (map.TileTypes().Get(tile) != data::ETileType::Acid) continue;
         if (_effectService.HasEffect(unit->Uid().Value, data::EEffectType::AcidImmune)) continue;
         _damageService.Damage(unit, kDamage);
     }

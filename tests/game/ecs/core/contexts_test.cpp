@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ecs/errors.hpp"
 #include "game/ecs/core/contexts.hpp"
+#include "game/ecs/core/map_position_mirror.hpp"
 
 namespace terrarch::ecs::core {
 namespace {
@@ -28,6 +30,33 @@ TEST(Contexts, HoldsNineContextsInNameOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"DailyEnergy", "Effect", "Game", "Input", "Item", "Settlement",
                                                "Skill", "Tutorial", "World"}));
     EXPECT_EQ(&Contexts::SharedInstance(), &Contexts::SharedInstance());
+}
+
+// The game context keeps each entity's MapPosition in a dense array beside the component: every way of
+// changing it is read back alike, the coordinate pair whose word is the array's "none" included.
+TEST(Contexts, TheGameContextsMapPositionsAreReadAlikeFromTheirArrayAndTheirComponents) {
+    Contexts contexts;
+    GameEntity& e = contexts.Game().CreateEntity();
+    EXPECT_THROW(MapPositionOf(e), engine::ecs::EntityDoesNotHaveComponentException);
+    const std::vector<terrarch::core::Vector2Short> tiles = {
+        {3, 4}, {-1, -1}, {-32768, 0}, {0, -32768}, {32767, -32768}, {-32768, -32768}};
+    for (const terrarch::core::Vector2Short tile : tiles) {
+        e.ReplaceMapPosition(tile);
+        EXPECT_EQ(MapPositionOf(e), tile) << tile.x << "," << tile.y;
+    }
+    GameEntity& other = contexts.Game().CreateEntity();
+    other.AddMapPosition({9, 8});
+    e.CopyMapPositionTo(other.MapPosition());
+    EXPECT_EQ(MapPositionOf(e), (terrarch::core::Vector2Short{9, 8}));
+    e.RemoveMapPosition();
+    EXPECT_THROW(MapPositionOf(e), engine::ecs::EntityDoesNotHaveComponentException);
+    EXPECT_EQ(MapPositionOf(other), (terrarch::core::Vector2Short{9, 8}));
+    other.Destroy();
+    GameEntity& reused = contexts.Game().CreateEntity();
+    EXPECT_THROW(MapPositionOf(reused), engine::ecs::EntityDoesNotHaveComponentException);
+    terrarch::core::Vector2Short tile{1, 1};
+    EXPECT_FALSE(TryGetMapPosition(reused, tile));
+    EXPECT_EQ(tile, (terrarch::core::Vector2Short{1, 1}));
 }
 
 TEST(Contexts, RegistersTheIndicesOfEachContext) {

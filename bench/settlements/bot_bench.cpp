@@ -1,5 +1,5 @@
 // One settlement-bot frame (the driver: production through the real planning, work, unit and items
-// managers, then the real harvest and combat processors) on a call where the 10-call planners are due, one
+// managers and the real cache of units by profession, then the real harvest and combat processors) on a call where the 10-call planners are due, one
 // where construction joins them (60) and one where every planner is due (120), over 5, 20 and 50
 // settlements of 50 units and 30 buildings. The planners here weigh each unit or building they visit with
 // the profitability measure and propose one plan for it; work actions look for a worker when they start
@@ -31,6 +31,7 @@
 #include "game/world/settlements/bot/settlement_bot_managers.hpp"
 #include "game/world/settlements/bot/settlement_bot_processors.hpp"
 #include "game/world/settlements/core/settlement_diplomatic_service.hpp"
+#include "game/world/settlements/core/settlement_unit_profession_cache.hpp"
 #include "game/world/settlements/economy/item_service.hpp"
 #include "game/world/settlements/grid/settlement_grid_service.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
@@ -58,38 +59,6 @@ BehaviourParameters Profile(int i) {
     return {static_cast<float>(i % 7) * 0.1f, static_cast<float>(i % 5) * 0.2f, static_cast<float>(i % 3) * 0.3f};
 }
 const BehaviourParameters kCurrent{1.0f, 0.5f, 0.25f};
-
-/// Units by profession of each settlement, in filing order; a new list per query, as the real cache gives,
-/// and a search of the list itself, as the real cache's search walks its group.
-class ProfessionLists final : public ws::ISettlementUnitProfessionCache {
-  public:
-    void AddUnit(GameEntity& unit, ws::EUnitProfessionType type) override {
-        lists[unit.InSettlement().Uid][static_cast<int>(type)].push_back(&unit);
-    }
-    void RemoveUnit(Uid, GameEntity&, ws::EUnitProfessionType) override {}
-    ws::GameEntities GetUnitsWithType(Uid s, ws::EUnitProfessionType type) override {
-        return lists[s][static_cast<int>(type)];
-    }
-    GameEntity* FindUnitWithType(Uid s, ws::EUnitProfessionType type, bool (*accept)(const GameEntity&)) override {
-        for (GameEntity* unit : lists[s][static_cast<int>(type)])
-            if (accept(*unit)) return unit;
-        return nullptr;
-    }
-    std::vector<ws::UnitCountByType::Entry> GetSettlementUnitsCount(Uid) override { return {}; }
-    std::int32_t GetSettlementUnitsCount(Uid s, ws::EUnitProfessionType type) override {
-        return static_cast<std::int32_t>(lists[s][static_cast<int>(type)].size());
-    }
-    ws::GameEntities GetSettlementUnits(Uid s) override {
-        ws::GameEntities all = lists[s][0];
-        all.insert(all.end(), lists[s][1].begin(), lists[s][1].end());
-        return all;
-    }
-    ws::CountUnitInSettlementByProfession GetMaxUnitsOfType(ws::EUnitProfessionType type) override {
-        return {Uid::Empty, 0, type};
-    }
-    void Dispose() override {}
-    std::unordered_map<Uid, std::vector<GameEntity*>[2], Uid::EqualityComparer, Uid::EqualityComparer> lists;
-};
 
 /// Every settlement regards the others kindly: the combat processor weighs and sends nobody.
 class KindDiplomacy final : public ws::ISettlementDiplomaticService {
@@ -275,7 +244,7 @@ struct BotWorld {
     ecs::core::Impls::MirelRandomProvider random;
     ecs::core::test::ManualTime time;
     ws::Impls::ItemService items{itemUtils};
-    ProfessionLists professions;
+    ws::Impls::SettlementUnitProfessionCache professions;
     std::unordered_map<Uid, std::vector<GameEntity*>[2], Uid::EqualityComparer, Uid::EqualityComparer> entities;
     KindDiplomacy diplomacy;
     OneWeight weights;

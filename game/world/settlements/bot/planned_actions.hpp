@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/app/recycled_blocks.hpp"
 #include "game/core/vector2_short.hpp"
 #include "game/data/object_type.hpp"
 #include "game/ecs/fields/uid.hpp"
@@ -16,7 +17,9 @@ namespace terrarch::world::settlements {
 class GardenBedArea;
 class ISettlementBotContext;
 
-class IPlannedAction {
+/// Planners make a few hundred plans a settlement on each due call and drop most of them within it: their
+/// blocks are recycled.
+class IPlannedAction : public engine::app::RecycledObject {
   public:
     virtual ~IPlannedAction() = default;
     virtual float Weight() const = 0;

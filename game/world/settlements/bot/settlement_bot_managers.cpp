@@ -123,11 +123,8 @@ void ItemsManager::Release(ISettlementBotContext& context) {
 }
 
 GameEntity* UnitManager::FindIdleWorker(ISettlementBotContext& context) {
-    return _settlementUnitProfessionCache.FindUnitWithType(
-        context.SettlementEntity().Uid().Value, EUnitProfessionType::Worker, [](const GameEntity& worker) {
-            // the action first: most workers have one, and it answers for them with one read
-            return !worker.HasAction() && worker.HasBrain() && !worker.HasInside();
-        });
+    return _settlementUnitProfessionCache.FindIdleUnitWithType(context.SettlementEntity().Uid().Value,
+                                                               EUnitProfessionType::Worker);
 }
 
 GameEntity* UnitManager::GetFreeWorker(ISettlementBotContext& context) {
@@ -230,9 +227,21 @@ WorkManager::PlanClass WorkManager::ClassOf(const IPlannedAction& plan) {
     return planClass;
 }
 
+WorkManager::PlanClass WorkManager::ClassOf(IWorkAction& work) {
+    if (work.planClassKeeper_ == this) {
+        const std::uint32_t kept = work.keptPlanClass_;
+        return {static_cast<std::uint16_t>(kept >> 16), (kept & 0x100u) != 0, static_cast<std::uint8_t>(kept & 0xFFu)};
+    }
+    const PlanClass planClass = ClassOf(work.PlannedAction());
+    work.keptPlanClass_ = static_cast<std::uint32_t>(planClass.id) << 16 | (planClass.equalOnlyWithin ? 0x100u : 0u) |
+                          planClass.factory;
+    work.planClassKeeper_ = this;
+    return planClass;
+}
+
 void WorkManager::FileWork(IWorkAction& work) {
-    const IPlannedAction& plan = work.PlannedAction();
     if (!work.planHashKept_) {
+        const IPlannedAction& plan = work.PlannedAction();
         if (plan.HashMayChange()) {
             _changing.push_back(&work);
             return;
@@ -244,7 +253,7 @@ void WorkManager::FileWork(IWorkAction& work) {
     std::size_t slot = SlotOf(work.keptPlanHash_, mask);
     while (_byHash[slot].work)
         slot = (slot + 1) & mask;
-    _byHash[slot] = {&work, work.keptPlanHash_, ClassOf(plan)};
+    _byHash[slot] = {&work, work.keptPlanHash_, ClassOf(work)};
 }
 
 bool WorkManager::IsRunning(const IPlannedAction& plan, std::uint16_t planClass) const {
@@ -275,11 +284,12 @@ void WorkManager::CreateWorks(ISettlementBotContext& context, std::span<const st
     for (const std::unique_ptr<IWorkAction>& work : works)
         FileWork(*work);
     for (const std::unique_ptr<IPlannedAction>& plan : plans) {
-        if (IsRunning(*plan, ClassOf(*plan).id)) {
+        const PlanClass planClass = ClassOf(*plan);
+        if (IsRunning(*plan, planClass.id)) {
             refused(*plan);
             continue;
         }
-        works.push_back(InternalCreateWork(context, *plan));
+        works.push_back(InternalCreateWork(context, *plan, planClass.factory));
         FileWork(*works.back());
     }
 }
@@ -287,9 +297,14 @@ void WorkManager::CreateWorks(ISettlementBotContext& context, std::span<const st
 
 std::unique_ptr<IWorkAction> WorkManager::InternalCreateWork(ISettlementBotContext& context,
                                                              const IPlannedAction& plan) {
-    const std::int32_t id = context.GetNextWorkId();
     // the factory depends on the plan's class alone: worked out once per class, with its other facts
-    switch (ClassOf(plan).factory) {
+    return InternalCreateWork(context, plan, ClassOf(plan).factory);
+}
+
+std::unique_ptr<IWorkAction> WorkManager::InternalCreateWork(ISettlementBotContext& context,
+                                                             const IPlannedAction& plan, std::uint8_t factory) {
+    const std::int32_t id = context.GetNextWorkId();
+    switch (factory) {
         case kPlacement:
             return _buildProduceFactory.Create(id, static_cast<const BuildingPlacementPlannedAction&>(plan), context);
         case kConstruction:

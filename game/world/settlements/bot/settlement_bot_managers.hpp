@@ -137,6 +137,8 @@ class WorkManager final : public IWorkManager {
   private:
     /// Takes the next work id first, so a plan of an unknown kind still uses one up, then throws.
     std::unique_ptr<IWorkAction> InternalCreateWork(ISettlementBotContext& context, const IPlannedAction& plan);
+    std::unique_ptr<IWorkAction> InternalCreateWork(ISettlementBotContext& context, const IPlannedAction& plan,
+                                                    std::uint8_t factory);
 
     BuildingPlacementWorkActionFactory& _buildProduceFactory;
     UnitCreateWorkActionFactory& _unitCreateFactory;
@@ -160,6 +162,8 @@ class WorkManager final : public IWorkManager {
                                // compare names, so it is worked out once per class)
     };
     PlanClass ClassOf(const IPlannedAction& plan);
+    /// ClassOf its plan, kept in the work after the first time.
+    PlanClass ClassOf(IWorkAction& work);
     void FileWork(IWorkAction& work);
     bool IsRunning(const IPlannedAction& plan, std::uint16_t planClass) const;
     struct FiledWork {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/app/recycled_blocks.hpp"
 #include "engine/di/factory.hpp"
 
 namespace terrarch::ecs::generated {
@@ -30,7 +31,8 @@ namespace Impls {
 class WorkManager;
 }
 
-class IWorkAction {
+/// Made from plans by the hundred and done within a few passes: their blocks are recycled.
+class IWorkAction : public engine::app::RecycledObject {
   public:
     virtual ~IWorkAction() = default;
     /// Unique within its bot context.
@@ -53,6 +55,10 @@ class IWorkAction {
     // hash never changes: every new plan is held against every running work, and most differ by hash.
     std::int32_t keptPlanHash_ = 0;
     bool planHashKept_ = false;
+    // Its plan's class as the manager that filed it first numbered it (a plan's class never changes), so
+    // that later passes file it without asking the plan; nullptr until then.
+    std::uint32_t keptPlanClass_ = 0;
+    const void* planClassKeeper_ = nullptr;
 };
 
 /// A work that hands its unit a meal of the bot's wheat, told when the unit has eaten it (what it left is

@@ -72,6 +72,13 @@ class ISettlementUnitProfessionCache {
             if (accept(*unit)) return unit;
         return nullptr;
     }
+    /// Whether the unit could take a job now: it has a brain, no action, and is not inside.
+    static bool IsIdle(const ecs::generated::GameEntity& unit);
+    /// FindUnitWithType with IsIdle.
+    virtual ecs::generated::GameEntity* FindIdleUnitWithType(ecs::core::Uid settlementUid,
+                                                             EUnitProfessionType unitProfessionType) {
+        return FindUnitWithType(settlementUid, unitProfessionType, &IsIdle);
+    }
     /// (unit type, count) of the settlement's unit types in increasing type order; none without units.
     virtual std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlementUid) = 0;
     virtual std::int32_t GetSettlementUnitsCount(ecs::core::Uid settlementUid,

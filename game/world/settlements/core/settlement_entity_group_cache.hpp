@@ -25,6 +25,7 @@ class SettlementEntityGroupCache final : public ecs::core::IResetable {
     struct Group {
         TGroup group;
         std::unique_ptr<engine::ecs::EntitySet> entities;  // compared by identity
+        std::uint64_t mark = 0;                             // the owner's, 0 for a new group
     };
     struct Settlement {
         ecs::core::Uid uid;
@@ -98,6 +99,15 @@ class SettlementEntityGroupCache final : public ecs::core::IResetable {
         if (!settlement) return nullptr;
         const Group* group = Find(*settlement, groupType);
         return group ? group->entities.get() : nullptr;
+    }
+
+    /// The owner's mark of the settlement's group, or nullptr when there is no such group; do not keep it
+    /// across a change of the cache.
+    std::uint64_t* FindMark(ecs::core::Uid uid, TGroup groupType) {
+        Settlement* settlement = Find(uid);
+        if (!settlement) return nullptr;
+        Group* group = Find(*settlement, groupType);
+        return group ? &group->mark : nullptr;
     }
 
     /// Forgets everything.

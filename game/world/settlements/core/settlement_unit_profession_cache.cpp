@@ -5,11 +5,28 @@
 #include <string>
 
 #include "game/core/enum_traits.hpp"
+#include "game/ecs/generated/game_context.hpp"
 
 namespace terrarch::world::settlements::Impls {
 
 using ecs::core::Uid;
 using ecs::generated::GameEntity;
+
+void SettlementUnitProfessionCache::Hear(engine::ecs::ContextBase& context) {
+    if (&context == _heard) return;
+    if (_heard) {
+        _hearing = false;
+        _idleJoined.Dispose();
+        return;
+    }
+    using ecs::generated::GameMatcher;
+    engine::ecs::GroupBase& idle = context.GetGroupBase(
+        GameMatcher::AllOf({GameMatcher::Brain()}).NoneOf({GameMatcher::Action(), GameMatcher::Inside()}));
+    _idleJoined = idle.OnEntityAdded().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity&, int, engine::ecs::IComponent*) { ++_idleJoins; });
+    _heard = &context;
+    _hearing = true;
+}
 
 SettlementUnitProfessionCache::~SettlementUnitProfessionCache() {
     ReleaseAll();
@@ -22,7 +39,9 @@ void SettlementUnitProfessionCache::AddUnit(GameEntity& unit, EUnitProfessionTyp
     const std::int32_t slot = UnitCountByType::SlotOf(unit.ObjectType().Value);
     // counted and held once, as the group keeps it once
     if (_groupCache.Contains(settlementUid, unit, profession)) return;
+    Hear(unit.GetContext());
     _groupCache.Add(settlementUid, unit, profession);
+    ++_idleJoins;  // it may be idle
     UnitCountByType& counter = _unitCounterBySettlement[settlementUid];
     counter.Set(slot, counter.Get(slot) + 1);
     unit.Retain();
@@ -61,6 +80,14 @@ GameEntity* SettlementUnitProfessionCache::FindUnitWithType(Uid settlementUid, E
     return nullptr;
 }
 
+GameEntity* SettlementUnitProfessionCache::FindIdleUnitWithType(Uid settlementUid, EUnitProfessionType profession) {
+    std::uint64_t* mark = _groupCache.FindMark(settlementUid, profession);
+    if (!mark || (_hearing && *mark == _idleJoins)) return nullptr;
+    GameEntity* found = FindUnitWithType(settlementUid, profession, &IsIdle);
+    if (!found && _hearing) *mark = _idleJoins;
+    return found;
+}
+
 std::vector<UnitCountByType::Entry> SettlementUnitProfessionCache::GetSettlementUnitsCount(Uid settlementUid) {
     std::vector<UnitCountByType::Entry> entries;
     const auto counter = _unitCounterBySettlement.find(settlementUid);
@@ -95,6 +122,9 @@ CountUnitInSettlementByProfession SettlementUnitProfessionCache::GetMaxUnitsOfTy
 }
 
 void SettlementUnitProfessionCache::Dispose() {
+    _idleJoined.Dispose();
+    _heard = nullptr;
+    _hearing = false;
     _unitCounterBySettlement.clear();
     ReleaseAll();
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/app/connection.hpp"
 #include "engine/di/inject.hpp"
 #include "engine/ecs/systems.hpp"
 #include "game/ecs/core/system_interfaces.hpp"
@@ -24,7 +25,8 @@ class SettlementUnitProfessionCache final : public ISettlementUnitProfessionCach
     /// Lets go of what it still holds; the entities' context must still exist.
     ~SettlementUnitProfessionCache() override;
 
-    /// Files the unit under its InSettlement and holds it. std::invalid_argument without InSettlement,
+    /// Files the unit under its InSettlement and holds it; from the first unit on, the cache hears units of
+    /// its context turn idle, until Dispose. std::invalid_argument without InSettlement,
     /// std::out_of_range for a type outside 200..398; nothing changes then. A unit filed there already
     /// under that profession is left as it is.
     void AddUnit(ecs::generated::GameEntity& gameEntity, EUnitProfessionType unitProfessionType) override;
@@ -35,6 +37,10 @@ class SettlementUnitProfessionCache final : public ISettlementUnitProfessionCach
     /// Walks the group itself instead of a copy of it.
     ecs::generated::GameEntity* FindUnitWithType(ecs::core::Uid settlementUid, EUnitProfessionType unitProfessionType,
                                                  bool (*accept)(const ecs::generated::GameEntity& unit)) override;
+    /// Answers at once, without a walk, for a group found without idle units since when no unit of the
+    /// context has turned idle and the cache has filed no unit.
+    ecs::generated::GameEntity* FindIdleUnitWithType(ecs::core::Uid settlementUid,
+                                                     EUnitProfessionType unitProfessionType) override;
     std::vector<UnitCountByType::Entry> GetSettlementUnitsCount(ecs::core::Uid settlementUid) override;
     std::int32_t GetSettlementUnitsCount(ecs::core::Uid settlementUid,
                                          EUnitProfessionType unitProfessionType) override;
@@ -45,9 +51,18 @@ class SettlementUnitProfessionCache final : public ISettlementUnitProfessionCach
 
   private:
     void ReleaseAll();
+    void Hear(engine::ecs::ContextBase& context);
 
     std::unordered_map<ecs::core::Uid, UnitCountByType> _unitCounterBySettlement;  // no entry without units
     SettlementEntityGroupCache<EUnitProfessionType> _groupCache;
+    // A unit can only turn idle by joining the context's group of idle units (a brain, no action, not
+    // inside), or by being filed: either moves the count on, and a group's mark holds the count at which
+    // a walk of it last found none (0 for none yet). Units of a second context are not heard: from then
+    // on until Dispose, every search walks.
+    std::uint64_t _idleJoins = 1;
+    engine::ecs::ContextBase* _heard = nullptr;
+    bool _hearing = false;
+    engine::app::Connection _idleJoined;
 };
 
 }  // namespace terrarch::world::settlements::Impls

@@ -215,3 +215,88 @@ TEST_F(ProfessionFixture, ACacheThatGoesLetsGoOfItsUnits) {
 
 }  // namespace
 }  // namespace terrarch::world::settlements
+
+namespace terrarch::world::settlements {
+namespace {
+
+// The search for an idle unit, which is not made again while no unit can have turned idle, answers as
+// the walk of the group does, through changes of brain, action and inside, a unit filed late and a
+// replaced brain; each state is asked twice, so the second answer comes from what the first noted. A
+// unit of a second context, which the cache does not hear, makes every search walk.
+TEST_F(ProfessionFixture, TheSearchForAnIdleUnitFindsTheOneTheWalkFinds) {
+    const auto file = [&](GameEntity& unit, EUnitProfessionType profession) { cache.AddUnit(unit, profession); };
+    GameEntity& w1 = Unit(EObjectType::Human, a);
+    GameEntity& w2 = Unit(EObjectType::Human, a);
+    GameEntity& late = Unit(EObjectType::Human, a);
+    GameEntity& soldier = Unit(EObjectType::HumanArcher, a);
+    GameEntity& elsewhere = Unit(EObjectType::Human, b);
+    file(w1, EUnitProfessionType::Worker);
+    file(w2, EUnitProfessionType::Worker);
+    file(soldier, EUnitProfessionType::Warrior);
+    file(elsewhere, EUnitProfessionType::Worker);
+    late.AddBrain(nullptr);  // idle before it is filed
+    elsewhere.AddBrain(nullptr);
+    elsewhere.AddAction(data::EActionType::HarvestTree);
+
+    const struct {
+        const char* step;
+        void (*change)(GameEntity& w1, GameEntity& w2, GameEntity& late, GameEntity& soldier);
+        GameEntity* (*worker)(GameEntity& w1, GameEntity& w2, GameEntity& late);
+    } steps[] = {
+        {"nobody has a brain", [](GameEntity&, GameEntity&, GameEntity&, GameEntity&) {},
+         [](GameEntity&, GameEntity&, GameEntity&) -> GameEntity* { return nullptr; }},
+        {"w2 gets a brain", [](GameEntity&, GameEntity& w2, GameEntity&, GameEntity&) { w2.AddBrain(nullptr); },
+         [](GameEntity&, GameEntity& w2, GameEntity&) { return &w2; }},
+        {"w2 acts", [](GameEntity&, GameEntity& w2, GameEntity&, GameEntity&) { w2.AddAction(data::EActionType::HarvestTree); },
+         [](GameEntity&, GameEntity&, GameEntity&) -> GameEntity* { return nullptr; }},
+        {"w1 goes inside with a brain",
+         [](GameEntity& w1, GameEntity&, GameEntity&, GameEntity& soldier) {
+             w1.AddInside(Uid{9});
+             w1.AddBrain(nullptr);
+             soldier.AddBrain(nullptr);
+         },
+         [](GameEntity&, GameEntity&, GameEntity&) -> GameEntity* { return nullptr; }},
+        {"w1 comes out", [](GameEntity& w1, GameEntity&, GameEntity&, GameEntity&) { w1.RemoveInside(); },
+         [](GameEntity& w1, GameEntity&, GameEntity&) { return &w1; }},
+        {"w1 acts", [](GameEntity& w1, GameEntity&, GameEntity&, GameEntity&) { w1.AddAction(data::EActionType::HarvestTree); },
+         [](GameEntity&, GameEntity&, GameEntity&) -> GameEntity* { return nullptr; }},
+        {"w2 stops", [](GameEntity&, GameEntity& w2, GameEntity&, GameEntity&) { w2.RemoveAction(); },
+         [](GameEntity&, GameEntity& w2, GameEntity&) { return &w2; }},
+        {"w2's brain replaced", [](GameEntity&, GameEntity& w2, GameEntity&, GameEntity&) { w2.ReplaceBrain(nullptr); },
+         [](GameEntity&, GameEntity& w2, GameEntity&) { return &w2; }},
+        {"w2 loses its brain", [](GameEntity&, GameEntity& w2, GameEntity&, GameEntity&) { w2.RemoveBrain(); },
+         [](GameEntity&, GameEntity&, GameEntity&) -> GameEntity* { return nullptr; }},
+        {"the idle unit is filed", [](GameEntity&, GameEntity&, GameEntity&, GameEntity&) {},
+         [](GameEntity&, GameEntity&, GameEntity& late) { return &late; }},
+    };
+    for (const auto& s : steps) {
+        s.change(w1, w2, late, soldier);
+        if (s.worker(w1, w2, late) == &late) file(late, EUnitProfessionType::Worker);
+        for (const Uid settlement : {a, b}) {
+            for (const EUnitProfessionType profession : {EUnitProfessionType::Worker, EUnitProfessionType::Warrior}) {
+                GameEntity* walked = cache.FindUnitWithType(settlement, profession, &ISettlementUnitProfessionCache::IsIdle);
+                EXPECT_EQ(cache.FindIdleUnitWithType(settlement, profession), walked) << s.step;
+                EXPECT_EQ(cache.FindIdleUnitWithType(settlement, profession), walked) << s.step << ", asked again";
+            }
+        }
+        EXPECT_EQ(cache.FindUnitWithType(a, EUnitProfessionType::Worker, &ISettlementUnitProfessionCache::IsIdle),
+                  s.worker(w1, w2, late))
+            << s.step;
+    }
+    EXPECT_EQ(cache.FindIdleUnitWithType(a, EUnitProfessionType::Warrior), &soldier);
+
+    ecs::core::Contexts other;
+    ecs::core::Impls::GameUtils otherGame{other.Game()};
+    GameEntity& stranger = otherGame.CreateUnit(EObjectType::Human, {0, 0}, 0);
+    stranger.AddInSettlement(b);
+    stranger.AddBrain(nullptr);
+    stranger.AddAction(data::EActionType::HarvestTree);
+    file(stranger, EUnitProfessionType::Worker);
+    EXPECT_EQ(cache.FindIdleUnitWithType(b, EUnitProfessionType::Worker), nullptr);
+    stranger.RemoveAction();  // unheard
+    EXPECT_EQ(cache.FindIdleUnitWithType(b, EUnitProfessionType::Worker), &stranger);
+    cache.RemoveUnit(b, stranger, EUnitProfessionType::Worker);
+}
+
+}  // namespace
+}  // namespace terrarch::world::settlements

@@ -44,9 +44,7 @@ struct RendererGrid {
         RectF bounds;  // as filed
         std::uint32_t prev = kNone, next = kNone;  // slots of the neighbours in its list
         std::int32_t cell = -1;                    // its list: -1 none, 0 unbounded, else bucket + 1
-        std::uint32_t pendingSlot = 0;             // index in `pending` while `pending`
         std::uint32_t visit = 0;                   // the last InView that took it
-        bool pending = false;
         bool watching = false;  // told by its transform
     };
 
@@ -57,12 +55,14 @@ struct RendererGrid {
     float reachX = 0, reachY = 0;  // the largest filed width and height: how far below a view to look
     std::uint32_t visit = 0;
 
-    void Queue(std::uint32_t slot) {
-        Entry& e = entries[slot];
-        if (e.pending) return;
-        e.pending = true;
-        e.pendingSlot = static_cast<std::uint32_t>(pending.size());
-        pending.push_back(slot);
+    // Whether a renderer waits is kept in the renderer, which its transform's move has just read, so that
+    // a move reaches the filing only through the list of those waiting; the entries are read by the next
+    // view's filing.
+    void Queue(Renderer& r) {
+        if (r.pending_) return;
+        r.pending_ = true;
+        r.pendingSlot_ = static_cast<std::uint32_t>(pending.size());
+        pending.push_back(r.slot_);
     }
 
     void Unfile(std::uint32_t slot) {
@@ -103,16 +103,17 @@ struct RendererGrid {
     void Flush(const std::vector<Renderer*>& all) {
         for (const std::uint32_t slot : pending) {
             if (slot == kNone) continue;
-            entries[slot].pending = false;
-            File(*all[slot], slot);
+            Renderer& r = *all[slot];
+            r.pending_ = false;
+            File(r, slot);
         }
         pending.clear();
     }
 
-    // `r` in `slot` dies; the renderer in `last` (the registry's last slot) moves into its place
-    void Forget(Renderer& r, std::uint32_t slot, std::uint32_t last) {
+    // `r` in `slot` dies; `lastRenderer`, in `last` (the registry's last slot), moves into its place
+    void Forget(Renderer& r, std::uint32_t slot, Renderer& lastRenderer, std::uint32_t last) {
         Entry& e = entries[slot];
-        if (e.pending) pending[e.pendingSlot] = kNone;
+        if (r.pending_) pending[r.pendingSlot_] = kNone;
         Unfile(slot);
         if (e.watching) r.GetTransform().RemoveWatcher(r);
         if (slot != last) {
@@ -123,7 +124,7 @@ struct RendererGrid {
                 link = slot;
                 if (moved.next != kNone) entries[moved.next].prev = slot;
             }
-            if (moved.pending) pending[moved.pendingSlot] = slot;
+            if (lastRenderer.pending_) pending[lastRenderer.pendingSlot_] = slot;
             e = moved;
         }
         entries.pop_back();
@@ -141,7 +142,8 @@ struct Registry {
     RendererGrid grid;
 };
 
-Registry& GetRegistry() {
+// inlined: a renderer's move asks for it
+[[gnu::always_inline]] inline Registry& GetRegistry() {
     static Registry registry;
     return registry;
 }
@@ -151,17 +153,17 @@ Registry& GetRegistry() {
 Renderer::Renderer() {
     Registry& r = GetRegistry();
     sequence_ = ++r.next;
-    slot_ = r.all.size();
+    slot_ = static_cast<std::uint32_t>(r.all.size());
     r.all.push_back(this);
     r.grid.entries.emplace_back();
     r.dirty = true;
-    r.grid.Queue(static_cast<std::uint32_t>(slot_));
+    r.grid.Queue(*this);
 }
 
 Renderer::~Renderer() {
     Registry& r = GetRegistry();
-    r.grid.Forget(*this, static_cast<std::uint32_t>(slot_), static_cast<std::uint32_t>(r.all.size() - 1));
     Renderer* last = r.all.back();
+    r.grid.Forget(*this, slot_, *last, static_cast<std::uint32_t>(r.all.size() - 1));
     r.all[slot_] = last;
     last->slot_ = slot_;
     r.all.pop_back();
@@ -173,7 +175,7 @@ void Renderer::OrderChanged() {
 }
 
 void Renderer::BoundsChanged() {
-    GetRegistry().grid.Queue(static_cast<std::uint32_t>(slot_));
+    GetRegistry().grid.Queue(*this);
 }
 
 const std::vector<Renderer*>& Renderer::All() {

@@ -83,7 +83,9 @@ class Renderer : public scene::Component, private scene::TransformWatcher {
     void OnTransformMoved() override { BoundsChanged(); }
 
     std::uint64_t sequence_;
-    std::size_t slot_;  // index in the registry, and of its grid entry
+    std::uint32_t slot_;         // index in the registry, and of its grid entry
+    std::uint32_t pendingSlot_;  // its place in the grid's list of those to file again, while pending_
+    bool pending_ = false;       // waits to be filed again
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     bool drawnByCameras_ = true;

@@ -101,9 +101,8 @@ class ATickableEffectWithVariables : public AEffectWithVariables<TVariables>, pu
 
     void Execute(EffectEntity& effect, GameEntity& owner) override {
         const float tick = this->Variables().Tick();
-        auto* next = effect.HasNextTick() ? static_cast<ecs::generated::NextTickComponent*>(effect.GetComponent(
-                                                ecs::generated::EffectComponentsLookup::NextTick))
-                                          : nullptr;
+        // the typed read finds the slot from the entity's place; the component is the effect's own, written below
+        auto* next = effect.HasNextTick() ? const_cast<ecs::generated::NextTickComponent*>(&effect.NextTick()) : nullptr;
         float delay = (next ? next->Delay : 0.0f) - time_.DeltaTime();
         std::int32_t steps = 0;
         while (delay <= 0.0f) {

@@ -59,7 +59,7 @@ void ExecuteEffectSystem::Update() {
     IEffectExecutable* executable = nullptr;
     for (EffectEntity* effect : effects.List()) {
         if (!effect->IsApplied() || effect->IsDestroyed()) continue;
-        GameEntity* owner = OwnerOf(*effect, gameUtils_);
+        GameEntity* owner = effect->HasOwner() ? game_.GetEntityWithUid(effect->Owner().Uid) : nullptr;
         if (!owner) {
             effect->IsDestroyed(true);  // orphaned: its owner went without taking it along
             continue;

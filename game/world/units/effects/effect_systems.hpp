@@ -48,17 +48,18 @@ class UniqueEffectFilterSystem final : public engine::ecs::IUpdateSystem {
 };
 
 /// Runs the per-frame part of every applied ticking effect. An effect whose owner is gone is destroyed.
-class ExecuteEffectSystem final : public engine::ecs::IUpdateSystem {
+class ExecuteEffectSystem final : public engine::ecs::IUpdateSystem,
+                                  public ecs::core::IContextAccess<ecs::generated::GameContext> {
   public:
-    using Inject = engine::di::Inject<ecs::core::IEffectUtils&, ecs::core::IGameUtils&, IEffectImplRepository&>;
-    ExecuteEffectSystem(ecs::core::IEffectUtils& effectUtils, ecs::core::IGameUtils& gameUtils,
+    using Inject = engine::di::Inject<ecs::core::IEffectUtils&, ecs::generated::GameContext&, IEffectImplRepository&>;
+    ExecuteEffectSystem(ecs::core::IEffectUtils& effectUtils, ecs::generated::GameContext& game,
                         IEffectImplRepository& repository)
-        : effectUtils_(effectUtils), gameUtils_(gameUtils), repository_(repository) {}
+        : effectUtils_(effectUtils), game_(game), repository_(repository) {}
     void Update() override;
 
   private:
     ecs::core::IEffectUtils& effectUtils_;
-    ecs::core::IGameUtils& gameUtils_;
+    ecs::generated::GameContext& game_;  // its identity lookup is inlined: one per effect and frame
     IEffectImplRepository& repository_;
 };
 

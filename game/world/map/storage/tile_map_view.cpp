@@ -56,7 +56,7 @@ void TileMapView::SetTile(data::ETileType fromType, data::ETileType toType, core
                           const SpriteRef& tile) {
     TileLayer& to = Layer(toType);
     if (fromType != toType) {
-        Layer(fromType).SetTile(position.x, position.y, nullptr);
+        Layer(fromType).ClearTile(position.x, position.y);
     } else if (to.HasColors() && to.GetColor(position.x, position.y) != engine::render::colors::White) {
         // within one layer the new tile replaces the old without emptying the cell first, and starts white
         to.SetColor(position.x, position.y, engine::render::colors::White);

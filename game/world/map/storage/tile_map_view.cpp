@@ -41,10 +41,8 @@ void TileMapView::Awake() {
     buildingTileMap_ = &AddLayer("Building", order, buildingRenderer_);
 }
 
-TileLayer& TileMapView::Layer(data::ETileType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= kTypeCount) throw std::out_of_range(fmt::format("[TileMapView] No tile type {}", int(type)));
-    return *layers_[index];
+void TileMapView::NoLayer(data::ETileType type) {
+    throw std::out_of_range(fmt::format("[TileMapView] No tile type {}", int(type)));
 }
 
 const TileLayerRenderer& TileMapView::Renderer(data::ETileType type) const {

@@ -19,12 +19,6 @@ const std::shared_ptr<const Sprite> kNoTile;
 
 }  // namespace
 
-TileLayer::Block* TileLayer::FindSlot(int bx, int by) const {
-    const unsigned ix = static_cast<unsigned>(bx - gridX_), iy = static_cast<unsigned>(by - gridY_);
-    if (ix >= static_cast<unsigned>(gridW_) || iy >= static_cast<unsigned>(gridH_)) return nullptr;
-    return blocks_[static_cast<std::size_t>(iy) * static_cast<unsigned>(gridW_) + ix].get();
-}
-
 const TileLayer::Block* TileLayer::FindBlock(int bx, int by) const {
     return FindSlot(bx, by);
 }
@@ -82,30 +76,10 @@ std::uint16_t TileLayer::PaletteIndex(const std::shared_ptr<const Sprite>& tile)
     return lastIndex_ = index;
 }
 
-void TileLayer::SetTile(int x, int y, const std::shared_ptr<const Sprite>& tile) {
-    Block* block = Lookup(x, y);
-    if (!block) {
-        if (!tile) return;
-        block = &MakeBlock(x >> kBlockBits, y >> kBlockBits);
-    }
-    const int cell = Cell(x, y);
-    std::uint16_t& slot = block->cells[cell];
-    const std::uint16_t index = tile ? PaletteIndex(tile) : 0;
-    if (slot == 0 && index != 0) {
-        ++block->count;
-        ++tileCount_;
-        if (bounds_.minX > bounds_.maxX) {
-            bounds_ = {x, y, x, y};
-        } else {
-            bounds_ = {std::min(bounds_.minX, x), std::min(bounds_.minY, y), std::max(bounds_.maxX, x),
-                       std::max(bounds_.maxY, y)};
-        }
-    } else if (slot != 0 && index == 0) {
-        --block->count;
-        --tileCount_;
-    }
-    if (block->colors && slot != index) (*block->colors)[cell] = colors::White;
-    slot = index;
+void TileLayer::SetTileInNewBlock(int x, int y, const std::shared_ptr<const Sprite>& tile) {
+    if (!tile) return;
+    Block& block = MakeBlock(x >> kBlockBits, y >> kBlockBits);
+    SetCell(block, x, y, PaletteIndex(tile));
 }
 
 const std::shared_ptr<const Sprite>& TileLayer::GetTile(int x, int y) const {
@@ -242,13 +216,15 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
         cellPattern_.resize(static_cast<std::size_t>(i1 - i0) + 1);
         for (int i = i0; i <= i1; ++i) {
             const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
-            const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
+            const int x1 =
+                std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
             int id = -1;
             if (x1 - x0 >= kMinScaledWidth) {
                 const int* columns = texelColumn_.data() + x0;
                 for (std::size_t p = 0; p < patterns_.size() && id < 0; ++p) {
                     const Pattern& q = patterns_[p];
-                    if (q.width == x1 - x0 && std::equal(columns, columns + q.width, texelColumn_.data() + q.x0))
+                    if (q.width == x1 - x0 &&
+                        std::equal(columns, columns + q.width, texelColumn_.data() + q.x0))
                         id = static_cast<int>(p);
                 }
                 if (id < 0 && patterns_.size() < kMaxPatterns) {
@@ -293,7 +269,8 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                     if (index == 0 || entries[index].texels.Empty()) continue;
                     const Color tint = block->colors ? (*block->colors)[cell] : colors::White;
                     const int x0 = std::max(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0)]), 0);
-                    const int x1 = std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
+                    const int x1 =
+                        std::min(raster::FirstPixel(colEdge[static_cast<std::size_t>(i - i0) + 1]), frameW);
                     if (x0 >= x1) continue;
                     const bool copies = plain && tint == colors::White && entries[index].opaque;
                     const int id = cellPattern_[static_cast<std::size_t>(i - i0)];
@@ -314,7 +291,8 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                     const Entry& e = entries[span.index];
                     if (span.scaled >= 0) {
                         const int width = span.x1 - span.x0;
-                        raster::CopyPixels(out + span.x0, scaled_.data() + span.scaled + texelRow * width, width);
+                        raster::CopyPixels(out + span.x0, scaled_.data() + span.scaled + texelRow * width,
+                                           width);
                         continue;
                     }
                     if (span.copies) {
@@ -326,8 +304,8 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                         continue;
                     }
                     raster::WithOp(material, span.tint, [&](const auto& op) {
-                        raster::BlitMapped(frame, e.texels, texelColumn_.data(), texelRow_.data(), span.x0, span.x1,
-                                           y, y + 1, op, e.opaque);
+                        raster::BlitMapped(frame, e.texels, texelColumn_.data(), texelRow_.data(), span.x0,
+                                           span.x1, y, y + 1, op, e.opaque);
                     });
                 }
             }
@@ -370,10 +348,9 @@ void TileLayerRenderer::Draw(const DrawContext& ctx) const {
                             }
                         }
                         if (e.fitsCell) {
-                            raster::BlitSpan(frame, e.texels, raster::FirstPixel(left),
-                                             raster::FirstPixel(right), py0, py1,
-                                             {left, top, right - left, bottom - top}, false, false, op,
-                                             e.opaque);
+                            raster::BlitSpan(
+                                frame, e.texels, raster::FirstPixel(left), raster::FirstPixel(right), py0,
+                                py1, {left, top, right - left, bottom - top}, false, false, op, e.opaque);
                             return;
                         }
                         const scene::Vector2 size = e.sprite->Size(), pivot = e.sprite->Pivot();

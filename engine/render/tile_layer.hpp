@@ -2,6 +2,7 @@
 // it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,19 @@ class TileLayer : public scene::Component {
     static constexpr long long kMaxGridBlocks = 1 << 20;  // 32,768 cells a side when square
 
     /// Puts `tile` into the cell; null empties it. A new or emptied cell's colour is white.
-    void SetTile(int x, int y, const std::shared_ptr<const Sprite>& tile);
+    [[gnu::always_inline]] void SetTile(int x, int y, const std::shared_ptr<const Sprite>& tile) {
+        // inline for a cell of a block already made: the map's tile changes come here three times each
+        Block* block = Lookup(x, y);
+        if (block == nullptr) return SetTileInNewBlock(x, y, tile);
+        const std::uint16_t index = tile == nullptr                ? 0
+                                    : palette_[lastIndex_] == tile ? lastIndex_
+                                                                   : PaletteIndex(tile);
+        SetCell(*block, x, y, index);
+    }
+    /// SetTile with null.
+    [[gnu::always_inline]] void ClearTile(int x, int y) {
+        if (Block* block = Lookup(x, y)) SetCell(*block, x, y, 0);
+    }
     /// The cell's tile, or null.
     const std::shared_ptr<const Sprite>& GetTile(int x, int y) const;
     bool HasTile(int x, int y) const { return GetTile(x, y) != nullptr; }
@@ -61,7 +74,37 @@ class TileLayer : public scene::Component {
   private:
     static int Cell(int x, int y) { return (y & (kBlockSize - 1)) * kBlockSize + (x & (kBlockSize - 1)); }
     Block* Lookup(int x, int y) const { return FindSlot(x >> kBlockBits, y >> kBlockBits); }
-    Block* FindSlot(int bx, int by) const;
+    [[gnu::always_inline]] Block* FindSlot(int bx, int by) const {
+        const unsigned ix = static_cast<unsigned>(bx - gridX_), iy = static_cast<unsigned>(by - gridY_);
+        if (ix >= static_cast<unsigned>(gridW_) || iy >= static_cast<unsigned>(gridH_)) return nullptr;
+        return blocks_[static_cast<std::size_t>(iy) * static_cast<unsigned>(gridW_) + ix].get();
+    }
+    /// Stores palette entry `index` (0: empty) in the cell of `block`, keeping the counts and bounds.
+    [[gnu::always_inline]] void SetCell(Block& block, int x, int y, std::uint16_t index) {
+        const int cell = Cell(x, y);
+        std::uint16_t& slot = block.cells[cell];
+        if (slot == index) return;
+        if (slot == 0) {
+            ++block.count;
+            ++tileCount_;
+            GrowBounds(x, y);
+        } else if (index == 0) {
+            --block.count;
+            --tileCount_;
+        }
+        if (block.colors) (*block.colors)[cell] = colors::White;
+        slot = index;
+    }
+    void GrowBounds(int x, int y) {
+        if (bounds_.minX > bounds_.maxX) {
+            bounds_ = {x, y, x, y};
+        } else {
+            bounds_ = {std::min(bounds_.minX, x), std::min(bounds_.minY, y), std::max(bounds_.maxX, x),
+                       std::max(bounds_.maxY, y)};
+        }
+    }
+    /// SetTile where the cell's block is not made yet.
+    void SetTileInNewBlock(int x, int y, const std::shared_ptr<const Sprite>& tile);
     /// The block of (bx, by), made (and the grid grown) when missing.
     Block& MakeBlock(int bx, int by);
     std::uint16_t PaletteIndex(const std::shared_ptr<const Sprite>& tile);

@@ -4,13 +4,11 @@
 
 namespace terrarch::data {
 
-std::int32_t TileLayers::Flags() const {
-    if (!_flags) {
-        std::uint32_t mask = 0;
-        for (ETileType t : layers)
-            mask |= static_cast<std::uint32_t>(TileBit(t));
-        _flags = static_cast<std::int32_t>(mask);
-    }
+std::int32_t TileLayers::ComputeFlags() const {
+    std::uint32_t mask = 0;
+    for (ETileType t : layers)
+        mask |= static_cast<std::uint32_t>(TileBit(t));
+    _flags = static_cast<std::int32_t>(mask);
     return *_flags;
 }
 

@@ -17,7 +17,7 @@ class TileLayers {
     explicit TileLayers(std::vector<ETileType> layers) : layers(std::move(layers)) {}
 
     /// OR of 1 << (t mod 32) over the members, computed on the first read and kept from then on.
-    std::int32_t Flags() const;
+    std::int32_t Flags() const { return _flags ? *_flags : ComputeFlags(); }
     /// True when the set holds `t` (by the mask).
     bool Contains(ETileType t) const { return (Flags() & TileBit(t)) != 0; }
 
@@ -27,6 +27,7 @@ class TileLayers {
     static nlohmann::json WriteJson(const TileLayers& t);
 
   private:
+    std::int32_t ComputeFlags() const;
     mutable std::optional<std::int32_t> _flags;
 };
 

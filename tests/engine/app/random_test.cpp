@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -60,6 +61,29 @@ TEST(Random, FloatDrawsStayInsideTheirClosedRange) {
         ASSERT_GE(r, -0.5f);
         ASSERT_LE(r, 0.25f);
     }
+}
+
+// Saved seeds and replays rely on the raw sequence being the 32-bit Mersenne twister's; its 10,000th draw
+// from the default seed is the standard's own check value.
+TEST(Random, RawDrawsAreTheMersenneTwistersAcrossRefills) {
+    for (const std::uint32_t seed : {0u, 1u, 5489u, 42u, 0x80000000u, 0xffffffffu}) {
+        Random::InitState(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 2000; ++i)  // three refills of its 624 words
+            ASSERT_EQ(Random::NextUInt(), static_cast<std::uint32_t>(reference()))
+                << "seed " << seed << " draw " << i;
+    }
+    Random::InitState(5489u);
+    std::uint32_t last = 0;
+    for (int i = 0; i < 10000; ++i)
+        last = Random::NextUInt();
+    EXPECT_EQ(last, 4123659995u);
+    // a restart in the middle of a buffer begins the new sequence at once
+    Random::InitState(7);
+    (void)Random::NextUInt();
+    Random::InitState(9);
+    std::mt19937 restarted(9);
+    EXPECT_EQ(Random::NextUInt(), static_cast<std::uint32_t>(restarted()));
 }
 
 }  // namespace

@@ -9,15 +9,26 @@ namespace {
 const SpriteRef kNone;  // an empty cell
 }  // namespace
 
-void MapService::ResetTileState(const MapEntity& tile) {
+inline void MapService::ResetTileState(const MapEntity& tile) {
     if (tile.HasFire()) tile.RemoveFire();
     if (tile.HasBurnt()) tile.RemoveBurnt();
 }
 
-void MapService::WriteCommand(const MapEntity& tile, ETileType oldType, ETileType newType,
-                              EReasonType reasonType, ToolType toolType) {
+inline void MapService::WriteCommand(const MapEntity& tile, ETileType oldType, ETileType newType,
+                                     EReasonType reasonType, ToolType toolType) {
     commandsBuffer_.New<ecs::core::ChangeTile>().Set(tile.TilePosition(), oldType, newType, reasonType,
                                                      toolType);
+}
+
+inline void MapService::ReplaceTileVisual(const MapEntity& tile, ETileType oldType, ETileType newType) {
+    std::int32_t index = 0;
+    const SpriteRef& sprite = tileProvider_.GetRandomTile(newType, index);
+    tile.ReplaceSpriteIndex(index);
+    if (!sprite) {
+        ConfigureTile(tile);
+        return;
+    }
+    SetTile(oldType, newType, tile.TilePosition(), sprite);
 }
 
 bool MapService::UpdateTileType(const MapEntity& tile, ETileType newTileType, EReasonType reasonType,
@@ -90,17 +101,6 @@ void MapService::RemoveFire(const MapEntity& tile) {
 
 void MapService::RemoveBurnt(const MapEntity& tile) {
     if (tile.HasBurnt()) tile.RemoveBurnt();
-}
-
-void MapService::ReplaceTileVisual(const MapEntity& tile, ETileType oldType, ETileType newType) {
-    std::int32_t index = 0;
-    const SpriteRef& sprite = tileProvider_.GetRandomTile(newType, index);
-    tile.ReplaceSpriteIndex(index);
-    if (!sprite) {
-        ConfigureTile(tile);
-        return;
-    }
-    SetTile(oldType, newType, tile.TilePosition(), sprite);
 }
 
 // A shore casts its shadow south: the shadow cell of a tile that is no under-shadow type shows the shadow

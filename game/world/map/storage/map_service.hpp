@@ -106,12 +106,15 @@ class MapService final : public IMapService {
                          data::EToolType toolType) override;
 
   private:
-    void ResetTileState(const MapEntity& tile);
-    void ReplaceTileVisual(const MapEntity& tile, data::ETileType oldType, data::ETileType newType);
+    // inlined into the tile changes, which every automaton's write goes through
+    [[gnu::always_inline]] inline void ResetTileState(const MapEntity& tile);
+    [[gnu::always_inline]] inline void ReplaceTileVisual(const MapEntity& tile, data::ETileType oldType,
+                                                         data::ETileType newType);
     void SetTile(data::ETileType fromType, data::ETileType toType, core::Vector2Short position,
                  const SpriteRef& sprite);
-    void WriteCommand(const MapEntity& tile, data::ETileType oldType, data::ETileType newType,
-                      EReasonType reasonType, ToolType toolType);
+    [[gnu::always_inline]] inline void WriteCommand(const MapEntity& tile, data::ETileType oldType,
+                                                    data::ETileType newType, EReasonType reasonType,
+                                                    ToolType toolType);
 
     ecs::core::ICommandsBuffer& commandsBuffer_;
     IMapEntityHolder& mapEntityHolder_;

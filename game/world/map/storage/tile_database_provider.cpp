@@ -41,10 +41,14 @@ void TileDatabaseProvider::Initialize() {
         }
         std::vector<WeightedVariant>& variants = tiles_[i];
         variants.clear();
+        sums_[i].clear();
+        rising_[i] = true;
         std::int32_t sum = 0;
         for (const data::TileVariant& variant : keyed.record->tiles) {
             sum += variant.Weight;
             variants.push_back({sprites_.TileSprite(variant.Tile, keyed.type), sum});
+            sums_[i].push_back(sum);
+            rising_[i] = rising_[i] && variant.Weight >= 0;
         }
     }
     shadow_ = sprites_.ShadowSprite(tileDatabase_.ShadowTile());
@@ -75,8 +79,20 @@ std::int32_t TileDatabaseProvider::GetRandomTileIndex(data::ETileType type) cons
 
 const SpriteRef& TileDatabaseProvider::GetRandomTile(data::ETileType type, std::int32_t& index) const {
     const auto& variants = Checked(type);
-    index = core::WeightedRandomExtension::GetWeightedRandomIndex(randomProvider_, variants);
-    return variants[static_cast<std::size_t>(index)].Tile;  // the draw lies in [0, variants)
+    const auto at = static_cast<std::size_t>(type);
+    if (!rising_[at]) {
+        index = core::WeightedRandomExtension::GetWeightedRandomIndex(randomProvider_, variants);
+        return variants[static_cast<std::size_t>(index)].Tile;  // the draw lies in [0, variants)
+    }
+    // the same draw and the same pick as GetWeightedRandomIndex: with sums that never fall, the first sum
+    // above r has exactly the sums not above r before it (all of them: the last variant)
+    const std::vector<std::int32_t>& sums = sums_[at];
+    const std::int32_t r = randomProvider_.Range(sums.back());
+    std::int32_t below = 0;
+    for (const std::int32_t sum : sums)
+        below += sum <= r ? 1 : 0;
+    index = std::min(below, static_cast<std::int32_t>(sums.size()) - 1);
+    return variants[static_cast<std::size_t>(index)].Tile;
 }
 
 }  // namespace terrarch::world::map::Impls

@@ -74,6 +74,10 @@ class TileDatabaseProvider final : public ITileDatabaseProvider, public engine::
     const ecs::core::IRandomProvider& randomProvider_;
     ITileSpriteSource& sprites_;
     std::array<std::vector<WeightedVariant>, core::kEnumCount<data::ETileType>> tiles_;
+    // the running weights of each type's variants side by side, and whether they never fall (no negative
+    // weight): then the first one above a draw is found by counting, without a branch per variant
+    std::array<std::vector<std::int32_t>, core::kEnumCount<data::ETileType>> sums_;
+    std::array<bool, core::kEnumCount<data::ETileType>> rising_{};
     SpriteRef shadow_;
     bool initialized_ = false;
 };

@@ -41,10 +41,8 @@ void TileMapView::Awake() {
     buildingTileMap_ = &AddLayer("Building", order, buildingRenderer_);
 }
 
-TileLayer& TileMapView::Layer(data::ETileType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= kTypeCount) throw std::out_of_range(fmt::format("[TileMapView] No tile type {}", int(type)));
-    return *layers_[index];
+void TileMapView::NoLayer(data::ETileType type) {
+    throw std::out_of_range(fmt::format("[TileMapView] No tile type {}", int(type)));
 }
 
 const TileLayerRenderer& TileMapView::Renderer(data::ETileType type) const {
@@ -56,7 +54,7 @@ void TileMapView::SetTile(data::ETileType fromType, data::ETileType toType, core
                           const SpriteRef& tile) {
     TileLayer& to = Layer(toType);
     if (fromType != toType) {
-        Layer(fromType).SetTile(position.x, position.y, nullptr);
+        Layer(fromType).ClearTile(position.x, position.y);
     } else if (to.HasColors() && to.GetColor(position.x, position.y) != engine::render::colors::White) {
         // within one layer the new tile replaces the old without emptying the cell first, and starts white
         to.SetColor(position.x, position.y, engine::render::colors::White);

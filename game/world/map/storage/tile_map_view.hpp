@@ -54,7 +54,11 @@ class TileMapView final : public engine::scene::Component, public ITileMapView, 
     /// Empties every layer (world reset).
     void Reset() override;
 
-    engine::render::TileLayer& Layer(data::ETileType type) const;
+    engine::render::TileLayer& Layer(data::ETileType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= kTypeCount) NoLayer(type);
+        return *layers_[index];
+    }
     engine::render::TileLayer& ShadowLayer() const { return *shadowTileMap_; }
     engine::render::TileLayer& BuildingLayer() const { return *buildingTileMap_; }
     const engine::render::TileLayerRenderer& Renderer(data::ETileType type) const;
@@ -62,6 +66,7 @@ class TileMapView final : public engine::scene::Component, public ITileMapView, 
     const engine::render::TileLayerRenderer& BuildingRenderer() const { return *buildingRenderer_; }
 
   private:
+    [[noreturn]] static void NoLayer(data::ETileType type);
     /// A child object with a layer and its renderer at `order`.
     engine::render::TileLayer& AddLayer(const std::string& name, int order,
                                         engine::render::TileLayerRenderer*& renderer);

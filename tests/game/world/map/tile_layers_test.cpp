@@ -177,11 +177,18 @@ TEST_P(WeightedVariants, PickTheFirstVariantWhoseRunningSumExceedsTheDraw) {
     Impls::TileDatabaseProvider provider(tiles, random, sprites);
     provider.Initialize();
     std::vector<int> picked;
+    std::vector<int> pickedWithSprite;  // the tile change's one call picks the same
     for (const int draw : c.draws) {
         random.draws.push_back(draw);
         picked.push_back(provider.GetRandomTileIndex(ETileType::Sand));
+        random.draws.push_back(draw);
+        std::int32_t index = -1;
+        const SpriteRef& sprite = provider.GetRandomTile(ETileType::Sand, index);
+        pickedWithSprite.push_back(index);
+        EXPECT_EQ(sprite, provider.GetTile(ETileType::Sand, index));
     }
     EXPECT_EQ(picked, c.picked);
+    EXPECT_EQ(pickedWithSprite, c.picked);
     EXPECT_EQ(provider.GetTile(ETileType::Sand, 1)->Name(), "sand_1");
     EXPECT_EQ(provider.GetTile(ETileType::Forest, 0)->Name(), "Forest_0");
     EXPECT_EQ(provider.GetTile(ETileType::Sand, 5), nullptr);
@@ -191,7 +198,10 @@ TEST_P(WeightedVariants, PickTheFirstVariantWhoseRunningSumExceedsTheDraw) {
 INSTANTIATE_TEST_SUITE_P(Weights, WeightedVariants,
                          ::testing::Values(WeightCase{{1, 3, 0}, {0, 1, 2, 3}, {0, 1, 1, 1}},
                                            WeightCase{{0, 0, 0}, {0, 5}, {2, 2}},
-                                           WeightCase{{2, 0, 2}, {1, 2, 3}, {0, 2, 2}}));
+                                           WeightCase{{2, 0, 2}, {1, 2, 3}, {0, 2, 2}},
+                                           WeightCase{{1, 1, 1, 1, 1}, {0, 3, 4, 7}, {0, 3, 4, 2}},
+                                           // a negative weight makes the running sums fall
+                                           WeightCase{{3, -2, 4}, {0, 2, 4}, {0, 0, 2}}));
 
 TEST(TileDatabaseProvider, AsksTheRandomSourceForTheTotalWeight) {
     const data::Impls::TilesDatabase tiles(TileTable({1, 3, 0}));

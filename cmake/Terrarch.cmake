@@ -140,9 +140,20 @@ if(TERRARCH_BENCH)
   target_link_libraries(terrarch_bench_ratios PUBLIC benchmark::benchmark)
 endif()
 
-# How many sources go into one compiled batch of a library, and of a test folder's program.
-set(TERRARCH_LIBRARY_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch")
-set(TERRARCH_TEST_BATCH_SIZE 16 CACHE STRING "Test sources compiled together in one batch")
+# How many sources go into one compiled batch of a library, and of a test folder's program. Most of a
+# batch's time is parsing the headers its files share, so larger batches cost less CPU in all; with the
+# sanitizers the smaller batches already take up to the job pool's memory share, so those builds keep them.
+if(TERRARCH_SANITIZE)
+  set(terrarch_library_batch_default 8)
+  set(terrarch_test_batch_default 16)
+else()
+  set(terrarch_library_batch_default 16)
+  set(terrarch_test_batch_default 32)
+endif()
+set(TERRARCH_LIBRARY_BATCH_SIZE ${terrarch_library_batch_default} CACHE STRING
+    "Library sources compiled together in one batch")
+set(TERRARCH_TEST_BATCH_SIZE ${terrarch_test_batch_default} CACHE STRING
+    "Test sources compiled together in one batch")
 add_library(terrarch_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/main/test_main.cpp)
 target_link_libraries(terrarch_test_main PUBLIC GTest::gtest)
 # The counting operator new (tests/game/core/allocation_counter.hpp), for the programs that count allocations.

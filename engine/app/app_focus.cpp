@@ -8,23 +8,23 @@ struct FocusState {
     bool hasFocus = true;
     CallbackList<bool> listeners;
 };
-FocusState& State() {
+FocusState& Focus() {
     static FocusState state;
     return state;
 }
 }  // namespace
 
-bool ApplicationFocus::HasFocus() { return State().hasFocus; }
+bool ApplicationFocus::HasFocus() { return Focus().hasFocus; }
 
 void ApplicationFocus::Set(bool hasFocus) {
-    FocusState& s = State();
+    FocusState& s = Focus();
     if (s.hasFocus == hasFocus) return;
     s.hasFocus = hasFocus;
     s.listeners.Invoke(hasFocus);
 }
 
 Connection ApplicationFocus::OnFocusChanged(std::function<void(bool)> callback) {
-    return State().listeners.Add(std::move(callback));
+    return Focus().listeners.Add(std::move(callback));
 }
 
 }  // namespace terrarch::engine::app

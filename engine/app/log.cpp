@@ -16,7 +16,7 @@ struct LogState {
     LogLevel stderrLevel = LogLevel::Info;
 };
 
-LogState& State() {
+LogState& Logging() {
     static LogState state;
     return state;
 }
@@ -36,7 +36,7 @@ std::string_view LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogState& s = State();
+    LogState& s = Logging();
     std::lock_guard lock(s.mutex);
     if (!s.observers.Empty()) s.observers.Invoke(level, message);
     if (s.sinks.Empty()) {
@@ -52,25 +52,25 @@ void Log::Write(LogLevel level, std::string_view message) {
 namespace {
 
 Connection AddTo(CallbackList<LogLevel, std::string_view>& list, LogSink callback) {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(Logging().mutex);
     auto inner = list.Add(std::move(callback));
     // the inner connection must be disposed under the log's lock
     auto shared = std::make_shared<Connection>(std::move(inner));
     return Connection([shared] {
-        std::lock_guard lock(State().mutex);
+        std::lock_guard lock(Logging().mutex);
         shared->Dispose();
     });
 }
 
 }  // namespace
 
-Connection Log::AddSink(LogSink sink) { return AddTo(State().sinks, std::move(sink)); }
+Connection Log::AddSink(LogSink sink) { return AddTo(Logging().sinks, std::move(sink)); }
 
-Connection Log::AddObserver(LogSink observer) { return AddTo(State().observers, std::move(observer)); }
+Connection Log::AddObserver(LogSink observer) { return AddTo(Logging().observers, std::move(observer)); }
 
 void Log::SetStderrLevel(LogLevel level) {
-    std::lock_guard lock(State().mutex);
-    State().stderrLevel = level;
+    std::lock_guard lock(Logging().mutex);
+    Logging().stderrLevel = level;
 }
 
 }  // namespace terrarch::engine::app

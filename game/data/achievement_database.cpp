@@ -6,15 +6,15 @@
 namespace terrarch::data::Impls {
 
 namespace {
-constexpr std::string_view kClass = "AchievementDatabase";
+constexpr std::string_view kAchievementClass = "AchievementDatabase";
 }
 
 const AchievementVariablesVo& AchievementDatabase::GetByType(EAchievementType type) const {
-    return CheckedAt(data_.achievements, ToUnderlying(type), kClass);
+    return CheckedAt(data_.achievements, ToUnderlying(type), kAchievementClass);
 }
 
 const AchievementLevel& AchievementDatabase::GetLevel(EAchievementType type, int level) const {
-    return CheckedAt(GetByType(type).levels, level, kClass);
+    return CheckedAt(GetByType(type).levels, level, kAchievementClass);
 }
 
 bool AchievementDatabase::HasNextLevel(EAchievementType type, int currentLevel) const {
@@ -31,18 +31,18 @@ const VariablesSlot& AchievementDatabase::FilledSlot(EAchievementType type, int 
     const VariablesRecordType& parsed = recordType.isAbstract && !HasAchievementStrategy(row.strategyType)
                                             ? RecordTypeOf<UncountedAchievementVariable>()
                                             : recordType;
-    slot.Fill(parsed, row.variablesJson, kClass);  // throws before anything is stored
+    slot.Fill(parsed, row.variablesJson, kAchievementClass);  // throws before anything is stored
     return cache_[key] = std::move(slot);
 }
 
 std::shared_ptr<const void> AchievementDatabase::GetVariablesOf(EAchievementType type, int level,
                                                                 const VariablesRecordType& recordType) {
-    return FilledSlot(type, level, recordType).Get(recordType, kClass);
+    return FilledSlot(type, level, recordType).Get(recordType, kAchievementClass);
 }
 
 std::shared_ptr<void> AchievementDatabase::GetWritableVariablesOf(EAchievementType type, int level,
                                                                   const VariablesRecordType& recordType) {
-    return FilledSlot(type, level, recordType).GetWritable(recordType, kClass);
+    return FilledSlot(type, level, recordType).GetWritable(recordType, kAchievementClass);
 }
 
 }  // namespace terrarch::data::Impls

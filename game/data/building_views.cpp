@@ -36,7 +36,7 @@ std::size_t BuildingTilesVo::TileIndex(EDirectionType neighbours) {
 namespace Impls {
 
 namespace {
-constexpr std::string_view kClass = "BuildingTilesDatabase";
+constexpr std::string_view kBuildingTilesClass = "BuildingTilesDatabase";
 
 std::vector<std::int32_t> File(std::vector<BuildingTilesVo>& rows, std::size_t count, long long first,
                                std::string_view kind) {
@@ -46,9 +46,9 @@ std::vector<std::int32_t> File(std::vector<BuildingTilesVo>& rows, std::size_t c
         row.Configure();
         const long long slot = static_cast<long long>(row.objectType) - first;
         if (slot < 0 || static_cast<std::size_t>(slot) >= count)
-            throw std::out_of_range(fmt::format("[{}] The {} row of {} lies outside {} to {}", kClass, kind,
-                                                EnumToString(row.objectType), first,
-                                                first + static_cast<long long>(count) - 1));
+            throw std::out_of_range(fmt::format("[{}] The {} row of {} lies outside {} to {}",
+                                                kBuildingTilesClass, kind, EnumToString(row.objectType),
+                                                first, first + static_cast<long long>(count) - 1));
         slots[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(i);
     }
     return slots;
@@ -67,9 +67,11 @@ const BuildingTilesVo* BuildingTilesDatabase::Get(EObjectType type) const {
     const bool floor = t >= 800 && t <= 999;
     const bool wall = t >= 1000 && t <= 1198;
     if (!floor && !wall)
-        throw std::runtime_error(fmt::format("[{}] No tiles for object {}", kClass, EnumToString(type)));
+        throw std::runtime_error(
+            fmt::format("[{}] No tiles for object {}", kBuildingTilesClass, EnumToString(type)));
     if (floorOrdered_.empty())
-        throw std::logic_error(fmt::format("[{}] Tiles were asked for before Initialize", kClass));
+        throw std::logic_error(
+            fmt::format("[{}] Tiles were asked for before Initialize", kBuildingTilesClass));
     const std::int32_t row = floor ? floorOrdered_[static_cast<std::size_t>(t - 800)]
                                    : wallOrdered_[static_cast<std::size_t>(t - 1000)];
     if (row < 0) return nullptr;

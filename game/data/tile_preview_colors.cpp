@@ -10,7 +10,7 @@
 namespace terrarch::data::Impls {
 
 namespace {
-constexpr std::string_view kClass = "TilePreviewColorDatabase";
+constexpr std::string_view kTilePreviewClass = "TilePreviewColorDatabase";
 }
 
 void TilePreviewColorDatabase::Initialize() {
@@ -24,13 +24,15 @@ void TilePreviewColorDatabase::Initialize() {
     // Element t must be the colour of tile type t, or previews paint tiles in their neighbours' colours.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && rows[i].first == rows[i - 1].first)
-            throw std::runtime_error(
-                fmt::format("[{}] Tile type {} has more than one colour", kClass, EnumName(rows[i].first)));
+            throw std::runtime_error(fmt::format("[{}] Tile type {} has more than one colour",
+                                                 kTilePreviewClass, EnumName(rows[i].first)));
     }
     for (const auto& m : kEnumInfo<ETileType>.members) {
         const bool found =
             std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.first == m.value; });
-        if (!found) throw std::runtime_error(fmt::format("[{}] Tile type {} has no colour", kClass, m.name));
+        if (!found)
+            throw std::runtime_error(
+                fmt::format("[{}] Tile type {} has no colour", kTilePreviewClass, m.name));
     }
 
     // the preview job reads the array directly; it lives until the application quits
@@ -49,7 +51,7 @@ ColorF TilePreviewColorDatabase::GetTileColor(ETileType tileType) const {
     const long long index = ToUnderlying(tileType);
     if (index < 0 || static_cast<std::size_t>(index) >= _colors.size())
         throw std::out_of_range(
-            fmt::format("[{}] Index {} is outside the {} colours", kClass, index, _colors.size()));
+            fmt::format("[{}] Index {} is outside the {} colours", kTilePreviewClass, index, _colors.size()));
     return ToColorF(_colors[static_cast<std::size_t>(index)]);
 }
 

@@ -10,7 +10,7 @@
 namespace terrarch::data {
 
 namespace {
-constexpr std::string_view kClass = "UnitSpritePackDatabase";
+constexpr std::string_view kUnitSpritePackClass = "UnitSpritePackDatabase";
 }
 
 const SpriteId& UnitSpritePack::GetMovePackByDirection(ELookDirection direction) const {
@@ -37,11 +37,11 @@ const UnitSpritePack* UnitSpritePackDatabase::Get(EObjectType unitType, int leve
                                                   ESpritePackType packType) const {
     for (const auto& entry : data_.unitSpritesArray) {
         if (entry.UnitType() != unitType) continue;
-        for (const auto& pack : CheckedAt(entry.levels, level, kClass).packs)
+        for (const auto& pack : CheckedAt(entry.levels, level, kUnitSpritePackClass).packs)
             if (pack.packType == packType) return pack.pack ? &*pack.pack : nullptr;
     }
-    throw std::runtime_error(
-        fmt::format("[{}] No pack for unit {} level index {}", kClass, EnumToString(unitType), level));
+    throw std::runtime_error(fmt::format("[{}] No pack for unit {} level index {}", kUnitSpritePackClass,
+                                         EnumToString(unitType), level));
 }
 
 std::vector<std::string> UnitSpritePackDatabase::FindProblems() const {
@@ -50,10 +50,11 @@ std::vector<std::string> UnitSpritePackDatabase::FindProblems() const {
         for (std::size_t l = 0; l < unit.levels.size(); ++l) {
             const auto& packs = unit.levels[l].packs;
             if (packs.empty())
-                problems.push_back(fmt::format("[{}] {} level index {} has no pack", kClass, unit.type, l));
+                problems.push_back(
+                    fmt::format("[{}] {} level index {} has no pack", kUnitSpritePackClass, unit.type, l));
             for (const auto& pack : packs) {
-                const std::string where = fmt::format("[{}] {} level index {} pack {}", kClass, unit.type, l,
-                                                      EnumToString(pack.packType));
+                const std::string where = fmt::format("[{}] {} level index {} pack {}", kUnitSpritePackClass,
+                                                      unit.type, l, EnumToString(pack.packType));
                 if (!pack.pack) {
                     problems.push_back(where + " has no pack asset");
                     continue;
@@ -71,7 +72,7 @@ void UnitSpritePackDatabase::ValidateData() const {
     const auto problems = FindProblems();
     for (const auto& p : problems)
         engine::app::Log::Error(p);
-    if (problems.empty()) engine::app::Log::Info(fmt::format("[{}] All data valid", kClass));
+    if (problems.empty()) engine::app::Log::Info(fmt::format("[{}] All data valid", kUnitSpritePackClass));
 }
 
 }  // namespace Impls

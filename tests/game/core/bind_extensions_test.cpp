@@ -41,11 +41,11 @@ class FakeTiles final : public ITileDatabase, public engine::di::IInitializable 
     bool initialized = false;
 };
 
-class MapService final : public engine::di::IInitializable {
+class TileReadingService final : public engine::di::IInitializable {
   public:
     using Inject = engine::di::Inject<Log&, ITileDatabase&>;
     using Contracts = engine::di::Contracts<>;
-    MapService(Log& log, ITileDatabase& tiles) : log_(&log), tiles_(&tiles) {}
+    TileReadingService(Log& log, ITileDatabase& tiles) : log_(&log), tiles_(&tiles) {}
     void Initialize() override { log_->push_back("init service reads " + tiles_->Name()); }
 
   private:
@@ -65,7 +65,7 @@ TEST_F(BindExtensions, ADatabaseInitializesBeforeServicesBoundEarlier) {
     TilesDatabase tiles;
     engine::di::Container c;
     c.Bind<Log>().FromInstance(log);
-    c.BindInterfacesTo<MapService>().AsSingle();  // order 0, bound first
+    c.BindInterfacesTo<TileReadingService>().AsSingle();  // order 0, bound first
     BindDatabase<ITileDatabase>(c, tiles);
     c.Start();
     EXPECT_EQ(log,

@@ -13,7 +13,7 @@
 namespace terrarch::core {
 namespace {
 
-using engine::render::Color;
+using Texel = engine::render::Color;
 
 constexpr const char* kPalette = R"({".": "transparent", "r": "#ff0000", "b": "#0000ff80", "w": "#ffffff"})";
 
@@ -35,10 +35,10 @@ TEST(PixelSprites, RowsBecomeTexelsTopRowFirst) {
     EXPECT_EQ(a->Size().x, 1.0f);
     EXPECT_EQ(a->Pivot().y, 0.0f);
     const auto& texture = a->GetTexture();
-    EXPECT_EQ(texture.GetPixel(0, 2), (Color{255, 0, 0, 255}));  // the top row is texture row 2
+    EXPECT_EQ(texture.GetPixel(0, 2), (Texel{255, 0, 0, 255}));  // the top row is texture row 2
     EXPECT_EQ(texture.GetPixel(1, 2).a, 0);
-    EXPECT_EQ(texture.GetPixel(0, 1), (Color{0, 0, 255, 128}));
-    EXPECT_EQ(texture.GetPixel(1, 0), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(texture.GetPixel(0, 1), (Texel{0, 0, 255, 128}));
+    EXPECT_EQ(texture.GetPixel(1, 0), (Texel{255, 255, 255, 255}));
     EXPECT_EQ(catalogue.Get("b")->Pivot().y, 1.0f);
     EXPECT_EQ(catalogue.Find("c"), nullptr);
     EXPECT_EQ(catalogue.Ids(), (std::vector<std::string>{"a", "b"}));
@@ -52,11 +52,11 @@ TEST(PixelSprites, DerivedSpritesFlipAndSwapColoursWithoutChaining) {
                     {"id": "swapped", "from": "base", "recolor": {"r": "b", "b": "r"}}]})",
                         "sheet");
     const auto& flipped = catalogue.Get("flipped")->GetTexture();
-    EXPECT_EQ(flipped.GetPixel(0, 0), (Color{0, 255, 0, 255}));
-    EXPECT_EQ(flipped.GetPixel(2, 0), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(flipped.GetPixel(0, 0), (Texel{0, 255, 0, 255}));
+    EXPECT_EQ(flipped.GetPixel(2, 0), (Texel{255, 0, 0, 255}));
     const auto& swapped = catalogue.Get("swapped")->GetTexture();
-    EXPECT_EQ(swapped.GetPixel(0, 0), (Color{0, 0, 255, 128}));
-    EXPECT_EQ(swapped.GetPixel(1, 0), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(swapped.GetPixel(0, 0), (Texel{0, 0, 255, 128}));
+    EXPECT_EQ(swapped.GetPixel(1, 0), (Texel{255, 0, 0, 255}));
     // a sheet's own palette stays with that sheet
     EXPECT_THROW(catalogue.LoadSheet(R"({"sprites": [{"id": "later", "rows": ["g"]}]})", "later"),
                  SpriteSheetError);

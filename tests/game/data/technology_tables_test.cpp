@@ -8,8 +8,8 @@
 namespace terrarch::data {
 namespace {
 
-using testing::StrEq;
-using testing::ThrowsMessage;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 /// A node of technology `tech` with child ports holding node ids (0 for an unconnected port).
 TechnologyGraphNode Node(int id, int tech, std::vector<int> ports = {}, core::Vector2 position = {}) {
@@ -183,7 +183,7 @@ TEST(Technologies, StrategiesAreCheckedAgainstTheirParameterForms) {
     TechnologySettings row = Tech(ETechnologyType::Seeds, 148, EEraType::Prehistoric);
     row.strategies = {{S::UnlockTool, {{"Sea"}}}};
     EXPECT_THAT(Impls::TechnologyDatabase({{row}}).FindProblems(),
-                testing::ElementsAre("[TechnologyDatabase] No valid Seeds strategy UnlockTool"));
+                ::testing::ElementsAre("[TechnologyDatabase] No valid Seeds strategy UnlockTool"));
 
     EXPECT_EQ(ValueParam{"-12"}.IntValue(), -12);
     EXPECT_THROW(ValueParam{"1.5"}.IntValue(), std::invalid_argument);

@@ -13,8 +13,8 @@
 namespace terrarch::data {
 namespace {
 
-using testing::StrEq;
-using testing::ThrowsMessage;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 UnitSettingVo Setting(EObjectType type, int minIdle,
                       std::vector<UnitLevelParametersVo> levels = {{1.0f, 50}}) {
@@ -107,7 +107,7 @@ TEST(UnitSpritePacks, ALaterEntryOfTheUnitMayHoldThePack) {
     Impls::UnitSpritePackDatabase broken(
         {{Sprites("Wolf", {{P::Attack, attack}, {P::Spell, std::nullopt}})}});
     EXPECT_THAT(broken.FindProblems(),
-                testing::ElementsAre(
+                ::testing::ElementsAre(
                     "[UnitSpritePackDatabase] Wolf level index 0 pack Attack has no move pack for Up",
                     "[UnitSpritePackDatabase] Wolf level index 0 pack Spell has no pack asset"));
 }
@@ -153,7 +153,7 @@ TEST(UnitTables, MissesWithDefaults) {
     EXPECT_EQ(brain.GetActionTypes(EObjectType::Wolf).size(), 2u);
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(brain.GetActionTypes(EObjectType::Bear).empty());
-    EXPECT_THAT(errors, testing::ElementsAre("[BrainActionsDatabase] No actions for unit Bear"));
+    EXPECT_THAT(errors, ::testing::ElementsAre("[BrainActionsDatabase] No actions for unit Bear"));
 }
 
 constexpr const char* kTrees = R"({"graphs": [

@@ -23,7 +23,7 @@ using testing::SampleWorld;
 using testing::SampleWorldSize;
 using testing::WorldFileRig;
 
-Bytes FileBytes(const std::string& path) {
+Bytes SavedFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
@@ -124,7 +124,7 @@ TEST_F(WorldFiles, FilesAndKeysFollowTheSlotAndTheGameMode) {
         auto dao = c.slot ? slots.Create(*c.slot) : autosave.Create();
         EXPECT_EQ(static_cast<GameStateDao&>(*dao).VersionKey(), c.key);
         ASSERT_EQ(SaveAndWait(*dao, world), std::optional<bool>(true)) << c.file;
-        EXPECT_EQ(FileBytes(rig.folder.File(c.file)), Drained(world)) << c.file;
+        EXPECT_EQ(SavedFileBytes(rig.folder.File(c.file)), Drained(world)) << c.file;
         EXPECT_EQ(rig.prefs.GetString(c.key), "1.7.0") << c.key;
     }
     mode.SetGameMode(static_cast<EGameMode>(2));
@@ -138,14 +138,14 @@ TEST_F(WorldFiles, EachSaveMovesThePreviousFileToItsBackup) {
     const std::string file = rig.folder.File("wdf0"), backup = file + ".bak";
 
     ASSERT_EQ(SaveAndWait(*dao, first), std::optional<bool>(true));
-    EXPECT_EQ(FileBytes(file), Drained(first));
+    EXPECT_EQ(SavedFileBytes(file), Drained(first));
     EXPECT_FALSE(Exists(backup));
     ASSERT_EQ(SaveAndWait(*dao, second), std::optional<bool>(true));
-    EXPECT_EQ(FileBytes(file), Drained(second));
-    EXPECT_EQ(FileBytes(backup), Drained(first));
+    EXPECT_EQ(SavedFileBytes(file), Drained(second));
+    EXPECT_EQ(SavedFileBytes(backup), Drained(first));
     ASSERT_EQ(SaveAndWait(*dao, third), std::optional<bool>(true));
-    EXPECT_EQ(FileBytes(file), Drained(third));
-    EXPECT_EQ(FileBytes(backup), Drained(second));
+    EXPECT_EQ(SavedFileBytes(file), Drained(third));
+    EXPECT_EQ(SavedFileBytes(backup), Drained(second));
     EXPECT_FALSE(Exists(file + ".tmp"));
     EXPECT_TRUE(LoadsAs(*dao, third));
     EXPECT_EQ(rig.pools.Outstanding(), 0);
@@ -231,8 +231,8 @@ TEST_F(WorldFiles, AFileUnderAnOlderKeyLoadsMigratedAndIsWrittenBackBeforeTheKey
     EXPECT_TRUE(LoadsAs(*dao, world));
     EXPECT_EQ(rig.prefs.GetString("GameState.Slot.0"), "1.6.1");  // the write-back is still in flight
     rig.Settle();
-    EXPECT_EQ(FileBytes(rig.folder.File("wdf0")), Drained(world));
-    EXPECT_EQ(FileBytes(rig.folder.File("wdf0.bak")), testing::File161(world));
+    EXPECT_EQ(SavedFileBytes(rig.folder.File("wdf0")), Drained(world));
+    EXPECT_EQ(SavedFileBytes(rig.folder.File("wdf0.bak")), testing::File161(world));
     EXPECT_EQ(rig.prefs.GetString("GameState.Slot.0"), "1.7.0");
     EXPECT_TRUE(LoadsAs(*Slots().Create(0), world));  // read as it is now, with no second migration
 }
@@ -322,13 +322,13 @@ TEST_F(WorldFiles, ARefusedFileIsKeptAsCorruptAndTheBackupLoads) {
         EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find("kept as " + file + ".corrupt"), std::string::npos) << lines[0];
         EXPECT_FALSE(Exists(file)) << c.name;
-        EXPECT_EQ(FileBytes(file + ".corrupt"), c.bytes) << c.name;
+        EXPECT_EQ(SavedFileBytes(file + ".corrupt"), c.bytes) << c.name;
         EXPECT_EQ(rig.pools.Outstanding(), 0) << c.name;
     }
     // a later save does not rotate the refused file over the backup
     auto dao = Slots().Create(2);
     ASSERT_EQ(SaveAndWait(*dao, SampleWorld(10)), std::optional<bool>(true));
-    EXPECT_EQ(FileBytes(rig.folder.File("wdf2.bak")), Drained(good));
+    EXPECT_EQ(SavedFileBytes(rig.folder.File("wdf2.bak")), Drained(good));
 }
 
 TEST_F(WorldFiles, WithBothCopiesRefusedNothingLoadsAndBothAreSetAside) {
@@ -339,8 +339,8 @@ TEST_F(WorldFiles, WithBothCopiesRefusedNothingLoadsAndBothAreSetAside) {
     auto dao = Autosave().Create();
     const auto lines = ErrorLines([&] { EXPECT_EQ(dao->Load(), nullptr); });
     EXPECT_EQ(lines.size(), 2u);
-    EXPECT_EQ(FileBytes(file + ".corrupt"), (Bytes{1, 2, 3}));
-    EXPECT_EQ(FileBytes(file + ".bak.corrupt"), (Bytes{4}));
+    EXPECT_EQ(SavedFileBytes(file + ".corrupt"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(SavedFileBytes(file + ".bak.corrupt"), (Bytes{4}));
     EXPECT_FALSE(dao->Exists());
     EXPECT_EQ(dao->Load(), nullptr);  // nothing left to read
 }
@@ -355,7 +355,7 @@ TEST_F(WorldFiles, AMigratedFileThatFailsTheCheckIsNotWrittenBack) {
     rig.Settle();
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_FALSE(Exists(rig.folder.File("wdf4")));
-    EXPECT_EQ(FileBytes(rig.folder.File("wdf4.corrupt")), Drained(oddMap));
+    EXPECT_EQ(SavedFileBytes(rig.folder.File("wdf4.corrupt")), Drained(oddMap));
     EXPECT_EQ(rig.prefs.GetString("GameState.Slot.4"), "1.6.1");
 }
 

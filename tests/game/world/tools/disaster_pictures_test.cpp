@@ -68,7 +68,7 @@ std::optional<core::Vector2Short> Near(const map::IMapEntityHolder& tiles, core:
 
 bool IsHill(ETileType t) { return t == ETileType::Hill || t == ETileType::Rock; }
 bool IsGrass(ETileType t) { return t == ETileType::Plain || t == ETileType::Forest; }
-bool IsLand(ETileType t) {
+bool IsBareOrGrassLand(ETileType t) {
     return t == ETileType::Sand || t == ETileType::GroundPlain || t == ETileType::GroundForest || IsGrass(t);
 }
 
@@ -95,7 +95,7 @@ Pictures Play() {
     const auto hill = Near(tiles, scene.Camera().Position(), IsHill);
     if (hill) scene.Camera().SetPosition({float(hill->x) + 4.0f, float(hill->y)});  // the hills in view
     const core::Vector2 centre = scene.Camera().Position();
-    const auto land = Near(tiles, {centre.x + 3, centre.y}, IsLand);
+    const auto land = Near(tiles, {centre.x + 3, centre.y}, IsBareOrGrassLand);
     const auto grass = Near(tiles, {centre.x - 14, centre.y + 2}, IsGrass);
     const auto quakeAt = Near(tiles, {centre.x - 8, centre.y - 6}, IsGrass);
     const auto strikeAt = Near(tiles, {centre.x + 8, centre.y - 8}, IsGrass);

@@ -22,11 +22,11 @@ namespace render = engine::render;
 using data::EToolType;
 using data::ETileType;
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 320;
+constexpr int kShotWidth = 480;
+constexpr int kShotHeight = 320;
 
 
-struct Pictures {
+struct ToolPictureSet {
     std::vector<render::Image> shots;
     std::vector<ETileType> targets;  // the tile type under each tool's touch at the end
     std::vector<ETileType> untouched;  // and before
@@ -41,7 +41,7 @@ constexpr EToolType kTools[] = {EToolType::Sand,       EToolType::Ocean,    EToo
                                 EToolType::BlackНole, EToolType::LavaRain, EToolType::Fire};
 constexpr std::size_t kToolCount = std::size(kTools);
 
-Pictures Play() {
+ToolPictureSet PlayTools() {
     ToolScene play("circle", 2);
     auto& c = play.Container();
     const auto& tiles = play.tiles;
@@ -68,13 +68,13 @@ Pictures Play() {
     for (const core::Vector2Short& p : spots)
         untouched.push_back(tiles.GetEntity(p).TileType());
 
-    auto shoot = [&](Pictures& out) {
-        render::SoftwareRenderer renderer(kWidth, kHeight);
+    auto shoot = [&](ToolPictureSet& out) {
+        render::SoftwareRenderer renderer(kShotWidth, kShotHeight);
         play.scene.Render(renderer);
         out.shots.push_back(renderer.Frame());
     };
 
-    Pictures out;
+    ToolPictureSet out;
     out.untouched = untouched;
     shoot(out);
     for (std::size_t k = 0; k < kToolCount; ++k) {
@@ -97,9 +97,9 @@ Pictures Play() {
 }
 
 TEST(ToolPictures, EachToolLeavesItsMarkTheSameForTheSameSeed) {
-    const Pictures first = Play();
+    const ToolPictureSet first = PlayTools();
     ASSERT_EQ(first.shots.size(), 2u);
-    const Pictures second = Play();
+    const ToolPictureSet second = PlayTools();
     ASSERT_EQ(second.shots.size(), 2u);
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const char* names[] = {"tool_pictures_before.png", "tool_pictures_after.png"};

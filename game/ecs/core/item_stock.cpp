@@ -170,8 +170,7 @@ void ItemStock::Unfile(Uid owner, const ItemEntity& item) {
     }
 }
 
-OwnedItem* ItemStock::Filed(const ItemEntity& item) {
-    if (found_ != nullptr && found_->Item() == &item) return found_;
+OwnedItem* ItemStock::Search(const ItemEntity& item) {
     const auto id = static_cast<std::size_t>(item.Id());
     if (id >= listOf_.size() || listOf_[id] == 0) return nullptr;
     for (OwnedItem& owned : Items(listOf_[id] - 1)) {

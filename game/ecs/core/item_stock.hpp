@@ -130,7 +130,12 @@ class ItemStock {
 
     void File(Uid owner, generated::ItemEntity& item);
     void Unfile(Uid owner, const generated::ItemEntity& item);
-    OwnedItem* Filed(const generated::ItemEntity& item);
+    /// The entry of a filed item, nullptr for one not filed; the item just found answers at once.
+    OwnedItem* Filed(const generated::ItemEntity& item) {
+        if (found_ != nullptr && found_->Item() == &item) [[likely]] return found_;
+        return Search(item);
+    }
+    OwnedItem* Search(const generated::ItemEntity& item);
 
     generated::ItemContext& context_;
     std::vector<std::unique_ptr<Page>> pages_;

@@ -53,6 +53,11 @@ std::uint32_t ItemStock::ListOfOther(Uid owner) const {
     return list == nullptr ? 0 : *list;
 }
 
+std::int32_t ItemStock::AmountOfAny(Uid owner, data::EItemType type) {
+    const OwnedItem* item = Peek(owner, type);
+    return item ? item->Amount() : 0;
+}
+
 void ItemStock::SetListOf(Uid owner, std::uint32_t list) {
     const auto value = static_cast<std::uint32_t>(static_cast<std::int32_t>(owner));
     if (value >= kPagedLimit) {

@@ -95,8 +95,7 @@ bool ItemService::HasItemWithType(Uid ownerUid, EItemType type) {
 }
 
 std::int32_t ItemService::GetItemAmount(Uid ownerUid, EItemType type) {
-    const OwnedItem* item = _stock.Peek(ownerUid, type);
-    return item ? item->Amount() : 0;
+    return _stock.AmountOf(ownerUid, type);
 }
 
 void ItemService::AddItems(Uid recipientUid, ItemVo item) {

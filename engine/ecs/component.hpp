@@ -77,6 +77,8 @@ class ComponentPools {
         return pools_.at(static_cast<std::size_t>(index));
     }
     int TotalComponents() const { return static_cast<int>(pools_.size()); }
+    /// The stacks by index, as Pop and Push use them; the array stays where it is for the pools' life.
+    std::vector<IComponent*>* Stacks() { return pools_.data(); }
 
   private:
     template <typename T>

@@ -26,6 +26,7 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, const Cont
       groupsForIndex_(static_cast<std::size_t>(totalComponents)) {
     home_.context = this;
     home_.pools = &pools_;
+    home_.poolStacks = pools_.Stacks();
     home_.slots = &slots_;
     home_.totalComponents = totalComponents;
     // the first destructions of a running world hand their entities back a few at a time: room for them
@@ -283,7 +284,7 @@ void ContextBase::HandleAddedOrRemoved(Entity& entity, int index, IComponent* co
         c.group->Raise(c.change, entity, index, component);
 }
 
-void ContextBase::HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) {
+void ContextBase::UpdateGroups(Entity& entity, int index, IComponent* previous, IComponent* next) {
     auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -104,7 +104,11 @@ class ContextBase {
   private:
     friend class Entity;
     void HandleAddedOrRemoved(Entity& entity, int index, IComponent* component);
-    void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next);
+    /// Tells the groups of `index`; most indices have none, so that is answered without a call.
+    void HandleReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) {
+        if (!groupsForIndex_[static_cast<std::size_t>(index)].empty()) UpdateGroups(entity, index, previous, next);
+    }
+    void UpdateGroups(Entity& entity, int index, IComponent* previous, IComponent* next);
     void HandleReleased(Entity& entity);
     Entity* MakeEntity();
     static int CheckedTotal(int totalComponents, const ContextInfo& info);

@@ -191,32 +191,41 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 }
 
 void Entity::Replace(int index, IComponent* previous, IComponent* replacement) {
+    if (replacement != previous && replacement != nullptr) {
+        ReplaceHeld(index, previous, replacement);
+        return;
+    }
+    EntityHome& home = Home();
     if (replacement == previous) {
         Mirror(index, replacement);  // its value may have been changed in place
-        Home().context->HandleReplaced(*this, index, previous, replacement);
-        Home().anyReplaced.Invoke(*this, index, previous, replacement);
+        home.context->HandleReplaced(*this, index, previous, replacement);
+        home.anyReplaced.Invoke(*this, index, previous, replacement);
         if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
         return;
     }
-    if (replacement) {
-        if (rows_) {
-            Row()[index] = replacement;
-        } else {
-            SetPlace(slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)], replacement);
-        }
-        Mirror(index, replacement);
-        Home().context->HandleReplaced(*this, index, previous, replacement);
-        Home().anyReplaced.Invoke(*this, index, previous, replacement);
-        if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
-    } else {
-        Vacate(index);
-        Mirror(index, nullptr);
-        Home().context->HandleAddedOrRemoved(*this, index, previous);
-        Home().anyRemoved.Invoke(*this, index, previous);
-        if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);
-    }
+    Vacate(index);
+    Mirror(index, nullptr);
+    home.context->HandleAddedOrRemoved(*this, index, previous);
+    home.anyRemoved.Invoke(*this, index, previous);
+    if (EntityEvents* events = Watched()) events->removed.Invoke(*this, index, previous);
     // Pooled only now: every listener above could still read the previous object.
-    Home().pools->Push(index, previous);
+    home.pools->Push(index, previous);
+}
+
+void Entity::ReplaceHeld(int index, IComponent* previous, IComponent* replacement) {
+    // What the context shares is found once: no listener moves it, and each lookup is a chain of loads.
+    EntityHome& home = Home();
+    if (rows_) {
+        Row()[index] = replacement;
+    } else {
+        SetPlace(slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)], replacement);
+    }
+    Mirror(index, replacement);
+    home.context->HandleReplaced(*this, index, previous, replacement);
+    home.anyReplaced.Invoke(*this, index, previous, replacement);
+    if (EntityEvents* events = Watched()) events->replaced.Invoke(*this, index, previous, replacement);
+    // Pooled only now: every listener above could still read the previous object.
+    home.poolStacks[index].push_back(previous);
 }
 
 void Entity::RemoveComponent(int index) {

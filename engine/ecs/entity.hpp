@@ -105,6 +105,7 @@ struct EntityHookList {
 struct EntityHome {
     ContextBase* context = nullptr;
     ComponentPools* pools = nullptr;
+    std::vector<IComponent*>* poolStacks = nullptr;  // pools->Stacks(): a replace's pooling, one load nearer
     SlotStore* slots = nullptr;
     int totalComponents = 0;
     std::vector<int> creationIndices;
@@ -266,6 +267,37 @@ class Entity {
         }
     }
 
+    /// CreateComponent for the generated accessors, whose index is a constant of the context.
+    template <typename T>
+    T* CreateComponentAt(int index) {
+        EntityHome& home = Home();
+        std::vector<IComponent*>& pool = home.poolStacks[index];
+        if (!pool.empty()) {
+            IComponent* c = pool.back();
+            pool.pop_back();
+            TERRARCH_ASSERT(dynamic_cast<T*>(c) != nullptr, "[Entity] Pooled component of another class");
+            return static_cast<T*>(c);
+        }
+        return home.pools->Make<T>(index);
+    }
+    /// ReplaceComponent for the generated accessors: the usual case, an enabled entity holding another
+    /// object at `index`, goes straight to the replace; anything else takes ReplaceComponent.
+    template <int Total>
+    void ReplaceComponentAt(int index, IComponent* component) {
+        IComponent* previous;
+        if constexpr (SlotStore::UsesRows(Total)) {
+            previous = Row()[index];
+        } else {
+            const std::uint8_t place = slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)];
+            previous = place == 0 ? nullptr : PlaceAt(place);
+        }
+        if (enabled_ && previous != nullptr && component != nullptr && component != previous) [[likely]] {
+            ReplaceHeld(index, previous, component);
+        } else {
+            ReplaceComponent(index, component);
+        }
+    }
+
   private:
     friend class ContextBase;
     friend class EntityHook;
@@ -334,6 +366,8 @@ class Entity {
     [[noreturn]] void ThrowDoesNotHave(int index, std::string_view verb, std::string_view preposition,
                                        std::string_view doing) const;
     void Replace(int index, IComponent* previous, IComponent* replacement);
+    /// Replace of a held object by another, non-null one.
+    void ReplaceHeld(int index, IComponent* previous, IComponent* replacement);
 
     // 16 bytes: four entities to a cache line.
     std::uint8_t* slots_ = nullptr;  // this entity's row of slots, or its slot record (see SlotStore)

@@ -63,9 +63,10 @@ def _data_definitions(w, ctx, comp, ns, members):
     n, cls = comp.name, qualify(ns, comp.class_name)
     idx = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::{n}"
     p = params(ns, comp, members)
-    for verb, step in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+    total = f"{qualify(ns, ctx.name + 'ComponentsLookup')}::TotalComponents"
+    for verb, step in (("Add", "AddComponent"), ("Replace", f"ReplaceComponentAt<{total}>")):
         w(f"void {ctx.entity}::{verb}{n}({p}) {{")
-        w(f"    auto* component = CreateComponent<{cls}>({idx});")
+        w(f"    auto* component = CreateComponentAt<{cls}>({idx});")
         for f in comp.fields:
             w(f"    component->{f.name} = {param_name(f)};")
         w(f"    {step}({idx}, component);")

@@ -18,7 +18,7 @@ TYPE_TOKEN = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 ENTITY_MEMBERS = {
     "CreationIndex", "Id", "IsEnabled", "TotalComponents", "GetContext", "GetInfo", "AddComponent",
     "ReplaceComponent", "RemoveComponent", "GetComponent", "HasComponent", "HasComponents", "HasAnyComponent",
-    "ComponentAt", "HasComponentAt",
+    "ComponentAt", "HasComponentAt", "CreateComponentAt", "ReplaceComponentAt", "ReplaceHeld",
     "GetComponentIndices", "CreateComponent", "PopPooledComponent", "Retain", "Release", "RetainCount",
     "Destroy", "ToString", "OnComponentAdded", "OnComponentRemoved", "OnComponentReplaced",
     "OnWillBeDestroyed", "OnDestroyed", "CopyTo", "CopyComponentTo", "ComponentsLookup",

@@ -53,6 +53,11 @@ std::uint32_t ItemStock::ListOfOther(Uid owner) const {
     return list == nullptr ? 0 : *list;
 }
 
+std::int32_t ItemStock::AmountOfAny(Uid owner, data::EItemType type) {
+    const OwnedItem* item = Peek(owner, type);
+    return item ? item->Amount() : 0;
+}
+
 void ItemStock::SetListOf(Uid owner, std::uint32_t list) {
     const auto value = static_cast<std::uint32_t>(static_cast<std::int32_t>(owner));
     if (value >= kPagedLimit) {
@@ -170,8 +175,7 @@ void ItemStock::Unfile(Uid owner, const ItemEntity& item) {
     }
 }
 
-OwnedItem* ItemStock::Filed(const ItemEntity& item) {
-    if (found_ != nullptr && found_->Item() == &item) return found_;
+OwnedItem* ItemStock::Search(const ItemEntity& item) {
     const auto id = static_cast<std::size_t>(item.Id());
     if (id >= listOf_.size() || listOf_[id] == 0) return nullptr;
     for (OwnedItem& owned : Items(listOf_[id] - 1)) {

@@ -54,6 +54,7 @@ class OwnedItem {
     friend class ItemStock;
     bool HasType() const { return (item_ & kHasType) != 0; }
     bool HasAmount() const { return (item_ & kHasAmount) != 0; }
+    bool HasCopies() const { return (item_ & kFlags) == kFlags; }
     data::EItemType TypeOfItem() const;
     std::int32_t AmountOfItem() const;
 
@@ -83,6 +84,15 @@ class ItemStock {
             if (item.Type() == type) return &item;
         }
         return nullptr;
+    }
+    /// The amount of the owner's first item of the type, 0 without one.
+    std::int32_t AmountOf(Uid owner, data::EItemType type) {
+        for (const OwnedItem& item : Of(owner)) {
+            // an item being made reads through its entity: the full search answers for it and the rest
+            if (!item.HasCopies()) [[unlikely]] return AmountOfAny(owner, type);
+            if (item.type_ == type) return item.amount_;
+        }
+        return 0;
     }
     /// The same, for an item about to be changed: its change then finds it at once.
     const OwnedItem* Find(Uid owner, data::EItemType type) {
@@ -120,6 +130,7 @@ class ItemStock {
         return ListOfOther(owner);
     }
     std::uint32_t ListOfOther(Uid owner) const;
+    std::int32_t AmountOfAny(Uid owner, data::EItemType type);
     void SetListOf(Uid owner, std::uint32_t list);
     std::span<OwnedItem> Items(std::uint32_t list) {
         List& l = lists_[list];
@@ -130,7 +141,12 @@ class ItemStock {
 
     void File(Uid owner, generated::ItemEntity& item);
     void Unfile(Uid owner, const generated::ItemEntity& item);
-    OwnedItem* Filed(const generated::ItemEntity& item);
+    /// The entry of a filed item, nullptr for one not filed; the item just found answers at once.
+    OwnedItem* Filed(const generated::ItemEntity& item) {
+        if (found_ != nullptr && found_->Item() == &item) [[likely]] return found_;
+        return Search(item);
+    }
+    OwnedItem* Search(const generated::ItemEntity& item);
 
     generated::ItemContext& context_;
     std::vector<std::unique_ptr<Page>> pages_;

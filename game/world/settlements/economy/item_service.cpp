@@ -30,6 +30,16 @@ std::size_t SumByType(std::span<const ItemVo> items, ItemVo* sums) {
     return count;
 }
 
+/// Whether no two entries of `items` have the same type.
+bool TypesDiffer(std::span<const ItemVo> items) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (items[j].type == items[i].type) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ItemService::ItemService(ecs::core::IItemUtils& itemUtils) : _itemUtils(itemUtils), _stock(itemUtils.Stock()) {}
@@ -67,8 +77,10 @@ bool ItemService::HasItems(Uid ownerUid, std::span<const ItemVo> items) {
 }
 
 bool ItemService::HasItemsSummed(Uid ownerUid, std::span<const ItemVo> items) {
-    // summed on the stack for the usual few entries, so a move or a removal allocates nothing
     std::array<ItemVo, 8> local;
+    // a short list of different types, the usual one, is its own sum
+    if (items.size() <= local.size() && TypesDiffer(items)) return HasItems(ownerUid, items);
+    // summed on the stack for the usual few entries, so a move or a removal allocates nothing
     std::vector<ItemVo> longer;
     ItemVo* sums = local.data();
     if (items.size() > local.size()) {
@@ -83,8 +95,7 @@ bool ItemService::HasItemWithType(Uid ownerUid, EItemType type) {
 }
 
 std::int32_t ItemService::GetItemAmount(Uid ownerUid, EItemType type) {
-    const OwnedItem* item = _stock.Peek(ownerUid, type);
-    return item ? item->Amount() : 0;
+    return _stock.AmountOf(ownerUid, type);
 }
 
 void ItemService::AddItems(Uid recipientUid, ItemVo item) {

@@ -90,6 +90,28 @@ TEST_F(ItemStockFixture, FollowsTheOwnerIndexThroughEveryChange) {
         EXPECT_TRUE(stock.Of(owner).empty());
 }
 
+TEST_F(ItemStockFixture, AmountsOfItemsBeingMadeAreReadFromTheirEntities) {
+    const Uid owner{5};
+    ItemEntity& wood = context.CreateEntity();  // being made: owner and type, no amount yet
+    wood.AddOwner(owner);
+    wood.AddItemType(EItemType::Wood);
+    Make(owner, EItemType::Stone, 4);
+    EXPECT_EQ(stock.AmountOf(owner, EItemType::Stone), 4);
+    EXPECT_EQ(stock.AmountOf(owner, EItemType::Fish), 0);
+    EXPECT_THROW((void)stock.AmountOf(owner, EItemType::Wood), std::exception);
+    wood.AddAmount(2);
+    EXPECT_EQ(stock.AmountOf(owner, EItemType::Wood), 2);
+    // one lacking its type: what comes before it answers, a search past it reports the missing type
+    ItemEntity& untyped = context.CreateEntity();
+    untyped.AddOwner(owner);
+    untyped.AddAmount(1);
+    EXPECT_EQ(stock.AmountOf(owner, EItemType::Stone), 4);
+    EXPECT_THROW((void)stock.AmountOf(owner, EItemType::Fish), std::exception);
+    untyped.AddItemType(EItemType::Fish);
+    EXPECT_EQ(stock.AmountOf(owner, EItemType::Fish), 1);
+    EXPECT_EQ(stock.AmountOf(Uid{6}, EItemType::Fish), 0);
+}
+
 TEST_F(ItemStockFixture, ListsTheItemsMadeBeforeItInTheIndexOrder) {
     ItemEntity& first = Make(Uid{1}, EItemType::Wood, 1);
     Make(Uid{1}, EItemType::Stone, 2);

@@ -33,7 +33,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    scene_->components_.push_back({&c, life_, false});
+    static_assert(alignof(Component) > Scene::ComponentRef::kNoLateUpdate);
+    scene_->components_.push_back({&c, life_});
     if (activeInHierarchy_ && !destroying_) scene_->Wake(c);
 }
 

@@ -165,9 +165,10 @@ void Scene::RunStarts() {
         batch.clear();
         batch.swap(pendingStart_);
         for (auto& p : batch) {
-            if (p.life.expired() || p.component->started_ || !p.component->IsActiveAndEnabled()) continue;
-            p.component->started_ = true;
-            p.component->Start();
+            Component* c = p.Get();
+            if (p.life.expired() || c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
         }
         KeepRoom(startRoom_, batch);
     }
@@ -180,13 +181,13 @@ void Scene::RunLateUpdates() {
         const ComponentRef& entry = components_[i];
         // most components (renderers, parked pool views) have no late update: after their first, the
         // walk skips them without reading them
-        if (entry.noLateUpdate || entry.life.expired()) continue;
-        Component* c = entry.component;
+        if (entry.NoLateUpdate() || entry.life.expired()) continue;
+        Component* c = entry.Get();
         if (!c->started_ || !c->IsActiveAndEnabled()) continue;
         c->LateUpdate();
         // the call may have added components (the list may have moved) or destroyed this one
         ComponentRef& after = components_[i];
-        if (!after.life.expired() && c->baseLateUpdate_) after.noLateUpdate = true;
+        if (!after.life.expired() && c->baseLateUpdate_) after.SetNoLateUpdate();
     }
     if (--iterating_ == 0) CompactComponents(true);
 }

@@ -33,8 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    static_assert(alignof(Component) > Scene::ComponentRef::kNoLateUpdate);
-    scene_->components_.push_back({&c, life_});
+    scene_->components_.push_back({&c, life_, false});
     if (activeInHierarchy_ && !destroying_) scene_->Wake(c);
 }
 

@@ -165,10 +165,9 @@ void Scene::RunStarts() {
         batch.clear();
         batch.swap(pendingStart_);
         for (auto& p : batch) {
-            Component* c = p.Get();
-            if (p.life.expired() || c->started_ || !c->IsActiveAndEnabled()) continue;
-            c->started_ = true;
-            c->Start();
+            if (p.life.expired() || p.component->started_ || !p.component->IsActiveAndEnabled()) continue;
+            p.component->started_ = true;
+            p.component->Start();
         }
         KeepRoom(startRoom_, batch);
     }
@@ -181,13 +180,13 @@ void Scene::RunLateUpdates() {
         const ComponentRef& entry = components_[i];
         // most components (renderers, parked pool views) have no late update: after their first, the
         // walk skips them without reading them
-        if (entry.NoLateUpdate() || entry.life.expired()) continue;
-        Component* c = entry.Get();
+        if (entry.noLateUpdate || entry.life.expired()) continue;
+        Component* c = entry.component;
         if (!c->started_ || !c->IsActiveAndEnabled()) continue;
         c->LateUpdate();
         // the call may have added components (the list may have moved) or destroyed this one
         ComponentRef& after = components_[i];
-        if (!after.life.expired() && c->baseLateUpdate_) after.SetNoLateUpdate();
+        if (!after.life.expired() && c->baseLateUpdate_) after.noLateUpdate = true;
     }
     if (--iterating_ == 0) CompactComponents(true);
 }

@@ -1,7 +1,6 @@
 // A set of scene objects: it owns them, runs their hooks in the frame loop and destroys them.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,19 +59,10 @@ class Scene {
     friend class Transform;
     friend class Component;
 
-    // 24 bytes: the per-frame walk over every component of the scene reads a third less than with a flag
-    // beside the pointer
     struct ComponentRef {
-        ComponentRef(Component* c, std::weak_ptr<const void> token)
-            : bits(reinterpret_cast<std::uintptr_t>(c)), life(std::move(token)) {}
-        Component* Get() const { return reinterpret_cast<Component*>(bits & ~kNoLateUpdate); }
-        /// Its class has no late update: not visited again.
-        bool NoLateUpdate() const { return (bits & kNoLateUpdate) != 0; }
-        void SetNoLateUpdate() { bits |= kNoLateUpdate; }
-
-        static constexpr std::uintptr_t kNoLateUpdate = 1;  // in the pointer's lowest bit, always clear
-        std::uintptr_t bits;
+        Component* component;
         std::weak_ptr<const void> life;
+        bool noLateUpdate = false;  // its class has no late update: not visited again
     };
 
     void Wake(Component& c);

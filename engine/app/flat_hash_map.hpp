@@ -10,7 +10,7 @@
 
 namespace terrarch::engine::app {
 
-/// Open addressing with linear probing in a power-of-two array at most half full. Entries are kept in
+/// Open addressing with linear probing in a power-of-two array at most three quarters full. Entries are kept in
 /// order of their distance from home (an insertion takes the place of an entry nearer its home), so a
 /// lookup stops at the first entry nearer its home than the key would be, and a removal shifts back only
 /// the entries after it that are away from home: no tombstones pile up, and removing from a long run of
@@ -27,13 +27,13 @@ class FlatHashMap {
     /// Room for `count` entries without growing.
     void reserve(std::size_t count) {
         std::size_t capacity = kMinCapacity;
-        while (capacity < count * 2) capacity *= 2;
+        while (Overfull(count, capacity)) capacity *= 2;
         if (capacity > slots_.size()) Rehash(capacity);
     }
 
     /// Adds `key` with `value` unless the key is there; the entry's value and whether it was added.
     std::pair<V*, bool> try_emplace(const K& key, V value = V()) {
-        if ((size_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? kMinCapacity : slots_.size() * 2);
+        if (Overfull(size_ + 1, slots_.size())) Rehash(slots_.empty() ? kMinCapacity : slots_.size() * 2);
         std::size_t i = Home(key);
         std::size_t distance = 0;
         for (; slots_[i].used && Distance(i) >= distance; i = Next(i), ++distance) {
@@ -77,6 +77,10 @@ class FlatHashMap {
   private:
     static constexpr std::size_t kMinCapacity = 16;
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // The keys are mostly identities in runs, each at its home, so a fuller array probes hardly more; the
+    // entity indices of a large world hold tens of thousands of them, and half-empty arrays doubled them.
+    static bool Overfull(std::size_t count, std::size_t capacity) { return count * 4 > capacity * 3; }
 
     struct Slot {
         K key{};

@@ -40,6 +40,9 @@ void Collector::ClearCollectedEntities() {
     for (Entity* e : collected_)
         e->Release();
     collected_.Clear();
+    // A burst (the making of a world: every plant collected at once) leaves no room behind it; the room
+    // of the frames' usual changes stays, so that they allocate nothing.
+    collected_.ReleaseRoomPast(kKeptRoom);
 }
 
 std::string Collector::ToString() const {

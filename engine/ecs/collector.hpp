@@ -17,6 +17,8 @@ namespace terrarch::engine::ecs {
 class Collector {
   public:
     using Trigger = std::pair<GroupBase*, GroupEvent>;
+    /// The most places whose room the marks keep once cleared (and a reactive system's hand-over list).
+    static constexpr std::size_t kKeptRoom = 4096;
 
     explicit Collector(std::vector<Trigger> triggers);
     Collector(const Collector&) = delete;
@@ -28,7 +30,7 @@ class Collector {
     /// Stops listening and drops (releasing) every mark; nothing when already inactive.
     void Deactivate();
     bool IsActive() const { return active_; }
-    /// Releases every marked entity and empties the marks.
+    /// Releases every marked entity and empties the marks; room past kKeptRoom places is given back.
     void ClearCollectedEntities();
 
     std::size_t Count() const { return collected_.Count(); }

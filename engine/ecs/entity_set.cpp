@@ -187,6 +187,18 @@ bool EntitySet::Remove(Entity* entity) {
     return true;
 }
 
+void EntitySet::ReleaseRoomPast(std::size_t keep) {
+    if (count_ != 0 || leases_ > 0 || items_.capacity() <= keep) return;
+    std::vector<Entity*>().swap(items_);
+    items_.reserve(kSmallSet);
+    hash_.reset();
+    hashMask_ = 0;
+    hashShift_ = 32;
+    std::vector<std::unique_ptr<std::uint32_t[]>>().swap(pages_);
+    sparse_ = false;
+    holes_ = 0;
+}
+
 void EntitySet::Clear() {
     if (hash_) {
         // every bucket empties: no member needs to be looked up (all-zero bytes are the empty bucket, and

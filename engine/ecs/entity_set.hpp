@@ -119,6 +119,10 @@ class EntitySet {
     /// Room for the members a small set holds before it indexes their positions: a group or a collector grows to
     /// its most at once in the frames, one doubling after another, and a set made with room grows less.
     void ReserveSmall() { items_.reserve(kSmallSet); }
+    /// When the set is empty and no iteration runs over it, and its list has room for more than `keep`
+    /// places, gives its list and its index back and starts again as a new set with room for a small set:
+    /// what held a burst once (a world's making) then costs what a set of its usual size costs.
+    void ReleaseRoomPast(std::size_t keep);
 
     std::size_t Count() const { return count_; }
     bool Empty() const { return count_ == 0; }

@@ -34,6 +34,10 @@ class ReactiveSystem : public IReactiveSystem {
                 for (TEntity* e : buffer)
                     e->Release();
                 buffer.clear();
+                if (buffer.capacity() > Collector::kKeptRoom) {  // a burst's room, as the collector's
+                    std::vector<TEntity*>().swap(buffer);
+                    buffer.reserve(kFirstRoom);
+                }
             }
         } guard{buffer_};
         for (TEntity* e : collector_->template Collected<TEntity>()) {
@@ -51,7 +55,7 @@ class ReactiveSystem : public IReactiveSystem {
   protected:
     /// Takes the collector that feeds the system (make it with the context's CreateCollector).
     explicit ReactiveSystem(std::unique_ptr<Collector> collector) : collector_(std::move(collector)) {
-        buffer_.reserve(16);  // as its collector's set: the first frames' few entities grow it no more
+        buffer_.reserve(kFirstRoom);  // as its collector's set: the first frames' few entities grow it no more
     }
 
     /// Whether a collected entity is to be processed (typically: it still has what the trigger named).
@@ -60,6 +64,8 @@ class ReactiveSystem : public IReactiveSystem {
     virtual void Execute(std::span<TEntity* const> entities) = 0;
 
   private:
+    static constexpr std::size_t kFirstRoom = 16;
+
     std::unique_ptr<Collector> collector_;
     std::vector<TEntity*> buffer_;  // reused: an update allocates only when it handles more than ever before
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/ecs/test_model.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::engine::ecs::test {
 namespace {
@@ -40,6 +41,41 @@ TEST(Collector, CollectsOnItsTrigger) {
         e0.RemoveComponent(kHealth);
         EXPECT_EQ(Marked(*collector), c.afterRemove);
     }
+}
+
+// The room of the frames' usual batches stays after a clear; a burst's (a world being made) is given back.
+TEST(Collector, KeepsTheRoomOfUsualBatchesAndGivesABurstsBack) {
+    TestContext context;
+    auto collector = context.CreateCollector(AllOf({kHealth}), GroupEvent::Added);
+    const std::size_t burst = Collector::kKeptRoom * 2;
+    std::vector<TestEntity*> entities;
+    for (std::size_t i = 0; i < burst; ++i)
+        entities.push_back(&context.CreateEntity());
+    // each pass replaces the component, so the group and the pools need no more room after the first;
+    // what a pass allocates is then the collector's
+    const auto allocationsOf = [&](std::size_t count) {
+        long allocations = 0;
+        {
+            const terrarch::testing::AllocationScope scope;
+            for (std::size_t i = 0; i < count; ++i)
+                entities[i]->ReplaceHealth(static_cast<int>(i));
+            allocations = scope.Count();
+        }
+        std::vector<int> wanted(count);
+        for (std::size_t i = 0; i < count; ++i)
+            wanted[i] = static_cast<int>(i);
+        EXPECT_EQ(Marked(*collector), wanted);
+        collector->ClearCollectedEntities();
+        return allocations;
+    };
+    allocationsOf(100);
+    allocationsOf(100);
+    EXPECT_EQ(allocationsOf(100), 0) << "a usual batch finds its room";
+    allocationsOf(burst);
+    allocationsOf(burst);
+    EXPECT_GT(allocationsOf(burst), 0) << "a burst's room was given back at the clear before";
+    EXPECT_GT(allocationsOf(100), 0) << "the last burst's too";
+    EXPECT_EQ(allocationsOf(100), 0) << "a usual batch has its room again";
 }
 
 TEST(Collector, MarksOnceInFirstMarkOrderAndHoldsTheEntity) {

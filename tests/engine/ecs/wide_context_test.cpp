@@ -1,11 +1,12 @@
-// A context of many components, whose entities keep slot records sized to what they hold: every read,
+// Contexts of many components, whose entities keep slot records sized to what they hold: every read,
 // add, replace, remove, destruction and reuse agrees with a plain table of slots, through record growth,
-// the filling of a vacated place and the reuse of records.
+// the closing of a vacated place and the reuse of records, for one, two and four words of component bits.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/ecs/errors.hpp"
 #include "tests/engine/ecs/test_model.hpp"
@@ -14,17 +15,19 @@ namespace terrarch::engine::ecs::test {
 namespace {
 
 constexpr int kWide = 120;
+constexpr int kWidest = 255;  // the most a context holds
 
 struct NumberComponent : IComponent {
     int value = 0;
     std::string ToString() const override { return fmt::format("N{}", value); }
 };
 
-const std::array<std::string_view, kWide>& WideNames() {
+template <int Width>
+const std::array<std::string_view, Width>& WideNames() {
     static const auto names = [] {
-        static std::array<std::string, kWide> texts;
-        std::array<std::string_view, kWide> views;
-        for (int i = 0; i < kWide; ++i) {
+        static std::array<std::string, Width> texts;
+        std::array<std::string_view, Width> views;
+        for (int i = 0; i < Width; ++i) {
             texts[static_cast<std::size_t>(i)] = fmt::format("C{}", i);
             views[static_cast<std::size_t>(i)] = texts[static_cast<std::size_t>(i)];
         }
@@ -32,20 +35,22 @@ const std::array<std::string_view, kWide>& WideNames() {
     }();
     return names;
 }
-const std::array<const std::type_info*, kWide>& WideTypes() {
+template <int Width>
+const std::array<const std::type_info*, Width>& WideTypes() {
     static const auto types = [] {
-        std::array<const std::type_info*, kWide> t;
+        std::array<const std::type_info*, Width> t;
         t.fill(&typeid(NumberComponent));
         return t;
     }();
     return types;
 }
 
-class WideEntity : public Entity {
+template <int Width>
+class WideEntityOf : public Entity {
   public:
     // as the generated accessors read: the slot place found by the context's number of components
-    int Number(int index) const { return static_cast<const NumberComponent*>(ComponentAt<kWide>(index))->value; }
-    bool HasNumber(int index) const { return HasComponentAt<kWide>(index); }
+    int Number(int index) const { return static_cast<const NumberComponent*>(ComponentAt<Width>(index))->value; }
+    bool HasNumber(int index) const { return HasComponentAt<Width>(index); }
     NumberComponent* Make(int index, int value) {
         auto* c = CreateComponent<NumberComponent>(index);
         c->value = value;
@@ -53,13 +58,19 @@ class WideEntity : public Entity {
     }
 };
 
-class WideContext : public Context<WideEntity> {
+template <int Width>
+class WideContextOf : public Context<WideEntityOf<Width>> {
   public:
-    WideContext() : Context(kWide, 0, ContextInfo{"Wide", WideNames(), WideTypes()}) {}
+    WideContextOf()
+        : Context<WideEntityOf<Width>>(Width, 0, ContextInfo{"Wide", WideNames<Width>(), WideTypes<Width>()}) {}
 };
+using WideEntity = WideEntityOf<kWide>;
+using WideContext = WideContextOf<kWide>;
 
 // What each live entity should hold: the value at each index, -1 for none.
-using Expected = std::array<int, kWide>;
+template <int Width>
+using ExpectedOf = std::array<int, Width>;
+using Expected = ExpectedOf<kWide>;
 
 // The index the random run mirrors, from a point in the run on (0: not yet).
 constexpr int kMirrored = 5;
@@ -69,7 +80,8 @@ std::uint32_t NumberWord(const IComponent& component) {
     return static_cast<std::uint32_t>(static_cast<const NumberComponent&>(component).value);
 }
 
-void ExpectHolds(const WideEntity& e, const Expected& expected) {
+template <int Width>
+void ExpectHolds(const WideEntityOf<Width>& e, const std::type_identity_t<ExpectedOf<Width>>& expected) {
     const int mirrored = expected[static_cast<std::size_t>(kMirrored)];
     ASSERT_EQ(e.MirroredWord(kMirrored),
               mirroring != 0 && mirrored >= 0 ? static_cast<std::uint32_t>(mirrored) : kNotMirrored);
@@ -77,7 +89,7 @@ void ExpectHolds(const WideEntity& e, const Expected& expected) {
     std::vector<int> indices;
     e.GetComponentIndices(indices);
     std::vector<int> wanted;
-    for (int i = 0; i < kWide; ++i) {
+    for (int i = 0; i < Width; ++i) {
         const int v = expected[static_cast<std::size_t>(i)];
         ASSERT_EQ(e.HasComponent(i), v >= 0) << "index " << i;
         ASSERT_EQ(e.HasNumber(i), v >= 0) << "index " << i;
@@ -92,11 +104,12 @@ void ExpectHolds(const WideEntity& e, const Expected& expected) {
 
 // The mirror of one index is started part way, over entities that hold it already, and from then on
 // follows every change, an object changed in place and installed again among them.
-TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
-    WideContext context;
+template <int Width>
+void RandomChangesAgreeWithAPlainTableOfSlots() {
+    WideContextOf<Width> context;
     std::mt19937 random(1234);
-    std::vector<WideEntity*> live;
-    std::vector<Expected> expected;
+    std::vector<WideEntityOf<Width>*> live;
+    std::vector<ExpectedOf<Width>> expected;
     int next = 0;
     mirroring = 0;
     for (int step = 0; step < 20000; ++step) {
@@ -113,8 +126,8 @@ TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
             continue;
         }
         const std::size_t which = random() % live.size();
-        WideEntity& e = *live[which];
-        Expected& holds = expected[which];
+        WideEntityOf<Width>& e = *live[which];
+        ExpectedOf<Width>& holds = expected[which];
         if (roll < 5) {
             e.Destroy();
             EXPECT_FALSE(e.HasComponent(0));
@@ -123,7 +136,7 @@ TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
             continue;
         }
         // most entities hold a few components, some reach the largest records
-        const int index = static_cast<int>(random() % (which % 4 == 0 ? kWide : 12));
+        const int index = static_cast<int>(random() % (which % 4 == 0 ? Width : 12));
         int& slot = holds[static_cast<std::size_t>(index)];
         if (roll < 55) {
             if (slot >= 0) {
@@ -185,10 +198,16 @@ TEST(WideContextTest, AMirrorOfAnIndexOutsideTheContextOrASecondIndexOrNoWordIsR
     EXPECT_EQ(e.MirroredWord(kMirrored), 4u);
 }
 
+TEST(WideContextTest, RandomChangesAgreeWithAPlainTableOfSlots) {
+    ASSERT_NO_FATAL_FAILURE(RandomChangesAgreeWithAPlainTableOfSlots<17>());  // just past full rows
+    ASSERT_NO_FATAL_FAILURE(RandomChangesAgreeWithAPlainTableOfSlots<kWide>());
+    ASSERT_NO_FATAL_FAILURE(RandomChangesAgreeWithAPlainTableOfSlots<kWidest>());
+}
+
 TEST(WideContextTest, AFullEntityDestroyedInIndexOrderAndItsObjectReusedEmpty) {
     WideContext context;
     WideEntity& e = context.CreateEntity();
-    // added in reverse so that the places hold the indices out of order
+    // added in reverse, so that each add moves every object placed before it
     for (int i = kWide - 1; i >= 0; --i)
         e.AddComponent(i, e.Make(i, i * 10));
     std::vector<int> removed;

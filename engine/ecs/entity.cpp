@@ -13,10 +13,17 @@
 namespace terrarch::engine::ecs {
 
 SlotStore::SlotStore(int totalComponents)
-    : words_(Words(totalComponents)), empty_(TailBytes(), 0) {
+    : total_(totalComponents), empty_(TailBytes(0), 0) {
     for (int c = 0; c < kClasses; ++c)
         capacities_[c] = std::min(kPlaces[c], std::max(totalComponents, 1));
     empty_[1] = kEmptyClass;
+}
+
+std::size_t SlotStore::TailBytes(int places) const {
+    // header, table, the index held at each place; rounded to whole words so that the places before the
+    // next record's header stay aligned
+    return (kHeaderBytes + static_cast<std::size_t>(total_) + static_cast<std::size_t>(places) + 7) &
+           ~std::size_t{7};
 }
 
 SlotStore::~SlotStore() {
@@ -35,7 +42,7 @@ std::uint8_t* SlotStore::Take(int sizeClass) {
         return record;
     }
     const auto places = static_cast<std::size_t>(capacities_[sizeClass]);
-    auto* memory = static_cast<std::uint8_t*>(::operator new(places * sizeof(IComponent*) + TailBytes()));
+    auto* memory = static_cast<std::uint8_t*>(::operator new(places * sizeof(IComponent*) + TailBytes(capacities_[sizeClass])));
     return memory + places * sizeof(IComponent*);
 }
 
@@ -45,9 +52,11 @@ std::uint8_t* SlotStore::Grow(std::uint8_t* record) {
     TERRARCH_ASSERT(next < kClasses, "[Entity] Slot record past its largest class");
     std::uint8_t* grown = Take(next);
     const std::size_t held = record[0];
-    std::memcpy(grown, record, TailBytes());
+    const auto table = static_cast<std::size_t>(total_);
+    std::memcpy(grown, record, kHeaderBytes + table);
     grown[1] = static_cast<std::uint8_t>(next);
     std::memcpy(grown - held * sizeof(IComponent*), record - held * sizeof(IComponent*), held * sizeof(IComponent*));
+    std::memcpy(grown + kHeaderBytes + table, record + kHeaderBytes + table, held);
     Free(record);
     return grown;
 }
@@ -86,17 +95,11 @@ void Entity::Store(int index, IComponent* component) {
     const std::size_t held = slots_[0];
     SlotStore& store = *Home().slots;
     if (held == static_cast<std::size_t>(store.Capacity(slots_[1]))) slots_ = store.Grow(slots_);
-    std::uint64_t word = BitWord(index);
-    const std::size_t rank = RankOf(index, word);
-    // the objects of the higher indices move one place further from the header, in index order still
-    std::memmove(slots_ - (held + 1) * sizeof(IComponent*), slots_ - held * sizeof(IComponent*),
-                 (held - rank) * sizeof(IComponent*));
-    SetPlace(rank + 1, component);
-    word |= std::uint64_t{1} << (static_cast<unsigned>(index) % SlotStore::kWordBits);
-    std::memcpy(slots_ + SlotStore::kBitsOffset + WordOffset(index), &word, sizeof word);
+    const auto total = static_cast<std::size_t>(Home().totalComponents);
+    SetPlace(held + 1, component);
+    slots_[SlotStore::kHeaderBytes + total + held] = static_cast<std::uint8_t>(index);
+    slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(held + 1);
     slots_[0] = static_cast<std::uint8_t>(held + 1);
-    for (int w = index / SlotStore::kWordBits + 1; w < store.Words(); ++w)
-        ++slots_[1 + w];
 }
 
 void Entity::WriteMirror(EntityHome& home, const IComponent* component) {
@@ -114,19 +117,18 @@ void Entity::Vacate(int index) {
         Row()[index] = nullptr;
         return;
     }
-    const std::size_t held = slots_[0];
-    std::uint64_t word = BitWord(index);
-    const std::size_t rank = RankOf(index, word);
-    // the objects of the higher indices move one place nearer the header, so that the places held stay in
-    // one run
-    std::memmove(slots_ - (held - 1) * sizeof(IComponent*), slots_ - held * sizeof(IComponent*),
-                 (held - rank - 1) * sizeof(IComponent*));
-    word &= ~(std::uint64_t{1} << (static_cast<unsigned>(index) % SlotStore::kWordBits));
-    std::memcpy(slots_ + SlotStore::kBitsOffset + WordOffset(index), &word, sizeof word);
-    slots_[0] = static_cast<std::uint8_t>(held - 1);
-    const int words = Home().slots->Words();
-    for (int w = index / SlotStore::kWordBits + 1; w < words; ++w)
-        --slots_[1 + w];
+    // The last place fills the one given up, so that the places held stay in one run.
+    std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
+    std::uint8_t* indices = table + Home().totalComponents;
+    const std::size_t place = table[index];
+    const std::size_t last = slots_[0];
+    if (place != last) {
+        SetPlace(place, PlaceAt(last));
+        indices[place - 1] = indices[last - 1];
+        table[indices[place - 1]] = static_cast<std::uint8_t>(place);
+    }
+    table[index] = 0;
+    slots_[0] = static_cast<std::uint8_t>(last - 1);
 }
 
 const ContextInfo& Entity::GetInfo() const {
@@ -216,7 +218,7 @@ void Entity::ReplaceHeld(int index, IComponent* previous, IComponent* replacemen
     if (rows_) {
         Row()[index] = replacement;
     } else {
-        SetPlace(RankOf(index, BitWord(index)) + 1, replacement);
+        SetPlace(slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)], replacement);
     }
     Mirror(index, replacement);
     home.context->HandleReplaced(*this, index, previous, replacement);
@@ -250,9 +252,10 @@ bool Entity::HasComponents(std::span<const int> indices) const {
         }
         return true;
     }
+    const std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
     for (int i : indices) {
         CheckIndex(i);
-        if (!IsSet(BitWord(i), i)) return false;
+        if (table[i] == 0) return false;
     }
     return true;
 }
@@ -266,9 +269,10 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const {
         }
         return false;
     }
+    const std::uint8_t* table = slots_ + SlotStore::kHeaderBytes;
     for (int i : indices) {
         CheckIndex(i);
-        if (IsSet(BitWord(i), i)) return true;
+        if (table[i] != 0) return true;
     }
     return false;
 }

@@ -43,41 +43,25 @@ struct EntityEvents {
 /// gives each entity a full row of slots, one per index, laid out by the context in blocks beside its
 /// entity block and found from the entity's address (the fastest to read, and a row that small costs no
 /// more than a record). In a context of more components most entities hold few of them, and an
-/// entity's slots are one record, sized to what it holds (4, 6, 8, 12 ... places, at most one per
-/// component of the context): the record's address points at its header (the number of components held,
-/// the record's size class, and for each bit word after the first the number held in the words before it),
-/// followed by one bit per component index (held or not). The objects lie just before the header in index
-/// order, the one of the k-th held index (from 0) k + 1 words before it, so that a read is the bit word,
-/// a count of the bits below the index and the object, every offset a constant of the context. An entity
-/// object that never held anything points at the shared empty record; a destroyed one keeps its emptied
-/// record for the entity it serves next, so that entities made again cost no allocation. Of the records
-/// outgrown, a few of each size are kept for the next entities to grow, the rest go back to the heap:
-/// entities often grow in passes (every plant gains one component, then the next), and a size outgrown is
-/// then one no entity asks for again, which the heap can give to anything else, where an unbounded free
-/// list per size would keep it.
-/// The number of bits set in `bits`.
-inline int CountBits(std::uint64_t bits) {
-#if defined(__POPCNT__)
-    return __builtin_popcountll(bits);
-#else
-    // in line, where the library's count would be a call on the reads of every component
-    bits -= (bits >> 1) & 0x5555555555555555ULL;
-    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
-#endif
-}
-
+/// entity's slots are one record, sized to what it
+/// holds (4, 6, 8, 12 ... places, at most one per component of the context): the record's address points at
+/// its header (the number of components held, the record's size class), followed by a table of one byte
+/// per component index (0: not held, else the place + 1 of its object) and, per place, the index it
+/// holds; the objects' places lie just before the header, place k at k + 1 words before it, so that every
+/// offset is a constant of the context. An entity object that never held anything points at the shared
+/// empty record; a destroyed one keeps its emptied record for the entity it serves next, so that entities
+/// made again cost no allocation. Of the records outgrown, a few of each size are kept for the next
+/// entities to grow, the rest go back to the heap: entities often grow in passes (every plant gains one
+/// component, then the next), and a size outgrown is then one no entity asks for again, which the heap
+/// can give to anything else, where an unbounded free list per size would keep it.
 class SlotStore {
   public:
-    static constexpr std::size_t kBitsOffset = 8;  // the header's size: the bit words start aligned
-    static constexpr int kWordBits = 64;
+    static constexpr std::size_t kHeaderBytes = 2;
     // places per record size: growing by half keeps what a record holds unused to a third at most
     static constexpr int kClasses = 13;
     static constexpr int kPlaces[kClasses] = {4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256};
     static constexpr std::uint8_t kEmptyClass = 0xFF;
-    static constexpr int kMaxComponents = 255;  // the count held must fit a byte
-    static constexpr int Words(int total) { return (total + kWordBits - 1) / kWordBits; }
+    static constexpr int kMaxComponents = 255;  // a place + 1 must fit a byte
     static constexpr int kRowComponents = 16;   // up to this many: full rows (two cache lines at most)
     static constexpr bool UsesRows(int total) { return total <= kRowComponents; }
 
@@ -88,21 +72,20 @@ class SlotStore {
 
     std::uint8_t* Empty() { return empty_.data(); }
     int Capacity(std::uint8_t sizeClass) const { return sizeClass == kEmptyClass ? 0 : capacities_[sizeClass]; }
-    int Words() const { return words_; }
     /// A record of the next class holding what `record` holds; `record` is given back.
     std::uint8_t* Grow(std::uint8_t* record);
     /// Gives an empty record back (the shared empty one is kept).
     void Free(std::uint8_t* record);
 
   private:
-    std::size_t TailBytes() const { return kBitsOffset + static_cast<std::size_t>(words_) * sizeof(std::uint64_t); }
+    std::size_t TailBytes(int places) const;
     std::uint8_t* Take(int sizeClass);
 
     // A few outgrown records of each size are kept for the entities that grow next (an entity gaining a
     // component in a frame then costs no allocation); the rest go back to the heap.
     static constexpr int kKeptPerClass = 64;
 
-    int words_;
+    int total_;
     int capacities_[kClasses] = {};
     std::vector<std::uint8_t> empty_;
     std::uint8_t* kept_[kClasses] = {};  // each kept record's first bytes point at the next one
@@ -197,7 +180,7 @@ class Entity {
     /// side instead of waiting on one after another.
     void PrefetchSlot(int index) const {
         __builtin_prefetch(rows_ ? slots_ + static_cast<std::size_t>(index) * sizeof(IComponent*)
-                                 : slots_ + SlotStore::kBitsOffset + WordOffset(index));
+                                 : slots_ + SlotStore::kHeaderBytes + static_cast<std::size_t>(index));
     }
     /// The context's word for this entity's component at `index` when the context mirrors that index
     /// (ContextBase::MirrorComponent), always in step with the component; kNotMirrored when the index is not
@@ -270,9 +253,9 @@ class Entity {
             if (!c) ThrowDoesNotHave(index, "get", "from", "reading it");
             return c;
         } else {
-            const std::uint64_t word = BitWord(index);
-            if (!IsSet(word, index)) ThrowDoesNotHave(index, "get", "from", "reading it");
-            return PlaceAt(RankOf(index, word) + 1);
+            const std::uint8_t place = slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)];
+            if (place == 0) ThrowDoesNotHave(index, "get", "from", "reading it");
+            return PlaceAt(place);
         }
     }
     template <int Total>
@@ -280,7 +263,7 @@ class Entity {
         if constexpr (SlotStore::UsesRows(Total)) {
             return RowAt<Total>()[index] != nullptr;
         } else {
-            return IsSet(BitWord(index), index);
+            return slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)] != 0;
         }
     }
 
@@ -305,8 +288,8 @@ class Entity {
         if constexpr (SlotStore::UsesRows(Total)) {
             previous = Row()[index];
         } else {
-            const std::uint64_t word = BitWord(index);
-            previous = IsSet(word, index) ? PlaceAt(RankOf(index, word) + 1) : nullptr;
+            const std::uint8_t place = slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)];
+            previous = place == 0 ? nullptr : PlaceAt(place);
         }
         if (enabled_ && previous != nullptr && component != nullptr && component != previous) [[likely]] {
             ReplaceHeld(index, previous, component);
@@ -335,29 +318,10 @@ class Entity {
     /// The object at `index`, nullptr when it is not held.
     IComponent* Slot(int index) const {
         if (rows_) return Row()[index];
-        const std::uint64_t word = BitWord(index);
-        return IsSet(word, index) ? PlaceAt(RankOf(index, word) + 1) : nullptr;
+        const std::uint8_t place = slots_[SlotStore::kHeaderBytes + static_cast<std::size_t>(index)];
+        return place == 0 ? nullptr : PlaceAt(place);
     }
-    // A record's bit word of `index`, and the number of components it holds at indices below `index`.
-    static std::size_t WordOffset(int index) {
-        return static_cast<std::size_t>(static_cast<unsigned>(index) / SlotStore::kWordBits) * sizeof(std::uint64_t);
-    }
-    static bool IsSet(std::uint64_t word, int index) {
-        return (word >> (static_cast<unsigned>(index) % SlotStore::kWordBits)) & 1U;
-    }
-    std::uint64_t BitWord(int index) const {
-        std::uint64_t word;
-        std::memcpy(&word, slots_ + SlotStore::kBitsOffset + WordOffset(index), sizeof word);
-        return word;
-    }
-    std::size_t RankOf(int index, std::uint64_t word) const {
-        const unsigned bit = static_cast<unsigned>(index) % SlotStore::kWordBits;
-        auto rank = static_cast<std::size_t>(CountBits(word & ((std::uint64_t{1} << bit) - 1)));
-        const unsigned w = static_cast<unsigned>(index) / SlotStore::kWordBits;
-        if (w != 0) rank += slots_[1 + w];  // held in the words before
-        return rank;
-    }
-    /// The object at place `place` (from 1, nearest the header).
+    /// The object at place `place` - 1 (`place` as the table holds it, never 0).
     IComponent* PlaceAt(std::size_t place) const {
         IComponent* c;
         std::memcpy(&c, slots_ - place * sizeof(IComponent*), sizeof c);

@@ -135,7 +135,8 @@ void SpriteObjectView::InternalClear() {
 void StaticObjectView::Subscribe(GameEntity& entity) {
     SpriteObjectView::Subscribe(entity);
     entity.AddCurrentAnimationAddedListener(this);
-    if (entity.HasCurrentAnimation()) OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
+    if (playsOnSubscribe && entity.HasCurrentAnimation())
+        OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
     // a reused view must not keep the mirroring of its previous entity
     const bool even = entity.HasUid() && static_cast<std::int32_t>(entity.Uid().Value) % 2 == 0;
     if (sprite) sprite->SetFlipX(even);
@@ -170,9 +171,10 @@ void BuildingView::Subscribe(GameEntity& entity) {
     if (_buildingInitializeService) _buildingInitializeService->InitializeBuilding(*this, entity);
 }
 
-void PlantView::Awake() {
-    StaticObjectView::Awake();
-    // made when they first play: most of a map's plants never play one
+namespace {
+
+// made when they first play: most of a map's plants never play one
+const terrarch::core::SharedAnimationStates& PlantAnimationStates() {
     static const terrarch::core::SharedAnimationStates states{{
         {std::string(AnimationKeys::PLANT_APPEAR),
          [](engine::scene::Transform& t) -> std::unique_ptr<terrarch::core::IAnimation> {
@@ -187,7 +189,47 @@ void PlantView::Awake() {
              return std::make_unique<terrarch::core::DestroyAnimation>(t);
          }},
     }};
-    TweenAnimator.UseSharedStates(states, GetTransform());
+    return states;
+}
+
+}  // namespace
+
+void PlantView::Awake() {
+    StaticObjectView::Awake();
+    TweenAnimator.UseSharedStates(PlantAnimationStates(), GetTransform());
+}
+
+bool PlantView::PlaysAnimation(std::string_view name) {
+    for (const auto& entry : PlantAnimationStates().Entries)
+        if (entry.Name == name) return true;
+    return false;
+}
+
+void PlantView::Show(GameEntity& plant, bool flipX, int sortingOrder) {
+    playsOnSubscribe = false;
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = true; }
+    } restore{playsOnSubscribe};
+    Subscribe(plant);
+    if (sprite) {
+        sprite->SetFlipX(flipX);
+        sprite->SetSortingOrder(sortingOrder);
+    }
+}
+
+void PlantView::Hide(GameEntity& plant) {
+    // a linked view's order: clear (back to the pool), then the listeners
+    InternalClear();
+    if (plant.IsEnabled()) Unsubscribe(plant);
+}
+
+bool PlantView::AtRest() const {
+    const terrarch::core::IAnimation* played = TweenAnimator.Current();
+    if (played && !played->IsComplete()) return false;
+    if (HasEntityDefaultMaterial()) return false;
+    return GetTransform().LocalRotation() == engine::scene::Quaternion::Identity() &&
+           GetTransform().LocalScale() == engine::scene::Vector3{1, 1, 1};
 }
 
 }  // namespace terrarch::ecs::core::Impls

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/di/inject.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -70,6 +71,8 @@ class SpriteObjectView : public GameObjectView,
     /// The database's default tint as the renderer takes it.
     engine::render::Color DefaultColor() const;
     const data::IColorsDatabase& Colors() const;
+    /// Whether the entity gave the view a DefaultMaterial while linked.
+    bool HasEntityDefaultMaterial() const { return _defaultMaterial != nullptr; }
 
     engine::render::SpriteRenderer* sprite;
     const data::IColorsDatabase* ColorsDatabase = nullptr;
@@ -99,6 +102,10 @@ class StaticObjectView : public SpriteObjectView,
     void Subscribe(generated::GameEntity& entity) override;
     void Unsubscribe(generated::GameEntity& entity) override;
 
+    /// False while a view takes over an entity whose animation already ran: subscribing shows the entity
+    /// without playing its current animation again.
+    bool playsOnSubscribe = true;
+
   private:
     std::function<void()> _despawn;
 };
@@ -123,9 +130,24 @@ class BuildingView final : public StaticObjectView {
     world::settlements::IBuildingInitializeService* _buildingInitializeService = nullptr;
 };
 
+/// A plant's view. A plant holds one while it is in or near a camera's view or while its view is not at
+/// rest (world::settlements::Impls::PlantFactory); Show and Hide are that hand-over, Link the ordinary
+/// protocol.
 class PlantView final : public StaticObjectView {
   public:
     using StaticObjectView::StaticObjectView;
+
+    /// Follows `plant` without linking it (who calls keeps it) and shows it as a view linked all along
+    /// would: its current animation, played when it was set, is not played again; mirrored by `flipX`,
+    /// drawn at `sortingOrder`, as the view that first followed the plant decided.
+    void Show(generated::GameEntity& plant, bool flipX, int sortingOrder);
+    /// Lets go of the plant Show followed and goes back to the pool.
+    void Hide(generated::GameEntity& plant);
+    /// True when the view looks as a fresh one showing the plant would: no animation running, upright,
+    /// no DefaultMaterial of the plant's in it.
+    bool AtRest() const;
+    /// Whether `name` is one of the animations a plant view plays.
+    static bool PlaysAnimation(std::string_view name);
 
   protected:
     void Awake() override;

@@ -18,7 +18,7 @@ using terrarch::core::AnimationKeys;
 using terrarch::core::ConstantValues;
 
 void GameObjectView::Subscribe(GameEntity& entity) {
-    entity.AddPositionAddedListener(this);
+    if (!forwarded) entity.AddPositionAddedListener(this);
     if (entity.HasPosition()) OnPositionAdded(entity, entity.Position().Value);
 }
 
@@ -27,7 +27,7 @@ void GameObjectView::OnPositionAdded(GameEntity& /*entity*/, terrarch::core::Vec
 }
 
 void GameObjectView::Unsubscribe(GameEntity& entity) {
-    entity.RemovePositionAddedListener(this, true);
+    if (!forwarded) entity.RemovePositionAddedListener(this, true);
 }
 
 int SpriteObjectView::SortingOrderAt(float y, bool tileCover) {
@@ -67,7 +67,7 @@ void SpriteObjectView::Subscribe(GameEntity& entity) {
     }
     entity.AddSpriteAddedListener(this);
     if (entity.HasSprite()) OnSpriteAdded(entity, entity.Sprite().Value);
-    entity.AddDeadAddedListener(this);
+    if (!forwarded) entity.AddDeadAddedListener(this);
     entity.AddDefaultMaterialAddedListener(this);
     if (entity.HasDefaultMaterial()) {
         OnDefaultMaterialAdded(entity, entity.DefaultMaterial().Value);
@@ -119,7 +119,7 @@ void SpriteObjectView::Unsubscribe(GameEntity& entity) {
     entity.RemoveMaterialAddedListener(this, true);
     entity.RemoveMaterialRemovedListener(this, true);
     entity.RemoveSpriteAddedListener(this, true);
-    entity.RemoveDeadAddedListener(this, true);
+    if (!forwarded) entity.RemoveDeadAddedListener(this, true);
     entity.RemoveDefaultMaterialAddedListener(this, true);
 }
 
@@ -134,9 +134,10 @@ void SpriteObjectView::InternalClear() {
 
 void StaticObjectView::Subscribe(GameEntity& entity) {
     SpriteObjectView::Subscribe(entity);
-    entity.AddCurrentAnimationAddedListener(this);
-    if (playsOnSubscribe && entity.HasCurrentAnimation())
-        OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
+    if (!forwarded) {
+        entity.AddCurrentAnimationAddedListener(this);
+        if (entity.HasCurrentAnimation()) OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
+    }
     // a reused view must not keep the mirroring of its previous entity
     const bool even = entity.HasUid() && static_cast<std::int32_t>(entity.Uid().Value) % 2 == 0;
     if (sprite) sprite->SetFlipX(even);
@@ -148,7 +149,7 @@ void StaticObjectView::OnCurrentAnimationAdded(GameEntity& /*entity*/, const std
 
 void StaticObjectView::Unsubscribe(GameEntity& entity) {
     SpriteObjectView::Unsubscribe(entity);
-    entity.RemoveCurrentAnimationAddedListener(this, true);
+    if (!forwarded) entity.RemoveCurrentAnimationAddedListener(this, true);
 }
 
 void StaticObjectView::Destroy() {
@@ -206,11 +207,7 @@ bool PlantView::PlaysAnimation(std::string_view name) {
 }
 
 void PlantView::Show(GameEntity& plant, bool flipX, int sortingOrder) {
-    playsOnSubscribe = false;
-    struct Restore {
-        bool& flag;
-        ~Restore() { flag = true; }
-    } restore{playsOnSubscribe};
+    forwarded = true;
     Subscribe(plant);
     if (sprite) {
         sprite->SetFlipX(flipX);
@@ -222,6 +219,7 @@ void PlantView::Hide(GameEntity& plant) {
     // a linked view's order: clear (back to the pool), then the listeners
     InternalClear();
     if (plant.IsEnabled()) Unsubscribe(plant);
+    forwarded = false;
 }
 
 bool PlantView::AtRest() const {

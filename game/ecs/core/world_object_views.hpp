@@ -30,6 +30,11 @@ class GameObjectView : public LinkableBehaviourView<generated::GameEntity>,
     void Subscribe(generated::GameEntity& entity) override;
     void Unsubscribe(generated::GameEntity& entity) override;
     void InternalClear() override { Destroy(); }
+
+    /// True while another object that listens to the entity hands the view its position, death and
+    /// animation events: the view then does not listen to those itself, nor plays the entity's current
+    /// animation when it subscribes.
+    bool forwarded = false;
 };
 
 /// A view drawn by one sprite renderer, following the entity's colour, material, sprite and death.
@@ -102,10 +107,6 @@ class StaticObjectView : public SpriteObjectView,
     void Subscribe(generated::GameEntity& entity) override;
     void Unsubscribe(generated::GameEntity& entity) override;
 
-    /// False while a view takes over an entity whose animation already ran: subscribing shows the entity
-    /// without playing its current animation again.
-    bool playsOnSubscribe = true;
-
   private:
     std::function<void()> _despawn;
 };
@@ -137,9 +138,10 @@ class PlantView final : public StaticObjectView {
   public:
     using StaticObjectView::StaticObjectView;
 
-    /// Follows `plant` without linking it (who calls keeps it) and shows it as a view linked all along
-    /// would: its current animation, played when it was set, is not played again; mirrored by `flipX`,
-    /// drawn at `sortingOrder`, as the view that first followed the plant decided.
+    /// Follows `plant` without linking it (who calls keeps it, and hands the view the plant's position,
+    /// death and animation events) and shows it as a view linked all along would: its current animation,
+    /// played when it was set, is not played again; mirrored by `flipX`, drawn at `sortingOrder`, as the
+    /// view that first followed the plant decided.
     void Show(generated::GameEntity& plant, bool flipX, int sortingOrder);
     /// Lets go of the plant Show followed and goes back to the pool.
     void Hide(generated::GameEntity& plant);

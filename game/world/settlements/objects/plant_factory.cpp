@@ -14,20 +14,20 @@ using ecs::generated::GameEntity;
 
 namespace {
 
-constexpr float kCellSize = 8.0f;         // world units a side
-constexpr std::size_t kBuckets = 4096;    // cells share these lists by hash; a power of two
-constexpr float kViewMargin = 1.0f;       // as the renderers' grid takes around a view
+constexpr float kStandInCellSize = 8.0f;         // world units a side
+constexpr std::size_t kStandInBuckets = 4096;    // cells share these lists by hash; a power of two
+constexpr float kStandInViewMargin = 1.0f;       // as the renderers' grid takes around a view
 
-int CellOf(float v) {
-    const float c = std::floor(v / kCellSize);
+int StandInCellOf(float v) {
+    const float c = std::floor(v / kStandInCellSize);
     return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
 }
 
-std::size_t BucketOf(int cx, int cy) {
+std::size_t StandInBucketOf(int cx, int cy) {
     std::uint32_t h =
         static_cast<std::uint32_t>(cx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cy) * 0x85EBCA77u;
     h ^= h >> 15;
-    return h & (kBuckets - 1);
+    return h & (kStandInBuckets - 1);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ struct PlantFactory::Slot final : ecs::core::ILinkable,
         plant.AddDeadAddedListener(this);
         plant.AddCurrentAnimationAddedListener(this);
         EntityHook::Attach(plant);
-        if (plant.HasCurrentAnimation()) Play(plant, plant.CurrentAnimation().Value);
+        if (plant.HasCurrentAnimation()) Play(plant.CurrentAnimation().Value);
     }
 
     void Unlink() override {
@@ -63,25 +63,30 @@ struct PlantFactory::Slot final : ecs::core::ILinkable,
         sortingOrder = PlantView::SortingOrderAt(value.y, entity.IsTileCover());
         at = value;
         owner.File(*this);
+        if (view) view->OnPositionAdded(entity, value);
     }
 
+    // what the view's own listener would do (it listens to none of these three while it is shown)
     void OnDeadAdded(GameEntity& entity) override {
         if (!entity.HasColor()) entity.AddColor(owner._colors.DeathColor());
     }
 
     void OnCurrentAnimationAdded(GameEntity& entity, const std::string& name) override {
-        if (!view) Play(entity, name);  // a view shown plays it through its own listener
+        if (view) {
+            view->OnCurrentAnimationAdded(entity, name);
+        } else {
+            Play(name);
+        }
     }
 
     // as a view's animator, without a view unless the animation is one a view plays
-    void Play(GameEntity& entity, const std::string& name) {
+    void Play(const std::string& name) {
         if (!PlantView::PlaysAnimation(name)) {
             engine::app::Log::Info("[TweenAnimator No state with name {}]", name);
             return;
         }
         if (!view) owner.ShowView(*this);
         view->TweenAnimator.Play(name);
-        (void)entity;
     }
 
     static void OnHook(engine::ecs::EntityHook& hook, engine::ecs::Entity& /*entity*/) {
@@ -121,7 +126,7 @@ std::uint64_t PlantViewPool::TakeSequence() {
 }
 
 PlantFactory::PlantFactory(ecs::generated::GameContext& game, IPlantViewPool& plantViewPool, const data::IColorsDatabase& colors)
-    : _game(game), _plantViewPool(plantViewPool), _colors(colors), _cells(kBuckets, nullptr) {
+    : _game(game), _plantViewPool(plantViewPool), _colors(colors), _cells(kStandInBuckets, nullptr) {
     engine::render::Renderer::AddViewWatcher(*this);
 }
 
@@ -151,7 +156,7 @@ PlantView* PlantFactory::ViewOf(const GameEntity& plant) const {
 }
 
 void PlantFactory::File(Slot& slot) {
-    const auto bucket = static_cast<std::int32_t>(BucketOf(CellOf(slot.at.x), CellOf(slot.at.y)));
+    const auto bucket = static_cast<std::int32_t>(StandInBucketOf(StandInCellOf(slot.at.x), StandInCellOf(slot.at.y)));
     if (bucket == slot.bucket) return;
     Unfile(slot);
     Slot*& first = _cells[static_cast<std::size_t>(bucket)];
@@ -230,8 +235,8 @@ void PlantFactory::LetGo(Slot& slot) {
 
 void PlantFactory::BeforeView(float minX, float minY, float maxX, float maxY) {
     const std::uint32_t visit = ++_visit;
-    const float x0 = minX - kViewMargin - _reach, y0 = minY - kViewMargin - _reach;
-    const float x1 = maxX + kViewMargin + _reach, y1 = maxY + kViewMargin + _reach;
+    const float x0 = minX - kStandInViewMargin - _reach, y0 = minY - kStandInViewMargin - _reach;
+    const float x1 = maxX + kStandInViewMargin + _reach, y1 = maxY + kStandInViewMargin + _reach;
     const auto take = [&](Slot* first) {
         for (Slot* slot = first; slot; slot = slot->next) {
             if (slot->seen == visit) continue;
@@ -241,13 +246,13 @@ void PlantFactory::BeforeView(float minX, float minY, float maxX, float maxY) {
             if (!slot->view) ShowView(*slot);
         }
     };
-    const int cx0 = CellOf(x0), cy0 = CellOf(y0), cx1 = CellOf(x1), cy1 = CellOf(y1);
+    const int cx0 = StandInCellOf(x0), cy0 = StandInCellOf(y0), cx1 = StandInCellOf(x1), cy1 = StandInCellOf(y1);
     const double cells = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
-    if (!(cells < static_cast<double>(kBuckets))) {
+    if (!(cells < static_cast<double>(kStandInBuckets))) {
         for (Slot* first : _cells) take(first);
     } else {
         for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) take(_cells[BucketOf(cx, cy)]);
+            for (int cx = cx0; cx <= cx1; ++cx) take(_cells[StandInBucketOf(cx, cy)]);
     }
     // views neither this view nor the one before took go back, once they look as a fresh one would
     for (std::size_t i = _shown.size(); i-- > 0;) {

@@ -140,6 +140,7 @@ struct Registry {
     bool dirty = false;
     std::uint64_t next = 0;
     RendererGrid grid;
+    std::vector<ViewWatcher*> watchers;
 };
 
 // inlined: a renderer's move asks for it
@@ -170,6 +171,25 @@ Renderer::~Renderer() {
     r.dirty = true;
 }
 
+std::uint64_t Renderer::TakeSequence() {
+    return ++GetRegistry().next;
+}
+
+void Renderer::SetSequence(std::uint64_t sequence) {
+    if (sequence == sequence_) return;
+    sequence_ = sequence;
+    OrderChanged();
+}
+
+void Renderer::AddViewWatcher(ViewWatcher& watcher) {
+    GetRegistry().watchers.push_back(&watcher);
+}
+
+void Renderer::RemoveViewWatcher(ViewWatcher& watcher) {
+    auto& w = GetRegistry().watchers;
+    w.erase(std::remove(w.begin(), w.end(), &watcher), w.end());
+}
+
 void Renderer::OrderChanged() {
     GetRegistry().dirty = true;
 }
@@ -194,6 +214,8 @@ const std::vector<const Renderer*>& Renderer::InDrawingOrder() {
 
 const std::vector<const Renderer*>& Renderer::InView(float minX, float minY, float maxX, float maxY) {
     Registry& reg = GetRegistry();
+    // by index: a watcher may make renderers, never watchers
+    for (std::size_t i = 0; i < reg.watchers.size(); ++i) reg.watchers[i]->BeforeView(minX, minY, maxX, maxY);
     RendererGrid& g = reg.grid;
     g.Flush(reg.all);
     g.visible.clear();

@@ -24,6 +24,16 @@ struct DrawContext {
     float FrameY(float worldY) const { return originY - worldY * pixelsPerUnit; }
 };
 
+/// Told of each camera's view rectangle before the renderers in it are found, so that objects made only
+/// for what is seen can be made in time.
+class ViewWatcher {
+  public:
+    virtual void BeforeView(float minX, float minY, float maxX, float maxY) = 0;
+
+  protected:
+    ~ViewWatcher() = default;
+};
+
 /// Renderers draw in ascending sorting layer, then sorting order, then the order they were made.
 /// A renderer that knows where it can draw (WorldBounds) is filed in a grid of world cells, filed again only
 /// when its transform or bounds change, so that a camera visits the renderers near its view, not all.
@@ -48,6 +58,11 @@ class Renderer : public scene::Component, private scene::TransformWatcher {
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     /// Increases with every renderer made; breaks ties in the drawing order.
     std::uint64_t Sequence() const { return sequence_; }
+    /// Takes the sequence a renderer made now would get, for an object that stands for a renderer it does
+    /// not hold yet; every renderer made later draws after it on a tie.
+    static std::uint64_t TakeSequence();
+    /// Draws on ties as the renderer that took `sequence` would have.
+    void SetSequence(std::uint64_t sequence);
     /// False for a renderer another pass draws in its own place (a particle system on a UI canvas): cameras
     /// leave it out, as its units are not the world's.
     bool DrawnByCameras() const { return drawnByCameras_; }
@@ -71,6 +86,9 @@ class Renderer : public scene::Component, private scene::TransformWatcher {
     /// not, in drawing order: every renderer whose bounds meet it and every one without bounds (a few more
     /// may come along). Valid until the next call.
     static const std::vector<const Renderer*>& InView(float minX, float minY, float maxX, float maxY);
+    /// `watcher` hears of every InView rectangle first, until removed; watchers in the order added.
+    static void AddViewWatcher(ViewWatcher& watcher);
+    static void RemoveViewWatcher(ViewWatcher& watcher);
 
   protected:
     Renderer();

@@ -18,7 +18,7 @@ using terrarch::core::AnimationKeys;
 using terrarch::core::ConstantValues;
 
 void GameObjectView::Subscribe(GameEntity& entity) {
-    entity.AddPositionAddedListener(this);
+    if (!forwarded) entity.AddPositionAddedListener(this);
     if (entity.HasPosition()) OnPositionAdded(entity, entity.Position().Value);
 }
 
@@ -27,7 +27,7 @@ void GameObjectView::OnPositionAdded(GameEntity& /*entity*/, terrarch::core::Vec
 }
 
 void GameObjectView::Unsubscribe(GameEntity& entity) {
-    entity.RemovePositionAddedListener(this, true);
+    if (!forwarded) entity.RemovePositionAddedListener(this, true);
 }
 
 int SpriteObjectView::SortingOrderAt(float y, bool tileCover) {
@@ -67,7 +67,7 @@ void SpriteObjectView::Subscribe(GameEntity& entity) {
     }
     entity.AddSpriteAddedListener(this);
     if (entity.HasSprite()) OnSpriteAdded(entity, entity.Sprite().Value);
-    entity.AddDeadAddedListener(this);
+    if (!forwarded) entity.AddDeadAddedListener(this);
     entity.AddDefaultMaterialAddedListener(this);
     if (entity.HasDefaultMaterial()) {
         OnDefaultMaterialAdded(entity, entity.DefaultMaterial().Value);
@@ -119,7 +119,7 @@ void SpriteObjectView::Unsubscribe(GameEntity& entity) {
     entity.RemoveMaterialAddedListener(this, true);
     entity.RemoveMaterialRemovedListener(this, true);
     entity.RemoveSpriteAddedListener(this, true);
-    entity.RemoveDeadAddedListener(this, true);
+    if (!forwarded) entity.RemoveDeadAddedListener(this, true);
     entity.RemoveDefaultMaterialAddedListener(this, true);
 }
 
@@ -134,8 +134,10 @@ void SpriteObjectView::InternalClear() {
 
 void StaticObjectView::Subscribe(GameEntity& entity) {
     SpriteObjectView::Subscribe(entity);
-    entity.AddCurrentAnimationAddedListener(this);
-    if (entity.HasCurrentAnimation()) OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
+    if (!forwarded) {
+        entity.AddCurrentAnimationAddedListener(this);
+        if (entity.HasCurrentAnimation()) OnCurrentAnimationAdded(entity, entity.CurrentAnimation().Value);
+    }
     // a reused view must not keep the mirroring of its previous entity
     const bool even = entity.HasUid() && static_cast<std::int32_t>(entity.Uid().Value) % 2 == 0;
     if (sprite) sprite->SetFlipX(even);
@@ -147,7 +149,7 @@ void StaticObjectView::OnCurrentAnimationAdded(GameEntity& /*entity*/, const std
 
 void StaticObjectView::Unsubscribe(GameEntity& entity) {
     SpriteObjectView::Unsubscribe(entity);
-    entity.RemoveCurrentAnimationAddedListener(this, true);
+    if (!forwarded) entity.RemoveCurrentAnimationAddedListener(this, true);
 }
 
 void StaticObjectView::Destroy() {
@@ -170,9 +172,10 @@ void BuildingView::Subscribe(GameEntity& entity) {
     if (_buildingInitializeService) _buildingInitializeService->InitializeBuilding(*this, entity);
 }
 
-void PlantView::Awake() {
-    StaticObjectView::Awake();
-    // made when they first play: most of a map's plants never play one
+namespace {
+
+// made when they first play: most of a map's plants never play one
+const terrarch::core::SharedAnimationStates& PlantAnimationStates() {
     static const terrarch::core::SharedAnimationStates states{{
         {std::string(AnimationKeys::PLANT_APPEAR),
          [](engine::scene::Transform& t) -> std::unique_ptr<terrarch::core::IAnimation> {
@@ -187,7 +190,44 @@ void PlantView::Awake() {
              return std::make_unique<terrarch::core::DestroyAnimation>(t);
          }},
     }};
-    TweenAnimator.UseSharedStates(states, GetTransform());
+    return states;
+}
+
+}  // namespace
+
+void PlantView::Awake() {
+    StaticObjectView::Awake();
+    TweenAnimator.UseSharedStates(PlantAnimationStates(), GetTransform());
+}
+
+bool PlantView::PlaysAnimation(std::string_view name) {
+    for (const auto& entry : PlantAnimationStates().Entries)
+        if (entry.Name == name) return true;
+    return false;
+}
+
+void PlantView::Show(GameEntity& plant, bool flipX, int sortingOrder) {
+    forwarded = true;
+    Subscribe(plant);
+    if (sprite) {
+        sprite->SetFlipX(flipX);
+        sprite->SetSortingOrder(sortingOrder);
+    }
+}
+
+void PlantView::Hide(GameEntity& plant) {
+    // a linked view's order: clear (back to the pool), then the listeners
+    InternalClear();
+    if (plant.IsEnabled()) Unsubscribe(plant);
+    forwarded = false;
+}
+
+bool PlantView::AtRest() const {
+    const terrarch::core::IAnimation* played = TweenAnimator.Current();
+    if (played && !played->IsComplete()) return false;
+    if (HasEntityDefaultMaterial()) return false;
+    return GetTransform().LocalRotation() == engine::scene::Quaternion::Identity() &&
+           GetTransform().LocalScale() == engine::scene::Vector3{1, 1, 1};
 }
 
 }  // namespace terrarch::ecs::core::Impls

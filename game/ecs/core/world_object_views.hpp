@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/di/inject.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -29,6 +30,11 @@ class GameObjectView : public LinkableBehaviourView<generated::GameEntity>,
     void Subscribe(generated::GameEntity& entity) override;
     void Unsubscribe(generated::GameEntity& entity) override;
     void InternalClear() override { Destroy(); }
+
+    /// True while another object that listens to the entity hands the view its position, death and
+    /// animation events: the view then does not listen to those itself, nor plays the entity's current
+    /// animation when it subscribes.
+    bool forwarded = false;
 };
 
 /// A view drawn by one sprite renderer, following the entity's colour, material, sprite and death.
@@ -70,6 +76,8 @@ class SpriteObjectView : public GameObjectView,
     /// The database's default tint as the renderer takes it.
     engine::render::Color DefaultColor() const;
     const data::IColorsDatabase& Colors() const;
+    /// Whether the entity gave the view a DefaultMaterial while linked.
+    bool HasEntityDefaultMaterial() const { return _defaultMaterial != nullptr; }
 
     engine::render::SpriteRenderer* sprite;
     const data::IColorsDatabase* ColorsDatabase = nullptr;
@@ -123,9 +131,25 @@ class BuildingView final : public StaticObjectView {
     world::settlements::IBuildingInitializeService* _buildingInitializeService = nullptr;
 };
 
+/// A plant's view. A plant holds one while it is in or near a camera's view or while its view is not at
+/// rest (world::settlements::Impls::PlantFactory); Show and Hide are that hand-over, Link the ordinary
+/// protocol.
 class PlantView final : public StaticObjectView {
   public:
     using StaticObjectView::StaticObjectView;
+
+    /// Follows `plant` without linking it (who calls keeps it, and hands the view the plant's position,
+    /// death and animation events) and shows it as a view linked all along would: its current animation,
+    /// played when it was set, is not played again; mirrored by `flipX`, drawn at `sortingOrder`, as the
+    /// view that first followed the plant decided.
+    void Show(generated::GameEntity& plant, bool flipX, int sortingOrder);
+    /// Lets go of the plant Show followed and goes back to the pool.
+    void Hide(generated::GameEntity& plant);
+    /// True when the view looks as a fresh one showing the plant would: no animation running, upright,
+    /// no DefaultMaterial of the plant's in it.
+    bool AtRest() const;
+    /// Whether `name` is one of the animations a plant view plays.
+    static bool PlaysAnimation(std::string_view name);
 
   protected:
     void Awake() override;

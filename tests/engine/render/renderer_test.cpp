@@ -1,5 +1,6 @@
 // Which renderers a camera visits: those whose bounds can reach its view, and every one without bounds,
-// in drawing order; a renderer is found again after its transform, a parent's or its bounds changed.
+// in drawing order; a renderer is found again after its transform, a parent's or its bounds changed; what
+// the view watchers are told, and ties drawn by a sequence taken ahead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,49 @@ TEST(RendererGrid, MatchesAWalkOverAllRenderersInDrawingOrder) {
         stage.scene.DestroyImmediate(probes[i]->GetGameObject());
     EXPECT_GT(check(-20, -12.5f, 20, 12.5f), 100u);
     EXPECT_EQ(check(-1000, -1000, 1000, 1000), 600u - 120u);  // a view wider than the grid sees all
+}
+
+// A watcher hears each view's rectangle before the renderers are found: one it makes there is drawn in the
+// same view; removed, it hears no more.
+TEST(RendererGrid, AWatcherHearsTheViewFirstAndWhatItMakesThereIsDrawn) {
+    Stage stage(10, 10, 1);
+    struct Maker final : ViewWatcher {
+        Stage& stage;
+        std::vector<RectF> heard;
+        Probe* made = nullptr;
+        explicit Maker(Stage& s) : stage(s) {}
+        void BeforeView(float minX, float minY, float maxX, float maxY) override {
+            heard.push_back({minX, minY, maxX - minX, maxY - minY});
+            if (!made) made = &AddProbe(stage, {1, 1, 0});
+        }
+    } maker(stage);
+    Renderer::AddViewWatcher(maker);
+    stage.Draw();
+    Renderer::RemoveViewWatcher(maker);
+    ASSERT_EQ(maker.heard.size(), 1u);
+    EXPECT_EQ(maker.heard[0].x, -5.0f);
+    EXPECT_EQ(maker.heard[0].w, 10.0f);
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_EQ(maker.made->draws, 1);
+    stage.Draw();
+    EXPECT_EQ(maker.heard.size(), 1u);
+    EXPECT_EQ(maker.made->draws, 2);
+}
+
+// On a tie of layer and order, a renderer given a sequence taken before another was made draws before it,
+// as a renderer made then would have.
+TEST(RendererGrid, ASequenceTakenAheadDrawsOnTiesAsARendererMadeThen) {
+    Stage stage(10, 10, 1);
+    const std::uint64_t early = Renderer::TakeSequence();
+    Probe& middle = AddProbe(stage, {0, 0, 0});
+    Probe& late = AddProbe(stage, {1, 0, 0});
+    EXPECT_GT(middle.Sequence(), early);
+    late.SetSequence(early);
+    const std::vector<const Renderer*>& seen = Renderer::InView(-5, -5, 5, 5);
+    const auto at = [&](const Renderer& r) { return std::find(seen.begin(), seen.end(), &r) - seen.begin(); };
+    EXPECT_LT(at(late), at(middle));
+    const std::vector<const Renderer*>& all = Renderer::InDrawingOrder();
+    EXPECT_LT(std::find(all.begin(), all.end(), &late), std::find(all.begin(), all.end(), &middle));
 }
 
 }  // namespace

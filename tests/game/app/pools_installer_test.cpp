@@ -1,7 +1,7 @@
 // The pools of a started game scene: what each makes in advance (its objects lie in a row among the
 // scene's top-level objects) and in which order the pools make it
 // (every pool of the order -1000 in binding order, the laser ray after them all), a plant view made on
-// demand once the 4096 are in use, and one model pool per unit model, three for a unit with three.
+// demand once the 1024 are in use, and one model pool per unit model, three for a unit with three.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ class PoolsInstallerTest : public testing::GameSceneSuite {
 
 TEST_F(PoolsInstallerTest, EachPoolMakesItsCapacityInAdvance) {
     const std::vector<std::pair<std::string, std::size_t>> made{
-        {Table<data::IPlantPrefabsDatabase>().PlantView(), 4096},
+        {Table<data::IPlantPrefabsDatabase>().PlantView(), 1024},
         {Table<data::IBuildingPrefabsDatabase>().GetView(), 256},
         {Table<data::IItemIconsDatabase>().ItemView(), 256},
         {Table<data::IUnitDatabase>().UnitView(), 256},

@@ -1,7 +1,8 @@
 // Clouds: one frame of the cloud system (one cloud in, the oldest out, every cloud moved) with 640 and
 // with 5,000 clouds, beside a plain loop that moves as many x positions in a float array and replaces the
-// oldest one. The clouds' renderers are filed with the draw grid, as in the game; a second frame also
-// files the moved renderers again, as the next draw does.
+// oldest one. The clouds' renderers are filed with the draw grid, as in the game, so a frame pays what a
+// move tells them; a second frame also draws through a camera beside the sky, as the next draw does: the
+// grid's filing of what moved, the renderers it hands back and their test against the frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,13 +10,14 @@
 
 #include "bench/ratio_reporter.hpp"
 #include "engine/di/container.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/software_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/game_settings.hpp"
 #include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
 #include "game/world/settlements/objects/cloud_system.hpp"
 #include "tests/game/ecs/core/runner_fixture.hpp"
 
@@ -42,9 +44,10 @@ class HalfRandom final : public ecs::core::IRandomProvider {
 
 const engine::scene::Template kCloud{
     "Cloud", [](engine::scene::GameObject& root) {
-        auto& picture = root.AddComponent<engine::render::SpriteRenderer>();
-        auto& shadow =
-            root.GetScene().CreateObject("Shadow", &root.GetTransform()).AddComponent<engine::render::SpriteRenderer>();
+        auto& picture = root.AddComponent<world::map::Impls::CloudRenderer>();
+        auto& shadow = root.GetScene()
+                           .CreateObject("Shadow", &root.GetTransform())
+                           .AddComponent<world::map::Impls::CloudRenderer>();
         root.AddComponent<world::map::Impls::CloudView>(picture, shadow);
     }};
 
@@ -52,10 +55,10 @@ const engine::scene::Template kCloud{
 float SpeedFor(std::int64_t clouds) { return clouds == 640 ? 4.0f : 0.512f; }
 
 /// A frame of the cloud system with its renderers filed with the draw grid, as a camera's first draw files
-/// them in the game, so that every move tells the cloud's and its shadow's renderers. With `refile` the
-/// frame ends with the grid filing the moved renderers again, as the next draw does before it looks for
-/// what is in view.
-void CloudFrames(benchmark::State& state, bool refile) {
+/// them in the game, so that every move tells the renderers whatever they need to know. With `draw` the
+/// frame ends with a camera's draw beside the sky, as the next draw does: it files what moved again, and
+/// every renderer the grid hands back is asked to draw and finds itself out of the frame.
+void CloudFrames(benchmark::State& state, bool draw) {
     engine::scene::Scene scene;
     engine::di::Container container;
     world::map::Impls::CloudPool pool(container, scene, kCloud, "clouds", world::map::Impls::CloudPool::kSceneCapacity);
@@ -70,14 +73,21 @@ void CloudFrames(benchmark::State& state, bool refile) {
     if (system.MaxCloud() != state.range(0)) state.SkipWithError("unexpected cloud count");
     time.delta = system.SpawnTime();
     // a view beside the sky: the grid files every renderer and hands back only those that every view
-    // visits (a cloud whose bounds round to more than a grid cell's largest)
-    const auto file = [] { return engine::render::Renderer::InView(-1.0e6f, -1.0e6f, -0.9e6f, -0.9e6f).size(); };
-    file();
+    // visits (those it cannot file by their bounds)
+    auto& eye = scene.CreateObject("Camera");
+    eye.GetTransform().SetPosition({-1.0e6f, -1.0e6f, -10.0f});
+    auto& camera = eye.AddComponent<engine::render::OrthographicCamera>(64, 64);
+    camera.SetClearsFrame(false);  // the frame's fill is no cost of the clouds
+    engine::render::SoftwareRenderer target(64, 64);
+    camera.Render(target);
     for (auto _ : state) {
         time.time += system.SpawnTime() * 1.01f;  // one spawn and one despawn every frame
         system.Update();
         benchmark::DoNotOptimize(system.Clouds().back());
-        if (refile) benchmark::DoNotOptimize(file());
+        if (draw) {
+            camera.Render(target);
+            benchmark::DoNotOptimize(target.Frame().Data());
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -86,7 +96,7 @@ void BM_CloudSystemFrame(benchmark::State& state) {
     CloudFrames(state, false);
 }
 
-void BM_CloudSystemFrameAndRefile(benchmark::State& state) {
+void BM_CloudSystemFrameAndDraw(benchmark::State& state) {
     CloudFrames(state, true);
 }
 
@@ -116,14 +126,14 @@ void BM_PlainCloudFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CloudSystemFrame)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CloudSystemFrameAndRefile)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CloudSystemFrameAndDraw)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCloudFrame)->Arg(640)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return terrarch::bench::RunWithRatios(argc, argv, {{"CloudSystemFrame", "BM_CloudSystemFrame", "BM_PlainCloudFrame", 5},
-                                                     // what the game pays in all: the moves and the next draw's filing
-                                                     {"CloudSystemFrame and refile", "BM_CloudSystemFrameAndRefile",
+                                                     // what the game pays in all: the moves and the next draw
+                                                     {"CloudSystemFrame and draw", "BM_CloudSystemFrameAndDraw",
                                                       "BM_PlainCloudFrame", 0}});
 }

@@ -30,11 +30,15 @@ TexelPlacement PlaceTexels(const Sprite& sprite, bool flipX) {
 }  // namespace
 
 bool SpriteRenderer::WorldBounds(RectF& bounds) const {
-    const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    BoundsThrough(GetTransform().LocalToWorldMatrix(), bounds);
+    return true;
+}
+
+void SpriteRenderer::BoundsThrough(const scene::Matrix4x4& world, RectF& bounds) const {
     const auto& m = world.m;
     if (!sprite_) {
         bounds = {m[0][3], m[1][3], 0, 0};  // draws nothing: its place keeps such renderers apart
-        return true;
+        return;
     }
     const auto [a0, a1, b0, b1] = PlaceTexels(*sprite_, flipX_);
     const RectI region = sprite_->Rect();
@@ -54,12 +58,15 @@ bool SpriteRenderer::WorldBounds(RectF& bounds) const {
         }
     }
     bounds = {x0, y0, x1 - x0, y1 - y0};
-    return true;
 }
 
 void SpriteRenderer::Draw(const DrawContext& ctx) const {
     if (!sprite_ || color_.a == 0) return;
-    const scene::Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    DrawThrough(ctx, GetTransform().LocalToWorldMatrix());
+}
+
+void SpriteRenderer::DrawThrough(const DrawContext& ctx, const scene::Matrix4x4& world) const {
+    if (!sprite_ || color_.a == 0) return;
     const auto [a0, a1, b0, b1] = PlaceTexels(*sprite_, flipX_);
 
     const float k = ctx.pixelsPerUnit;

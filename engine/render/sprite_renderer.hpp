@@ -36,6 +36,12 @@ class SpriteRenderer : public Renderer {
     void Draw(const DrawContext& context) const override;
     bool WorldBounds(RectF& bounds) const override;
 
+  protected:
+    /// Draw and WorldBounds with `world` in place of the object's world matrix: for a renderer whose place
+    /// is kept elsewhere than in its transform.
+    void DrawThrough(const DrawContext& context, const scene::Matrix4x4& world) const;
+    void BoundsThrough(const scene::Matrix4x4& world, RectF& bounds) const;
+
   private:
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = colors::White;

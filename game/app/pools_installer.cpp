@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/di/container.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/template.hpp"
 #include "game/app/unit_view_templates.hpp"
@@ -14,6 +13,7 @@
 #include "game/data/particles.hpp"
 #include "game/data/unit_settings.hpp"
 #include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
 #include "game/world/settlements/objects/settlement_view_pools.hpp"
 #include "game/world/tools/disasters/disaster_views.hpp"
 #include "game/world/tools/particles/particle_templates.hpp"
@@ -31,12 +31,12 @@ constexpr engine::scene::Vector3 kCloudShadowOffset{5.0f, -7.0f, 0.0f};
 /// A cloud drifts above everything in the world, with its shadow below and to the right.
 engine::scene::Template CloudTemplate(const std::string& name) {
     return {name, [](engine::scene::GameObject& root) {
-                auto& picture = root.AddComponent<engine::render::SpriteRenderer>();
+                auto& picture = root.AddComponent<world::map::Impls::CloudRenderer>();
                 picture.SetSortingLayer(kCloudSortingLayer);
                 picture.SetColor({255, 255, 255, 210});
                 auto& shadowObject = root.GetScene().CreateObject("Shadow", &root.GetTransform());
                 shadowObject.GetTransform().SetLocalPosition(kCloudShadowOffset);
-                auto& shadow = shadowObject.AddComponent<engine::render::SpriteRenderer>();
+                auto& shadow = shadowObject.AddComponent<world::map::Impls::CloudRenderer>();
                 shadow.SetSortingLayer(kCloudShadowSortingLayer);
                 shadow.SetColor({0, 0, 0, 70});
                 root.AddComponent<world::map::Impls::CloudView>(picture, shadow);

@@ -7,14 +7,24 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/matrix.hpp"
-#include "engine/scene/transform.hpp"
 #include "game/core/pixel_sprites.hpp"
 #include "game/data/flight_settings.hpp"
 #include "game/data/game_settings.hpp"
 #include "game/world/map/views/world_effect_pools.hpp"
+#include "game/world/map/views/world_effect_views.hpp"
 
 namespace terrarch::world::settlements {
+
+namespace {
+
+// The drift of a run of places, on a cache line of its own: where the linker put the loop among the
+// other code changed its time by half from one build to the next.
+[[gnu::noinline, gnu::aligned(64)]] void DriftPlaces(float* x, std::size_t count, float step) {
+    for (std::size_t i = 0; i < count; ++i)
+        x[i] += step;
+}
+
+}  // namespace
 
 CloudSystem::CloudSystem(const ecs::core::ITimeProvider& timeProvider, map::ICloudPool& cloudPool,
                          const data::ICloudDatabase& cloudDatabase, const data::IMapSettings& mapSetting,
@@ -40,6 +50,9 @@ CloudSystem::CloudSystem(const ecs::core::ITimeProvider& timeProvider, map::IClo
         throw std::invalid_argument(fmt::format("[CloudSystem] Cloud speed {} and coefficient {} give no cloud count",
                                                 cloudDatabase.CloudSpeed(), cloudDatabase.NCoefficient()));
     _maxCloud = static_cast<std::int32_t>(count);
+    _places = std::make_shared<map::Impls::CloudPlaces>();
+    _places->x.resize(static_cast<std::size_t>(_maxCloud) + 1);
+    _places->y.resize(static_cast<std::size_t>(_maxCloud) + 1);
 }
 
 void CloudSystem::Spawn(float x) {
@@ -47,16 +60,37 @@ void CloudSystem::Spawn(float x) {
     const auto index = _randomProvider.Range(static_cast<std::int32_t>(_sprites.size()));
     cloud->SetSprite(_sprites[static_cast<std::size_t>(index)]);
     const float y = _randomProvider.Range(-SAFE_DISTANCE, _mapSetting.MapSetting().height + SAFE_DISTANCE);
-    engine::scene::Transform& transform = cloud->GetTransform();
-    transform.SetPosition({x, y, 0.0f});
+    if (_clouds.size() == _places->x.size()) Grow();
+    const std::size_t slot = (_oldest + _clouds.size()) % _places->x.size();
+    _places->x[slot] = x;
+    _places->y[slot] = y;
+    cloud->Place(_places, slot);
     _clouds.push_back(cloud);
-    _placements.push_back({&transform, transform.ChildCount() > 0 ? &transform.GetChild(0) : nullptr});
 }
 
 void CloudSystem::DespawnOldest() {
-    _cloudPool.Despawn(_clouds.front());
+    map::Impls::CloudView* cloud = _clouds.front();
+    cloud->Unplace();
+    _cloudPool.Despawn(cloud);
     _clouds.pop_front();
-    _placements.pop_front();
+    _oldest = _clouds.empty() ? 0 : (_oldest + 1) % _places->x.size();
+}
+
+void CloudSystem::Grow() {
+    // the renderers keep the old arrays while they hold them; the live clouds move to the new ones
+    auto places = std::make_shared<map::Impls::CloudPlaces>();
+    const std::size_t size = _places->x.size();
+    places->x.resize(2 * size);
+    places->y.resize(2 * size);
+    for (std::size_t i = 0; i < _clouds.size(); ++i) {
+        const std::size_t from = (_oldest + i) % size;
+        places->x[i] = _places->x[from];
+        places->y[i] = _places->y[from];
+    }
+    _places = std::move(places);
+    _oldest = 0;
+    for (std::size_t i = 0; i < _clouds.size(); ++i)
+        _clouds[i]->Place(_places, i);
 }
 
 void CloudSystem::Initialize() {
@@ -74,46 +108,13 @@ void CloudSystem::Update() {
         if (static_cast<std::int32_t>(_clouds.size()) > _maxCloud) DespawnOldest();
     }
     const float step = _cloudDatabase.CloudSpeed() * _timeProvider.DeltaTime();
-    // Position and SetPosition would work out the parent's matrix and its inverse again for every cloud;
-    // the clouds share their parent, which stays put while they move, so the same matrices serve them all
-    // (the same arithmetic, so the same positions).
-    const engine::scene::Transform* parent = nullptr;
-    engine::scene::Matrix4x4 toWorld;
-    engine::scene::Matrix4x4 toLocal;
-    // The clouds' scene objects lie scattered in memory and each move is a chain of dependent reads (the
-    // transform, its children, theirs, and the renderers each one tells): the loop asks for those of the
-    // clouds a few ahead, so that their reads overlap instead of waiting one after another.
-    constexpr std::ptrdiff_t kAhead = 8;
-    const auto count = static_cast<std::ptrdiff_t>(_placements.size());
-    auto far = _placements.cbegin() + std::min(count, 2 * kAhead);
-    auto near = _placements.cbegin() + std::min(count, kAhead);
-    for (const Placement& placement : _placements) {
-        if (far != _placements.cend()) {
-            far->transform->PrefetchPlacement();
-            if (far->firstChild) far->firstChild->PrefetchPlacement();
-            ++far;
-        }
-        if (near != _placements.cend()) {
-            near->transform->PrefetchChildren();
-            near->transform->PrefetchWatchers();
-            if (near->firstChild) near->firstChild->PrefetchWatchers();
-            ++near;
-        }
-        engine::scene::Transform& transform = *placement.transform;
-        const engine::scene::Transform* own = transform.Parent();
-        if (own == nullptr) {
-            const auto p = transform.LocalPosition();
-            transform.SetLocalPosition({p.x + step, p.y, p.z});
-            continue;
-        }
-        if (own != parent) {
-            parent = own;
-            toWorld = own->LocalToWorldMatrix();
-            toLocal = toWorld.Inverse();
-        }
-        const auto p = toWorld.MultiplyPoint(transform.LocalPosition());
-        transform.SetLocalPosition(toLocal.MultiplyPoint({p.x + step, p.y, p.z}));
-    }
+    // the live slots: from the oldest to the end of the ring, then from its start
+    float* x = _places->x.data();
+    const std::size_t size = _places->x.size();
+    const std::size_t count = _clouds.size();
+    const std::size_t end = std::min(size, _oldest + count);
+    DriftPlaces(x + _oldest, end - _oldest, step);
+    DriftPlaces(x, _oldest + count - end, step);
 }
 
 void CloudSystem::Reset() {

@@ -22,15 +22,12 @@ namespace terrarch::core {
 class PixelSpriteCatalogue;
 }
 
-namespace terrarch::engine::scene {
-class Transform;
-}
-
 namespace terrarch::world::map {
 class ICloudPool;
 namespace Impls {
+struct CloudPlaces;
 class CloudView;
-}
+}  // namespace Impls
 }  // namespace terrarch::world::map
 
 namespace terrarch::world::settlements {
@@ -67,6 +64,8 @@ class CloudSystem final : public engine::ecs::IInitializeSystem,
   private:
     void Spawn(float x);
     void DespawnOldest();
+    /// Twice the slots, the live clouds moved to the first ones in their order.
+    void Grow();
 
     const ecs::core::ITimeProvider& _timeProvider;
     map::ICloudPool& _cloudPool;
@@ -75,13 +74,11 @@ class CloudSystem final : public engine::ecs::IInitializeSystem,
     const ecs::core::IRandomProvider& _randomProvider;
     std::vector<std::shared_ptr<const engine::render::Sprite>> _sprites;  // the database's, in its order
     std::deque<map::Impls::CloudView*> _clouds;
-    // beside each cloud of `_clouds`: its transform and its first child's as it was at the spawn (the
-    // child only to be fetched into the cache ahead of the move, which walks the children themselves)
-    struct Placement {
-        engine::scene::Transform* transform;
-        const engine::scene::Transform* firstChild;
-    };
-    std::deque<Placement> _placements;
+    // The live clouds' places, a ring in the order of `_clouds`: the oldest at `_oldest`, the next ones
+    // after it, wrapping round. The sky needs `_maxCloud` of them and one more while a cloud enters
+    // before the oldest leaves.
+    std::shared_ptr<map::Impls::CloudPlaces> _places;
+    std::size_t _oldest = 0;
     float _spawnTime = 0.0f;
     std::int32_t _maxCloud = 0;
     float _xSpawnCoordinate = -SAFE_DISTANCE;

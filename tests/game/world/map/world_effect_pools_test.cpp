@@ -26,9 +26,9 @@ core::SpritePack Pack() {
 
 const engine::scene::Template kCloud{
     "Cloud", [](GameObject& root) {
-        auto& picture = root.AddComponent<SpriteRenderer>();
+        auto& picture = root.AddComponent<Impls::CloudRenderer>();
         auto& shadow =
-            root.GetScene().CreateObject("Shadow", &root.GetTransform()).AddComponent<SpriteRenderer>();
+            root.GetScene().CreateObject("Shadow", &root.GetTransform()).AddComponent<Impls::CloudRenderer>();
         root.AddComponent<Impls::CloudView>(picture, shadow);
     }};
 

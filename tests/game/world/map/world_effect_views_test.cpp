@@ -18,8 +18,8 @@ SpriteRef Sprite(const char* name) {
 TEST(CloudView, ShowsItsSpriteAsCloudAndShadow) {
     engine::scene::Scene scene;
     auto& cloud = scene.CreateObject("Cloud");
-    auto& picture = cloud.AddComponent<SpriteRenderer>();
-    auto& shadow = scene.CreateObject("Shadow", &cloud.GetTransform()).AddComponent<SpriteRenderer>();
+    auto& picture = cloud.AddComponent<Impls::CloudRenderer>();
+    auto& shadow = scene.CreateObject("Shadow", &cloud.GetTransform()).AddComponent<Impls::CloudRenderer>();
     auto& view = cloud.AddComponent<Impls::CloudView>(picture, shadow);
     const SpriteRef sprite = Sprite("cloud_2");
     view.SetSprite(sprite);

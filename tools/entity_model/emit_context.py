@@ -71,9 +71,9 @@ def context_header(ctx, namespace, entity_include):
         w("void InitializeEntityIndices();")
         for idx in ctx.indices:
             _, key = _index_type(ctx, idx, namespace)
+            # inline: a loop over many entities looks each one's relation up without a call
+            member = f"{_member(idx.name)}Index_"
             if idx.primary:
-                # inline: a loop over many entities looks each one's relation up without a call
-                member = f"{_member(idx.name)}Index_"
                 w(f"/// The entity whose {idx.component.name}.{idx.field.name} is `key`, or nullptr.")
                 w(f"{ent}* GetEntityWith{idx.name}(const {key}& key) {{")
                 w(f"    if (!{member}) Fetch{idx.name}Index();")
@@ -81,7 +81,10 @@ def context_header(ctx, namespace, entity_include):
                 w("}")
             else:
                 w(f"/// The index's own set of the entities whose {idx.component.name}.{idx.field.name} is `key`.")
-                w(f"{ENGINE}::EntityRange<{ent}> GetEntitiesWith{idx.name}(const {key}& key);")
+                w(f"{ENGINE}::EntityRange<{ent}> GetEntitiesWith{idx.name}(const {key}& key) {{")
+                w(f"    if (!{member}) Fetch{idx.name}Index();")
+                w(f"    return {member}->GetEntities(key);")
+                w("}")
     private = [c for c in ctx.components if c.unique] or ctx.indices
     if private:
         w()
@@ -92,8 +95,7 @@ def context_header(ctx, namespace, entity_include):
             if comp.unique:
                 w(f"{ENGINE}::Group<{ent}>* {_member(comp.name)}Group_ = nullptr;")
         for idx in ctx.indices:
-            if idx.primary:
-                w(f"void Fetch{idx.name}Index();")
+            w(f"void Fetch{idx.name}Index();")
         for idx in ctx.indices:
             t, _ = _index_type(ctx, idx, namespace)
             w(f"{t}* {_member(idx.name)}Index_ = nullptr;")
@@ -196,13 +198,7 @@ def context_source(w, ctx, namespace):
     for idx in ctx.indices:
         t, key = _index_type(ctx, idx, namespace)
         member = f"{_member(idx.name)}Index_"
-        fetch = f"    if (!{member}) {member} = &GetEntityIndex<{t}>({cpp_string(idx.name)});"
-        if idx.primary:
-            w(f"void {name}::Fetch{idx.name}Index() {{")
-            w(f"    {member} = &GetEntityIndex<{t}>({cpp_string(idx.name)});")
-        else:
-            w(f"{ENGINE}::EntityRange<{ent}> {name}::GetEntitiesWith{idx.name}(const {key}& key) {{")
-            w(fetch)
-            w(f"    return {member}->GetEntities(key);")
+        w(f"void {name}::Fetch{idx.name}Index() {{")
+        w(f"    {member} = &GetEntityIndex<{t}>({cpp_string(idx.name)});")
         w("}")
         w()

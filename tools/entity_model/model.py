@@ -403,8 +403,8 @@ def context_member_names(ctx):
             names += [f"{n}Entity", f"Is{n}"] if comp.is_flag else [f"{n}Entity", n, f"Has{n}", f"Set{n}",
                                                                      f"Replace{n}", f"Remove{n}"]
     for idx in ctx.indices:
-        names += [f"GetEntityWith{idx.name}", f"Fetch{idx.name}Index"] if idx.primary else [
-            f"GetEntitiesWith{idx.name}"]
+        names += [f"GetEntityWith{idx.name}" if idx.primary else f"GetEntitiesWith{idx.name}",
+                  f"Fetch{idx.name}Index"]
     return names
 
 

@@ -29,7 +29,34 @@ GameUtils::GameUtils(generated::GameContext& game)
       visionGroup_(game.GetGroup(GameMatcher::Vision())),
       moveEndPointGroup_(game.GetGroup(GameMatcher::MoveEndPoint())),
       destroyAfterTimeGroup_(game.GetGroup(GameMatcher::DestroyAfterTime())),
-      destroyedGroup_(game.GetGroup(GameMatcher::Destroyed())) {}
+      destroyedGroup_(game.GetGroup(GameMatcher::Destroyed())),
+      typedUnitsOnMapGroup_(game.GetGroup(
+          GameMatcher::AllOf({GameMatcher::Unit(), GameMatcher::ObjectType()})
+              .NoneOf({GameMatcher::Inside(), GameMatcher::Dead(), GameMatcher::Destroyed()}))) {
+    for (engine::ecs::Entity* unit : typedUnitsOnMapGroup_.Entities())
+        CountUnitOnMap(*unit, -1, nullptr, 1);
+    unitEntered_ = typedUnitsOnMapGroup_.OnEntityAdded().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity& entity, int index, engine::ecs::IComponent* component) {
+            CountUnitOnMap(entity, index, component, 1);
+        });
+    // a replaced type leaves with the previous object and enters with the new one
+    unitLeft_ = typedUnitsOnMapGroup_.OnEntityRemoved().Add(
+        [this](engine::ecs::GroupBase&, engine::ecs::Entity& entity, int index, engine::ecs::IComponent* component) {
+            CountUnitOnMap(entity, index, component, -1);
+        });
+}
+
+void GameUtils::CountUnitOnMap(engine::ecs::Entity& entity, int index, engine::ecs::IComponent* component,
+                               int step) {
+    // the type comes with the change when the type itself changed: the entity may no longer hold it
+    const data::EObjectType type =
+        index == generated::GameComponentsLookup::ObjectType && component != nullptr
+            ? static_cast<const generated::ObjectTypeComponent*>(component)->Value
+            : static_cast<GameEntity&>(entity).ObjectType().Value;
+    const auto slot = static_cast<std::size_t>(type);
+    if (slot >= unitsOnMapByType_.size()) unitsOnMapByType_.resize(slot + 1, 0);
+    unitsOnMapByType_[slot] += step;
+}
 
 GameEntity& GameUtils::CreateObject(data::EObjectType type) {
     GameEntity& entity = game_.CreateEntity();

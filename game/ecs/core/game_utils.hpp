@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/app/connection.hpp"
 #include "engine/di/inject.hpp"
 #include "engine/ecs/group.hpp"
 #include "game/ecs/core/entity_lists.hpp"
@@ -51,6 +52,8 @@ class IGameUtils {
     virtual GameEntityList MoveEndPointGroup() = 0;
     virtual GameEntityList DestroyAfterTimeGroup() = 0;
     virtual GameEntityList DestroyedGroup() = 0;
+    /// How many units of UnitsOnMapGroup are of `type` (counted as they enter and leave it, not walked).
+    virtual std::int32_t CountUnitsOnMap(data::EObjectType type) = 0;
 
     /// The entity with that identity, or nullptr.
     virtual generated::GameEntity* GetEntityWithUid(Uid uid) = 0;
@@ -113,6 +116,10 @@ class GameUtils final : public IGameUtils, public IContextAccess<generated::Game
     GameEntityList MoveEndPointGroup() override { return Snapshot(moveEndPointGroup_); }
     GameEntityList DestroyAfterTimeGroup() override { return Snapshot(destroyAfterTimeGroup_); }
     GameEntityList DestroyedGroup() override { return Snapshot(destroyedGroup_); }
+    std::int32_t CountUnitsOnMap(data::EObjectType type) override {
+        const auto slot = static_cast<std::size_t>(type);
+        return slot < unitsOnMapByType_.size() ? unitsOnMapByType_[slot] : 0;
+    }
 
     generated::GameEntity* GetEntityWithUid(Uid uid) override { return game_.GetEntityWithUid(uid); }
     engine::ecs::EntityRange<generated::GameEntity> GetEntitiesWithInSettlement(Uid settlementUid) override {
@@ -148,6 +155,9 @@ class GameUtils final : public IGameUtils, public IContextAccess<generated::Game
     generated::GameEntity& CreateObject(data::EObjectType type);
     /// A new object standing on `position`.
     generated::GameEntity& CreateOnTile(data::EObjectType type, terrarch::core::Vector2Short position);
+    /// Moves the count of the type of `entity`, which enters (+1) or leaves (-1) the typed units group
+    /// through a change of `index` to or from `component`.
+    void CountUnitOnMap(engine::ecs::Entity& entity, int index, engine::ecs::IComponent* component, int step);
 
     generated::GameContext& game_;
     Group& unitOnMapGroup_;
@@ -163,6 +173,12 @@ class GameUtils final : public IGameUtils, public IContextAccess<generated::Game
     Group& moveEndPointGroup_;
     Group& destroyAfterTimeGroup_;
     Group& destroyedGroup_;
+    // The units on the map that hold a type: the same members as unitOnMapGroup_ (every unit is made with
+    // its type), but a change of type reaches it, so the counts follow a unit whose type is replaced.
+    Group& typedUnitsOnMapGroup_;
+    std::vector<std::int32_t> unitsOnMapByType_;  // by the type's value
+    engine::app::Connection unitEntered_;
+    engine::app::Connection unitLeft_;
 };
 
 }  // namespace Impls

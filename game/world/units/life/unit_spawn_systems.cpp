@@ -29,13 +29,6 @@ core::Vector2Short RandomTile(const map::IMapEntityHolder& holder, const ecs::co
     return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
 }
 
-/// The units on the map of that type.
-std::int32_t CountOnMap(ecs::core::IGameUtils& gameUtils, data::EObjectType type) {
-    auto units = gameUtils.UnitsOnMapGroup();
-    return static_cast<std::int32_t>(std::count_if(units.List().begin(), units.List().end(),
-                                                   [type](GameEntity* unit) { return unit->ObjectType().Value == type; }));
-}
-
 }  // namespace
 
 void UnitSpawnSystem::Update() {
@@ -105,7 +98,7 @@ bool AnimalSpawnSystem::IsPlaceKind(data::EMoveType moveType) {
 }
 
 void AnimalSpawnSystem::TrySpawn(const data::AnimalSpawnSettingsVo& settings) {
-    if (CountOnMap(_gameUtils, settings.animalType) >= settings.worldLimit) return;
+    if (_gameUtils.CountUnitsOnMap(settings.animalType) >= settings.worldLimit) return;
     // an animal of a move type no tile is the place kind of (Amphibious, IceLand) never matched a tile, so it
     // never spawned: it takes a tile it may stand on instead
     const bool placeKind = IsPlaceKind(settings.moveType);
@@ -133,7 +126,7 @@ AcidSlimeSpawnSystem::AcidSlimeSpawnSystem(const ecs::core::ITimeProvider& timeP
                                 static_cast<float>(mapSettings.MapSetting().height) / 10.0f) {}
 
 void AcidSlimeSpawnSystem::UpdateInterval() {
-    const auto room = static_cast<float>(kMaxSlimes - CountOnMap(_gameUtils, data::EObjectType::AcidSlime));
+    const auto room = static_cast<float>(kMaxSlimes - _gameUtils.CountUnitsOnMap(data::EObjectType::AcidSlime));
     _amountToTrySpawn = std::min(_amountToTrySpawn + _amountToSpawnPerInterval, room);
     while (_amountToTrySpawn >= 1.0f) {
         _amountToTrySpawn -= 1.0f;

@@ -2,6 +2,8 @@
 // entity operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -70,6 +72,56 @@ TEST_F(UtilsFixture, GroupsAreSnapshotsAndLeaveOutWhatTheirMatcherExcludes) {
     leaving.AddDestroyAfterTime(3);
     EXPECT_EQ(utils.FromSettlementGroup().List(), std::vector<GameEntity*>{&member});
     EXPECT_EQ(utils.BuildingsGroup()->size(), 2u);
+}
+
+// The kept counts against a walk of the group, after every step of a mixed run: units made, put inside
+// and let out, killed and revived, retyped, flagged destroyed and destroyed, a second utils made midway.
+TEST_F(UtilsFixture, UnitCountsByTypeFollowTheUnitsOnTheMap) {
+    const data::EObjectType kinds[] = {data::EObjectType::Human, data::EObjectType::AcidSlime, data::EObjectType::Wolf,
+                                       data::EObjectType::WoodenWall};
+    const auto walked = [](IGameUtils& from, data::EObjectType type) {
+        std::int32_t n = 0;
+        GameEntityList units = from.UnitsOnMapGroup();
+        for (GameEntity* unit : units.List()) n += unit->ObjectType().Value == type ? 1 : 0;
+        return n;
+    };
+    std::unique_ptr<Impls::GameUtils> later;
+    std::vector<GameEntity*> units;
+    std::uint32_t state = 7;
+    const auto next = [&state](std::uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        if (step == 1500) later = std::make_unique<Impls::GameUtils>(game);  // counts what is there already
+        const std::uint32_t action = units.empty() ? 0 : next(9);
+        GameEntity* unit = units.empty() ? nullptr : units[next(static_cast<std::uint32_t>(units.size()))];
+        switch (action) {
+            case 0:
+            case 1: units.push_back(&utils.CreateUnit(kinds[next(4)], {0, 0}, 0)); break;
+            case 2:
+                if (unit->HasInside()) unit->RemoveInside();
+                else unit->AddInside(Uid{5});
+                break;
+            case 3: unit->IsDead(!unit->IsDead()); break;
+            case 4: unit->ReplaceObjectType(kinds[next(4)]); break;
+            case 5: unit->IsDestroyed(!unit->IsDestroyed()); break;
+            case 6: unit->IsUnit(!unit->IsUnit()); break;
+            case 7:
+                unit->Destroy();
+                units.erase(std::find(units.begin(), units.end(), unit));
+                break;
+            default: utils.CreatePlant(data::EObjectType::Bush, {1, 1}); break;  // an object that is no unit
+        }
+        for (data::EObjectType type : kinds) {
+            ASSERT_EQ(utils.CountUnitsOnMap(type), walked(utils, type)) << "step " << step;
+            if (later) {
+                ASSERT_EQ(later->CountUnitsOnMap(type), walked(utils, type)) << "step " << step;
+            }
+        }
+    }
+    EXPECT_EQ(utils.CountUnitsOnMap(data::EObjectType::Bear), 0);  // a type never seen
+    EXPECT_GT(walked(utils, data::EObjectType::Human), 0);
 }
 
 TEST_F(UtilsFixture, ATargetAcceptsAttackersWhileAtMostTwoAttackIt) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -118,9 +120,13 @@ std::optional<std::string> ReadWholeText(const std::filesystem::path& path, std:
 }
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += fmt::format(".{}{}", ::getpid(), kTemporarySuffix);
-    return temporary;
+    // the name written once into room for it: a path copied and then extended takes its text and its
+    // parts twice over
+    std::string name;
+    name.reserve(path.native().size() + 16 + kTemporarySuffix.size());
+    name.append(path.native());
+    fmt::format_to(std::back_inserter(name), ".{}{}", ::getpid(), kTemporarySuffix);
+    return std::filesystem::path(std::move(name));
 }
 
 bool IsTemporaryName(std::string_view name) {

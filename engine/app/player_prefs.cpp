@@ -1,6 +1,7 @@
 #include "engine/app/player_prefs.hpp"
 
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -18,9 +19,7 @@ namespace {
 // One entry a line: a kind letter, a tab, the escaped key, a tab, the escaped value.
 constexpr std::string_view kHeader = "terrarch-prefs 1";
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
             case '\\': out += "\\\\"; break;
@@ -30,7 +29,6 @@ std::string Escape(std::string_view text) {
             default: out += c;
         }
     }
-    return out;
 }
 
 std::optional<std::string> Unescape(std::string_view text) {
@@ -164,17 +162,36 @@ void PlayerPrefsStore::DeleteAll() { values_.clear(); }
 
 bool PlayerPrefsStore::Save() const {
     if (!EnsureFolder(path_.parent_path())) return false;
-    std::ostringstream out;
-    out << kHeader << '\n';
+    // the text in one block of room, as large as the escaped entries can get: the first autosave of a
+    // run writes the version here, and a stream would take its buffer and a string per entry
+    std::size_t room = kHeader.size() + 1;
     for (const auto& [key, value] : values_) {
-        if (const auto* i = std::get_if<std::int32_t>(&value)) out << "i\t" << Escape(key) << '\t' << *i;
-        else if (const auto* f = std::get_if<float>(&value))
-            out << "f\t" << Escape(key) << '\t' << fmt::format("{}", *f);
-        else out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value));
-        out << '\n';
+        const auto* text = std::get_if<std::string>(&value);
+        room += 4 + 2 * key.size() + (text ? 2 * text->size() : 32);
+    }
+    std::string out;
+    out.reserve(room);
+    out.append(kHeader);
+    out += '\n';
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int32_t>(&value)) {
+            out += "i\t";
+            AppendEscaped(out, key);
+            fmt::format_to(std::back_inserter(out), "\t{}", *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            out += "f\t";
+            AppendEscaped(out, key);
+            fmt::format_to(std::back_inserter(out), "\t{}", *f);
+        } else {
+            out += "s\t";
+            AppendEscaped(out, key);
+            out += '\t';
+            AppendEscaped(out, std::get<std::string>(value));
+        }
+        out += '\n';
     }
     try {
-        ReplaceFile(path_, out.str(), false);
+        ReplaceFile(path_, out, false);
     } catch (const FileError& e) {
         Log::Error("[PlayerPrefsStore] cannot write {}: {}", path_.string(), e.what());
         return false;

@@ -15,16 +15,22 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& path) {
+    return LoadWav(path.native(), path.stem().string());
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& file, std::string name) {
+    // a clip is first read while the world runs (its sound's first play): its file's name is not copied
+    const std::string& path = file;
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &length)) {
-        app::Log::Error("[AudioClip] Cannot read {}: {}", path.string(), SDL_GetError());
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+        app::Log::Error("[AudioClip] Cannot read {}: {}", path, SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate) < 0) {
-        app::Log::Error("[AudioClip] Cannot convert {}: {}", path.string(), SDL_GetError());
+        app::Log::Error("[AudioClip] Cannot convert {}: {}", path, SDL_GetError());
         SDL_FreeWAV(data);
         return nullptr;
     }
@@ -34,13 +40,13 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        app::Log::Error("[AudioClip] Cannot convert {}: {}", path.string(), SDL_GetError());
+        app::Log::Error("[AudioClip] Cannot convert {}: {}", path, SDL_GetError());
         return nullptr;
     }
     const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-    return FromSamples(path.stem().string(), std::move(samples));
+    return FromSamples(std::move(name), std::move(samples));
 }
 
 }  // namespace terrarch::engine::audio

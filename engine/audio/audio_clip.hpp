@@ -17,6 +17,8 @@ class AudioClip {
     /// Reads a WAV file and converts it to the mixer's format; nullptr (with a logged error) when the file
     /// is missing or not a WAV SDL can read. Needs no audio device.
     static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path);
+    /// The same for the file named by `file`, the clip called `name`.
+    static std::shared_ptr<const AudioClip> LoadWav(const std::string& file, std::string name);
     /// A clip of interleaved stereo samples at kSampleRate (an odd trailing sample is dropped).
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> stereo);
 

@@ -84,8 +84,12 @@ class AudioPacksDatabase final : public IAudioPacksDatabase {
   private:
     Data data_;
     std::filesystem::path soundsFolder_;
-    mutable std::vector<std::unique_ptr<SoundPackVo>> loaded_;  // by row, made at the first Get
-    // each file read once, whichever packs name it
+    // By row, with room for their clips, made with the tables (a few kB): a sound's first play, while the
+    // world runs, then only reads its files. A pack's clips are read at its first Get.
+    mutable std::vector<SoundPackVo> packs_;
+    mutable std::vector<bool> read_;
+    mutable std::string file_;  // the clip file being read, in room kept
+    // each file read once, whichever packs name it; an entry for every file named, made with the tables
     mutable std::unordered_map<std::string, std::shared_ptr<const engine::audio::AudioClip>> clips_;
     mutable std::unordered_set<std::string> missing_;           // names already reported
 };

@@ -13,6 +13,9 @@ MirelWorldAudioEngine::MirelWorldAudioEngine(IAudioViewPool& audioViewPool,
                                              const data::IAudioPacksDatabase& audioPacksDatabase,
                                              IAudioEngineService& audioEngineService)
     : _audioViewPool(audioViewPool), _audioPacksDatabase(audioPacksDatabase), _audioEngineService(audioEngineService) {
+    // room for the views the pool makes at start: the world's first sounds are played while it runs
+    _eventsExecuted.reserve(AudioViewPool::kCapacity);
+    _watchedViews.reserve(AudioViewPool::kCapacity);
     core::AudioEngine::SetWorld(this);
 }
 

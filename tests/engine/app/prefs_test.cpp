@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/app/file_io.hpp"
 #include "engine/app/log.hpp"
 #include "engine/app/player_prefs.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::engine::app {
 namespace {
@@ -52,6 +54,42 @@ TEST_F(PlayerPrefsStoreTest, ValuesSurviveANewStoreOnlyAfterSave) {
     EXPECT_FALSE(store.HasKey("unsaved"));
     for (const auto& entry : fs::directory_iterator(folder_))
         EXPECT_EQ(entry.path().filename(), PlayerPrefsStore::kFileName) << "no temporary is left";
+}
+
+// The file's text, one line an entry in key order, escapes written out; a save of many entries allocates no
+// more than a save of one (the first autosave of a run writes the version key while the world runs).
+TEST_F(PlayerPrefsStoreTest, ASaveWritesItsLinesIntoOneBlockOfRoom) {
+    PlayerPrefsStore store(folder_);
+    store.SetFloat("volume", 0.1F);
+    store.SetString("name\twith\nodd\\chars", "line one\nline\ttwo\\\r");
+    store.SetInt("count", -7);
+    ASSERT_TRUE(store.Save());
+    std::ifstream file(folder_ / PlayerPrefsStore::kFileName, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text,
+              "terrarch-prefs 1\n"
+              "i\tcount\t-7\n"
+              "s\tname\\twith\\nodd\\\\chars\tline one\\nline\\ttwo\\\\\\r\n"
+              "f\tvolume\t0.1\n");
+
+    const auto allocationsOfSave = [](PlayerPrefsStore& s) {
+        const terrarch::testing::ThreadAllocationScope scope;
+        EXPECT_TRUE(s.Save());
+        return scope.Count();
+    };
+    PlayerPrefsStore one(folder_ / "one");
+    one.SetString("key of a long name, past any short-string room", "a value as long, past any short room");
+    PlayerPrefsStore many(folder_ / "many");
+    for (int i = 0; i < 40; ++i) {
+        many.SetString("key of a long name, past any short-string room " + std::to_string(i),
+                       "a value\twith\\escapes, as long, past any short room");
+        many.SetInt("number " + std::to_string(i), i * 1000);
+        many.SetFloat("share " + std::to_string(i), 0.25F * static_cast<float>(i));
+    }
+    allocationsOfSave(one);  // the folders exist from now on, as they do for the game's later saves
+    allocationsOfSave(many);
+    EXPECT_EQ(allocationsOfSave(many), allocationsOfSave(one));
+    EXPECT_EQ(PlayerPrefsStore(folder_ / "many").GetFloat("share 39"), 9.75F);
 }
 
 TEST_F(PlayerPrefsStoreTest, DefaultsKindsAndDeletion) {

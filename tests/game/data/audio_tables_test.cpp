@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/audio/audio_clip.hpp"
 #include "game/core/constant_names.hpp"
@@ -42,6 +44,26 @@ TEST(SoundTables, EveryShippedPackPlaysAClipOfItsOwn) {
     EXPECT_FLOAT_EQ(setting.DefaultAudioSettings().masterVolume, 1.0f);
     const std::pair<float, float> zoom[] = {{1, 1}, {5, 1}, {15, 0.9f}, {25, 0.8f}, {64, 0.3f}, {100, 0.3f}};
     for (const auto& [size, volume] : zoom) EXPECT_NEAR(setting.GetVolumeByZoom(size), volume, 1e-5f) << size;
+}
+
+// A pack read at its first play holds its row's clips in order, each named by its file without the
+// extension and read once for every pack that names the file.
+TEST(SoundTables, APackHoldsItsRowsClipsNamedByTheirFiles) {
+    auto set = StaticDatabases::Load(DefaultDataFolder());
+    const Impls::AudioPacksDatabase& packs = *set->audioPacks;
+    std::map<std::string, const engine::audio::AudioClip*> byFile;
+    for (const SoundPackRow& row : packs.GetData().soundPacks) {
+        const SoundPackVo* pack = packs.Get(row.name);
+        ASSERT_NE(pack, nullptr) << row.name;
+        EXPECT_EQ(pack->name, row.name);
+        ASSERT_EQ(pack->clips.size(), row.clips.size()) << row.name;
+        for (std::size_t i = 0; i < row.clips.size(); ++i) {
+            ASSERT_NE(pack->clips[i], nullptr) << row.clips[i];
+            EXPECT_EQ(pack->clips[i]->Name(), fs::path(row.clips[i]).stem().string());
+            const auto [known, first] = byFile.try_emplace(row.clips[i], pack->clips[i].get());
+            if (!first) EXPECT_EQ(known->second, pack->clips[i].get()) << row.clips[i] << " read twice";
+        }
+    }
 }
 
 TEST(SoundTables, ARandomClipIsTheOnlyOneOrAnyOneOfSeveral) {

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -164,20 +164,21 @@ class MapIndexedComponents {
         std::vector<std::vector<core::Vector2Short>> Vectors;
         friend bool operator==(const State&, const State&) = default;
     };
-    using TileList = std::vector<core::Vector2Short>;
+    using Tiles = std::span<const core::Vector2Short>;
 
-    static inline const TileList Empty{};
     static inline const T Default{};
 
     MapIndexedComponents(std::int32_t width, std::int32_t height)
         : width_(width), values_(static_cast<std::size_t>(width) * height, Default) {}
     MapIndexedComponents(std::int32_t width, std::int32_t height, const State& state)
         : MapIndexedComponents(width, height) {
+        lookup_.reserve(state.Values.size());
+        slots_.reserve(state.Values.size());
         for (std::size_t i = 0; i < state.Values.size(); ++i) {
-            TileList& tiles = dictionary_[state.Values[i]];
+            Slot& slot = SlotFor(state.Values[i]);
             for (const core::Vector2Short v : state.Vectors[i]) {
                 values_[Index(v)] = state.Values[i];
-                tiles.push_back(v);
+                slot.Add(v);
             }
         }
     }
@@ -186,37 +187,39 @@ class MapIndexedComponents {
     /// held before: callers Remove it first.
     void Set(core::Vector2Short v, T value) {
         values_[Index(v)] = value;
-        TileList& tiles = dictionary_[value];
-        for (const core::Vector2Short t : tiles)
+        Slot& slot = SlotFor(value);
+        for (const core::Vector2Short t : slot.List())
             if (t == v) return;
-        tiles.push_back(v);
+        slot.Add(v);
     }
     T Get(core::Vector2Short v) const { return values_[Index(v)]; }
     bool Has(core::Vector2Short v) const { return !(values_[Index(v)] == Default); }
     /// Frees the tile, which must hold a value; a value left without tiles leaves the lookup.
     void Remove(core::Vector2Short v) {
         const T value = std::exchange(values_[Index(v)], Default);
-        const auto found = dictionary_.find(value);
-        if (found == dictionary_.end()) {
+        const std::uint32_t* at = lookup_.find(value);
+        if (at == nullptr) {
             throw std::logic_error(
                 fmt::format("[MapIndexedComponents] Tile {} holds no value", v.ToString()));
         }
-        TileList& tiles = found->second;
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            if (tiles[i] == v) {
-                tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
+        Slot& slot = slots_[*at];
+        slot.Erase(v);
+        if (slot.count == 0) {
+            // the place, with any room its list took, serves the next value
+            slot.used = false;
+            slot.nextFree = firstFree_;
+            firstFree_ = *at;
+            lookup_.erase(value);
         }
-        if (tiles.empty()) dictionary_.erase(found);
     }
-    /// The live list of the value's tiles in the order they were given, or the shared empty list.
-    const TileList& GetByValue(T value) const {
-        const auto found = dictionary_.find(value);
-        return found == dictionary_.end() ? Empty : found->second;
+    /// The value's tiles in the order they were given (empty for a value without tiles), valid until the
+    /// next change.
+    Tiles GetByValue(T value) const {
+        const std::uint32_t* at = lookup_.find(value);
+        return at == nullptr ? Tiles{} : slots_[*at].List();
     }
     /// Number of values that hold tiles.
-    std::size_t ValueCount() const { return dictionary_.size(); }
+    std::size_t ValueCount() const { return lookup_.size(); }
 
     /// One entry per value, values ascending (a stable order for saves), each with a copy of its tiles.
     State GetState() const {
@@ -227,19 +230,77 @@ class MapIndexedComponents {
     /// The same into `state`, whose storage is reused (its lists of tiles too, where they are long enough).
     void GetState(State& state) const {
         state.Values.clear();
-        for (const auto& entry : dictionary_)
-            state.Values.push_back(entry.first);
+        for (const Slot& slot : slots_)
+            if (slot.used) state.Values.push_back(slot.key);
         std::sort(state.Values.begin(), state.Values.end(),
                   [](const T& a, const T& b) { return Less(a, b); });
         state.Vectors.resize(state.Values.size());
         for (std::size_t i = 0; i < state.Values.size(); ++i) {
-            const TileList& tiles = dictionary_.find(state.Values[i])->second;
+            const Tiles tiles = slots_[*lookup_.find(state.Values[i])].List();
             engine::app::ReserveDoubling(state.Vectors[i], tiles.size());
             state.Vectors[i].assign(tiles.begin(), tiles.end());
         }
     }
 
   private:
+    // Most values (plants, small buildings) hold a few tiles: those sit in the place itself, so a value
+    // placed while the world runs takes no list of its own; past them the tiles move to the list, which
+    // keeps its room for the place's next values.
+    static constexpr std::uint32_t kInPlace = 4;
+    static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
+    struct Slot {
+        T key{};
+        bool used = false;  // false: a free place
+        std::uint32_t count = 0;
+        std::uint32_t nextFree = kNoPlace;  // the free place after this free one
+        std::array<core::Vector2Short, kInPlace> inPlace{};
+        std::vector<core::Vector2Short> more;  // every tile, once more than kInPlace
+
+        Tiles List() const {
+            return count <= kInPlace ? Tiles(inPlace.data(), count) : Tiles(more.data(), more.size());
+        }
+        void Add(core::Vector2Short v) {
+            if (count < kInPlace) {
+                inPlace[count++] = v;
+                return;
+            }
+            if (count == kInPlace) more.assign(inPlace.begin(), inPlace.end());
+            more.push_back(v);
+            ++count;
+        }
+        void Erase(core::Vector2Short v) {
+            if (count > kInPlace) {
+                const auto found = std::find(more.begin(), more.end(), v);
+                if (found == more.end()) return;
+                more.erase(found);
+                if (--count == kInPlace) {
+                    std::copy(more.begin(), more.end(), inPlace.begin());
+                    more.clear();
+                }
+                return;
+            }
+            const auto end = inPlace.begin() + count;
+            const auto found = std::find(inPlace.begin(), end, v);
+            if (found == end) return;
+            std::copy(found + 1, end, found);
+            --count;
+        }
+    };
+
+    Slot& SlotFor(const T& value) {
+        if (const std::uint32_t* at = lookup_.find(value)) return slots_[*at];
+        std::uint32_t at = firstFree_;
+        if (at == kNoPlace) {
+            at = static_cast<std::uint32_t>(slots_.size());
+            slots_.emplace_back();
+        } else {
+            firstFree_ = slots_[at].nextFree;
+        }
+        slots_[at].key = value;
+        slots_[at].used = true;
+        lookup_.try_emplace(value, at);
+        return slots_[at];
+    }
     std::size_t Index(core::Vector2Short v) const { return TileIndex(v, width_, values_.size()); }
     static bool Less(const T& a, const T& b) {
         if constexpr (requires { a < b; }) {
@@ -251,7 +312,9 @@ class MapIndexedComponents {
 
     std::int32_t width_;
     std::vector<T> values_;
-    std::unordered_map<T, TileList> dictionary_;  // lookups only; GetState orders the values
+    engine::app::FlatHashMap<T, std::uint32_t> lookup_;  // a value's place in slots_; lookups only
+    std::vector<Slot> slots_;
+    std::uint32_t firstFree_ = kNoPlace;  // the places of values that lost their last tile, chained
 };
 
 /// A value on every tile, each value on one tile only, with the lookup from a value to its tile. The

@@ -18,7 +18,9 @@ namespace terrarch::world::units::Impls {
 void ActionInitializeService::InitializeDefaultBrain(ecs::generated::GameEntity& entity) {
     const data::EObjectType type = entity.HasObjectType() ? entity.ObjectType().Value : data::EObjectType::None;
     auto brain = std::make_shared<Brain>(entity, time_);
-    for (EActionType actionType : brainActions_.GetActionTypes(type)) {
+    const auto& actionTypes = brainActions_.GetActionTypes(type);
+    brain->ReserveWorks(actionTypes.size());
+    for (EActionType actionType : actionTypes) {
         IAction* action = library_.Get(actionType);
         // a work without its action could never be scored
         if (!action)

@@ -26,6 +26,8 @@ class Brain final : public IBrain {
     void SetStop(bool isStopped) override;
     bool IsCurrentAction(EActionType actionType) const override;
     IWork& AddWork(IAction& action) override;
+    /// Room for `count` works, so a new unit's works are filed without moving the list.
+    void ReserveWorks(std::size_t count) { works_.reserve(count); }
     void Execute() override;
     void RemoveWork(EActionType actionType) override;
     void RemoveAllWorks() override;

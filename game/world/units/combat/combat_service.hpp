@@ -2,6 +2,8 @@
 // configured.
 #pragma once
 
+#include <memory>
+
 #include "engine/di/inject.hpp"
 #include "game/ecs/generated/game_entity.hpp"
 
@@ -21,15 +23,21 @@ class ICombatService {
 
 namespace Impls {
 
+class SpareVisions;
+
 class CombatService final : public ICombatService {
   public:
     using Inject = engine::di::Inject<const data::ICombatDatabase&>;
     using Contracts = engine::di::Contracts<ICombatService>;
-    explicit CombatService(const data::ICombatDatabase& combat) : combat_(combat) {}
+    explicit CombatService(const data::ICombatDatabase& combat);
+    ~CombatService() override;
     void InitializeCombatParameters(ecs::generated::GameEntity& entity) override;
 
   private:
     const data::ICombatDatabase& combat_;
+    // Objects come and go all the time: the vision of one that went comes back here emptied, with its
+    // room, for the next one configured. Shared with the visions out there, which may outlive the service.
+    std::shared_ptr<SpareVisions> spare_;
 };
 
 }  // namespace Impls

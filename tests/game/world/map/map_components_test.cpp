@@ -4,17 +4,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/ecs/fields/uid.hpp"
 #include "game/world/map/storage/map_components.hpp"
+#include "tests/game/core/allocation_counter.hpp"
 
 namespace terrarch::world::map {
 namespace {
 
 using core::Vector2Short;
 using Tiles = std::vector<Vector2Short>;
+
+Tiles Listed(std::span<const Vector2Short> tiles) {
+    return Tiles(tiles.begin(), tiles.end());
+}
 
 Tiles Of(const TileSet& set) {
     Tiles tiles;
@@ -175,16 +182,72 @@ TEST(MapIndexedComponents, ValuesKeepTheirTilesUntilTheLastIsFreed) {
     const Uid u(7);
     placed.Set({0, 1}, u);
     placed.Set({2, 3}, u);
-    EXPECT_EQ(placed.GetByValue(u), (Tiles{{0, 1}, {2, 3}}));
+    EXPECT_EQ(Listed(placed.GetByValue(u)), (Tiles{{0, 1}, {2, 3}}));
     EXPECT_TRUE(placed.Has({2, 3}));
     EXPECT_FALSE(placed.Has({1, 1}));
     ASSERT_EQ(placed.GetState().Values, std::vector<Uid>{u});
 
     placed.Remove({0, 1});
     placed.Remove({2, 3});
-    EXPECT_EQ(&placed.GetByValue(u), &MapIndexedComponents<Uid>::Empty);
+    EXPECT_TRUE(placed.GetByValue(u).empty());
     EXPECT_TRUE(placed.GetState().Values.empty());
     EXPECT_EQ(placed.Get({0, 1}), Uid::Empty);
+}
+
+// Values of one to eight tiles (in the value's place up to four, in a list past that): each keeps its
+// tiles in the order given through removals; removing values and placing as many new ones of up to four
+// tiles (a plant, a small building) take no memory.
+TEST(MapIndexedComponents, ValuesOfAnySizeKeepTheirOrderAndTheirPlacesServeTheNext) {
+    using ecs::core::Uid;
+    MapIndexedComponents<Uid> placed(16, 8);
+    const auto row = [](std::int32_t y, std::initializer_list<std::int16_t> xs) {
+        Tiles tiles;
+        for (const std::int16_t x : xs) tiles.push_back({x, static_cast<std::int16_t>(y)});
+        return tiles;
+    };
+    const auto place = [&placed](std::int32_t first) {
+        for (std::int16_t size = 1; size <= 8; ++size)
+            for (std::int16_t x = size - 1; x >= 0; --x)  // right to left: the order given, not the tiles'
+                placed.Set({x, static_cast<std::int16_t>(size - 1)}, Uid(first + size));
+    };
+    place(0);
+    for (std::int16_t size = 1; size <= 8; ++size) {
+        Tiles expected;
+        for (std::int16_t x = size - 1; x >= 0; --x) expected.push_back({x, static_cast<std::int16_t>(size - 1)});
+        EXPECT_EQ(Listed(placed.GetByValue(Uid(size))), expected) << size;
+    }
+    // a middle tile out of each: a list of five falls back into the value's place, in order
+    for (std::int16_t size = 3; size <= 8; ++size) placed.Remove({1, static_cast<std::int16_t>(size - 1)});
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(3))), row(2, {2, 0}));
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(5))), row(4, {4, 3, 2, 0}));
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(8))), row(7, {7, 6, 5, 4, 3, 2, 0}));
+    placed.Set({1, 4}, Uid(5));  // and grows past it again
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(5))), row(4, {4, 3, 2, 0, 1}));
+
+    long allocations = 0;
+    {
+        const terrarch::testing::AllocationScope scope;
+        for (std::int16_t y = 0; y < 8; ++y)
+            for (std::int16_t x = 0; x < 16; ++x)
+                if (placed.Has({x, y})) placed.Remove({x, y});
+        EXPECT_EQ(placed.ValueCount(), 0u);
+        for (std::int16_t i = 0; i < 8; ++i)
+            for (std::int16_t x = 8; x <= 8 + i % 4; ++x) placed.Set({x, i}, Uid(101 + i));
+        allocations = scope.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(placed.ValueCount(), 8u);
+    EXPECT_TRUE(placed.GetByValue(Uid(8)).empty());
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(102))), row(1, {8, 9}));
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(108))), row(7, {8, 9, 10, 11}));
+    place(200);  // the large ones again, beside them
+    const MapIndexedComponents<Uid>::State state = placed.GetState();
+    ASSERT_EQ(state.Values.size(), 16u);
+    EXPECT_EQ(state.Values.front(), Uid(101));
+    EXPECT_EQ(state.Values.back(), Uid(208));
+    EXPECT_EQ(state.Vectors[7], row(7, {8, 9, 10, 11}));
+    EXPECT_EQ(state.Vectors.back(), row(7, {7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(MapIndexedComponents<Uid>(16, 8, state).GetState(), state);
 }
 
 TEST(MapIndexedComponents, AStateRebuildsTheLookup) {
@@ -192,7 +255,7 @@ TEST(MapIndexedComponents, AStateRebuildsTheLookup) {
     MapIndexedComponents<Uid>::State state{{Uid(3), Uid(9)}, {{{0, 0}, {1, 0}}, {{3, 3}}}};
     const MapIndexedComponents<Uid> placed(4, 4, state);
     EXPECT_EQ(placed.Get({1, 0}), Uid(3));
-    EXPECT_EQ(placed.GetByValue(Uid(9)), (Tiles{{3, 3}}));
+    EXPECT_EQ(Listed(placed.GetByValue(Uid(9))), (Tiles{{3, 3}}));
     EXPECT_EQ(placed.GetState(), state);
 }
 

@@ -27,7 +27,10 @@ class PlacedOnTileTest : public ::testing::Test {
         world.Get<IObjectsOnMapService>().Initialize(10, 10);
     }
     IPlacedOnTileService& Placed() { return world.Get<IPlacedOnTileService>(); }
-    const Tiles& TilesOf(Uid uid) { return world.Map().PlacedOnTile().GetByValue(uid); }
+    Tiles TilesOf(Uid uid) {
+        const auto tiles = world.Map().PlacedOnTile().GetByValue(uid);
+        return Tiles(tiles.begin(), tiles.end());
+    }
     test::MapFixture world;
 };
 

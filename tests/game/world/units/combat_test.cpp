@@ -2,6 +2,10 @@
 // with its regeneration hold-off, strikes passing the plague, and the kill rule.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <set>
+
 #include "game/data/combat_and_skills.hpp"
 #include "game/progression/contracts/game_event_service.hpp"
 #include "game/progression/contracts/game_events.hpp"
@@ -44,6 +48,37 @@ TEST_F(Combat, InitializeCombatParametersCopiesTheRowAndKeepsALoadedHealth) {
     EXPECT_EQ(loaded.Health().Value, 3);  // its saved health
     EXPECT_EQ(loaded.MaxHealth().Value, row.health);
     EXPECT_NE(fresh.Vision().Value, loaded.Vision().Value);  // each its own context
+}
+
+// Objects come and go all the time: the visions let go serve the objects configured after them, emptied,
+// so a run of objects made and let go one after another holds no more than two (the one let go stays with
+// its pooled component until that is given to the next object); visions let go after their service ended
+// are simply freed.
+TEST_F(Combat, VisionsLetGoServeTheNextObjectsEmptied) {
+    auto service = std::make_unique<Impls::CombatService>(Get<data::ICombatDatabase>());
+    GameEntity& seen = Unit({6, 6}, 3, 3, 0, data::EObjectType::HumanArcher);
+    std::set<const map::VisionContext*> contexts;
+    for (std::int16_t i = 0; i < 8; ++i) {
+        GameEntity& unit = Unit({i, 1}, 3, 3, 0, data::EObjectType::HumanArcher);
+        unit.ReplaceLevel(1);
+        service->InitializeCombatParameters(unit);
+        map::VisionContext& vision = *unit.Vision().Value;
+        EXPECT_EQ(vision.GetGroup(map::EVisibleObjectGroup::Units).Count(), 0u) << i;
+        EXPECT_TRUE(vision.VisibleTiles.empty()) << i;
+        if (i >= 2) EXPECT_GE(vision.VisibleTiles.capacity(), 3u) << i;  // an earlier one's, with its room
+        vision.GetGroupWithWriteAccess(map::EVisibleObjectGroup::Units).Add(&seen);
+        vision.VisibleTiles.resize(3);
+        contexts.insert(&vision);
+        unit.ReplaceVision(nullptr);
+    }
+    EXPECT_EQ(contexts.size(), 2u);
+
+    GameEntity& kept = Unit({1, 5}, 3, 3, 0, data::EObjectType::HumanArcher);
+    kept.ReplaceLevel(1);
+    service->InitializeCombatParameters(kept);
+    service.reset();
+    kept.ReplaceVision(nullptr);  // freed with the last component that holds it
+    EXPECT_FALSE(kept.HasVision() && kept.Vision().Value);
 }
 
 TEST_F(Combat, HealthChangesAreClampedToZeroAndTheMaximum) {

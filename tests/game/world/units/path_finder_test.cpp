@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/constant_values.hpp"
+#include "game/core/rect_points.hpp"
+#include "game/core/spatial_types.hpp"
 #include "game/world/units/movement/path_search.hpp"
 #include "game/world/units/movement/path_utils.hpp"
 
@@ -68,7 +69,10 @@ class SearchGrid {
         job._mapRect = core::RectPoints(0, 0, width_, height_);
         job._mapTileTypes = tiles_;
         job._buildingLayerMasks = masks_;
-        job._moveDirections = core::ConstantValues::DistributionDirections();
+        // the game's directions in their order, held here: the persistent array is gone once an earlier
+        // test of this program has quit the application
+        static constexpr core::Int2 kDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+        job._moveDirections = kDirections;
         job._capacities = std::span<const std::uint8_t>(&capacity, 1);
         job._notAllowedTileTypes = n;
         job._allowExceptions = a;

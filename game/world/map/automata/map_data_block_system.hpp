@@ -54,19 +54,17 @@ class TileNeighbours {
         return {index % rect_.width, index / rect_.width};
     }
 
-    /// As First for a tile `p` on the map at `index`: the neighbours are reached by the row stride. The
-    /// edge tests are bits of one word and the steps are worked out, not read from arrays built on the stack
-    /// at every visit.
+    /// As First for a tile `p` on the map at `index`: the neighbours are reached by the row stride.
     template <typename Test>
     std::int32_t FirstOnMap(std::int32_t index, core::Vector2Short p, Test&& test) const {
         const std::int32_t width = rect_.width;
-        const unsigned onMap =
-            static_cast<unsigned>(p.y < rect_.yMax()) | static_cast<unsigned>(p.y > rect_.y) << 1 |
-            static_cast<unsigned>(p.x > rect_.x) << 2 | static_cast<unsigned>(p.x < rect_.xMax()) << 3;
-        for (std::size_t d = 0; d < kDx.size(); ++d) {
-            if (((onMap >> d) & 1u) == 0) continue;
-            const std::int32_t at = index + kDx[d] + width * kDy[d];
-            if (test(Neighbour{TypeAt(at), at, core::Vector2Short(p.x + kDx[d], p.y + kDy[d])})) return at;
+        const std::array<std::int32_t, 4> step{width, -width, -1, 1};
+        const std::array<bool, 4> onMap{p.y < rect_.yMax(), p.y > rect_.y, p.x > rect_.x, p.x < rect_.xMax()};
+        for (std::size_t d = 0; d < step.size(); ++d) {
+            if (!onMap[d]) continue;
+            const std::int32_t at = index + step[d];
+            const core::Vector2Short position(p.x + kDx[d], p.y + kDy[d]);
+            if (test(Neighbour{TypeAt(at), at, position})) return at;
         }
         return -1;
     }

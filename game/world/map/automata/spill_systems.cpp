@@ -37,7 +37,7 @@ std::int32_t ASpillMaskSystem::FirstSpillTarget(const MapEntity& entity) const {
                               [mask](const Neighbour& n) { return InMask64(mask, n.type); });
 }
 
-void ASpillSystem::SpillOnto(const MapEntity& tile, ETileType type) {
+inline void ASpillSystem::SpillOnto(const MapEntity& tile, ETileType type) {
     _mapService.UpdateTileType(tile, type, EReasonType::World, kNoTool);
     tile.SetSleep(false);
 }
@@ -136,6 +136,16 @@ void WaterTileSleepSystem::ProcessShare(std::span<const core::Vector2Short> shar
 }
 
 void LavaSpillsSystem::ProcessEntity(const MapEntity& entity) {
+    ProcessAlone(entity);
+}
+
+void LavaSpillsSystem::ProcessShare(std::span<const core::Vector2Short> share) {
+    VisitEach(share, [this](const MapEntity& tile, std::int32_t index) { Flow(tile, index); });
+}
+
+void LavaSpillsSystem::Flow(const MapEntity& entity, std::int32_t index) {
+    // the type is read through the handle: the scan is empty once the map's array is disposed, and the
+    // draw below is made all the same
     if (entity.TileType() != ETileType::YellowLava) return;
     const TileNeighbours& scan = Neighbours();
     const auto d = static_cast<std::size_t>(_randomProvider.Range(4));
@@ -143,13 +153,15 @@ void LavaSpillsSystem::ProcessEntity(const MapEntity& entity) {
     const std::int32_t x = p.x + TileNeighbours::kDx[d];
     const std::int32_t y = p.y + TileNeighbours::kDy[d];
     if (scan.Empty() || !scan.Contains(x, y)) return;
-    const ETileType next = scan.TypeAt(scan.Index(x, y));
+    const std::int32_t at = index + TileNeighbours::kDx[d] + scan.Rect().width * TileNeighbours::kDy[d];
+    const ETileType next = scan.TypeAt(at);
     if (next > ETileType::OrangeLava) return;  // yellow lava, hill, rock and their snow forms stop it
     _mapService.UpdateTileType(entity, ETileType::OrangeLava, EReasonType::World, kNoTool);
     const ETileType made = next == ETileType::OrangeLava        ? ETileType::YellowLava
                            : _tileLayersService.IsWaterLayer(next) ? ETileType::Hill
                                                                    : ETileType::OrangeLava;
-    _mapService.UpdateTileType(EntityAt(scan.Index(x, y)), made, EReasonType::World, kNoTool);
+    // the neighbour's handle made from its position, not read from the holder's array
+    _mapService.UpdateTileType(TileAt(core::Vector2Short(x, y)), made, EReasonType::World, kNoTool);
 }
 
 void GrassDistributionSystem::Initialize() {

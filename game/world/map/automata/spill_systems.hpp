@@ -59,8 +59,8 @@ class ASpillSystem : public ASpillMaskSystem {
     IMapService& _mapService;
 
   private:
-    /// Turns the tile into `type` and wakes it.
-    void SpillOnto(const MapEntity& tile, data::ETileType type);
+    /// Turns the tile into `type` and wakes it; inline into the visit, one call a spill fewer.
+    [[gnu::always_inline]] inline void SpillOnto(const MapEntity& tile, data::ETileType type);
 };
 
 /// A tile of SpillTileType with no neighbour of a listed type falls asleep.
@@ -159,8 +159,12 @@ class LavaSpillsSystem : public AAwakeTilesSystem {
 
   protected:
     void ProcessEntity(const MapEntity& entity) override;
+    void ProcessShare(std::span<const core::Vector2Short> share) override;
 
   private:
+    /// The visit of one tile, at tile index `index`.
+    void Flow(const MapEntity& entity, std::int32_t index);
+
     IMapService& _mapService;
     const ecs::core::IRandomProvider& _randomProvider;
     ITileLayersService& _tileLayersService;

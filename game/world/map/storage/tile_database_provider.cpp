@@ -55,14 +55,19 @@ void TileDatabaseProvider::Initialize() {
     initialized_ = true;
 }
 
+namespace {
+/// The refusal of a lookup, kept out of the lookup, which every tile change makes.
+[[noreturn, gnu::noinline, gnu::cold]] void Refuse(bool initialized, data::ETileType type) {
+    if (!initialized) throw std::logic_error("[TileDatabaseProvider] Used before Initialize");
+    throw std::out_of_range(fmt::format("[TileDatabaseProvider] No tile type {}", static_cast<int>(type)));
+}
+}  // namespace
+
 const std::vector<TileDatabaseProvider::WeightedVariant>& TileDatabaseProvider::Checked(
     data::ETileType type) const {
-    if (!initialized_) throw std::logic_error("[TileDatabaseProvider] Used before Initialize");
     const auto index = static_cast<std::size_t>(type);
-    if (index >= tiles_.size()) {
-        throw std::out_of_range(
-            fmt::format("[TileDatabaseProvider] No tile type {}", static_cast<int>(type)));
-    }
+    if (!initialized_ || index >= tiles_.size()) [[unlikely]]
+        Refuse(initialized_, type);
     return tiles_[index];
 }
 

@@ -63,6 +63,11 @@ void TileMapView::SetTile(data::ETileType fromType, data::ETileType toType, core
 }
 
 void TileMapView::SetShadow(core::Vector2Short position, const SpriteRef& tile) {
+    // most shadow writes empty the cell: that needs no palette lookup and no new block
+    if (!tile) {
+        shadowTileMap_->ClearTile(position.x, position.y);
+        return;
+    }
     shadowTileMap_->SetTile(position.x, position.y, tile);
 }
 

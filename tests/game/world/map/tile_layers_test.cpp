@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,33 @@ INSTANTIATE_TEST_SUITE_P(Weights, WeightedVariants,
                                            WeightCase{{1, 1, 1, 1, 1}, {0, 3, 4, 7}, {0, 3, 4, 2}},
                                            // a negative weight makes the running sums fall
                                            WeightCase{{3, -2, 4}, {0, 2, 4}, {0, 0, 2}}));
+
+TEST(TileDatabaseProvider, RefusesLookupsBeforeInitializeAndTypesItHasNot) {
+    const data::Impls::TilesDatabase tiles(TileTable({1, 3, 0}));
+    test::ScriptedRandom random;
+    random.draws = {0, 0};
+    IdSprites sprites;
+    Impls::TileDatabaseProvider provider(tiles, random, sprites);
+    std::int32_t index = -1;
+    EXPECT_THROW((void)provider.GetRandomTile(ETileType::Sand, index), std::logic_error);
+    EXPECT_THROW((void)provider.GetTile(ETileType::Sand, 0), std::logic_error);
+    EXPECT_THROW((void)provider.VariantCount(ETileType::Sand), std::logic_error);
+    EXPECT_TRUE(random.bounds.empty());  // a refused lookup draws nothing
+
+    provider.Initialize();
+    const auto unknown = static_cast<ETileType>(core::kEnumCount<ETileType>);
+    try {
+        (void)provider.GetRandomTile(unknown, index);
+        ADD_FAILURE() << "a type past the last one was looked up";
+    } catch (const std::out_of_range& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "[TileDatabaseProvider] No tile type " + std::to_string(core::kEnumCount<ETileType>));
+    }
+    EXPECT_THROW((void)provider.Variants(unknown), std::out_of_range);
+    EXPECT_TRUE(random.bounds.empty());
+    EXPECT_EQ(provider.GetRandomTile(ETileType::Sand, index), provider.GetTile(ETileType::Sand, 0));
+    EXPECT_EQ(index, 0);
+}
 
 TEST(TileDatabaseProvider, AsksTheRandomSourceForTheTotalWeight) {
     const data::Impls::TilesDatabase tiles(TileTable({1, 3, 0}));

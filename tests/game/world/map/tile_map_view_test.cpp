@@ -46,6 +46,26 @@ TEST(TileMapView, AChangeEmptiesTheOldLayersCellAndFillsTheNewOne) {
     EXPECT_EQ(view.BuildingLayer().TileCount(), 0u);
 }
 
+TEST(TileMapView, AnEmptyShadowClearsTheCellAndMakesNoBlock) {
+    engine::scene::Scene scene;
+    Impls::TileMapView& view = MakeView(scene, "Acid");
+    const SpriteRef shadow = Tile();
+    engine::render::TileLayer& shadows = view.ShadowLayer();
+    view.SetShadow({100, 100}, nullptr);  // far from any tile: nothing to clear, no block to make
+    EXPECT_EQ(shadows.FindBlock(100 >> engine::render::TileLayer::kBlockBits,
+                                100 >> engine::render::TileLayer::kBlockBits),
+              nullptr);
+    view.SetShadow({3, 4}, shadow);
+    view.SetShadow({4, 4}, shadow);
+    EXPECT_EQ(shadows.GetTile(3, 4), shadow);
+    view.SetShadow({3, 4}, nullptr);
+    EXPECT_FALSE(shadows.HasTile(3, 4));
+    EXPECT_EQ(shadows.GetTile(4, 4), shadow);
+    EXPECT_EQ(shadows.TileCount(), 1u);
+    view.SetShadow({3, 4}, nullptr);  // an empty cell stays empty
+    EXPECT_EQ(shadows.TileCount(), 1u);
+}
+
 struct OrderCase {
     std::string shadowAfter;
     int shadowOrder;

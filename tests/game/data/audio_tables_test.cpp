@@ -61,7 +61,9 @@ TEST(SoundTables, APackHoldsItsRowsClipsNamedByTheirFiles) {
             ASSERT_NE(pack->clips[i], nullptr) << row.clips[i];
             EXPECT_EQ(pack->clips[i]->Name(), fs::path(row.clips[i]).stem().string());
             const auto [known, first] = byFile.try_emplace(row.clips[i], pack->clips[i].get());
-            if (!first) EXPECT_EQ(known->second, pack->clips[i].get()) << row.clips[i] << " read twice";
+            if (!first) {
+                EXPECT_EQ(known->second, pack->clips[i].get()) << row.clips[i] << " read twice";
+            }
         }
     }
 }

@@ -238,6 +238,7 @@ void Scene::Unlink(Transform& t) {
     // from the back: tearing down a scene removes its last top-level object first
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &t).base() - 1);
     t.parent_ = nullptr;
+    Transform::HierarchyChanged();
 }
 
 void Scene::Free(GameObject& object) {

@@ -122,6 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto& old = Siblings();
     old.erase(std::find(old.begin(), old.end(), this));
     parent_ = parent;
+    HierarchyChanged();
     Siblings().push_back(this);
 
     if (worldPositionStays) {

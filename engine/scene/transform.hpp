@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,10 @@ class Transform {
 
     /// The parent, or nullptr for a top-level object of its scene.
     Transform* Parent() const { return parent_; }
+    /// Moves whenever an object anywhere changes parent or leaves its parent, and when a component that
+    /// lookups up the tree cache (a canvas) comes or goes: a cache of such a lookup is good while it holds.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
     /// Makes this the last child of `parent` (nullptr: a top-level object). With `worldPositionStays` the
     /// world position, rotation and scale are kept; otherwise the local ones are. A parent that is this
     /// object or one of its descendants, or that lives in another scene, is an error: logged, nothing done.
@@ -138,6 +143,7 @@ class Transform {
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    static inline std::uint64_t hierarchyVersion_ = 0;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -17,6 +17,10 @@ long long nextSerial = 0;
 scene::Vector2 screen{960, 640};
 }  // namespace
 
+// objects below may now find another canvas: their cached lookups are stale
+Canvas::Canvas() { scene::Transform::HierarchyChanged(); }
+Canvas::~Canvas() { scene::Transform::HierarchyChanged(); }
+
 void Canvas::Awake() { serial_ = ++nextSerial; }
 
 scene::GameObject& CreateUiObject(scene::Scene& scene, std::string name, scene::Transform* parent) {

@@ -22,6 +22,11 @@ scene::GameObject& CreateUiObject(scene::Scene& scene, std::string name, scene::
 /// A screen-space canvas: its rectangle is the whole screen with the origin at the bottom-left.
 class Canvas final : public UiBehaviour {
   public:
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     /// Canvases with a higher order are drawn later, so on top, and are hit first.
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -73,7 +73,19 @@ void RectTransform::Stretch(float inset) {
 }
 
 bool RectTransform::IsCanvasRoot() const {
-    return !ParentRect(GetTransform()) && GetGameObject().GetComponent<Canvas>() != nullptr;
+    if (ParentRect(GetTransform())) return false;
+    // the nearest canvas is this object's own when it has one
+    const Canvas* canvas = NearestCanvas();
+    return canvas && &canvas->GetGameObject() == &GetGameObject();
+}
+
+Canvas* RectTransform::NearestCanvas() const {
+    const std::uint64_t version = scene::Transform::HierarchyVersion();
+    if (canvasVersion_ != version) {
+        canvas_ = Canvas::Of(GetGameObject());
+        canvasVersion_ = version;
+    }
+    return canvas_;
 }
 
 scene::Vector2 RectTransform::EffectivePivot() const { return IsCanvasRoot() ? scene::Vector2{} : pivot_; }
@@ -127,7 +139,7 @@ Rect RectTransform::GetRect() const {
 scene::Vector2 RectTransform::WorldPivot() const {
     SyncChain();
     const scene::Vector3 p = GetTransform().Position();
-    const Canvas* canvas = Canvas::Of(GetGameObject());
+    const Canvas* canvas = NearestCanvas();
     const scene::Vector3 origin = canvas ? canvas->GetTransform().Position() : scene::Vector3{};
     return {p.x - origin.x, p.y - origin.y};
 }

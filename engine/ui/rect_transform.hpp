@@ -1,6 +1,8 @@
 // The rectangle of a UI object: anchors in its parent's rectangle, a pivot, a size delta and a position.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.hpp"
 #include "engine/scene/vector.hpp"
 
@@ -9,6 +11,8 @@ class GameObject;
 }
 
 namespace terrarch::engine::ui {
+
+class Canvas;
 
 /// A rectangle in canvas units: (x, y) is the bottom-left corner, y up.
 struct Rect {
@@ -58,6 +62,9 @@ class RectTransform final : public scene::Component {
     Rect WorldRect() const;
     /// Where the pivot is, in canvas units.
     scene::Vector2 WorldPivot() const;
+    /// The nearest canvas at or above this object (Canvas::Of), looked up again only after the hierarchy
+    /// changed: the drawing asks for it for every graphic each frame.
+    Canvas* NearestCanvas() const;
 
     /// The RectTransform of `object`, added when it has none.
     static RectTransform& Of(scene::GameObject& object);
@@ -80,6 +87,8 @@ class RectTransform final : public scene::Component {
     mutable scene::Vector2 anchored_;
     mutable scene::Vector3 written_;  // the local position Sync last wrote
     mutable bool hasWritten_ = false;
+    mutable Canvas* canvas_ = nullptr;  // the nearest canvas, as of hierarchy version canvasVersion_
+    mutable std::uint64_t canvasVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace terrarch::engine::ui

@@ -17,8 +17,12 @@ class UiBehaviour : public scene::Component {
     /// Emits once and completes when the component is destroyed; subscriptions tied to it end there.
     rx::Observable<rx::Unit> OnDestroyAsObservable() const { return destroyed_.AsObservable(); }
 
-    /// The object's RectTransform (added when missing).
-    RectTransform& GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+    /// The object's RectTransform (added when missing). Kept once found: components live as long as their
+    /// object, so the object's first RectTransform stays its first.
+    RectTransform& GetRectTransform() const {
+        if (!rect_) rect_ = &RectTransform::Of(GetGameObject());
+        return *rect_;
+    }
 
   protected:
     void OnEnable() override;
@@ -29,6 +33,7 @@ class UiBehaviour : public scene::Component {
     rx::Subject<rx::Unit> enabled_;
     rx::Subject<rx::Unit> disabled_;
     rx::Subject<rx::Unit> destroyed_;
+    mutable RectTransform* rect_ = nullptr;
 };
 
 }  // namespace terrarch::engine::ui

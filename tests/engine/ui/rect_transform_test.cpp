@@ -64,6 +64,28 @@ TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_EQ(RectTransform::Of(o).WorldPivot(), (scene::Vector2{10, 215}));
 }
 
+TEST(RectTransform, TheNearestCanvasFollowsNewParentsAndCanvases) {
+    ui::testing::UiStage stage;
+    auto& other = ui::CreateUiObject(stage.scene, "Other canvas");
+    auto& otherCanvas = other.AddComponent<ui::Canvas>();
+    auto& group = stage.Widget("group", {0, 0}, {100, 50});
+    auto& w = stage.Widget("w", {10, 10}, {10, 10});
+    const RectTransform& rect = RectTransform::Of(w);
+    EXPECT_EQ(rect.NearestCanvas(), stage.canvas);
+
+    w.GetTransform().SetParent(&group.GetTransform(), false);
+    EXPECT_EQ(rect.NearestCanvas(), stage.canvas);
+    auto& groupCanvas = group.AddComponent<ui::Canvas>();
+    EXPECT_EQ(rect.NearestCanvas(), &groupCanvas);
+    EXPECT_EQ(RectTransform::Of(group).NearestCanvas(), &groupCanvas);
+
+    w.GetTransform().SetParent(&other.GetTransform(), false);
+    EXPECT_EQ(rect.NearestCanvas(), &otherCanvas);
+    w.GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(rect.NearestCanvas(), nullptr);
+    EXPECT_EQ(ui::Canvas::Of(w), nullptr);
+}
+
 TEST(SceneObjects, InstanceIdsDifferAndFindSeesOnlyActiveObjects) {
     scene::Scene s;
     auto& a = s.CreateObject("Close");

@@ -65,7 +65,9 @@ TEST_F(Combat, VisionsLetGoServeTheNextObjectsEmptied) {
         map::VisionContext& vision = *unit.Vision().Value;
         EXPECT_EQ(vision.GetGroup(map::EVisibleObjectGroup::Units).Count(), 0u) << i;
         EXPECT_TRUE(vision.VisibleTiles.empty()) << i;
-        if (i >= 2) EXPECT_GE(vision.VisibleTiles.capacity(), 3u) << i;  // an earlier one's, with its room
+        if (i >= 2) {
+            EXPECT_GE(vision.VisibleTiles.capacity(), 3u) << i;  // an earlier one's, with its room
+        }
         vision.GetGroupWithWriteAccess(map::EVisibleObjectGroup::Units).Add(&seen);
         vision.VisibleTiles.resize(3);
         contexts.insert(&vision);

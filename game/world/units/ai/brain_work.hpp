@@ -4,14 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/recycled_blocks.hpp"
 #include "engine/rx/reactive_command.hpp"
 #include "game/world/units/contracts/brain.hpp"
 
 namespace terrarch::world::units::Impls {
 
-// Works come and go with their units all the time: their blocks are reused (engine::app::RecycledBlocks).
-class Work final : public IWork, public engine::app::RecycledObject {
+class Work final : public IWork {
   public:
     explicit Work(IAction& action) : action_(&action) {}
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/recycled_blocks.hpp"
 #include "game/world/units/ai/brain_impl.hpp"
 #include "tests/game/world/units/ai_fixture.hpp"
 
@@ -265,27 +264,6 @@ TEST_F(BrainFixture, InfiniteAndSignedZeroWeightsKeepTheFloatOrder) {
     brain.Execute();
     EXPECT_EQ(Order(), (std::vector<A>{A::CockroachHunting, A::ZombieHunting, A::Madness, A::HarvestTree,
                                        A::EnemyAvoiding, A::HerbivorousWandering}));
-}
-
-// Units come and go all the time: the works of a brain that went hand their blocks to the next brain's.
-TEST_F(BrainFixture, TheWorksOfABrainThatWentServeTheNextBrainsWorks) {
-    std::size_t kept = 0;
-    std::vector<std::unique_ptr<TestAction>> others;
-    {
-        Impls::Brain gone{unit, time};
-        for (const A type : {A::HarvestTree, A::Madness, A::SettlementWandering}) {
-            others.push_back(std::make_unique<TestAction>(type, 1.0f));
-            gone.AddWork(*others.back());
-        }
-        kept = engine::app::RecycledBlocks::KeptFor(sizeof(Impls::Work));
-    }
-    EXPECT_EQ(engine::app::RecycledBlocks::KeptFor(sizeof(Impls::Work)), kept + 3);
-    Add(A::HarvestTree, 300.0f);
-    Add(A::Madness, 500.0f);
-    Add(A::SettlementWandering, 100.0f);
-    EXPECT_EQ(engine::app::RecycledBlocks::KeptFor(sizeof(Impls::Work)), kept);
-    EXPECT_EQ(Run(), (Lines{"Madness.Begin", "Madness.Execute", "Madness.End"}));
-    EXPECT_EQ(Order(), (std::vector<A>{A::Madness, A::HarvestTree, A::SettlementWandering}));
 }
 
 }  // namespace

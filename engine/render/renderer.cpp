@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/world_cells.hpp"
+
 namespace terrarch::engine::render {
 
 namespace {
@@ -19,17 +21,8 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
     return a->Sequence() < b->Sequence();
 }
 
-int CellOf(float v) {
-    const float c = std::floor(v / kCellSize);
-    return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
-}
-
-std::size_t BucketOf(int cx, int cy) {
-    std::uint32_t h =
-        static_cast<std::uint32_t>(cx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cy) * 0x85EBCA77u;
-    h ^= h >> 15;
-    return h & (kBuckets - 1);
-}
+int CellOf(float v) { return WorldCellOf(v, kCellSize); }
+std::size_t BucketOf(int cx, int cy) { return WorldCellBucket(cx, cy, kBuckets); }
 
 constexpr std::uint32_t kNone = ~0u;
 

@@ -7,6 +7,7 @@
 #include "engine/app/log.hpp"
 #include "engine/render/rect.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/world_cells.hpp"
 
 namespace terrarch::world::settlements::Impls {
 
@@ -18,17 +19,8 @@ constexpr float kStandInCellSize = 8.0f;         // world units a side
 constexpr std::size_t kStandInBuckets = 4096;    // cells share these lists by hash; a power of two
 constexpr float kStandInViewMargin = 1.0f;       // as the renderers' grid takes around a view
 
-int StandInCellOf(float v) {
-    const float c = std::floor(v / kStandInCellSize);
-    return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
-}
-
-std::size_t StandInBucketOf(int cx, int cy) {
-    std::uint32_t h =
-        static_cast<std::uint32_t>(cx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cy) * 0x85EBCA77u;
-    h ^= h >> 15;
-    return h & (kStandInBuckets - 1);
-}
+int StandInCellOf(float v) { return engine::render::WorldCellOf(v, kStandInCellSize); }
+std::size_t StandInBucketOf(int cx, int cy) { return engine::render::WorldCellBucket(cx, cy, kStandInBuckets); }
 
 }  // namespace
 

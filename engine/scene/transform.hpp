@@ -105,26 +105,6 @@ class Transform {
 
     std::weak_ptr<const void> LifeToken() const;
 
-    /// Hints that this transform is read or moved soon: starts bringing its placement into the cache, so
-    /// that a loop over many scattered transforms can ask a few ahead. Changes nothing.
-    void PrefetchPlacement() const {
-        __builtin_prefetch(this);
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Transform) - 1);
-    }
-    /// As PrefetchPlacement, for the list of its children that a move walks (its placement should be in
-    /// the cache already: it is read to find the list).
-    void PrefetchChildren() const {
-        if (!children_.empty()) __builtin_prefetch(children_.data());
-    }
-    /// As PrefetchPlacement, for the first watcher that a move tells (its placement should be in the cache
-    /// already: it is read to find the watcher).
-    void PrefetchWatchers() const {
-        if (watchers_) {
-            __builtin_prefetch(watchers_);
-            __builtin_prefetch(reinterpret_cast<const char*>(watchers_) + 63);
-        }
-    }
-
     /// Tells `watcher` of every later change of this transform's world placement, until removed. A watcher
     /// is added once and removed before it dies; the transform does not own it.
     void AddWatcher(TransformWatcher& watcher);

@@ -203,15 +203,7 @@ void PlantFactory::LetGo(Slot& slot) {
     GameEntity& plant = *slot.plant;
     // a linked view's order: the link, the view back to its pool, then the listeners
     plant.Release();
-    if (slot.view) {
-        PlantView* view = slot.view;
-        Slot* last = _shown.back();
-        _shown[slot.shownAt] = last;
-        last->shownAt = slot.shownAt;
-        _shown.pop_back();
-        slot.view = nullptr;
-        view->Hide(plant);
-    }
+    if (slot.view) HideView(slot);
     _plantViewPool.GiveBackSequence(slot.sequence);
     if (plant.IsEnabled()) {
         plant.RemovePositionAddedListener(&slot, true);
